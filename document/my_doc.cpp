@@ -1,0 +1,92 @@
+#include "document/my_doc.h"
+
+#include <system_error>
+
+#include "document/kelv_file.h"
+#include "platform/base/archive.h"
+#include "platform/base/ui_services.h"
+
+namespace {
+
+// A known document path has at least this many characters.
+constexpr size_t kMinimumKnownPathLength = 3;
+
+size_t CharacterCount(const std::string& utf8) {
+    size_t count = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+std::string ReplacePrompt(const std::string& path) {
+    return std::filesystem::path(path).filename().string() + " already exists.\nDo you want to replace it?";
+}
+
+}  // namespace
+
+std::string WithKelvExtension(const std::string& chosenPath) {
+    if (chosenPath.find(kKelvExtension) != std::string::npos) return chosenPath;
+    return chosenPath + kKelvExtension;
+}
+
+void CMyDoc::Serialize(platform::Archive& ar) {
+    if (ar.IsStoring()) {
+        static const WordList kNoWords;
+        m_wordCount = StoreWordList(ar, m_view ? m_view->Words() : kNoWords);
+        return;
+    }
+    int32_t count = 0;
+    WordList words = ReadWordList(ar, count);
+    m_loadedWords = std::move(words);
+    m_wordCount = count;
+}
+
+bool CMyDoc::OnNewDocument() {
+    if (!Document::OnNewDocument()) return false;
+    ResetOpenedFlag();
+    return true;
+}
+
+bool CMyDoc::OnOpenDocument(const std::filesystem::path& path) {
+    if (!Document::OnOpenDocument(path)) return false;
+    m_justOpened = true;
+    m_documentPath = path.string();
+    return true;
+}
+
+void CMyDoc::OnFileSave() {
+    if (CharacterCount(m_documentPath) < kMinimumKnownPathLength) {
+        SaveThroughDialog();
+        return;
+    }
+    if (!WriteDocumentFile(m_documentPath)) return;
+    if (m_view) m_view->SetUnchangedSinceSave(true);
+    SetModifiedFlag(false);
+}
+
+void CMyDoc::OnFileSaveAs() { SaveThroughDialog(); }
+
+void CMyDoc::OnUpdateFileSaveAs(platform::CmdUI& cmdUI) const {
+    cmdUI.SetCheck(false);
+    cmdUI.Enable(m_view && !m_view->UnchangedSinceSave());
+}
+
+bool CMyDoc::SaveThroughDialog() {
+    platform::UiServices* ui = GetUiServices();
+    if (!ui) return false;
+    auto chosen = ui->AskSavePath({kSaveDialogTitle, kSaveDialogFilter, kSaveDialogPattern});
+    if (!chosen) return false;
+
+    std::string path = WithKelvExtension(*chosen);
+    std::error_code ec;
+    // The dialog asked about the chosen name only; ask again for the longer one.
+    if (path != *chosen && std::filesystem::exists(path, ec) &&
+        ui->AskYesNo(ReplacePrompt(path)) != platform::Answer::Yes)
+        return false;
+
+    if (!WriteDocumentFile(path)) return false;
+    m_documentPath = path;
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// One connected piece of a composition: its letters in text order, the first
+// typed letter (the rightmost on the canvas) first. A piece owns its letters.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "document/letters.h"
+
+class Word {
+public:
+    // Stores or loads the piece: its letter count, then each letter record.
+    // Loading appends to the letters already held; a count of 0 or less reads
+    // none, and a count the remaining bytes cannot hold throws ArchiveError.
+    void Serialize(platform::Archive& ar);
+
+    std::vector<std::unique_ptr<Letters>> m_letters;
+    int32_t m_letterCount = 0;
+};
+
+// An ordered list of pieces: a view's composition, a document's loaded
+// pieces, the clipboard or an undo snapshot.
+using WordList = std::vector<std::unique_ptr<Word>>;

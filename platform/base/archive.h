@@ -1,0 +1,70 @@
+#pragma once
+// Little-endian byte archive in the manner of the original's serialisation:
+// one object either stores into it or loads from it, item by item, with no
+// header, tag or alignment. Loading never reads past the end: a short read
+// throws ArchiveError naming the offset where the missing bytes were expected.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ArchiveError : public std::runtime_error {
+public:
+    ArchiveError(const std::string& what, size_t offset);
+    size_t Offset() const { return offset_; }
+
+private:
+    size_t offset_;
+};
+
+class Archive {
+public:
+    // An archive that collects stored bytes.
+    static Archive ForStoring();
+    // An archive that loads from a copy of the given bytes.
+    static Archive ForLoading(std::span<const uint8_t> bytes);
+
+    bool IsStoring() const { return storing_; }
+    bool IsLoading() const { return !storing_; }
+
+    void WriteInt32(int32_t v);
+    void WriteUInt32(uint32_t v);
+    void WriteFloat(float v);
+    void WriteBool(bool v);  // one byte, 1 or 0
+    void WriteBytes(std::span<const uint8_t> bytes);
+
+    int32_t ReadInt32();
+    uint32_t ReadUInt32();
+    float ReadFloat();
+    bool ReadBool();  // any non-zero byte is true
+    void ReadBytes(std::span<uint8_t> out);
+
+    // Stores or loads one item, by the archive's direction.
+    void Transfer(int32_t& v) { storing_ ? WriteInt32(v) : void(v = ReadInt32()); }
+    void Transfer(float& v) { storing_ ? WriteFloat(v) : void(v = ReadFloat()); }
+    void Transfer(bool& v) { storing_ ? WriteBool(v) : void(v = ReadBool()); }
+
+    // Loading: throws ArchiveError unless `count` items of `itemSize` bytes
+    // each can still be read. Lets a reader refuse an impossible count before
+    // it allocates anything for it.
+    void RequireRemaining(uint64_t count, uint64_t itemSize, const char* what) const;
+
+    size_t Offset() const { return offset_; }
+    size_t Remaining() const { return bytes_.size() - offset_; }
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    explicit Archive(bool storing) : storing_(storing) {}
+    void Take(void* out, size_t n);
+
+    bool storing_;
+    std::vector<uint8_t> bytes_;
+    size_t offset_ = 0;
+};
+
+}  // namespace platform

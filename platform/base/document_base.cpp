@@ -1,0 +1,60 @@
+#include "platform/base/document_base.h"
+
+#include "platform/base/archive.h"
+#include "platform/base/file_io.h"
+#include "platform/base/ui_services.h"
+
+namespace platform {
+
+bool Document::OnNewDocument() {
+    pathName_.clear();
+    modified_ = false;
+    return true;
+}
+
+bool Document::OnOpenDocument(const std::filesystem::path& path) {
+    ReadResult file = ReadWholeFile(path);
+    if (!file.ok()) {
+        ReportError(kFailedToOpen);
+        return false;
+    }
+    if (!file.bytes.empty()) {
+        try {
+            auto ar = Archive::ForLoading(file.bytes);
+            Serialize(ar);
+        } catch (const ArchiveError&) {
+            ReportError(kUnexpectedFormat);
+            return false;
+        }
+    }
+    SetPathName(path);
+    modified_ = false;
+    return true;
+}
+
+bool Document::OnSaveDocument(const std::filesystem::path& path) {
+    if (!WriteDocumentFile(path)) return false;
+    modified_ = false;
+    return true;
+}
+
+void Document::SetPathName(const std::filesystem::path& path) {
+    pathName_ = path;
+    title_ = path.filename().string();
+}
+
+bool Document::WriteDocumentFile(const std::filesystem::path& path) {
+    auto ar = Archive::ForStoring();
+    Serialize(ar);
+    if (auto failure = WriteFileAtomically(path, ar.Bytes())) {
+        ReportError(std::string(kFailedToSave) + "\n" + *failure);
+        return false;
+    }
+    return true;
+}
+
+void Document::ReportError(const std::string& text) const {
+    if (ui_) ui_->ShowError(text);
+}
+
+}  // namespace platform

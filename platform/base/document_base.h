@@ -1,0 +1,55 @@
+#pragma once
+// The framework's side of a document: its path name and title, its modified
+// flag, and the framework's own open and save of the document's file, which
+// call the document's Serialize and report failures to the user.
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+class Archive;
+class UiServices;
+
+inline constexpr const char* kFailedToOpen = "Failed to open document.";
+inline constexpr const char* kUnexpectedFormat = "Unexpected file format.";
+inline constexpr const char* kFailedToSave = "Failed to save document.";
+
+class Document {
+public:
+    virtual ~Document() = default;
+
+    virtual void Serialize(Archive& ar) = 0;
+    virtual bool OnNewDocument();
+    // Reads the file through Serialize unless it is empty. On failure reports
+    // "Failed to open document." or "Unexpected file format." and returns false.
+    virtual bool OnOpenDocument(const std::filesystem::path& path);
+    // The framework's own save (used on closing): writes the file through
+    // Serialize and clears the modified flag on success.
+    virtual bool OnSaveDocument(const std::filesystem::path& path);
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    const std::filesystem::path& GetPathName() const { return pathName_; }
+    void SetPathName(const std::filesystem::path& path);
+    const std::string& GetTitle() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+
+    void SetUiServices(UiServices* ui) { ui_ = ui; }
+    UiServices* GetUiServices() const { return ui_; }
+
+protected:
+    // Stores the document through Serialize and writes it safely to the path;
+    // reports "Failed to save document." with the reason and returns false
+    // when the file cannot be written. The old file then stays as it was.
+    bool WriteDocumentFile(const std::filesystem::path& path);
+    void ReportError(const std::string& text) const;
+
+private:
+    std::filesystem::path pathName_;
+    std::string title_;
+    bool modified_ = false;
+    UiServices* ui_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file reading and crash-safe whole-file writing. Errors come back as
+// text with the system's reason; nothing here throws.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ReadResult {
+    std::vector<uint8_t> bytes;
+    std::string error;  // empty on success
+    bool ok() const { return error.empty(); }
+};
+
+ReadResult ReadWholeFile(const std::filesystem::path& path);
+
+// Writes the bytes to a temporary file in the target's folder and renames it
+// over the target, so the old file stays byte for byte unless the new one is
+// complete. An existing target keeps its permission bits. Returns the
+// system's reason on failure.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+}  // namespace platform

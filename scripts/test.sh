@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds the sanitized test configuration
+# into build-test/ and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKELV_SANITIZE=ON -DKELV_WERROR=ON -DKELV_BUILD_BENCH=OFF
+cmake --build build-test
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-test --output-on-failure -j"$(nproc)"

@@ -1,0 +1,242 @@
+#include "document/my_doc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <deque>
+
+#include "platform/base/ui_services.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temp_dir.h"
+
+using platform::Answer;
+
+namespace {
+
+class FakeView : public DocumentView {
+public:
+    WordList& Words() override { return words; }
+    bool UnchangedSinceSave() const override { return unchanged; }
+    void SetUnchangedSinceSave(bool value) override { unchanged = value; }
+
+    void AddPiece(int letters) {
+        auto word = std::make_unique<Word>();
+        for (int i = 0; i < letters; ++i) word->m_letters.push_back(std::make_unique<Letters>());
+        words.push_back(std::move(word));
+    }
+
+    WordList words;
+    bool unchanged = false;
+};
+
+class ScriptedUi : public platform::UiServices {
+public:
+    std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override {
+        lastRequest = request;
+        ++dialogs;
+        if (paths.empty()) return std::nullopt;
+        auto path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    Answer AskYesNo(const std::string& text) override {
+        questions.push_back(text);
+        return answer;
+    }
+
+    std::deque<std::optional<std::string>> paths;
+    Answer answer = Answer::No;
+    int dialogs = 0;
+    platform::SaveDialogRequest lastRequest;
+    std::vector<std::string> errors;
+    std::vector<std::string> questions;
+};
+
+class CmdState : public platform::CmdUI {
+public:
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(bool on) override { checked = on; }
+    bool enabled = false;
+    bool checked = true;
+};
+
+class MyDocTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.SetView(&view);
+        doc.SetUiServices(&ui);
+        doc.OnNewDocument();
+        view.AddPiece(3);
+        view.AddPiece(1);
+        doc.SetModifiedFlag(true);
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    TempDir dir;
+    FakeView view;
+    ScriptedUi ui;
+    CMyDoc doc;
+};
+
+}  // namespace
+
+TEST(WithKelvExtension, AppendsUnlessThePathContainsItAnywhere) {
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    for (const Case& c : {Case{"/d/a", "/d/a.kelv"}, Case{"/d/a.kelv", "/d/a.kelv"},
+                          Case{"/d/x.KELV", "/d/x.KELV.kelv"}, Case{"/d/old.kelv/x", "/d/old.kelv/x"}})
+        EXPECT_EQ(WithKelvExtension(c.chosen), c.written) << c.chosen;
+}
+
+TEST_F(MyDocTest, SaveOfANewDocumentAsksOnceThenWritesToTheSameFile) {
+    ui.paths.push_back(Path("a"));
+    doc.OnFileSave();
+    EXPECT_EQ(ui.dialogs, 1);
+    EXPECT_EQ(ui.lastRequest.title, "Save as a didurizez (*.kelv) file");
+    EXPECT_EQ(ui.lastRequest.filterText, "KelvFile(*.kelv)");
+    EXPECT_EQ(ui.lastRequest.pattern, "*.kelv");
+    EXPECT_EQ(doc.m_documentPath, Path("a.kelv"));
+    EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 532u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(view.unchanged);  // a save through the dialog leaves Save enabled
+
+    view.AddPiece(0);
+    doc.SetModifiedFlag(true);
+    doc.OnFileSave();
+    EXPECT_EQ(ui.dialogs, 1);
+    EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 536u);
+    EXPECT_TRUE(view.unchanged);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_wordCount, 3);
+}
+
+TEST_F(MyDocTest, CancelledSaveAsKeepsTheModifiedFlag) {
+    doc.OnFileSaveAs();
+    EXPECT_EQ(ui.dialogs, 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.m_documentPath.empty());
+}
+
+TEST_F(MyDocTest, AppendedExtensionAsksBeforeReplacingTheLongerName) {
+    WriteBytes(dir / "a.kelv", {0, 0, 0, 0});
+    ui.paths.push_back(Path("a"));
+    ui.answer = Answer::No;
+    doc.OnFileSaveAs();
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_THAT(ui.questions[0], ::testing::HasSubstr("a.kelv already exists."));
+    EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 4u);
+    EXPECT_TRUE(doc.IsModified());
+
+    ui.paths.push_back(Path("a"));
+    ui.answer = Answer::Yes;
+    doc.OnFileSaveAs();
+    EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 532u);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MyDocTest, ChosenNameWithTheExtensionIsNotAskedAgain) {
+    WriteBytes(dir / "b.kelv", {0, 0, 0, 0});
+    ui.paths.push_back(Path("b.kelv"));
+    doc.OnFileSaveAs();
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(ReadBytes(dir / "b.kelv").size(), 532u);
+}
+
+TEST_F(MyDocTest, FailedWriteKeepsTheOldFileTheFlagsAndReportsWhy) {
+    const std::vector<uint8_t> old = {0, 0, 0, 0};
+    WriteBytes(dir / "a.kelv", old);
+    ASSERT_TRUE(doc.OnOpenDocument(dir / "a.kelv"));
+    doc.SetModifiedFlag(true);
+    view.unchanged = false;
+    {
+        FileSizeLimit limit(100);
+        doc.OnFileSave();
+    }
+
+    EXPECT_EQ(ReadBytes(dir / "a.kelv"), old);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(view.unchanged);
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_THAT(ui.errors[0], ::testing::StartsWith("Failed to save document.\n"));
+    EXPECT_THAT(ui.errors[0], ::testing::HasSubstr("File too large"));
+}
+
+TEST_F(MyDocTest, FrameworkSaveOnClosingWritesToTheSaveAsPath) {
+    WriteBytes(dir / "first.kelv", {0, 0, 0, 0});
+    ASSERT_TRUE(doc.OnOpenDocument(dir / "first.kelv"));
+    ui.paths.push_back(Path("second.kelv"));
+    doc.OnFileSaveAs();
+    view.AddPiece(2);
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.OnSaveDocument(doc.GetPathName()));
+    EXPECT_EQ(ReadBytes(dir / "first.kelv").size(), 4u);
+    EXPECT_EQ(ReadBytes(dir / "second.kelv").size(), 532u + 4 + 260);
+    EXPECT_EQ(doc.GetTitle(), "second.kelv");
+}
+
+TEST_F(MyDocTest, UpdateOfSaveAsFollowsTheViewsSavedFlag) {
+    CmdState state;
+    view.unchanged = true;
+    doc.OnUpdateFileSaveAs(state);
+    EXPECT_FALSE(state.enabled);
+    EXPECT_FALSE(state.checked);
+    view.unchanged = false;
+    doc.OnUpdateFileSaveAs(state);
+    EXPECT_TRUE(state.enabled);
+}
+
+TEST_F(MyDocTest, OpenReadsThePiecesForTheView) {
+    ui.paths.push_back(Path("c.kelv"));
+    doc.OnFileSaveAs();
+    CMyDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(dir / "c.kelv"));
+    EXPECT_TRUE(opened.m_justOpened);
+    EXPECT_EQ(opened.m_documentPath, Path("c.kelv"));
+    ASSERT_EQ(opened.m_loadedWords.size(), 2u);
+    EXPECT_EQ(opened.m_loadedWords[0]->m_letters.size(), 3u);
+    EXPECT_EQ(opened.m_wordCount, 2);
+    EXPECT_FALSE(opened.IsModified());
+    opened.OnNewDocument();
+    EXPECT_FALSE(opened.m_justOpened);
+}
+
+TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
+    WriteBytes(dir / "empty.kelv", {});
+    WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
+    CMyDoc empty;
+    ASSERT_TRUE(empty.OnOpenDocument(dir / "empty.kelv"));
+    EXPECT_TRUE(empty.m_loadedWords.empty());
+
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    for (const Case& c : {Case{"cut.kelv", "Unexpected file format."}, Case{"none.kelv", "Failed to open document."}}) {
+        ScriptedUi messages;
+        CMyDoc failed;
+        failed.SetUiServices(&messages);
+        EXPECT_FALSE(failed.OnOpenDocument(dir / c.file));
+        EXPECT_THAT(messages.errors, ::testing::ElementsAre(c.message));
+        EXPECT_FALSE(failed.m_justOpened);
+        EXPECT_TRUE(failed.m_loadedWords.empty());
+    }
+}
+
+TEST_F(MyDocTest, DamagedReloadLeavesTheLoadedPiecesAsTheyWere) {
+    ui.paths.push_back(Path("good.kelv"));
+    doc.OnFileSaveAs();
+    WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
+    CMyDoc reloaded;
+    ASSERT_TRUE(reloaded.OnOpenDocument(dir / "good.kelv"));
+    EXPECT_FALSE(reloaded.OnOpenDocument(dir / "cut.kelv"));
+    EXPECT_EQ(reloaded.m_loadedWords.size(), 2u);
+    EXPECT_EQ(reloaded.m_documentPath, Path("good.kelv"));
+}
+
+TEST_F(MyDocTest, StoringWithoutAViewWritesAnEmptyDocument) {
+    CMyDoc lonely;
+    ASSERT_TRUE(lonely.OnSaveDocument(dir / "lonely.kelv"));
+    EXPECT_EQ(ReadBytes(dir / "lonely.kelv"), (std::vector<uint8_t>{0, 0, 0, 0}));
+}

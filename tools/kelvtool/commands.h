@@ -1,0 +1,11 @@
+#pragma once
+// The subcommands of kelvtool. Each takes the arguments after its name and
+// returns the process exit code.
+
+#include <string>
+#include <vector>
+
+using Args = std::vector<std::string>;
+
+int RunDump(const Args& args);
+int RunResave(const Args& args);

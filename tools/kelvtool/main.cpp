@@ -1,0 +1,38 @@
+// kelvtool: the developers' command-line window into the program's data.
+
+#include <cstdio>
+#include <cstring>
+
+#include "tools/kelvtool/commands.h"
+
+namespace {
+
+struct Subcommand {
+    const char* name;
+    const char* usage;
+    int (*run)(const Args&);
+};
+
+const Subcommand kSubcommands[] = {
+    {"dump", "dump FILE.kelv            print every piece and letter of a document", RunDump},
+    {"resave", "resave IN.kelv OUT.kelv   load a document and store it again", RunResave},
+};
+
+void PrintUsage() {
+    std::fprintf(stderr, "usage: kelvtool SUBCOMMAND ...\n");
+    for (const auto& command : kSubcommands) std::fprintf(stderr, "  kelvtool %s\n", command.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage();
+        return 2;
+    }
+    for (const auto& command : kSubcommands)
+        if (std::strcmp(argv[1], command.name) == 0) return command.run(Args(argv + 2, argv + argc));
+    std::fprintf(stderr, "kelvtool: unknown subcommand '%s'\n", argv[1]);
+    PrintUsage();
+    return 2;
+}
