@@ -14,3 +14,8 @@ struct GlyphMetrics {
 
     friend bool operator==(const GlyphMetrics&, const GlyphMetrics&) = default;
 };
+
+// The metrics of the glyph `key` at glyph scale `scale`: each field is the
+// key's stored constant times the scale, formed in double precision and
+// rounded to single precision once. Keys without a row give six zeros.
+GlyphMetrics GetGlyphMetrics(int key, float scale);
