@@ -16,6 +16,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"dump", "dump FILE.kelv            print every piece and letter of a document", RunDump},
     {"resave", "resave IN.kelv OUT.kelv   load a document and store it again", RunResave},
+    {"metrics", "metrics                   print the glyph metrics table, one line per key with a row", RunMetrics},
 };
 
 void PrintUsage() {
