@@ -16,6 +16,8 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"dump", "dump FILE.kelv            print every piece and letter of a document", RunDump},
     {"resave", "resave IN.kelv OUT.kelv   load a document and store it again", RunResave},
+    {"shape", "shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n"
+              "                            lay a text out and print every letter", RunShape},
 };
 
 void PrintUsage() {

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "shaper/plain_shaping_target.h"
+#include "shaper/shape_text_pen01.h"
+
+using namespace shaper;
+
+namespace {
+
+TEST(ShapingRun, ASecondTextContinuesWhereTheFirstEnded) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u0639 \u0639");
+    const float penAfterFirst = view.m_penX;
+    ShapeTextPen01(view, u"\u0639");
+    ASSERT_EQ(view.m_words.size(), 3u);
+    const Letters& third = *view.m_words[2]->m_letters[0];
+    EXPECT_EQ(third.m_wordIndex, 2);
+    EXPECT_EQ(third.m_indexInWord, 0);
+    // The same letter alone, started at the first text's end.
+    PlainShapingTarget alone;
+    alone.m_penX = penAfterFirst;
+    ShapeTextPen01(alone, u"\u0639");
+    EXPECT_EQ(third.m_x, alone.m_words[0]->m_letters[0]->m_x);
+    EXPECT_EQ(view.m_penX, alone.m_penX);
+    EXPECT_EQ(view.m_undoSnapshots, 2);
+}
+
+TEST(ShapingRun, PlacedLettersTakeTheViewsScaleAndPenZero) {
+    PlainShapingTarget view;
+    view.m_glyphScale = 0.07f;
+    ShapeTextPen01(view, u"\u063A \u0041");
+    const Letters& ghain = *view.m_words[0]->m_letters[0];
+    const Letters& capital = *view.m_words[1]->m_letters[0];
+    EXPECT_EQ(view.m_wordGap, (0.07f * 100.0f) / 3.0f);
+    EXPECT_EQ(ghain.m_scale, 0.07f);
+    EXPECT_EQ(ghain.m_markScale, 0.07f);
+    EXPECT_TRUE(ghain.m_shapeAltCopy);
+    EXPECT_EQ(ghain.m_penNumber, 0);
+    EXPECT_EQ(capital.m_penNumber, 0);
+    // Keyless letters stay unplaced and unscaled.
+    EXPECT_EQ(capital.m_scale, 0.0f);
+    EXPECT_EQ(capital.m_markKey, -1);
+}
+
+}  // namespace
