@@ -8,5 +8,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELV_BUILD_TESTS=OFF
 cmake --build build
 echo
 echo "Built. The application window does not exist yet; what runs so far is the developer tool:"
-echo "  build/tools/kelvtool            (lists its subcommands)"
 build/tools/kelvtool || true
