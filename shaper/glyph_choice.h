@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "document/letters.h"
+
 namespace shaper {
 
 // Flags set with a key: A the glyph has an alternate ring, S its join to the
@@ -14,5 +16,12 @@ enum GlyphFlag : uint8_t {
 };
 
 inline constexpr int kNoGlyph = -1;
+
+// Sets a chosen key and adds its flags; flags already set stay.
+void ApplyKey(Letters& letter, int key, uint8_t flags);
+
+// Gives an already chosen letter a new key and its metrics at `glyphScale`;
+// its flags stay.
+void RewriteKey(Letters& letter, int key, float glyphScale);
 
 }  // namespace shaper

@@ -4,6 +4,7 @@
 
 #include "metrics/glyph_metrics.h"
 #include "shaper/pen01_final_forms.h"
+#include "shaper/pen01_joined_forms.h"
 
 namespace shaper {
 
@@ -16,6 +17,12 @@ void ChooseKey(Word& word, size_t index, Pen01ChoiceState& state) {
             break;
         case kFinal:
             ChooseFinalPen01(word, state);
+            break;
+        case kMedial:
+            ChooseMedialPen01(word, index, state);
+            break;
+        case kInitial:
+            ChooseInitialPen01(word, state);
             break;
         default:
             break;

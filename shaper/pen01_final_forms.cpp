@@ -28,13 +28,6 @@ bool FinalRowFits(const FinalRow& row, CharClass letter, CharClass previous, siz
 
 }  // namespace
 
-void ApplyKey(Letters& letter, int key, uint8_t flags) {
-    letter.m_glyphKey = key;
-    if (flags & kFlagA) letter.m_hasShapeAlternates = true;
-    if (flags & kFlagS) letter.m_hasStretchAlternate = true;
-    if (flags & kFlagN) letter.m_noSeparateMark = true;
-}
-
 void ChooseIsolatedPen01(Letters& letter, Pen01ChoiceState& state) {
     const IsolatedRow* row = FindIsolatedRow(ClassOf(letter.m_code));
     if (!row) {

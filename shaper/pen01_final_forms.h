@@ -13,7 +13,4 @@ void ChooseIsolatedPen01(Letters& letter, Pen01ChoiceState& state);
 // Sets the key and flags of the piece's last letter from the letter before it.
 void ChooseFinalPen01(Word& word, Pen01ChoiceState& state);
 
-// Sets a chosen key and adds its flags; flags already set stay.
-void ApplyKey(Letters& letter, int key, uint8_t flags);
-
 }  // namespace shaper

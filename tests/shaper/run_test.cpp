@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "metrics/glyph_metrics.h"
 #include "shaper/plain_shaping_target.h"
 #include "shaper/shape_text_pen01.h"
 
@@ -40,6 +43,34 @@ TEST(ShapingRun, PlacedLettersTakeTheViewsScaleAndPenZero) {
     // Keyless letters stay unplaced and unscaled.
     EXPECT_EQ(capital.m_scale, 0.0f);
     EXPECT_EQ(capital.m_markKey, -1);
+}
+
+}  // namespace
+
+namespace {
+
+float Joined(const GlyphMetrics& m) { return m.exitX - std::fabs(m.entryDx); }
+
+TEST(ShapingRun, ARewrittenLetterKeepsTheShareOfThePieceAdvanceItHadWhenChosen) {
+    // panir: the noon is chosen as 453 and rewritten to 455 by the first letter.
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u067E\u0646\u06CC\u0631");
+    const auto& letters = view.m_words[0]->m_letters;
+    ASSERT_EQ(letters[1]->m_glyphKey, 455);
+    EXPECT_EQ(letters[1]->m_metrics, GetGlyphMetrics(455, 0.04f));
+    int sum = static_cast<int>(0.0f + GetGlyphMetrics(272, 0.04f).exitX);
+    sum = static_cast<int>(static_cast<float>(sum) + Joined(GetGlyphMetrics(421, 0.04f)));
+    sum = static_cast<int>(static_cast<float>(sum) + Joined(GetGlyphMetrics(453, 0.04f)));
+    EXPECT_EQ(letters[0]->m_pieceAdvance, Joined(GetGlyphMetrics(1212, 0.04f)) + static_cast<float>(sum));
+}
+
+TEST(ShapingRun, AllahMarksDoNotReachTheNextPiece) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u0644\u0644\u0647 \u0644\u0644\u0627");
+    ASSERT_EQ(view.m_words.size(), 2u);
+    EXPECT_EQ(view.m_words[1]->m_letters[0]->m_glyphKey, 1485);
+    // The Allah heh's metrics follow its rewritten key.
+    EXPECT_EQ(view.m_words[0]->m_letters[2]->m_metrics, GetGlyphMetrics(209, 0.04f));
 }
 
 }  // namespace

@@ -102,3 +102,16 @@ TEST(KelvtoolShape, RefusesBadArguments) {
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
     }
 }
+
+TEST(KelvtoolShape, GivesEveryLetterOfASentenceAKey) {
+    // "Every morning the teacher puts the book on the table in the room."
+    const std::string sentence =
+        "\xd9\x85\xd8\xb9\xd9\x84\xd9\x85 \xd9\x87\xd8\xb1 \xd8\xb5\xd8\xa8\xd8\xad "
+        "\xda\xa9\xd8\xaa\xd8\xa7\xd8\xa8 \xd8\xb1\xd8\xa7 \xd8\xb1\xd9\x88\xdb\x8c "
+        "\xd9\x85\xdb\x8c\xd8\xb2 \xd8\xa7\xd8\xaa\xd8\xa7\xd9\x82 \xd9\x85\xdb\x8c\xe2\x80\x8c"
+        "\xda\xaf\xd8\xb0\xd8\xa7\xd8\xb1\xd8\xaf";
+    auto result = Kelvtool("shape " + Quoted(sentence));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 33) << result.out;
+    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("key=-1")));
+}
