@@ -74,3 +74,32 @@ TEST(ShapingRun, AllahMarksDoNotReachTheNextPiece) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShapingRun, TheRehAfterALoneDalMovesAFifthOfItsWidthRight) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u062F \u0632");
+    const Letters& dal = *view.m_words[0]->m_letters[0];
+    const Letters& reh = *view.m_words[1]->m_letters[0];
+    ASSERT_EQ(reh.m_glyphKey, 81);
+    const float penAfterDal = (dal.m_metrics.exitX - view.m_wordGap) + dal.m_x;
+    const float ordinary = static_cast<float>(static_cast<double>(penAfterDal - 1.0f) -
+                                              static_cast<double>(view.m_wordGap) * 0.5) +
+                           reh.m_metrics.entryDx;
+    EXPECT_EQ(reh.m_x, ordinary + reh.m_metrics.boxWidth / 5.0f);
+    // Its zain dot comes from the isolated row, measured from the moved box.
+    EXPECT_EQ(reh.m_markKey, 1710);
+    EXPECT_EQ(reh.m_markY, reh.m_y - GetGlyphMetrics(1710, 0.04f).boxHeight * 2.0f);
+}
+
+TEST(ShapingRun, TheAllahHehMovesLeftByItsExitOverOnePointEight) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u0644\u0644\u0647");
+    const auto& letters = view.m_words[0]->m_letters;
+    ASSERT_EQ(letters[2]->m_glyphKey, 209);
+    EXPECT_EQ(letters[2]->m_x, (500.0f - letters[0]->m_pieceAdvance) - letters[2]->m_metrics.exitX / 1.8f);
+    EXPECT_FALSE(letters[2]->m_hasMark);
+}
+
+}  // namespace
