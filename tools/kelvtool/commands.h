@@ -9,3 +9,5 @@ using Args = std::vector<std::string>;
 
 int RunDump(const Args& args);
 int RunResave(const Args& args);
+int RunEmfInfo(const Args& args);
+int RunEmfRender(const Args& args);

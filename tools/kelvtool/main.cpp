@@ -16,6 +16,10 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"dump", "dump FILE.kelv            print every piece and letter of a document", RunDump},
     {"resave", "resave IN.kelv OUT.kelv   load a document and store it again", RunResave},
+    {"emf-info", "emf-info IN.emf           print a metafile's header and its records counted by type", RunEmfInfo},
+    {"emf-render", "emf-render IN.emf OUT.png WIDTH HEIGHT\n"
+                   "                           draw a metafile stretched into a transparent bitmap",
+     RunEmfRender},
 };
 
 void PrintUsage() {

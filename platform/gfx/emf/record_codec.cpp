@@ -102,7 +102,7 @@ const char* Decode(ByteCursor& c, Header& h) {
     h.description.resize(nDescription);
     for (uint32_t i = 0; i < nDescription; ++i) {
         uint16_t unit = 0;
-        c.PeekAt(offDescription - kRecordFrameSize + 2 * i, &unit, 2);
+        c.PeekAt(offDescription + 2 * i, &unit, 2);
         h.description[i] = static_cast<char16_t>(unit);
     }
     while (!h.description.empty() && h.description.back() == u'\0') h.description.pop_back();
@@ -328,13 +328,13 @@ std::string RecordTypeName(uint32_t type) {
     return e ? e->name : "EMR_" + std::to_string(type);
 }
 
-const char* DecodeRecord(uint32_t type, ByteCursor body, Record& out) {
+const char* DecodeRecord(uint32_t type, ByteCursor record, Record& out) {
     const Entry* e = Find(type);
     if (!e) {
         out = Unknown{type};
         return nullptr;
     }
-    return e->decode(body, out);
+    return e->decode(record, out);
 }
 
 void EncodeRecord(const Record& record, std::vector<uint8_t>& out) {

@@ -14,10 +14,11 @@ inline constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
 inline constexpr size_t kRecordFrameSize = 8;       // type and size
 inline constexpr size_t kMinHeaderSize = 88;
 
-// Decodes the body of a record (the bytes after its type and size) of the
-// given type. Returns nullptr on success or the reason the body is damaged.
+// Decodes a record of the given type. `record` spans the whole record and
+// stands at its first byte after the type and size. Returns nullptr on
+// success or the reason the record is damaged.
 // A type this program does not play decodes as Unknown.
-const char* DecodeRecord(uint32_t type, ByteCursor body, Record& out);
+const char* DecodeRecord(uint32_t type, ByteCursor record, Record& out);
 
 // Appends the record, framed with its type and size, in the form the reader
 // decodes. The header's byte and record counts are written as they are held.
