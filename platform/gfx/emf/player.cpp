@@ -423,6 +423,7 @@ struct Player::State {
         Builder b(*this);
         size_t first = 0;
         for (uint32_t n : r.counts) {
+            if (n > r.points.size() - first) break;  // runs longer than the points (a hand-made record)
             AddRun(b, kind, r.points.data() + first, n);
             first += n;
         }

@@ -74,6 +74,7 @@ Writer::~Writer() = default;
 
 void Writer::Add(Record record) {
     state_->player.Play(record);
+    state_->player.TakeShapes();  // only the bounds are wanted here
     if (auto b = state_->player.LastRecordBounds()) {
         const RectL pixels = PixelBounds(*b);
         std::visit([&pixels](auto& r) { SetBounds(r, pixels); }, record);
