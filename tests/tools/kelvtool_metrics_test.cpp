@@ -6,16 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run_command.h"
+#include "tests/support/kelvtool.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST(KelvtoolMetrics, PrintsOneLinePerKeyWithARowInKeyOrder) {
     auto result = RunCommand(std::string(KELVTOOL_PATH) + " metrics");

@@ -11,3 +11,5 @@ int RunDump(const Args& args);
 int RunResave(const Args& args);
 int RunMetrics(const Args& args);
 int RunShape(const Args& args);
+int RunEmfInfo(const Args& args);
+int RunEmfRender(const Args& args);

@@ -19,6 +19,10 @@ const Subcommand kSubcommands[] = {
     {"metrics", "metrics                   print the glyph metrics table, one line per key with a row", RunMetrics},
     {"shape", "shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n"
               "                            lay a text out and print every letter", RunShape},
+    {"emf-info", "emf-info IN.emf           print a metafile's header and its records counted by type", RunEmfInfo},
+    {"emf-render", "emf-render IN.emf OUT.png WIDTH HEIGHT\n"
+                   "                           draw a metafile stretched into a transparent bitmap",
+     RunEmfRender},
 };
 
 void PrintUsage() {

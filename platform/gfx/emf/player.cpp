@@ -1,0 +1,479 @@
+#include "platform/gfx/emf/player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform::gfx::emf {
+
+namespace {
+
+// Mapping modes.
+constexpr uint32_t kMapText = 1;
+constexpr uint32_t kMapLoMetric = 2;
+constexpr uint32_t kMapHiMetric = 3;
+constexpr uint32_t kMapLoEnglish = 4;
+constexpr uint32_t kMapHiEnglish = 5;
+constexpr uint32_t kMapTwips = 6;
+constexpr uint32_t kMapIsotropic = 7;
+constexpr uint32_t kMapAnisotropic = 8;
+
+// Fill modes.
+constexpr uint32_t kFillAlternate = 1;
+constexpr uint32_t kFillWinding = 2;
+
+constexpr double kDefaultPixelsPerMm = 96 / 25.4;
+constexpr double kEllipseKappa = 0.5522847498307936;  // control arm of a quarter circle
+constexpr size_t kMaxSavedStates = 4096;               // deeper saves are ignored
+
+// Millimetres per logical unit of the fixed-scale mapping modes.
+double MillimetresPerUnit(uint32_t mode) {
+    switch (mode) {
+    case kMapLoMetric: return 0.1;
+    case kMapHiMetric: return 0.01;
+    case kMapLoEnglish: return 0.254;
+    case kMapHiEnglish: return 0.0254;
+    case kMapTwips: return 25.4 / 1440;
+    default: return 0;
+    }
+}
+
+Color ColorOf(uint32_t colorRef) {
+    return {static_cast<uint8_t>(colorRef & 0xFF), static_cast<uint8_t>((colorRef >> 8) & 0xFF),
+            static_cast<uint8_t>((colorRef >> 16) & 0xFF)};
+}
+
+struct PenObject {
+    bool null = false;
+    double width = 0;  // logical units
+    Stroke stroke;     // colour, cap, join, dashes, cosmetic flag
+};
+
+struct BrushObject {
+    bool null = false;
+    Color color;
+};
+
+using GdiObject = std::variant<std::monostate, PenObject, BrushObject>;
+
+// Dash patterns of the pen styles, in multiples of the pen's width.
+std::vector<double> DashesOf(uint32_t style) {
+    switch (style & pen::kStyleMask) {
+    case pen::kDash: return {18, 6};
+    case pen::kDot: return {3, 3};
+    case pen::kDashDot: return {9, 6, 3, 6};
+    case pen::kDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+PenObject MakePen(uint32_t style, double width, bool cosmetic, uint32_t color) {
+    PenObject p;
+    p.null = (style & pen::kStyleMask) == pen::kNull;
+    p.width = width;
+    p.stroke.color = ColorOf(color);
+    p.stroke.cosmetic = cosmetic;
+    p.stroke.dashes = DashesOf(style);
+    const uint32_t cap = style & pen::kEndCapMask;
+    p.stroke.cap = cap == pen::kEndCapSquare ? LineCap::Square : cap == pen::kEndCapFlat ? LineCap::Flat : LineCap::Round;
+    const uint32_t join = style & pen::kJoinMask;
+    p.stroke.join = join == pen::kJoinBevel ? LineJoin::Bevel : join == pen::kJoinMiter ? LineJoin::Miter : LineJoin::Round;
+    return p;
+}
+
+// Stock objects by their number.
+GdiObject StockObject(uint32_t n) {
+    switch (n) {
+    case 0: case 18: return BrushObject{false, {255, 255, 255}};
+    case 1: return BrushObject{false, {192, 192, 192}};
+    case 2: return BrushObject{false, {128, 128, 128}};
+    case 3: return BrushObject{false, {64, 64, 64}};
+    case 4: return BrushObject{false, {0, 0, 0}};
+    case 5: return BrushObject{true, {}};
+    case 6: return MakePen(pen::kSolid, 0, true, 0xFFFFFF);
+    case 7: case 19: return MakePen(pen::kSolid, 0, true, 0);
+    case 8: return MakePen(pen::kNull, 0, true, 0);
+    default: return std::monostate{};
+    }
+}
+
+Affine ToAffine(const Xform& x) { return {x.m11, x.m12, x.m21, x.m22, x.dx, x.dy}; }
+
+bool Finite(const Xform& x) {
+    return std::isfinite(x.m11) && std::isfinite(x.m12) && std::isfinite(x.m21) && std::isfinite(x.m22) &&
+           std::isfinite(x.dx) && std::isfinite(x.dy);
+}
+
+// The part of a device context's state that saving and restoring keeps.
+struct DcState {
+    uint32_t mapMode = kMapText;
+    PointL windowOrg, viewportOrg;
+    SizeL windowExt{1, 1}, viewportExt{1, 1};
+    Affine world;
+    PenObject pen = std::get<PenObject>(StockObject(7));
+    BrushObject brush = std::get<BrushObject>(StockObject(0));
+    FillRule fillRule = FillRule::EvenOdd;
+    uint32_t bkMode = 2;
+    PointD current;  // logical
+};
+
+}  // namespace
+
+struct Player::State {
+    double pxPerMmX = kDefaultPixelsPerMm, pxPerMmY = kDefaultPixelsPerMm;
+    DcState dc;
+    std::vector<DcState> saved;
+    std::vector<GdiObject> objects;
+    uint32_t handleLimit = 1;
+    bool inPath = false;
+    bool figureOpen = false;
+    Path path;  // device units
+    std::vector<Shape> shapes;
+    std::optional<RectD> recordBounds;
+
+    // ---- coordinates -------------------------------------------------------
+
+    Affine PageToDevice() const {
+        double sx = 1, sy = 1;
+        if (double mm = MillimetresPerUnit(dc.mapMode); mm > 0) {
+            sx = mm * pxPerMmX;
+            sy = -mm * pxPerMmY;
+        } else if (dc.mapMode == kMapAnisotropic || dc.mapMode == kMapIsotropic) {
+            sx = double(dc.viewportExt.cx) / dc.windowExt.cx;
+            sy = double(dc.viewportExt.cy) / dc.windowExt.cy;
+            if (dc.mapMode == kMapIsotropic) {
+                const double m = std::min(std::abs(sx), std::abs(sy));
+                sx = std::copysign(m, sx);
+                sy = std::copysign(m, sy);
+            }
+        }
+        return {sx, 0, 0, sy, dc.viewportOrg.x - dc.windowOrg.x * sx, dc.viewportOrg.y - dc.windowOrg.y * sy};
+    }
+    Affine LogicalToDevice() const { return PageToDevice().After(dc.world); }
+
+    void Touch(PointD p) {
+        if (!recordBounds) {
+            recordBounds = RectD{p.x, p.y, p.x, p.y};
+            return;
+        }
+        recordBounds->left = std::min(recordBounds->left, p.x);
+        recordBounds->top = std::min(recordBounds->top, p.y);
+        recordBounds->right = std::max(recordBounds->right, p.x);
+        recordBounds->bottom = std::max(recordBounds->bottom, p.y);
+    }
+    void TouchPath(const Path& p) {
+        for (const auto& pt : p.Points()) Touch(pt);
+    }
+
+    // ---- emitting figures --------------------------------------------------
+
+    // Builds figures in logical units, then maps them to device units.
+    struct Builder {
+        State& s;
+        Affine toDevice;
+        Path out;
+        explicit Builder(State& st) : s(st), toDevice(st.LogicalToDevice()) {}
+        PointD Dev(PointD p) {
+            PointD d = toDevice.Map(p);
+            s.Touch(d);
+            return d;
+        }
+        void Move(PointD p) { out.MoveTo(Dev(p)); }
+        void Line(PointD p) { out.LineTo(Dev(p)); }
+        void Cubic(PointD a, PointD b, PointD c) { out.CubicTo(Dev(a), Dev(b), Dev(c)); }
+        void Close() { out.Close(); }
+    };
+
+    // Outside a path bracket the figures are drawn; inside they join the path.
+    void Emit(Builder& b, bool filled, bool stroked, bool leavesFigureOpen) {
+        if (inPath) {
+            path.Append(b.out);
+            figureOpen = leavesFigureOpen;
+            return;
+        }
+        Shape shape;
+        shape.path = std::move(b.out);
+        if (filled && !dc.brush.null) shape.fill = Fill{dc.brush.color, dc.fillRule};
+        if (stroked) shape.stroke = DeviceStroke();
+        Push(std::move(shape));
+    }
+
+    std::optional<Stroke> DeviceStroke() const {
+        if (dc.pen.null) return std::nullopt;
+        Stroke s = dc.pen.stroke;
+        s.width = s.cosmetic ? 0 : dc.pen.width * LogicalToDevice().LengthScale();
+        return s;
+    }
+
+    void Push(Shape shape) {
+        if (shape.path.Empty() || !shape.path.AllFinite() || (!shape.fill && !shape.stroke)) return;
+        shapes.push_back(std::move(shape));
+    }
+
+    // Starts a figure at the current position unless one is open in the path.
+    void StartAtCurrent(Builder& b) {
+        if (!inPath || !figureOpen) b.Move(dc.current);
+    }
+
+    static PointD D(PointL p) { return {double(p.x), double(p.y)}; }
+
+    // ---- records -------------------------------------------------------------
+
+    void On(const Header&) {}
+    void On(const Eof&) {}
+    void On(const Unknown&) {}
+    void On(const SetRop2&) {}  // shapes are always painted over what is below
+
+    void On(const SetMapMode& r) {
+        if (r.value >= kMapText && r.value <= kMapAnisotropic) dc.mapMode = r.value;
+    }
+    void On(const SetBkMode& r) { dc.bkMode = r.value; }
+    void On(const SetPolyFillMode& r) {
+        if (r.value == kFillAlternate) dc.fillRule = FillRule::EvenOdd;
+        if (r.value == kFillWinding) dc.fillRule = FillRule::NonZero;
+    }
+    void On(const SetWindowOrgEx& r) { dc.windowOrg = r.point; }
+    void On(const SetViewportOrgEx& r) { dc.viewportOrg = r.point; }
+    // Extents matter only in the scalable modes, and zero extents are refused.
+    void On(const SetWindowExtEx& r) {
+        if (r.size.cx != 0 && r.size.cy != 0 && IsScalable()) dc.windowExt = r.size;
+    }
+    void On(const SetViewportExtEx& r) {
+        if (r.size.cx != 0 && r.size.cy != 0 && IsScalable()) dc.viewportExt = r.size;
+    }
+    bool IsScalable() const { return dc.mapMode == kMapIsotropic || dc.mapMode == kMapAnisotropic; }
+
+    void On(const SetWorldTransform& r) {
+        if (Finite(r.xform)) dc.world = ToAffine(r.xform);
+    }
+    void On(const ModifyWorldTransform& r) {
+        if (!Finite(r.xform)) return;
+        const Affine x = ToAffine(r.xform);
+        switch (static_cast<ModifyMode>(r.mode)) {
+        case ModifyMode::Identity: dc.world = Affine{}; break;
+        case ModifyMode::LeftMultiply: dc.world = dc.world.After(x); break;
+        case ModifyMode::RightMultiply: dc.world = x.After(dc.world); break;
+        case ModifyMode::Set: dc.world = x; break;
+        }
+    }
+
+    void On(const SaveDC&) {
+        if (saved.size() < kMaxSavedStates) saved.push_back(dc);
+    }
+    void On(const RestoreDC& r) {
+        const auto level = static_cast<int32_t>(r.value);
+        const auto depth = static_cast<int64_t>(saved.size());
+        const int64_t keep = level < 0 ? depth + level : int64_t(level) - 1;  // states left after restoring
+        if (level == 0 || keep < 0 || keep >= depth) return;
+        dc = saved[static_cast<size_t>(keep)];
+        saved.resize(static_cast<size_t>(keep));
+    }
+
+    // The object table grows on demand up to the header's handle count.
+    GdiObject* Slot(uint32_t index) {
+        if (index == 0 || index >= handleLimit) return nullptr;
+        if (index >= objects.size()) objects.resize(index + 1);
+        return &objects[index];
+    }
+    void On(const CreatePen& r) {
+        if (auto* slot = Slot(r.index)) *slot = MakePen(r.style, std::abs(double(r.width)), r.width == 0, r.color);
+    }
+    void On(const ExtCreatePen& r) {
+        auto* slot = Slot(r.index);
+        if (!slot) return;
+        const bool geometric = r.style & pen::kGeometric;
+        PenObject p = MakePen(r.style, r.width, !geometric, r.color);
+        if (r.brushStyle == kBrushNull) p.null = true;
+        if (!r.styleEntries.empty() && r.width > 0) {
+            p.stroke.dashes.clear();
+            for (uint32_t e : r.styleEntries) p.stroke.dashes.push_back(double(e) / (geometric ? r.width : 1));
+        }
+        *slot = p;
+    }
+    void On(const CreateBrushIndirect& r) {
+        if (auto* slot = Slot(r.index)) *slot = BrushObject{r.style == kBrushNull, ColorOf(r.color)};
+    }
+    void On(const SelectObject& r) {
+        GdiObject stock;
+        const GdiObject* obj = nullptr;
+        if (r.value & kStockObject) {
+            stock = StockObject(r.value & ~kStockObject);
+            obj = &stock;
+        } else {
+            obj = Slot(r.value);
+        }
+        if (!obj) return;
+        if (auto* p = std::get_if<PenObject>(obj)) dc.pen = *p;
+        if (auto* b = std::get_if<BrushObject>(obj)) dc.brush = *b;
+    }
+    void On(const DeleteObject& r) {
+        if (auto* slot = Slot(r.value)) *slot = std::monostate{};
+    }
+
+    void On(const BeginPath&) {
+        path.Clear();
+        inPath = true;
+        figureOpen = false;
+    }
+    void On(const EndPath&) { inPath = false; }
+    void On(const AbortPath&) {
+        path.Clear();
+        inPath = false;
+    }
+    void On(const CloseFigure&) {
+        if (inPath && figureOpen) path.Close();
+        figureOpen = false;
+    }
+    void PaintPath(bool filled, bool stroked) {
+        if (inPath) return;  // a path is painted only after its bracket is closed
+        Shape shape;
+        shape.path = std::move(path);
+        path.Clear();
+        TouchPath(shape.path);
+        if (filled && !dc.brush.null) shape.fill = Fill{dc.brush.color, dc.fillRule};
+        if (stroked) shape.stroke = DeviceStroke();
+        Push(std::move(shape));
+    }
+    void On(const FillPath&) { PaintPath(true, false); }
+    void On(const StrokePath&) { PaintPath(false, true); }
+    void On(const StrokeAndFillPath&) { PaintPath(true, true); }
+
+    void On(const MoveToEx& r) {
+        dc.current = D(r.point);
+        if (!inPath) return;
+        Builder b(*this);
+        b.Move(dc.current);
+        path.Append(b.out);
+        figureOpen = true;
+    }
+    void On(const LineTo& r) {
+        Builder b(*this);
+        StartAtCurrent(b);
+        b.Line(D(r.point));
+        dc.current = D(r.point);
+        Emit(b, false, true, true);
+    }
+
+    void On(const Rectangle& r) {
+        Builder b(*this);
+        b.Move({double(r.box.left), double(r.box.top)});
+        b.Line({double(r.box.right), double(r.box.top)});
+        b.Line({double(r.box.right), double(r.box.bottom)});
+        b.Line({double(r.box.left), double(r.box.bottom)});
+        b.Close();
+        Emit(b, true, true, false);
+    }
+    void On(const Ellipse& r) {
+        const double cx = (r.box.left + double(r.box.right)) / 2, cy = (r.box.top + double(r.box.bottom)) / 2;
+        const double rx = (r.box.right - double(r.box.left)) / 2, ry = (r.box.bottom - double(r.box.top)) / 2;
+        const double kx = rx * kEllipseKappa, ky = ry * kEllipseKappa;
+        Builder b(*this);
+        b.Move({cx + rx, cy});
+        b.Cubic({cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry});
+        b.Cubic({cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy});
+        b.Cubic({cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry});
+        b.Cubic({cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy});
+        b.Close();
+        Emit(b, true, true, false);
+    }
+
+    // Runs of points: how each kind starts, continues and ends.
+    enum class Run { Bezier, Polygon, Polyline, BezierTo, PolylineTo };
+    template <RecordType T>
+    static constexpr Run RunOf() {
+        switch (T) {
+        case RecordType::PolyBezier: case RecordType::PolyBezier16: return Run::Bezier;
+        case RecordType::Polygon: case RecordType::Polygon16: case RecordType::PolyPolygon:
+        case RecordType::PolyPolygon16: return Run::Polygon;
+        case RecordType::PolyBezierTo: case RecordType::PolyBezierTo16: return Run::BezierTo;
+        case RecordType::PolylineTo: case RecordType::PolylineTo16: return Run::PolylineTo;
+        default: return Run::Polyline;
+        }
+    }
+
+    // Adds one run of points to the builder.
+    void AddRun(Builder& b, Run kind, const PointL* pts, size_t n) {
+        const bool continues = kind == Run::BezierTo || kind == Run::PolylineTo;
+        size_t i = 0;
+        if (continues) {
+            StartAtCurrent(b);
+        } else {
+            if (n == 0) return;
+            b.Move(D(pts[i++]));
+        }
+        if (kind == Run::Bezier || kind == Run::BezierTo) {
+            for (; i + 3 <= n; i += 3) b.Cubic(D(pts[i]), D(pts[i + 1]), D(pts[i + 2]));
+        } else {
+            for (; i < n; ++i) b.Line(D(pts[i]));
+        }
+        if (kind == Run::Polygon) b.Close();
+        if (continues && i > 0) dc.current = D(pts[i - 1]);
+    }
+
+    template <RecordType T>
+    void On(const Poly<T>& r) {
+        constexpr Run kind = RunOf<T>();
+        Builder b(*this);
+        AddRun(b, kind, r.points.data(), r.points.size());
+        Emit(b, kind == Run::Polygon, true, kind != Run::Polygon);
+    }
+    template <RecordType T>
+    void On(const PolyPoly<T>& r) {
+        constexpr Run kind = RunOf<T>();
+        Builder b(*this);
+        size_t first = 0;
+        for (uint32_t n : r.counts) {
+            if (n > r.points.size() - first) break;  // runs longer than the points (a hand-made record)
+            AddRun(b, kind, r.points.data() + first, n);
+            first += n;
+        }
+        Emit(b, kind == Run::Polygon, true, kind != Run::Polygon);
+    }
+};
+
+Player::Player(const Header& header) : state_(std::make_unique<State>()) {
+    if (header.millimeters.cx > 0 && header.device.cx > 0)
+        state_->pxPerMmX = double(header.device.cx) / header.millimeters.cx;
+    if (header.millimeters.cy > 0 && header.device.cy > 0)
+        state_->pxPerMmY = double(header.device.cy) / header.millimeters.cy;
+    state_->handleLimit = header.handles;
+}
+
+Player::~Player() = default;
+
+void Player::Play(const Record& record) {
+    state_->recordBounds.reset();
+    std::visit([this](const auto& r) { state_->On(r); }, record);
+}
+
+std::optional<RectD> Player::LastRecordBounds() const { return state_->recordBounds; }
+
+std::vector<Shape> Player::TakeShapes() { return std::exchange(state_->shapes, {}); }
+
+void PlayAll(const Metafile& metafile, RecordSink& sink) {
+    for (const auto& record : metafile.records) sink.Play(record);
+}
+
+std::optional<RectD> FrameInDevice(const Header& h) {
+    const RectL& f = h.frame;
+    if (f.right > f.left && f.bottom > f.top && h.device.cx > 0 && h.device.cy > 0 && h.millimeters.cx > 0 &&
+        h.millimeters.cy > 0) {
+        const double sx = double(h.device.cx) / (h.millimeters.cx * 100.0);
+        const double sy = double(h.device.cy) / (h.millimeters.cy * 100.0);
+        return RectD{f.left * sx, f.top * sy, f.right * sx, f.bottom * sy};
+    }
+    const RectL& b = h.bounds;
+    if (b.right >= b.left && b.bottom >= b.top)
+        return RectD{double(b.left), double(b.top), b.right + 1.0, b.bottom + 1.0};
+    return std::nullopt;
+}
+
+std::optional<Picture> PlayToPicture(const Metafile& metafile) {
+    auto frame = FrameInDevice(metafile.header);
+    if (!frame) return std::nullopt;
+    Player player(metafile.header);
+    PlayAll(metafile, player);
+    return Picture{*frame, player.TakeShapes()};
+}
+
+}  // namespace platform::gfx::emf

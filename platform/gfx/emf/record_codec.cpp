@@ -1,0 +1,351 @@
+#include "platform/gfx/emf/record_codec.h"
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace platform::gfx::emf {
+
+namespace {
+
+constexpr size_t kHeaderWrittenSize = 108;  // with both header extensions
+
+// ---- appending bytes -------------------------------------------------------
+
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<uint8_t>& out) : out_(out) {}
+    void U32(uint32_t v) { Put(&v, 4); }
+    void I32(int32_t v) { Put(&v, 4); }
+    void U16(uint16_t v) { Put(&v, 2); }
+    void I16(int16_t v) { Put(&v, 2); }
+    void F32(float v) { Put(&v, 4); }
+    void Point(PointL p) { I32(p.x), I32(p.y); }
+    void Size(SizeL s) { I32(s.cx), I32(s.cy); }
+    void Rect(const RectL& r) { I32(r.left), I32(r.top), I32(r.right), I32(r.bottom); }
+    void Xf(const Xform& x) { F32(x.m11), F32(x.m12), F32(x.m21), F32(x.m22), F32(x.dx), F32(x.dy); }
+    void PadTo4() {
+        while (out_.size() % 4) out_.push_back(0);
+    }
+
+private:
+    void Put(const void* p, size_t n) {
+        auto b = static_cast<const uint8_t*>(p);
+        out_.insert(out_.end(), b, b + n);
+    }
+    std::vector<uint8_t>& out_;
+};
+
+// ---- reading helpers -------------------------------------------------------
+
+constexpr const char* kShort = "record shorter than its fields";
+
+bool Read(ByteCursor& c, PointL& p) { return c.ReadI32(p.x) && c.ReadI32(p.y); }
+bool Read(ByteCursor& c, SizeL& s) { return c.ReadI32(s.cx) && c.ReadI32(s.cy); }
+bool Read(ByteCursor& c, RectL& r) { return c.ReadI32(r.left) && c.ReadI32(r.top) && c.ReadI32(r.right) && c.ReadI32(r.bottom); }
+bool Read(ByteCursor& c, Xform& x) {
+    return c.ReadF32(x.m11) && c.ReadF32(x.m12) && c.ReadF32(x.m21) && c.ReadF32(x.m22) && c.ReadF32(x.dx) &&
+           c.ReadF32(x.dy);
+}
+
+bool ReadPoint16(ByteCursor& c, PointL& p) {
+    int16_t x, y;
+    if (!c.ReadI16(x) || !c.ReadI16(y)) return false;
+    p = {x, y};
+    return true;
+}
+
+constexpr bool IsCompact(RecordType t) {
+    return t == RecordType::PolyBezier16 || t == RecordType::Polygon16 || t == RecordType::Polyline16 ||
+           t == RecordType::PolyBezierTo16 || t == RecordType::PolylineTo16 || t == RecordType::PolyPolyline16 ||
+           t == RecordType::PolyPolygon16;
+}
+
+// Reads `count` points of the record's width, after checking they fit.
+template <RecordType T>
+const char* ReadPoints(ByteCursor& c, uint64_t count, std::vector<PointL>& points) {
+    constexpr size_t kPointSize = IsCompact(T) ? 4 : 8;
+    if (!c.CanHold(count, kPointSize)) return "point count exceeds the record";
+    points.resize(count);
+    for (auto& p : points)
+        if (!(IsCompact(T) ? ReadPoint16(c, p) : Read(c, p))) return kShort;
+    return nullptr;
+}
+
+template <RecordType T>
+void WritePoints(ByteWriter& w, const std::vector<PointL>& points) {
+    for (const auto& p : points) {
+        if constexpr (IsCompact(T))
+            w.I16(static_cast<int16_t>(p.x)), w.I16(static_cast<int16_t>(p.y));
+        else
+            w.Point(p);
+    }
+}
+
+// ---- one function pair per layout -----------------------------------------
+
+// Header: fixed fields, then the description, which must lie inside the record.
+const char* Decode(ByteCursor& c, Header& h) {
+    const size_t recordSize = c.Remaining() + kRecordFrameSize;
+    uint32_t signature, nDescription, offDescription, nPalEntries;
+    uint16_t reserved;
+    if (!Read(c, h.bounds) || !Read(c, h.frame) || !c.ReadU32(signature) || !c.ReadU32(h.version) ||
+        !c.ReadU32(h.bytes) || !c.ReadU32(h.records) || !c.ReadU16(h.handles) || !c.ReadU16(reserved) ||
+        !c.ReadU32(nDescription) || !c.ReadU32(offDescription) || !c.ReadU32(nPalEntries) || !Read(c, h.device) ||
+        !Read(c, h.millimeters))
+        return "header record shorter than its fields";
+    if (signature != kSignature) return "not an enhanced metafile (bad signature)";
+    if (nDescription == 0) return nullptr;
+    if (offDescription < kMinHeaderSize || offDescription > recordSize ||
+        nDescription > (recordSize - offDescription) / 2)
+        return "description outside the header record";
+    h.description.resize(nDescription);
+    for (uint32_t i = 0; i < nDescription; ++i) {
+        uint16_t unit = 0;
+        c.PeekAt(offDescription + 2 * i, &unit, 2);
+        h.description[i] = static_cast<char16_t>(unit);
+    }
+    while (!h.description.empty() && h.description.back() == u'\0') h.description.pop_back();
+    return nullptr;
+}
+
+void Encode(ByteWriter& w, const Header& h) {
+    // The description is stored with two terminating zeros: one after the
+    // application's name part, one at the end, as the format expects.
+    std::u16string text = h.description;
+    if (!text.empty()) text += u'\0';
+    const uint32_t nDescription = text.empty() ? 0 : static_cast<uint32_t>(text.size() + 1);
+    w.Rect(h.bounds), w.Rect(h.frame);
+    w.U32(kSignature), w.U32(h.version), w.U32(h.bytes), w.U32(h.records);
+    w.U16(h.handles), w.U16(0);
+    w.U32(nDescription), w.U32(nDescription ? kHeaderWrittenSize : 0), w.U32(0);
+    w.Size(h.device), w.Size(h.millimeters);
+    w.U32(0), w.U32(0), w.U32(0);  // no pixel format, not OpenGL
+    w.Size({h.millimeters.cx * 1000, h.millimeters.cy * 1000});
+    for (char16_t ch : text) w.U16(ch);
+    if (nDescription) w.U16(0);
+}
+
+const char* Decode(ByteCursor& c, Eof&) {
+    uint32_t nPalEntries, offPalEntries, sizeLast;
+    if (!c.ReadU32(nPalEntries) || !c.ReadU32(offPalEntries) || !c.ReadU32(sizeLast)) return kShort;
+    return nullptr;
+}
+void Encode(ByteWriter& w, const Eof&) { w.U32(0), w.U32(16), w.U32(20); }
+
+template <RecordType T>
+const char* Decode(ByteCursor&, Bare<T>&) { return nullptr; }
+template <RecordType T>
+void Encode(ByteWriter&, const Bare<T>&) {}
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, Value<T>& r) { return c.ReadU32(r.value) ? nullptr : kShort; }
+template <RecordType T>
+void Encode(ByteWriter& w, const Value<T>& r) { w.U32(r.value); }
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, PointRecord<T>& r) { return Read(c, r.point) ? nullptr : kShort; }
+template <RecordType T>
+void Encode(ByteWriter& w, const PointRecord<T>& r) { w.Point(r.point); }
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, SizeRecord<T>& r) { return Read(c, r.size) ? nullptr : kShort; }
+template <RecordType T>
+void Encode(ByteWriter& w, const SizeRecord<T>& r) { w.Size(r.size); }
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, BoxRecord<T>& r) { return Read(c, r.box) ? nullptr : kShort; }
+template <RecordType T>
+void Encode(ByteWriter& w, const BoxRecord<T>& r) { w.Rect(r.box); }
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, Poly<T>& r) {
+    uint32_t count;
+    if (!Read(c, r.bounds) || !c.ReadU32(count)) return kShort;
+    return ReadPoints<T>(c, count, r.points);
+}
+template <RecordType T>
+void Encode(ByteWriter& w, const Poly<T>& r) {
+    w.Rect(r.bounds), w.U32(static_cast<uint32_t>(r.points.size()));
+    WritePoints<T>(w, r.points);
+}
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, PolyPoly<T>& r) {
+    uint32_t nPolys, total;
+    if (!Read(c, r.bounds) || !c.ReadU32(nPolys) || !c.ReadU32(total)) return kShort;
+    if (!c.CanHold(nPolys, 4)) return "run count exceeds the record";
+    r.counts.resize(nPolys);
+    uint64_t sum = 0;
+    for (auto& n : r.counts) {
+        c.ReadU32(n);
+        sum += n;
+    }
+    if (sum != total) return "run lengths do not add up to the point count";
+    return ReadPoints<T>(c, total, r.points);
+}
+template <RecordType T>
+void Encode(ByteWriter& w, const PolyPoly<T>& r) {
+    w.Rect(r.bounds), w.U32(static_cast<uint32_t>(r.counts.size())), w.U32(static_cast<uint32_t>(r.points.size()));
+    for (uint32_t n : r.counts) w.U32(n);
+    WritePoints<T>(w, r.points);
+}
+
+const char* Decode(ByteCursor& c, SetWorldTransform& r) { return Read(c, r.xform) ? nullptr : kShort; }
+void Encode(ByteWriter& w, const SetWorldTransform& r) { w.Xf(r.xform); }
+
+const char* Decode(ByteCursor& c, ModifyWorldTransform& r) {
+    return Read(c, r.xform) && c.ReadU32(r.mode) ? nullptr : kShort;
+}
+void Encode(ByteWriter& w, const ModifyWorldTransform& r) { w.Xf(r.xform), w.U32(r.mode); }
+
+const char* Decode(ByteCursor& c, CreatePen& r) {
+    PointL width;
+    if (!c.ReadU32(r.index) || !c.ReadU32(r.style) || !Read(c, width) || !c.ReadU32(r.color)) return kShort;
+    r.width = width.x;
+    return nullptr;
+}
+void Encode(ByteWriter& w, const CreatePen& r) { w.U32(r.index), w.U32(r.style), w.Point({r.width, 0}), w.U32(r.color); }
+
+// An optional block named by an offset and a size from the record's start
+// must lie inside the record.
+bool BlockInside(uint32_t offset, uint32_t size, size_t recordSize) {
+    return size == 0 || (offset >= kRecordFrameSize && offset <= recordSize && size <= recordSize - offset);
+}
+
+const char* Decode(ByteCursor& c, ExtCreatePen& r) {
+    const size_t recordSize = c.Remaining() + kRecordFrameSize;
+    uint32_t offBmi, cbBmi, offBits, cbBits, nEntries;
+    if (!c.ReadU32(r.index) || !c.ReadU32(offBmi) || !c.ReadU32(cbBmi) || !c.ReadU32(offBits) ||
+        !c.ReadU32(cbBits) || !c.ReadU32(r.style) || !c.ReadU32(r.width) || !c.ReadU32(r.brushStyle) ||
+        !c.ReadU32(r.color) || !c.ReadU32(r.hatch) || !c.ReadU32(nEntries))
+        return kShort;
+    if (!BlockInside(offBmi, cbBmi, recordSize) || !BlockInside(offBits, cbBits, recordSize))
+        return "pen pattern outside the record";
+    if (!c.CanHold(nEntries, 4)) return "style entry count exceeds the record";
+    r.styleEntries.resize(nEntries);
+    for (auto& e : r.styleEntries) c.ReadU32(e);
+    return nullptr;
+}
+void Encode(ByteWriter& w, const ExtCreatePen& r) {
+    w.U32(r.index), w.U32(0), w.U32(0), w.U32(0), w.U32(0);
+    w.U32(r.style), w.U32(r.width), w.U32(r.brushStyle), w.U32(r.color), w.U32(r.hatch);
+    w.U32(static_cast<uint32_t>(r.styleEntries.size()));
+    for (uint32_t e : r.styleEntries) w.U32(e);
+}
+
+const char* Decode(ByteCursor& c, CreateBrushIndirect& r) {
+    return c.ReadU32(r.index) && c.ReadU32(r.style) && c.ReadU32(r.color) && c.ReadU32(r.hatch) ? nullptr : kShort;
+}
+void Encode(ByteWriter& w, const CreateBrushIndirect& r) { w.U32(r.index), w.U32(r.style), w.U32(r.color), w.U32(r.hatch); }
+
+void Encode(ByteWriter&, const Unknown&) {}
+
+// ---- the dispatch table ----------------------------------------------------
+
+using DecodeFn = const char* (*)(ByteCursor&, Record&);
+
+template <class R>
+const char* DecodeAs(ByteCursor& c, Record& out) {
+    R r{};
+    if (const char* why = Decode(c, r)) return why;
+    out = std::move(r);
+    return nullptr;
+}
+
+struct Entry {
+    RecordType type;
+    const char* name;
+    DecodeFn decode;
+};
+
+// One row per record type this program plays: type, the format's name, decoder.
+constexpr Entry kEntries[] = {
+    {RecordType::Header, "EMR_HEADER", DecodeAs<Header>},
+    {RecordType::PolyBezier, "EMR_POLYBEZIER", DecodeAs<PolyBezier>},
+    {RecordType::Polygon, "EMR_POLYGON", DecodeAs<Polygon>},
+    {RecordType::Polyline, "EMR_POLYLINE", DecodeAs<Polyline>},
+    {RecordType::PolyBezierTo, "EMR_POLYBEZIERTO", DecodeAs<PolyBezierTo>},
+    {RecordType::PolylineTo, "EMR_POLYLINETO", DecodeAs<PolylineTo>},
+    {RecordType::PolyPolyline, "EMR_POLYPOLYLINE", DecodeAs<PolyPolyline>},
+    {RecordType::PolyPolygon, "EMR_POLYPOLYGON", DecodeAs<PolyPolygon>},
+    {RecordType::SetWindowExtEx, "EMR_SETWINDOWEXTEX", DecodeAs<SetWindowExtEx>},
+    {RecordType::SetWindowOrgEx, "EMR_SETWINDOWORGEX", DecodeAs<SetWindowOrgEx>},
+    {RecordType::SetViewportExtEx, "EMR_SETVIEWPORTEXTEX", DecodeAs<SetViewportExtEx>},
+    {RecordType::SetViewportOrgEx, "EMR_SETVIEWPORTORGEX", DecodeAs<SetViewportOrgEx>},
+    {RecordType::Eof, "EMR_EOF", DecodeAs<Eof>},
+    {RecordType::SetMapMode, "EMR_SETMAPMODE", DecodeAs<SetMapMode>},
+    {RecordType::SetBkMode, "EMR_SETBKMODE", DecodeAs<SetBkMode>},
+    {RecordType::SetPolyFillMode, "EMR_SETPOLYFILLMODE", DecodeAs<SetPolyFillMode>},
+    {RecordType::SetRop2, "EMR_SETROP2", DecodeAs<SetRop2>},
+    {RecordType::MoveToEx, "EMR_MOVETOEX", DecodeAs<MoveToEx>},
+    {RecordType::SaveDC, "EMR_SAVEDC", DecodeAs<SaveDC>},
+    {RecordType::RestoreDC, "EMR_RESTOREDC", DecodeAs<RestoreDC>},
+    {RecordType::SetWorldTransform, "EMR_SETWORLDTRANSFORM", DecodeAs<SetWorldTransform>},
+    {RecordType::ModifyWorldTransform, "EMR_MODIFYWORLDTRANSFORM", DecodeAs<ModifyWorldTransform>},
+    {RecordType::SelectObject, "EMR_SELECTOBJECT", DecodeAs<SelectObject>},
+    {RecordType::CreatePen, "EMR_CREATEPEN", DecodeAs<CreatePen>},
+    {RecordType::CreateBrushIndirect, "EMR_CREATEBRUSHINDIRECT", DecodeAs<CreateBrushIndirect>},
+    {RecordType::DeleteObject, "EMR_DELETEOBJECT", DecodeAs<DeleteObject>},
+    {RecordType::Ellipse, "EMR_ELLIPSE", DecodeAs<Ellipse>},
+    {RecordType::Rectangle, "EMR_RECTANGLE", DecodeAs<Rectangle>},
+    {RecordType::LineTo, "EMR_LINETO", DecodeAs<LineTo>},
+    {RecordType::BeginPath, "EMR_BEGINPATH", DecodeAs<BeginPath>},
+    {RecordType::EndPath, "EMR_ENDPATH", DecodeAs<EndPath>},
+    {RecordType::CloseFigure, "EMR_CLOSEFIGURE", DecodeAs<CloseFigure>},
+    {RecordType::FillPath, "EMR_FILLPATH", DecodeAs<FillPath>},
+    {RecordType::StrokeAndFillPath, "EMR_STROKEANDFILLPATH", DecodeAs<StrokeAndFillPath>},
+    {RecordType::StrokePath, "EMR_STROKEPATH", DecodeAs<StrokePath>},
+    {RecordType::AbortPath, "EMR_ABORTPATH", DecodeAs<AbortPath>},
+    {RecordType::PolyBezier16, "EMR_POLYBEZIER16", DecodeAs<PolyBezier16>},
+    {RecordType::Polygon16, "EMR_POLYGON16", DecodeAs<Polygon16>},
+    {RecordType::Polyline16, "EMR_POLYLINE16", DecodeAs<Polyline16>},
+    {RecordType::PolyBezierTo16, "EMR_POLYBEZIERTO16", DecodeAs<PolyBezierTo16>},
+    {RecordType::PolylineTo16, "EMR_POLYLINETO16", DecodeAs<PolylineTo16>},
+    {RecordType::PolyPolyline16, "EMR_POLYPOLYLINE16", DecodeAs<PolyPolyline16>},
+    {RecordType::PolyPolygon16, "EMR_POLYPOLYGON16", DecodeAs<PolyPolygon16>},
+    {RecordType::ExtCreatePen, "EMR_EXTCREATEPEN", DecodeAs<ExtCreatePen>},
+};
+
+constexpr size_t kTableSize = 128;  // every type above is below this
+
+// The table indexed by type number, built once.
+const std::array<const Entry*, kTableSize>& Index() {
+    static const auto index = [] {
+        std::array<const Entry*, kTableSize> table{};
+        for (const auto& e : kEntries) table[static_cast<uint32_t>(e.type)] = &e;
+        return table;
+    }();
+    return index;
+}
+
+const Entry* Find(uint32_t type) { return type < kTableSize ? Index()[type] : nullptr; }
+
+}  // namespace
+
+std::string RecordTypeName(uint32_t type) {
+    const Entry* e = Find(type);
+    return e ? e->name : "EMR_" + std::to_string(type);
+}
+
+const char* DecodeRecord(uint32_t type, ByteCursor record, Record& out) {
+    const Entry* e = Find(type);
+    if (!e) {
+        out = Unknown{type};
+        return nullptr;
+    }
+    return e->decode(record, out);
+}
+
+void EncodeRecord(const Record& record, std::vector<uint8_t>& out) {
+    const size_t start = out.size();
+    ByteWriter w(out);
+    w.U32(TypeOf(record));
+    w.U32(0);  // size, filled in below
+    std::visit([&w](const auto& r) { Encode(w, r); }, record);
+    w.PadTo4();
+    const auto size = static_cast<uint32_t>(out.size() - start);
+    std::memcpy(out.data() + start + 4, &size, 4);
+}
+
+}  // namespace platform::gfx::emf

@@ -1,0 +1,57 @@
+#include "platform/gfx/emf/records.h"
+
+namespace platform::gfx::emf {
+
+namespace {
+
+// The type number of each record struct.
+template <class R>
+struct TypeNumber;
+template <template <RecordType> class Layout, RecordType T>
+struct TypeNumber<Layout<T>> {
+    static constexpr RecordType value = T;
+};
+template <>
+struct TypeNumber<Header> {
+    static constexpr RecordType value = RecordType::Header;
+};
+template <>
+struct TypeNumber<Eof> {
+    static constexpr RecordType value = RecordType::Eof;
+};
+template <>
+struct TypeNumber<SetWorldTransform> {
+    static constexpr RecordType value = RecordType::SetWorldTransform;
+};
+template <>
+struct TypeNumber<ModifyWorldTransform> {
+    static constexpr RecordType value = RecordType::ModifyWorldTransform;
+};
+template <>
+struct TypeNumber<CreatePen> {
+    static constexpr RecordType value = RecordType::CreatePen;
+};
+template <>
+struct TypeNumber<ExtCreatePen> {
+    static constexpr RecordType value = RecordType::ExtCreatePen;
+};
+template <>
+struct TypeNumber<CreateBrushIndirect> {
+    static constexpr RecordType value = RecordType::CreateBrushIndirect;
+};
+
+}  // namespace
+
+uint32_t TypeOf(const Record& record) {
+    return std::visit(
+        [](const auto& r) -> uint32_t {
+            using R = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<R, Unknown>)
+                return r.type;
+            else
+                return static_cast<uint32_t>(TypeNumber<R>::value);
+        },
+        record);
+}
+
+}  // namespace platform::gfx::emf

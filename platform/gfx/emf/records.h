@@ -1,0 +1,289 @@
+#pragma once
+// Typed enhanced-metafile records: what the reader decodes, the player plays
+// and the writer serialises. Coordinates are kept as the file holds them;
+// 16-bit point records are widened to 32 bits on reading.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform::gfx::emf {
+
+// Record type numbers of the enhanced-metafile format.
+enum class RecordType : uint32_t {
+    Header = 1,
+    PolyBezier = 2,
+    Polygon = 3,
+    Polyline = 4,
+    PolyBezierTo = 5,
+    PolylineTo = 6,
+    PolyPolyline = 7,
+    PolyPolygon = 8,
+    SetWindowExtEx = 9,
+    SetWindowOrgEx = 10,
+    SetViewportExtEx = 11,
+    SetViewportOrgEx = 12,
+    Eof = 14,
+    SetMapMode = 17,
+    SetBkMode = 18,
+    SetPolyFillMode = 19,
+    SetRop2 = 20,
+    MoveToEx = 27,
+    SaveDC = 33,
+    RestoreDC = 34,
+    SetWorldTransform = 35,
+    ModifyWorldTransform = 36,
+    SelectObject = 37,
+    CreatePen = 38,
+    CreateBrushIndirect = 39,
+    DeleteObject = 40,
+    Ellipse = 42,
+    Rectangle = 43,
+    LineTo = 54,
+    BeginPath = 59,
+    EndPath = 60,
+    CloseFigure = 61,
+    FillPath = 62,
+    StrokeAndFillPath = 63,
+    StrokePath = 64,
+    AbortPath = 68,
+    PolyBezier16 = 85,
+    Polygon16 = 86,
+    Polyline16 = 87,
+    PolyBezierTo16 = 88,
+    PolylineTo16 = 89,
+    PolyPolyline16 = 90,
+    PolyPolygon16 = 91,
+    ExtCreatePen = 95,
+};
+
+// The record's name as the format names it ("EMR_POLYGON16"), or
+// "EMR_<number>" for a type this program does not know.
+std::string RecordTypeName(uint32_t type);
+
+struct PointL {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const PointL&, const PointL&) = default;
+};
+
+struct SizeL {
+    int32_t cx = 0;
+    int32_t cy = 0;
+    friend bool operator==(const SizeL&, const SizeL&) = default;
+};
+
+// Edges as the format stores them (inclusive in the header's bounds).
+struct RectL {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    friend bool operator==(const RectL&, const RectL&) = default;
+};
+
+// Affine transform: x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
+struct Xform {
+    float m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
+    friend bool operator==(const Xform&, const Xform&) = default;
+};
+
+// The header record; the description is UTF-16 as stored, without its
+// terminating zeros.
+struct Header {
+    RectL bounds;  // device units, inclusive
+    RectL frame;   // 0.01 mm, inclusive
+    uint32_t version = 0x10000;
+    uint32_t bytes = 0;
+    uint32_t records = 0;
+    uint16_t handles = 1;
+    std::u16string description;
+    SizeL device;       // reference device in pixels
+    SizeL millimeters;  // reference device in millimetres
+    friend bool operator==(const Header&, const Header&) = default;
+};
+
+struct Eof {
+    friend bool operator==(const Eof&, const Eof&) = default;
+};
+
+// Records with no parameters.
+template <RecordType T>
+struct Bare {
+    friend bool operator==(const Bare&, const Bare&) = default;
+};
+
+// Records with one 32-bit value (a mode, an object index, a level).
+template <RecordType T>
+struct Value {
+    uint32_t value = 0;
+    friend bool operator==(const Value&, const Value&) = default;
+};
+
+template <RecordType T>
+struct PointRecord {
+    PointL point;
+    friend bool operator==(const PointRecord&, const PointRecord&) = default;
+};
+
+template <RecordType T>
+struct SizeRecord {
+    SizeL size;
+    friend bool operator==(const SizeRecord&, const SizeRecord&) = default;
+};
+
+// Records carrying one rectangle: a shape's box or a path operation's bounds.
+template <RecordType T>
+struct BoxRecord {
+    RectL box;
+    friend bool operator==(const BoxRecord&, const BoxRecord&) = default;
+};
+
+// One run of points, in the 32-bit or the 16-bit form.
+template <RecordType T>
+struct Poly {
+    RectL bounds;
+    std::vector<PointL> points;
+    friend bool operator==(const Poly&, const Poly&) = default;
+};
+
+// Several runs of points: `counts` gives each run's length.
+template <RecordType T>
+struct PolyPoly {
+    RectL bounds;
+    std::vector<uint32_t> counts;
+    std::vector<PointL> points;
+    friend bool operator==(const PolyPoly&, const PolyPoly&) = default;
+};
+
+struct SetWorldTransform {
+    Xform xform;
+    friend bool operator==(const SetWorldTransform&, const SetWorldTransform&) = default;
+};
+
+enum class ModifyMode : uint32_t { Identity = 1, LeftMultiply = 2, RightMultiply = 3, Set = 4 };
+
+struct ModifyWorldTransform {
+    Xform xform;
+    uint32_t mode = 1;
+    friend bool operator==(const ModifyWorldTransform&, const ModifyWorldTransform&) = default;
+};
+
+// Pen style bits of the format.
+namespace pen {
+inline constexpr uint32_t kStyleMask = 0x0F;
+inline constexpr uint32_t kSolid = 0;
+inline constexpr uint32_t kDash = 1;
+inline constexpr uint32_t kDot = 2;
+inline constexpr uint32_t kDashDot = 3;
+inline constexpr uint32_t kDashDotDot = 4;
+inline constexpr uint32_t kNull = 5;
+inline constexpr uint32_t kInsideFrame = 6;
+inline constexpr uint32_t kEndCapMask = 0xF00;
+inline constexpr uint32_t kEndCapSquare = 0x100;
+inline constexpr uint32_t kEndCapFlat = 0x200;
+inline constexpr uint32_t kJoinMask = 0xF000;
+inline constexpr uint32_t kJoinBevel = 0x1000;
+inline constexpr uint32_t kJoinMiter = 0x2000;
+inline constexpr uint32_t kGeometric = 0x10000;
+}  // namespace pen
+
+// Brush styles.
+inline constexpr uint32_t kBrushSolid = 0;
+inline constexpr uint32_t kBrushNull = 1;
+
+// Object indexes with this bit set name stock objects.
+inline constexpr uint32_t kStockObject = 0x80000000u;
+
+struct CreatePen {
+    uint32_t index = 0;
+    uint32_t style = 0;
+    int32_t width = 0;  // logical units; 0 is one device pixel
+    uint32_t color = 0; // 0x00BBGGRR
+    friend bool operator==(const CreatePen&, const CreatePen&) = default;
+};
+
+// An extended pen; a pattern bitmap, when the file has one, is not kept.
+struct ExtCreatePen {
+    uint32_t index = 0;
+    uint32_t style = 0;
+    uint32_t width = 0;
+    uint32_t brushStyle = 0;
+    uint32_t color = 0;
+    uint32_t hatch = 0;
+    std::vector<uint32_t> styleEntries;
+    friend bool operator==(const ExtCreatePen&, const ExtCreatePen&) = default;
+};
+
+struct CreateBrushIndirect {
+    uint32_t index = 0;
+    uint32_t style = 0;
+    uint32_t color = 0;
+    uint32_t hatch = 0;
+    friend bool operator==(const CreateBrushIndirect&, const CreateBrushIndirect&) = default;
+};
+
+// A record of a type this program does not play; kept only as its type.
+struct Unknown {
+    uint32_t type = 0;
+    friend bool operator==(const Unknown&, const Unknown&) = default;
+};
+
+using SaveDC = Bare<RecordType::SaveDC>;
+using BeginPath = Bare<RecordType::BeginPath>;
+using EndPath = Bare<RecordType::EndPath>;
+using CloseFigure = Bare<RecordType::CloseFigure>;
+using AbortPath = Bare<RecordType::AbortPath>;
+using SetMapMode = Value<RecordType::SetMapMode>;
+using SetBkMode = Value<RecordType::SetBkMode>;
+using SetPolyFillMode = Value<RecordType::SetPolyFillMode>;
+using SetRop2 = Value<RecordType::SetRop2>;
+using RestoreDC = Value<RecordType::RestoreDC>;  // a negative level, stored as its bits
+using SelectObject = Value<RecordType::SelectObject>;
+using DeleteObject = Value<RecordType::DeleteObject>;
+using SetWindowOrgEx = PointRecord<RecordType::SetWindowOrgEx>;
+using SetViewportOrgEx = PointRecord<RecordType::SetViewportOrgEx>;
+using MoveToEx = PointRecord<RecordType::MoveToEx>;
+using LineTo = PointRecord<RecordType::LineTo>;
+using SetWindowExtEx = SizeRecord<RecordType::SetWindowExtEx>;
+using SetViewportExtEx = SizeRecord<RecordType::SetViewportExtEx>;
+using Rectangle = BoxRecord<RecordType::Rectangle>;
+using Ellipse = BoxRecord<RecordType::Ellipse>;
+using FillPath = BoxRecord<RecordType::FillPath>;
+using StrokePath = BoxRecord<RecordType::StrokePath>;
+using StrokeAndFillPath = BoxRecord<RecordType::StrokeAndFillPath>;
+using PolyBezier = Poly<RecordType::PolyBezier>;
+using Polygon = Poly<RecordType::Polygon>;
+using Polyline = Poly<RecordType::Polyline>;
+using PolyBezierTo = Poly<RecordType::PolyBezierTo>;
+using PolylineTo = Poly<RecordType::PolylineTo>;
+using PolyBezier16 = Poly<RecordType::PolyBezier16>;
+using Polygon16 = Poly<RecordType::Polygon16>;
+using Polyline16 = Poly<RecordType::Polyline16>;
+using PolyBezierTo16 = Poly<RecordType::PolyBezierTo16>;
+using PolylineTo16 = Poly<RecordType::PolylineTo16>;
+using PolyPolyline = PolyPoly<RecordType::PolyPolyline>;
+using PolyPolygon = PolyPoly<RecordType::PolyPolygon>;
+using PolyPolyline16 = PolyPoly<RecordType::PolyPolyline16>;
+using PolyPolygon16 = PolyPoly<RecordType::PolyPolygon16>;
+
+using Record = std::variant<Header, Eof, Unknown, SaveDC, BeginPath, EndPath, CloseFigure, AbortPath, SetMapMode,
+                            SetBkMode, SetPolyFillMode, SetRop2, RestoreDC, SelectObject, DeleteObject,
+                            SetWindowOrgEx, SetViewportOrgEx, MoveToEx, LineTo, SetWindowExtEx, SetViewportExtEx,
+                            Rectangle, Ellipse, FillPath, StrokePath, StrokeAndFillPath, PolyBezier, Polygon,
+                            Polyline, PolyBezierTo, PolylineTo, PolyBezier16, Polygon16, Polyline16,
+                            PolyBezierTo16, PolylineTo16, PolyPolyline, PolyPolygon, PolyPolyline16, PolyPolygon16,
+                            SetWorldTransform, ModifyWorldTransform, CreatePen, ExtCreatePen, CreateBrushIndirect>;
+
+// The type number a record is stored under.
+uint32_t TypeOf(const Record& record);
+
+// A parsed metafile: its header and every record after it up to and
+// including the end record.
+struct Metafile {
+    Header header;
+    std::vector<Record> records;
+};
+
+}  // namespace platform::gfx::emf

@@ -1,0 +1,34 @@
+#pragma once
+// The drawing surface on a QImage (Qt back end): lines and outlines are set
+// pixel by pixel by the platform's pixel rules and raster modes; pictures are
+// painted with QPainter. NotXorPen is meant for opaque images (a window's
+// backing image): it flips the colour bits and leaves alpha alone.
+
+#include <QImage>
+
+#include "platform/gfx/raster.h"
+#include "platform/gfx/surface_base.h"
+
+namespace platform::gfx {
+
+class QImageSurface : public SurfaceBase {
+public:
+    // The image must outlive the surface and be 32 bits per pixel.
+    explicit QImageSurface(QImage& image, RenderQuality quality = {});
+
+    void MoveTo(Point p) override;
+    void LineTo(Point p) override;
+    void Rectangle(const Rect& r) override;
+    void DrawImage(const Image& image, const RectF& logical) override;
+
+private:
+    void PlotPixel(int32_t x, int32_t y, bool on);
+    void SetPixel(int32_t x, int32_t y, Color c);
+    Rect Bounds() const { return {0, 0, image_.width(), image_.height()}; }
+
+    QImage& image_;
+    RenderQuality quality_;
+    PenPhase phase_;
+};
+
+}  // namespace platform::gfx

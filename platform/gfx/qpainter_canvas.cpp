@@ -1,0 +1,53 @@
+#include "platform/gfx/qpainter_canvas.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace platform::gfx {
+
+namespace {
+
+QPainterPath ToQPath(const Path& path, FillRule rule) {
+    QPainterPath q;
+    q.setFillRule(rule == FillRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
+    const auto& pts = path.Points();
+    size_t i = 0;
+    for (Path::Verb verb : path.Verbs()) {
+        switch (verb) {
+        case Path::Verb::Move: q.moveTo(pts[i].x, pts[i].y), i += 1; break;
+        case Path::Verb::Line: q.lineTo(pts[i].x, pts[i].y), i += 1; break;
+        case Path::Verb::Cubic:
+            q.cubicTo(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, pts[i + 2].x, pts[i + 2].y), i += 3;
+            break;
+        case Path::Verb::Close: q.closeSubpath(); break;
+        }
+    }
+    return q;
+}
+
+QPen ToQPen(const Stroke& s) {
+    QPen pen(QColor(s.color.r, s.color.g, s.color.b));
+    pen.setCosmetic(s.cosmetic);
+    pen.setWidthF(s.cosmetic ? 1.0 : s.width);
+    pen.setCapStyle(s.cap == LineCap::Round ? Qt::RoundCap : s.cap == LineCap::Square ? Qt::SquareCap : Qt::FlatCap);
+    pen.setJoinStyle(s.join == LineJoin::Round   ? Qt::RoundJoin
+                     : s.join == LineJoin::Bevel ? Qt::BevelJoin
+                                                 : Qt::MiterJoin);
+    if (s.dashes.size() >= 2) {
+        QList<qreal> pattern(s.dashes.begin(), s.dashes.end());
+        if (pattern.size() % 2) pattern.append(pattern);
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+}  // namespace
+
+void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
+    painter_.setTransform(QTransform(t.m11, t.m12, t.m21, t.m22, t.dx, t.dy));
+    const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
+    if (shape.fill) painter_.fillPath(path, QColor(shape.fill->color.r, shape.fill->color.g, shape.fill->color.b));
+    if (shape.stroke) painter_.strokePath(path, ToQPen(*shape.stroke));
+}
+
+}  // namespace platform::gfx

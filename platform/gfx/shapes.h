@@ -1,0 +1,99 @@
+#pragma once
+// Vector shapes as a metafile's drawing leaves them: paths with a fill, a
+// stroke or both, in the picture's own device space. Plain C++, so pictures
+// can be drawn on any canvas (QPainter, a recorder, the metafile writer).
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform::gfx {
+
+struct Color {
+    uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct PointD {
+    double x = 0, y = 0;
+    friend bool operator==(const PointD&, const PointD&) = default;
+};
+
+// x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
+struct Affine {
+    double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
+
+    PointD Map(PointD p) const { return {m11 * p.x + m21 * p.y + dx, m12 * p.x + m22 * p.y + dy}; }
+    // This transform applied after `first`.
+    Affine After(const Affine& first) const {
+        return {first.m11 * m11 + first.m12 * m21, first.m11 * m12 + first.m12 * m22,
+                first.m21 * m11 + first.m22 * m21, first.m21 * m12 + first.m22 * m22,
+                first.dx * m11 + first.dy * m21 + dx,   first.dx * m12 + first.dy * m22 + dy};
+    }
+    // How much a length grows, on average over directions.
+    double LengthScale() const { return std::sqrt(std::abs(m11 * m22 - m12 * m21)); }
+    friend bool operator==(const Affine&, const Affine&) = default;
+};
+
+// Figures of straight and cubic segments.
+class Path {
+public:
+    enum class Verb : uint8_t { Move, Line, Cubic, Close };
+
+    void MoveTo(PointD p) { Add(Verb::Move, {p}); }
+    void LineTo(PointD p) { Add(Verb::Line, {p}); }
+    void CubicTo(PointD c1, PointD c2, PointD p) { Add(Verb::Cubic, {c1, c2, p}); }
+    void Close() { verbs_.push_back(Verb::Close); }
+    void Append(const Path& other);
+    void Clear() { verbs_.clear(), points_.clear(); }
+
+    bool Empty() const { return verbs_.empty(); }
+    const std::vector<Verb>& Verbs() const { return verbs_; }
+    const std::vector<PointD>& Points() const { return points_; }
+    bool AllFinite() const;
+
+private:
+    void Add(Verb v, std::initializer_list<PointD> pts) {
+        verbs_.push_back(v);
+        points_.insert(points_.end(), pts);
+    }
+    std::vector<Verb> verbs_;
+    std::vector<PointD> points_;
+};
+
+enum class FillRule { EvenOdd, NonZero };
+enum class LineCap { Round, Square, Flat };
+enum class LineJoin { Round, Bevel, Miter };
+
+struct Fill {
+    Color color;
+    FillRule rule = FillRule::EvenOdd;
+    friend bool operator==(const Fill&, const Fill&) = default;
+};
+
+struct Stroke {
+    Color color;
+    double width = 0;       // picture units; ignored when cosmetic
+    bool cosmetic = true;   // one pixel wide wherever it is drawn
+    LineCap cap = LineCap::Round;
+    LineJoin join = LineJoin::Round;
+    std::vector<double> dashes;  // on, off, ... in multiples of the width; empty: solid
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+
+struct Shape {
+    Path path;
+    std::optional<Fill> fill;      // painted first
+    std::optional<Stroke> stroke;  // then this
+};
+
+// Something that draws shapes, each mapped by a transform from picture space
+// to its own space.
+class ShapeCanvas {
+public:
+    virtual ~ShapeCanvas() = default;
+    virtual void DrawShape(const Shape& shape, const Affine& toCanvas) = 0;
+};
+
+}  // namespace platform::gfx

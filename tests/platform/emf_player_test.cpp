@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+
+#include "platform/gfx/emf/player.h"
+#include "platform/gfx/emf/reader.h"
+#include "tests/platform/emf_samples.h"
+
+namespace emf = platform::gfx::emf;
+using platform::gfx::Picture;
+using platform::gfx::Shape;
+
+namespace {
+
+std::string Num(double v) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// "fill 0 0 0 evenodd stroke 1 2 3 w=0 | M 0 0 L 10 0 C ... Z"
+std::string Dump(const Shape& s) {
+    std::string out;
+    if (s.fill)
+        out += "fill " + std::to_string(s.fill->color.r) + " " + std::to_string(s.fill->color.g) + " " +
+               std::to_string(s.fill->color.b) + (s.fill->rule == platform::gfx::FillRule::EvenOdd ? " evenodd " : " nonzero ");
+    if (s.stroke) out += "stroke w=" + (s.stroke->cosmetic ? std::string("cosmetic") : Num(s.stroke->width)) + " ";
+    out += "|";
+    size_t i = 0;
+    const auto& pts = s.path.Points();
+    for (auto verb : s.path.Verbs()) {
+        const int n = verb == platform::gfx::Path::Verb::Cubic ? 3 : verb == platform::gfx::Path::Verb::Close ? 0 : 1;
+        out += verb == platform::gfx::Path::Verb::Move    ? " M"
+               : verb == platform::gfx::Path::Verb::Line  ? " L"
+               : verb == platform::gfx::Path::Verb::Cubic ? " C"
+                                                          : " Z";
+        for (int k = 0; k < n; ++k, ++i) out += " " + Num(pts[i].x) + " " + Num(pts[i].y);
+    }
+    return out;
+}
+
+std::vector<std::string> Play(emf::Writer& w) {
+    const auto read = emf::Read(w.Finish());
+    EXPECT_TRUE(read.ok()) << read.error;
+    auto picture = emf::PlayToPicture(read.metafile);
+    std::vector<std::string> out;
+    if (picture)
+        for (const auto& s : picture->shapes) out.push_back(Dump(s));
+    return out;
+}
+
+}  // namespace
+
+TEST(EmfPlayer, FillsAPathOfLinesAndCurvesWithTheSelectedBrush) {
+    emf::Writer w;
+    w.SelectObject(emf::kStockNullPen);
+    w.SelectObject(w.CreateSolidBrush({1, 2, 3}));
+    w.SetPolyFillMode(emf::kFillWinding);
+    w.BeginPath();
+    w.MoveTo({0, 0});
+    w.LineTo({10, 0});
+    w.PolyBezierTo({{10, 5}, {5, 10}, {0, 10}});
+    w.CloseFigure();
+    w.MoveTo({20, 20});
+    w.PolylineTo({{30, 20}, {30, 30}});
+    w.EndPath();
+    w.FillPath();
+    EXPECT_EQ(Play(w), (std::vector<std::string>{
+                           "fill 1 2 3 nonzero | M 0 0 L 10 0 C 10 5 5 10 0 10 Z M 20 20 L 30 20 L 30 30"}));
+}
+
+TEST(EmfPlayer, MapsThroughWindowViewportAndWorldTransform) {
+    emf::Writer w;
+    w.SelectObject(emf::kStockNullPen);
+    w.SetMapMode(emf::kMmAnisotropic);
+    w.SetWindowOrg({100, 0});
+    w.SetWindowExt({1000, 1000});
+    w.SetViewportOrg({5, 5});
+    w.SetViewportExt({100, -100});
+    w.Polygon({{100, 0}, {200, 100}, {100, 100}});
+    w.SaveDC();
+    w.SetWorldTransform({2, 0, 0, 2, 0, 0});
+    w.ModifyWorldTransform({1, 0, 0, 1, 50, 0}, emf::ModifyMode::LeftMultiply);  // shift, then double
+    w.Polygon({{100, 0}, {200, 100}, {100, 100}});
+    w.RestoreDC(-1);
+    w.Polygon({{100, 0}, {200, 100}, {100, 100}});
+    EXPECT_EQ(Play(w), (std::vector<std::string>{
+                           "fill 255 255 255 evenodd | M 5 5 L 15 -5 L 5 -5 Z",
+                           "fill 255 255 255 evenodd | M 25 5 L 45 -15 L 25 -15 Z",
+                           "fill 255 255 255 evenodd | M 5 5 L 15 -5 L 5 -5 Z",
+                       }));
+}
+
+TEST(EmfPlayer, PensScaleWithTheMappingUnlessCosmeticAndNullObjectsPaintNothing) {
+    emf::Writer w;
+    w.SetMapMode(emf::kMmAnisotropic);
+    w.SetWindowExt({10, 10});
+    w.SetViewportExt({40, 40});
+    w.SelectObject(emf::kStockNullBrush);
+    const uint32_t wide = w.CreatePen(emf::pen::kSolid, 3, {0, 0, 0});
+    w.SelectObject(wide);
+    w.Polyline({{0, 0}, {1, 0}});
+    w.SelectObject(emf::kStockBlackPen);
+    w.Rectangle({0, 0, 1, 1});
+    w.SelectObject(emf::kStockNullPen);
+    w.Ellipse({0, 0, 2, 2});  // neither fill nor stroke: nothing
+    w.SelectObject(wide);      // after deleting, selecting the index does nothing
+    w.DeleteObject(wide);
+    w.SelectObject(wide);
+    w.Polyline({{0, 0}, {0, 1}});
+    EXPECT_EQ(Play(w), (std::vector<std::string>{
+                           "stroke w=12 | M 0 0 L 4 0",
+                           "stroke w=cosmetic | M 0 0 L 4 0 L 4 4 L 0 4 Z",
+                           "stroke w=12 | M 0 0 L 0 4",
+                       }));
+}
+
+TEST(EmfPlayer, PolyPolygonsAndEllipsesFillAndStrokeInOneShape) {
+    emf::Writer w;
+    w.SelectObject(emf::kStockBlackBrush);
+    w.PolyPolygon({{{0, 0}, {4, 0}, {4, 4}}, {{1, 1}, {2, 1}, {2, 2}}});
+    w.Ellipse({0, 0, 4, 2});
+    const auto shapes = Play(w);
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0], "fill 0 0 0 evenodd stroke w=cosmetic | M 0 0 L 4 0 L 4 4 Z M 1 1 L 2 1 L 2 2 Z");
+    EXPECT_EQ(shapes[1].substr(0, 48), "fill 0 0 0 evenodd stroke w=cosmetic | M 4 1 C 4");
+}
+
+TEST(EmfPlayer, FrameComesFromTheHeaderInDeviceUnits) {
+    const auto read = emf::Read(samples::Squares());
+    ASSERT_TRUE(read.ok());
+    const auto frame = emf::FrameInDevice(read.metafile.header);
+    ASSERT_TRUE(frame);
+    EXPECT_NEAR(frame->Width(), 100, 0.01);
+    EXPECT_NEAR(frame->Height(), 100, 0.01);
+    emf::Header noFrame;
+    noFrame.frame = {0, 0, 0, 0};
+    noFrame.bounds = {0, 0, -1, -1};
+    EXPECT_FALSE(emf::FrameInDevice(noFrame));
+}

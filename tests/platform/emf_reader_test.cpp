@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "platform/gfx/emf/reader.h"
+#include "platform/gfx/emf/record_codec.h"
+#include "platform/gfx/image.h"
+#include "tests/platform/emf_samples.h"
+#include "tests/support/temp_dir.h"
+
+namespace emf = platform::gfx::emf;
+using platform::gfx::Image;
+
+namespace {
+
+uint32_t U32At(const std::vector<uint8_t>& b, size_t at) {
+    uint32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+
+// Offsets of every record in a well-formed file.
+std::vector<size_t> RecordOffsets(const std::vector<uint8_t>& b) {
+    std::vector<size_t> offsets;
+    for (size_t at = 0; at < b.size(); at += U32At(b, at + 4)) offsets.push_back(at);
+    return offsets;
+}
+
+// Offset of the first record of the given type.
+size_t FirstOf(const std::vector<uint8_t>& b, emf::RecordType type) {
+    for (size_t at : RecordOffsets(b))
+        if (U32At(b, at) == static_cast<uint32_t>(type)) return at;
+    ADD_FAILURE() << "no record of type " << static_cast<uint32_t>(type);
+    return 0;
+}
+
+std::vector<uint8_t> WithRecord(const emf::Record& record) {
+    emf::Writer w;
+    w.Add(record);
+    return w.Finish();
+}
+
+void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& what) {
+    const emf::ReadResult read = emf::Read(bytes);
+    EXPECT_FALSE(read.ok()) << what;
+    EXPECT_NE(read.error.find("at byte offset"), std::string::npos) << what << ": " << read.error;
+    EXPECT_TRUE(read.metafile.records.empty()) << what;
+    EXPECT_FALSE(Image::FromBytes(bytes, what).HasContent()) << what;
+}
+
+}  // namespace
+
+TEST(EmfWriter, WritesHeaderWithCountsDeviceAndDescription) {
+    const auto bytes = samples::Squares();
+    const auto read = emf::Read(bytes);
+    ASSERT_TRUE(read.ok()) << read.error;
+    const emf::Header& h = read.metafile.header;
+    EXPECT_EQ(h.bytes, bytes.size());
+    EXPECT_EQ(h.records, read.metafile.records.size() + 1);
+    EXPECT_EQ(h.handles, 3);  // index 0 and two brushes
+    EXPECT_EQ(h.device, (emf::SizeL{1920, 1080}));
+    EXPECT_EQ(h.millimeters, (emf::SizeL{508, 286}));
+    EXPECT_EQ(h.description, u"Kelvasha3");
+    EXPECT_EQ(h.frame, (emf::RectL{0, 0, 2646, 2648}));
+    EXPECT_EQ(h.bounds, (emf::RectL{10, 10, 89, 89}));  // inclusive pixels of both shapes
+    EXPECT_TRUE(std::holds_alternative<emf::Eof>(read.metafile.records.back()));
+    // The description is stored "Kelvasha3\0\0" right after the 108-byte header.
+    EXPECT_EQ(U32At(bytes, 60), 11u);
+    EXPECT_EQ(U32At(bytes, 64), 108u);
+}
+
+TEST(EmfWriter, FrameFollowsTheDrawingWhenNotGiven) {
+    emf::Writer w;
+    w.Rectangle({100, 200, 292, 308});
+    const auto read = emf::Read(w.Finish());
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.metafile.header.bounds, (emf::RectL{100, 200, 291, 307}));
+    // 192 x 108 pixels at 1920 x 1080 pixels per 508 x 286 mm.
+    EXPECT_EQ(read.metafile.header.frame, (emf::RectL{2646, 5296, 7726, 8156}));
+}
+
+TEST(EmfWriter, RecordsReadBackAndEncodeToTheSameBytes) {
+    const auto bytes = samples::EveryRecord();
+    const auto read = emf::Read(bytes);
+    ASSERT_TRUE(read.ok()) << read.error;
+    std::vector<uint8_t> again;
+    emf::EncodeRecord(read.metafile.header, again);
+    for (const auto& r : read.metafile.records) emf::EncodeRecord(r, again);
+    EXPECT_EQ(again, bytes);
+
+    const auto& records = read.metafile.records;
+    ASSERT_EQ(records.size(), 38u);
+    EXPECT_EQ(std::get<emf::SetWindowExtEx>(records[2]).size, (emf::SizeL{1000, 2000}));
+    EXPECT_EQ(std::get<emf::ModifyWorldTransform>(records[9]).xform, (emf::Xform{1, 0.5f, 0, 1, 0, 0}));
+    EXPECT_EQ(std::get<emf::CreatePen>(records[10]), (emf::CreatePen{1, emf::pen::kDot, 0, 0x030201}));
+    EXPECT_EQ(std::get<emf::PolyBezierTo>(records[18]).points, (std::vector<emf::PointL>{{40, 140}, {10, 120}, {0, 100}}));
+    EXPECT_EQ(std::get<emf::RestoreDC>(records[22]).value, 0xFFFFFFFFu);
+    EXPECT_EQ(std::get<emf::PolyPolygon>(records[26]).counts, (std::vector<uint32_t>{3, 4}));
+    EXPECT_EQ(emf::Read(bytes).metafile.header.description, std::u16string(u"Kelvasha3\0title", 15));
+}
+
+TEST(EmfReader, WidensCompactPointsAndKeepsUnknownRecordsAsTheirType) {
+    emf::Writer w;
+    w.Add(emf::Polygon16{{}, {{-3, 4}, {32767, -32768}, {0, 9}}});
+    w.Add(emf::PolyPolyline16{{}, {2, 1}, {{1, 2}, {3, 4}, {5, 6}}});
+    w.Add(emf::Unknown{70});  // a comment record
+    const auto read = emf::Read(w.Finish());
+    ASSERT_TRUE(read.ok()) << read.error;
+    const auto& records = read.metafile.records;
+    EXPECT_EQ(std::get<emf::Polygon16>(records[0]).points,
+              (std::vector<emf::PointL>{{-3, 4}, {32767, -32768}, {0, 9}}));
+    EXPECT_EQ(std::get<emf::PolyPolyline16>(records[1]).points, (std::vector<emf::PointL>{{1, 2}, {3, 4}, {5, 6}}));
+    EXPECT_EQ(std::get<emf::Unknown>(records[2]).type, 70u);
+    EXPECT_EQ(emf::RecordTypeName(70), "EMR_70");
+    EXPECT_EQ(emf::RecordTypeName(86), "EMR_POLYGON16");
+}
+
+TEST(EmfReader, RefusesDamagedFiles) {
+    const auto good = samples::Squares();
+    ASSERT_TRUE(emf::Read(good).ok());
+    const size_t polygon = FirstOf(good, emf::RecordType::Polygon);
+    const size_t eof = FirstOf(good, emf::RecordType::Eof);
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const Case cases[] = {
+        {"empty file", [](auto& b) { b.clear(); }},
+        {"bad signature", [](auto& b) { PutU32(b, 40, 0x12345678); }},
+        {"first record not a header", [](auto& b) { PutU32(b, 0, 3); }},
+        {"header shorter than its fields", [](auto& b) { PutU32(b, 4, 80); }},
+        {"header size past the end", [](auto& b) { PutU32(b, 4, 0x7FFFFFF0); }},
+        {"declared bytes past the end", [](auto& b) { PutU32(b, 48, U32At(b, 48) + 4); }},
+        {"description past the header", [](auto& b) { PutU32(b, 60, 0x40000000); }},
+        {"record size 0", [=](auto& b) { PutU32(b, polygon + 4, 0); }},
+        {"record size not a multiple of 4", [=](auto& b) { PutU32(b, polygon + 4, 30); }},
+        {"record size past the end", [=](auto& b) { PutU32(b, polygon + 4, 0x7FFFFFF0); }},
+        {"huge point count", [=](auto& b) { PutU32(b, polygon + 24, 0x40000000); }},
+        {"point count one too many", [=](auto& b) { PutU32(b, polygon + 24, 5); }},
+        {"second header", [=](auto& b) { PutU32(b, polygon, 1); }},
+        {"no end record", [=](auto& b) { PutU32(b, eof, 70); }},
+        {"end record too short", [=](auto& b) {
+             PutU32(b, eof + 4, 8);
+             b.resize(eof + 8);
+             PutU32(b, 48, static_cast<uint32_t>(b.size()));
+         }},
+    };
+    for (const auto& c : cases) {
+        auto bytes = good;
+        c.damage(bytes);
+        ExpectRefused(bytes, c.what);
+    }
+}
+
+TEST(EmfReader, RefusesHugeCountsInsideRecords) {
+    auto polyPolygon = WithRecord(emf::PolyPolygon{{}, {3}, {{0, 0}, {1, 0}, {0, 1}}});
+    const size_t at = FirstOf(polyPolygon, emf::RecordType::PolyPolygon);
+    auto runs = polyPolygon;
+    PutU32(runs, at + 24, 0xFFFFFFFF);  // run count
+    ExpectRefused(runs, "huge run count");
+    auto total = polyPolygon;
+    PutU32(total, at + 28, 4);  // runs add up to 3
+    ExpectRefused(total, "point total unlike the runs");
+
+    auto pen = WithRecord(emf::ExtCreatePen{1, 0, 1, 0, 0, 0, {1, 2}});
+    const size_t penAt = FirstOf(pen, emf::RecordType::ExtCreatePen);
+    auto entries = pen;
+    PutU32(entries, penAt + 48, 0x80000000);
+    ExpectRefused(entries, "huge style entry count");
+    auto pattern = pen;
+    PutU32(pattern, penAt + 12, 0x1000);  // pattern offset
+    PutU32(pattern, penAt + 16, 4);       // and size
+    ExpectRefused(pattern, "pen pattern outside the record");
+}
+
+TEST(EmfReader, RefusesTruncationAnywhere) {
+    const auto good = samples::EveryRecord();
+    const auto boundaries = RecordOffsets(good);
+    for (size_t cut = 4; cut < good.size(); cut += 4) {
+        std::vector<uint8_t> bytes(good.begin(), good.begin() + cut);
+        ExpectRefused(bytes, "cut at " + std::to_string(cut));
+        // With the declared size mended, a cut at a record boundary still
+        // lacks its end record.
+        if (std::find(boundaries.begin(), boundaries.end(), cut) != boundaries.end()) {
+            PutU32(bytes, 48, static_cast<uint32_t>(cut));
+            ExpectRefused(bytes, "cut at record boundary " + std::to_string(cut));
+        }
+    }
+}
+
+TEST(EmfReader, IgnoresBytesPastTheDeclaredSize) {
+    auto bytes = samples::Squares();
+    bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
+    EXPECT_TRUE(emf::Read(bytes).ok());
+}
+
+TEST(EmfFiles, GoodFilesLoadAndBadFilesAreRefused) {
+    const std::filesystem::path data = KELV_TEST_DATA_DIR "/emf";
+    int good = 0, bad = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "good")) {
+        EXPECT_TRUE(Image(entry.path()).HasContent()) << entry.path() << ": " << Image(entry.path()).Error();
+        ++good;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(data / "bad")) {
+        ExpectRefused(ReadBytes(entry.path()), entry.path().string());
+        ++bad;
+    }
+    EXPECT_GE(good, 3);
+    EXPECT_GE(bad, 3);
+}

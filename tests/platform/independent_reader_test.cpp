@@ -1,0 +1,66 @@
+// What the writer makes is read by an independent converter (Debian's
+// emf2svg) and the result drawn by an independent renderer (rsvg-convert);
+// the shapes land where the program's own player puts them.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/gfx/image.h"
+#include "tests/platform/emf_samples.h"
+#include "tests/platform/pixel_checks.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+
+using namespace platform::gfx;
+
+namespace {
+
+// Converts the metafile to SVG and renders that at its own size. The SVG's
+// origin is the metafile's bounds' top-left corner.
+QImage RenderIndependently(const TempDir& dir, const std::vector<uint8_t>& emf, std::string& svg) {
+    WriteBytes(dir / "in.emf", emf);
+    const auto convert = RunCommand("emf2svg-conv -i " + Quoted((dir / "in.emf").string()) + " -o " +
+                                    Quoted((dir / "out.svg").string()) + " 2>&1");
+    EXPECT_EQ(convert.exitCode, 0) << convert.out;
+    const auto svgBytes = ReadBytes(dir / "out.svg");
+    svg.assign(svgBytes.begin(), svgBytes.end());
+    const auto render = RunCommand("rsvg-convert -o " + Quoted((dir / "out.png").string()) + " " +
+                                   Quoted((dir / "out.svg").string()) + " 2>&1");
+    EXPECT_EQ(render.exitCode, 0) << render.out;
+    QImage image;
+    image.load(QString::fromStdString((dir / "out.png").string()));
+    return image;
+}
+
+}  // namespace
+
+TEST(IndependentReader, RendersWriterFilesWithTheShapesWhereOursAre) {
+    TempDir dir;
+    const auto bytes = samples::Squares();
+    std::string svg;
+    const QImage theirs = RenderIndependently(dir, bytes, svg);
+    ASSERT_FALSE(theirs.isNull()) << svg;
+    EXPECT_NE(svg.find("<path"), std::string::npos) << svg;
+    auto ours = Render(Image::FromBytes(bytes, "squares"), 100, 100);
+    const int bounds = 10;  // the drawing's top-left corner, where the SVG starts
+    struct Probe {
+        int x, y;
+        uint32_t argb;
+    };
+    for (const Probe& p : {Probe{25, 25, kOpaqueBlack}, Probe{12, 38, kOpaqueBlack}, Probe{75, 75, kOpaqueRed},
+                           Probe{62, 88, kOpaqueRed}, Probe{50, 50, 0u}, Probe{80, 20, 0u}, Probe{20, 80, 0u}}) {
+        EXPECT_EQ(ours->PixelArgb(p.x, p.y), p.argb) << p.x << "," << p.y;
+        const QRgb t = theirs.pixel(p.x - bounds, p.y - bounds);
+        EXPECT_EQ(qAlpha(t) == 0 ? 0u : uint32_t(t), p.argb) << "independent " << p.x << "," << p.y;
+    }
+}
+
+TEST(IndependentReader, AcceptsEveryRecordKindTheWriterMakes) {
+    TempDir dir;
+    std::string svg;
+    const QImage theirs = RenderIndependently(dir, samples::EveryRecord(), svg);
+    EXPECT_FALSE(theirs.isNull()) << svg;
+    EXPECT_NE(svg.find("fill=\"#040506\""), std::string::npos) << svg;  // the path's brush
+    EXPECT_NE(svg.find("stroke=\"#010203\""), std::string::npos) << svg;  // and pen
+}

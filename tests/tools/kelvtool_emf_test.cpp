@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "tests/support/kelvtool.h"
+#include "tests/support/temp_dir.h"
+
+using ::testing::HasSubstr;
+
+TEST(KelvtoolEmfInfo, PrintsHeaderAndRecordCounts) {
+    auto result = Kelvtool("emf-info " + Quoted(KELV_TEST_DATA_DIR "/emf/good/squares.emf"));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.out,
+              "bounds 10 10 89 89\n"
+              "frame 0 0 2646 2648\n"
+              "device 1920 1080\n"
+              "millimeters 508 286\n"
+              "bytes 512\n"
+              "records 20\n"
+              "handles 3\n"
+              "description \"Kelvasha3\"\n"
+              "EMR_HEADER 1\n"
+              "EMR_POLYGON 1\n"
+              "EMR_POLYBEZIERTO 1\n"
+              "EMR_POLYLINETO 1\n"
+              "EMR_EOF 1\n"
+              "EMR_SETMAPMODE 1\n"
+              "EMR_MOVETOEX 1\n"
+              "EMR_SELECTOBJECT 4\n"
+              "EMR_CREATEBRUSHINDIRECT 2\n"
+              "EMR_DELETEOBJECT 2\n"
+              "EMR_LINETO 1\n"
+              "EMR_BEGINPATH 1\n"
+              "EMR_ENDPATH 1\n"
+              "EMR_CLOSEFIGURE 1\n"
+              "EMR_FILLPATH 1\n");
+}
+
+TEST(KelvtoolEmfInfo, DamagedFileGivesOneLineAndExitOne) {
+    for (const char* file : {"/emf/bad/huge_point_count.emf", "/emf/bad/truncated_before_end.emf", "/emf/missing.emf"}) {
+        auto result = Kelvtool("emf-info " + Quoted(std::string(KELV_TEST_DATA_DIR) + file));
+        EXPECT_EQ(result.exitCode, 1) << file;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+}
+
+TEST(KelvtoolEmfRender, DrawsTheMetafileStretchedIntoATransparentPng) {
+    TempDir dir;
+    const auto out = (dir / "out.png").string();
+    auto result = Kelvtool("emf-render " + Quoted(KELV_TEST_DATA_DIR "/emf/good/squares.emf") + " " + Quoted(out) +
+                           " 200 100");
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    QImage png;
+    ASSERT_TRUE(png.load(QString::fromStdString(out)));
+    EXPECT_EQ(png.size(), QSize(200, 100));
+    EXPECT_EQ(png.pixel(50, 25), 0xFF000000u);   // black square: 20..80 x 10..40
+    EXPECT_EQ(png.pixel(150, 75), 0xFFFF0000u);  // red square: 120..180 x 60..90
+    EXPECT_EQ(qAlpha(png.pixel(100, 50)), 0);
+    EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
+    EXPECT_EQ(Kelvtool("emf-render " + Quoted(KELV_TEST_DATA_DIR "/emf/good/squares.emf") + " " + Quoted(out) +
+                       " 0 100")
+                  .exitCode,
+              2);
+}

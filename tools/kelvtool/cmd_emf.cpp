@@ -1,0 +1,118 @@
+// emf-info and emf-render: a metafile's header and records, and the metafile
+// drawn into a PNG.
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/base/file_io.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/emf/player.h"
+#include "platform/gfx/emf/reader.h"
+#include "platform/gfx/image.h"
+#include "tools/kelvtool/commands.h"
+
+namespace {
+
+namespace emf = platform::gfx::emf;
+
+// Counts records by type number.
+class RecordCounter : public emf::RecordSink {
+public:
+    void Play(const emf::Record& record) override { ++counts_[emf::TypeOf(record)]; }
+    const std::map<uint32_t, int>& Counts() const { return counts_; }
+
+private:
+    std::map<uint32_t, int> counts_;
+};
+
+// The description with each terminating zero between its parts shown as "\0";
+// characters outside ASCII as "?".
+std::string DescriptionText(const std::u16string& text) {
+    std::string out;
+    for (char16_t ch : text) out += ch == 0 ? std::string("\\0") : std::string(1, ch < 0x80 ? char(ch) : '?');
+    return out;
+}
+
+std::string RectText(const emf::RectL& r) {
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+           std::to_string(r.bottom);
+}
+
+bool LoadMetafile(const std::string& path, emf::Metafile& out) {
+    platform::ReadResult file = platform::ReadWholeFile(path);
+    if (!file.ok()) {
+        std::fprintf(stderr, "kelvtool: %s\n", file.error.c_str());
+        return false;
+    }
+    emf::ReadResult read = emf::Read(file.bytes);
+    if (!read.ok()) {
+        std::fprintf(stderr, "kelvtool: %s: damaged metafile: %s\n", path.c_str(), read.error.c_str());
+        return false;
+    }
+    out = std::move(read.metafile);
+    return true;
+}
+
+bool ParseSide(const std::string& text, int32_t& out) {
+    try {
+        size_t used = 0;
+        const long v = std::stol(text, &used);
+        if (used != text.size() || v <= 0 || v > 100000) return false;
+        out = static_cast<int32_t>(v);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int RunEmfInfo(const Args& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: kelvtool emf-info IN.emf\n");
+        return 2;
+    }
+    emf::Metafile mf;
+    if (!LoadMetafile(args[0], mf)) return 1;
+    const emf::Header& h = mf.header;
+    std::printf("bounds %s\n", RectText(h.bounds).c_str());
+    std::printf("frame %s\n", RectText(h.frame).c_str());
+    std::printf("device %d %d\n", h.device.cx, h.device.cy);
+    std::printf("millimeters %d %d\n", h.millimeters.cx, h.millimeters.cy);
+    std::printf("bytes %u\nrecords %u\nhandles %u\n", h.bytes, h.records, unsigned(h.handles));
+    std::printf("description \"%s\"\n", DescriptionText(h.description).c_str());
+    RecordCounter counter;
+    counter.Play(h);
+    emf::PlayAll(mf, counter);
+    for (const auto& [type, count] : counter.Counts())
+        std::printf("%s %d\n", emf::RecordTypeName(type).c_str(), count);
+    return 0;
+}
+
+int RunEmfRender(const Args& args) {
+    int32_t width = 0, height = 0;
+    if (args.size() != 4 || !ParseSide(args[2], width) || !ParseSide(args[3], height)) {
+        std::fprintf(stderr, "usage: kelvtool emf-render IN.emf OUT.png WIDTH HEIGHT (sides 1..100000)\n");
+        return 2;
+    }
+    emf::Metafile mf;
+    if (!LoadMetafile(args[0], mf)) return 1;
+    platform::ReadResult file = platform::ReadWholeFile(args[0]);
+    const auto image = platform::gfx::Image::FromBytes(file.bytes, args[0]);
+    if (!image.HasContent()) {
+        std::fprintf(stderr, "kelvtool: %s: %s\n", args[0].c_str(), image.Error().c_str());
+        return 1;
+    }
+    auto bitmap = platform::gfx::Bitmap::Create(width, height);
+    if (!bitmap) {
+        std::fprintf(stderr, "kelvtool: cannot make a %d x %d bitmap\n", width, height);
+        return 1;
+    }
+    image.Draw(*bitmap->CreateSurface(), {0, 0, float(width), float(height)});
+    if (auto failure = bitmap->SavePng(args[1])) {
+        std::fprintf(stderr, "kelvtool: %s\n", failure->c_str());
+        return 1;
+    }
+    return 0;
+}
