@@ -84,7 +84,7 @@ void EnetrTextDlg::OnInitDialog() {
 
 void EnetrTextDlg::PlaceAtAnchor() {
     if (m_anchorX <= 0 || m_anchorY <= 0) return;
-    move(m_anchorX - frameGeometry().width() / 2, m_anchorY);
+    move(m_anchorX - width() / 2, m_anchorY);
     raise();
 }
 

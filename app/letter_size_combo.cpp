@@ -13,11 +13,16 @@ LetterSizeCombo::LetterSizeCombo(QStringList items, int selected, QObject* paren
 void LetterSizeCombo::SelectItem(int n) {
     if (n < 0 || n >= GetCount()) return;
     selected_ = n;
-    for (QWidget* widget : createdWidgets()) {
-        auto* combo = static_cast<QComboBox*>(widget);
+    for (QComboBox* combo : Lists()) {
         QSignalBlocker quiet(combo);
         combo->setCurrentIndex(n);
     }
+}
+
+QList<QComboBox*> LetterSizeCombo::Lists() const {
+    QList<QComboBox*> lists;
+    for (QWidget* widget : createdWidgets()) lists.push_back(static_cast<QComboBox*>(widget));
+    return lists;
 }
 
 QWidget* LetterSizeCombo::createWidget(QWidget* parent) {

@@ -7,6 +7,8 @@
 #include <QWidgetAction>
 #include <functional>
 
+class QComboBox;
+
 inline constexpr int kLetterSizeComboWidth = 50;
 inline constexpr int kLetterSizeDefaultIndex = 4;    // "35"
 inline constexpr int kLetterSizePrototypeIndex = 3;  // "30", the customisation dialog's copy
@@ -26,6 +28,8 @@ public:
     // Shows entry n in every list of this combo without notifying; an index
     // past the entries changes nothing.
     void SelectItem(int n);
+    // The lists on show, one per toolbar that holds this combo.
+    QList<QComboBox*> Lists() const;
 
     // Called when the user picks an entry.
     std::function<void(int index)> onUserSelect;

@@ -63,6 +63,13 @@ MdiFrameWnd::~MdiFrameWnd() {
     }
     children_.clear();
     activeChild_ = nullptr;
+    // Toolbars go while the command actions that their buttons joined still exist.
+    std::vector<ToolBar*> toolBars;
+    toolBars.swap(toolBars_);
+    for (ToolBar* toolBar : toolBars) {
+        disconnect(toolBar, nullptr, this, nullptr);
+        delete toolBar;
+    }
 }
 
 bool MdiFrameWnd::LoadFrame(int) {
