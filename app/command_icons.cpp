@@ -21,7 +21,7 @@ constexpr std::array kPictures = {
     Picture{ID_FILE_SAVE, "⤓"},
     Picture{ID_EDIT_CUT, "✂"},
     Picture{ID_EDIT_COPY, "❐"},
-    Picture{ID_EDIT_PASTE, "⎘"},
+    Picture{ID_EDIT_PASTE, "▤"},
     Picture{ID_TYPE_MODE, "ک"},
     Picture{ID_ZOOM_IN, "⊕"},
     Picture{ID_ZOOM_OUT, "⊖"},

@@ -60,7 +60,9 @@ EnetrTextDlg::EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWid
     m_penCombo->resize(m_penCombo->width(), m_penCombo->sizeHint().height());
     connect(m_penCombo, &QComboBox::activated, this, [this](int index) { OnSelchangePenCombo(index); });
 
-    auto* label = new QLabel(Text(controls[kPenLabel].text));
+    // A left-to-right line, so the leading colon stands at the left end of the Persian words.
+    auto* label = new QLabel(QStringLiteral("<p dir=\"ltr\">%1</p>").arg(Text(controls[kPenLabel].text).toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceControl(kPenLabel, label);
 

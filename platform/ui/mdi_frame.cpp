@@ -18,6 +18,7 @@
 #include "platform/ui/recent_file_list.h"
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/view.h"
+#include "platform/ui/view_widget.h"
 #include "platform/ui/win_app.h"
 #include "resources/accelerators.h"
 #include "resources/command_ids.h"
@@ -107,6 +108,8 @@ std::vector<MdiChildWnd*> MdiFrameWnd::Children() const { return children_; }
 void MdiFrameWnd::AddChild(MdiChildWnd* child) {
     children_.push_back(child);
     connect(child, &QObject::destroyed, this, [this, child] { OnChildGone(child); });
+    if (ViewWidget* window = child->GetViewWidget())
+        window->SetPopupShower([this](int menuId, QPoint screen) { ShowPopupMenu(menuId, screen); });
     mdiArea_->addSubWindow(child);
     child->showMaximized();
     OnWindowsChanged();
