@@ -184,9 +184,8 @@ std::vector<CommandTarget*> MdiFrameWnd::CommandChain() const {
 
 bool MdiFrameWnd::ExecuteCommand(int id) {
     bool ran = RouteCommand(CommandChain(), id);
-    // The handler may have closed this frame's last window or changed any state.
+    // The handler may have changed any state, or closed a window.
     ScheduleIdleUpdate();
-    if (!ran) UpdateCommandUI();
     return ran;
 }
 

@@ -200,3 +200,22 @@ TEST_F(MainFrame, LooksAreStoredAndTheUnchangedOfficeLooksKeepTheirColour) {
     EXPECT_EQ(ChooseLook(999, style).colours, LookColours::VS2008);
     Frame().OnSelectLook(210);
 }
+
+TEST_F(MainFrame, UserToolbarsFromTheCustomisationDialogComeBackAtTheNextStart) {
+    ASSERT_TRUE(Start());
+    Frame().ExecuteCommand(ID_VIEW_CUSTOMIZE);
+    platform::ToolBar* user = Frame().CreateUserToolBar("Custom 1");
+    ASSERT_NE(user, nullptr);
+    EXPECT_TRUE(user->HasCustomizeButton());
+    Frame().AddCommandButton(*user, ID_UNDO);
+    Frame().AddCommandButton(*user, ID_LETTER_SIZE);
+    Frame().SaveUserToolBars();
+    Stop();
+
+    ASSERT_TRUE(Start());
+    auto users = Frame().UserToolBars();
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users[0]->windowTitle(), "Custom 1");
+    EXPECT_EQ(users[0]->VisibleIds(), (std::vector<int>{ID_UNDO, ID_LETTER_SIZE}));
+    EXPECT_NE(dynamic_cast<LetterSizeCombo*>(users[0]->CommandButtons(ID_LETTER_SIZE).at(0)), nullptr);
+}
