@@ -7,6 +7,8 @@
 #include <QWidgetAction>
 #include <functional>
 
+#include "shaper/letter_size.h"
+
 class QComboBox;
 
 inline constexpr int kLetterSizeComboWidth = 50;
@@ -18,11 +20,13 @@ inline constexpr int kLetterSizePrototypeIndex = 3;  // "30", the customisation 
 QStringList LetterSizeItems();
 QStringList LetterSizePrototypeItems();
 
-class LetterSizeCombo : public QWidgetAction {
+// The shapers read the selected index through shaper::LetterSizeSelector.
+class LetterSizeCombo : public QWidgetAction, public shaper::LetterSizeSelector {
 public:
     LetterSizeCombo(QStringList items, int selected, QObject* parent);
 
     int GetCurSel() const { return selected_; }
+    int SelectedIndex() const override { return selected_; }
     int GetCount() const { return static_cast<int>(items_.size()); }
     const QStringList& Items() const { return items_; }
     // Shows entry n in every list of this combo without notifying; an index

@@ -57,6 +57,8 @@ TEST_F(MainFrame, LetterSizeComboSelectionIsSharedByEveryCopy) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->Items(), QStringList({"10", "20", "25", "30", "35", "40", "45", "50", "+60"}));
     EXPECT_EQ(ShownText(*combo), "35");
+    const shaper::LetterSizeSelector* selector = combo;
+    EXPECT_EQ(selector->SelectedIndex(), 4);
 
     platform::ToolBar* user = Frame().CreateUserToolBar("Custom 1");
     Frame().AddCommandButton(*user, ID_LETTER_SIZE);

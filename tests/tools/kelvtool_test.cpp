@@ -75,3 +75,43 @@ TEST(KelvtoolResave, GivesAByteIdenticalFile) {
     ASSERT_EQ(result.exitCode, 0) << result.out;
     EXPECT_EQ(ReadBytes(dir / "out.kelv"), ReadBytes(dir / "in.kelv"));
 }
+
+TEST(KelvtoolShape, PrintsEveryLetterAndThePen) {
+    auto result = Kelvtool("shape " + Quoted("\xd8\xba"));  // ghain
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.out,
+              "W0 L0 code=1594 key=1 pos=4 x=464.29333 y=175.88 w=35.04 h=44.12 markKind=1 markKey=1710 "
+              "markX=474.41333 markY=159.08 A=1 S=0 N=0 blanks=0 advance=0\n"
+              "pen x=462.94 y=200\n");
+}
+
+TEST(KelvtoolShape, TakesScalePenBaselineAndEscapes) {
+    auto result = Kelvtool("shape --pen 01 --scale 0.09 --x 100 --y 50 " + Quoted("\\r"));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_THAT(result.out, HasSubstr("W0 L0 code=13 key=5555 pos=4 x=1e+05 y=1e+05 "));
+    EXPECT_THAT(result.out, HasSubstr(" blanks=3 "));
+    EXPECT_THAT(result.out, ::testing::EndsWith("pen x=100 y=167\n"));
+}
+
+TEST(KelvtoolShape, RefusesBadArguments) {
+    for (const std::string& args : {std::string("shape"), std::string("shape --pen 10 a"),
+                                    std::string("shape --scale x a"), std::string("shape a b"),
+                                    std::string("shape ") + Quoted("\xd8")}) {
+        auto result = Kelvtool(args);
+        EXPECT_EQ(result.exitCode, 2) << args;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+}
+
+TEST(KelvtoolShape, GivesEveryLetterOfASentenceAKey) {
+    // "Every morning the teacher puts the book on the table in the room."
+    const std::string sentence =
+        "\xd9\x85\xd8\xb9\xd9\x84\xd9\x85 \xd9\x87\xd8\xb1 \xd8\xb5\xd8\xa8\xd8\xad "
+        "\xda\xa9\xd8\xaa\xd8\xa7\xd8\xa8 \xd8\xb1\xd8\xa7 \xd8\xb1\xd9\x88\xdb\x8c "
+        "\xd9\x85\xdb\x8c\xd8\xb2 \xd8\xa7\xd8\xaa\xd8\xa7\xd9\x82 \xd9\x85\xdb\x8c\xe2\x80\x8c"
+        "\xda\xaf\xd8\xb0\xd8\xa7\xd8\xb1\xd8\xaf";
+    auto result = Kelvtool("shape " + Quoted(sentence));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 33) << result.out;
+    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("key=-1")));
+}

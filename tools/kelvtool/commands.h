@@ -9,3 +9,5 @@ using Args = std::vector<std::string>;
 
 int RunDump(const Args& args);
 int RunResave(const Args& args);
+int RunMetrics(const Args& args);
+int RunShape(const Args& args);

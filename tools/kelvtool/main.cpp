@@ -16,6 +16,9 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"dump", "dump FILE.kelv            print every piece and letter of a document", RunDump},
     {"resave", "resave IN.kelv OUT.kelv   load a document and store it again", RunResave},
+    {"metrics", "metrics                   print the glyph metrics table, one line per key with a row", RunMetrics},
+    {"shape", "shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n"
+              "                            lay a text out and print every letter", RunShape},
 };
 
 void PrintUsage() {

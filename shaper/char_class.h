@@ -1,0 +1,52 @@
+#pragma once
+// The character classes of the pen-01 glyph choice and the character sets
+// that split a typed text into pieces.
+
+#include <cstdint>
+
+namespace shaper {
+
+enum class CharClass : uint8_t {
+    None,
+    Alef,
+    Beh,
+    Jeem,
+    Dal,
+    Reh,
+    Seen,
+    Sad,
+    Tah,
+    Ain,
+    Feh,
+    Qaf,
+    Kaf,
+    Gaf,
+    Lam,
+    Meem,
+    Noon,
+    Waw,
+    Heh,
+    Yeh,
+};
+inline constexpr int kCharClassCount = 20;
+
+// A set of classes, one bit per class.
+using ClassSet = uint32_t;
+constexpr ClassSet Bit(CharClass c) { return ClassSet{1} << static_cast<int>(c); }
+constexpr bool Contains(ClassSet set, CharClass c) { return (set & Bit(c)) != 0; }
+inline constexpr ClassSet kAnyClass = 0;
+
+// The class of a typed UTF-16 code unit in pen "01". U+0623 and U+0625 count
+// as alef and U+0624 as waw, so that they join and end pieces as the bare
+// letters do.
+CharClass ClassOf(int code);
+
+// Segmentation sets.
+bool IsDropped(int code);        // skipped as if never typed
+bool IsBlankLike(int code);      // space, line feed, carriage return
+bool IsDigitOrPunctuation(int code);
+bool IsDualJoining(int code);
+bool IsClosingUnlessLast(int code);
+bool IsAlwaysClosing(int code);
+
+}  // namespace shaper

@@ -1,0 +1,114 @@
+// Sweeps the initial and medial glyph choice over every class, position and
+// neighbour: it never fails, and leaves a letter without a key exactly where
+// the tables hold none.
+
+#include <gtest/gtest.h>
+
+#include "shaper/char_class.h"
+#include "shaper/pen01_choice.h"
+#include "shaper/pen01_joined_forms.h"
+#include "shaper/plain_shaping_target.h"
+#include "shaper/shape_text_pen01.h"
+
+using namespace shaper;
+
+namespace {
+
+// One letter of each class, and one of no class.
+const char16_t kSamples[kCharClassCount] = {u'A',      u'\u0627', u'\u0628', u'\u062C', u'\u062F',
+                                            u'\u0631', u'\u0633', u'\u0635', u'\u0637', u'\u0639',
+                                            u'\u0641', u'\u0642', u'\u06A9', u'\u06AF', u'\u0644',
+                                            u'\u0645', u'\u0646', u'\u0648', u'\u0647', u'\u06CC'};
+// Keys a next letter can hold when it is tested, and one of no meaning.
+const int kNextKeys[] = {-1, 412, 420, 421, 453, 454, 1734};
+
+bool EndsPiece(CharClass c) {
+    return c == CharClass::Alef || c == CharClass::Dal || c == CharClass::Reh || c == CharClass::Waw;
+}
+
+bool JoinsNext(CharClass c) { return c != CharClass::None && !EndsPiece(c); }
+
+Word MakeWord(size_t letters) {
+    Word word;
+    for (size_t i = 0; i < letters; ++i) {
+        word.m_letters.push_back(std::make_unique<Letters>());
+        word.m_letters.back()->m_indexInWord = static_cast<int32_t>(i);
+    }
+    return word;
+}
+
+void Reset(Letters& l, char16_t code, int32_t position, int key) {
+    l.m_code = code;
+    l.m_positionCode = position;
+    l.m_glyphKey = key;
+    l.m_hasShapeAlternates = l.m_hasStretchAlternate = l.m_noSeparateMark = false;
+}
+
+TEST(ChoiceSweep, InitialLetterHasAKeyExactlyWhereItsTableHasOne) {
+    Word word = MakeWord(3);
+    Pen01ChoiceState state(0.04f);
+    int withoutKey = 0;
+    for (char16_t first : kSamples)
+        for (char16_t next : kSamples)
+            for (int32_t nextPosition : {kMedial, kFinal})
+                for (int nextKey : kNextKeys)
+                    for (char16_t after : kSamples) {
+                        Reset(*word.m_letters[0], first, kInitial, -1);
+                        Reset(*word.m_letters[1], next, nextPosition, nextKey);
+                        Reset(*word.m_letters[2], after, kFinal, -1);
+                        ChooseInitialPen01(word, state);
+                        const CharClass nextClass = ClassOf(next);
+                        const bool none = !JoinsNext(ClassOf(first)) || nextClass == CharClass::None ||
+                                          (nextPosition == kMedial && EndsPiece(nextClass));
+                        ASSERT_EQ(word.m_letters[0]->m_glyphKey == -1, none)
+                            << std::hex << int(first) << " " << int(next) << " " << std::dec << nextPosition << " "
+                            << nextKey << " " << std::hex << int(after);
+                        withoutKey += none;
+                    }
+    EXPECT_GT(withoutKey, 0);
+}
+
+TEST(ChoiceSweep, MedialLetterHasAKeyExactlyWhereItsTableHasOne) {
+    Pen01ChoiceState state(0.04f);
+    for (bool previousIsFirst : {true, false}) {
+        Word word = MakeWord(previousIsFirst ? 4 : 5);
+        const size_t medial = previousIsFirst ? 1 : 2;
+        for (char16_t letter : kSamples)
+            for (char16_t previous : kSamples)
+                for (char16_t next : kSamples)
+                    for (int32_t nextPosition : {kMedial, kFinal})
+                        for (int nextKey : kNextKeys)
+                            for (char16_t after : kSamples) {
+                                Reset(*word.m_letters[medial - 1], previous, medial == 1 ? kInitial : kMedial, -1);
+                                Reset(*word.m_letters[medial], letter, kMedial, -1);
+                                Reset(*word.m_letters[medial + 1], next, nextPosition, nextKey);
+                                Reset(*word.m_letters[medial + 2], after, kFinal, -1);
+                                ChooseMedialPen01(word, medial, state);
+                                const bool none = !JoinsNext(ClassOf(letter)) || ClassOf(next) == CharClass::None;
+                                ASSERT_EQ(word.m_letters[medial]->m_glyphKey == -1, none)
+                                    << std::hex << int(previous) << " " << int(letter) << " " << int(next) << " "
+                                    << std::dec << nextPosition << " " << nextKey << " " << std::hex << int(after);
+                            }
+    }
+}
+
+TEST(ChoiceSweep, EveryJoinedLetterOfAPieceOfThreeGetsAKey) {
+    for (char16_t a : kSamples)
+        for (char16_t b : kSamples)
+            for (char16_t c : kSamples) {
+                PlainShapingTarget view;
+                ShapeTextPen01(view, std::u16string{a, b, c});
+                for (const auto& word : view.m_words)
+                    for (const auto& letter : word->m_letters) {
+                        // Within a piece only a letter of no class, or one next to it, may lack a key.
+                        bool classless = false;
+                        for (const auto& other : word->m_letters) classless |= ClassOf(other->m_code) == CharClass::None;
+                        if (!classless) {
+                            ASSERT_NE(letter->m_glyphKey, -1)
+                                << std::hex << int(a) << " " << int(b) << " " << int(c) << " @" << letter->m_code;
+                        }
+                    }
+            }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "metrics/glyph_metrics.h"
+#include "shaper/plain_shaping_target.h"
+#include "shaper/shape_text_pen01.h"
+
+using namespace shaper;
+
+namespace {
+
+TEST(ShapingRun, ASecondTextContinuesWhereTheFirstEnded) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u0639 \u0639");
+    const float penAfterFirst = view.m_penX;
+    ShapeTextPen01(view, u"\u0639");
+    ASSERT_EQ(view.m_words.size(), 3u);
+    const Letters& third = *view.m_words[2]->m_letters[0];
+    EXPECT_EQ(third.m_wordIndex, 2);
+    EXPECT_EQ(third.m_indexInWord, 0);
+    // The same letter alone, started at the first text's end.
+    PlainShapingTarget alone;
+    alone.m_penX = penAfterFirst;
+    ShapeTextPen01(alone, u"\u0639");
+    EXPECT_EQ(third.m_x, alone.m_words[0]->m_letters[0]->m_x);
+    EXPECT_EQ(view.m_penX, alone.m_penX);
+    EXPECT_EQ(view.m_undoSnapshots, 2);
+}
+
+TEST(ShapingRun, PlacedLettersTakeTheViewsScaleAndPenZero) {
+    PlainShapingTarget view;
+    view.m_glyphScale = 0.07f;
+    ShapeTextPen01(view, u"\u063A \u0041");
+    const Letters& ghain = *view.m_words[0]->m_letters[0];
+    const Letters& capital = *view.m_words[1]->m_letters[0];
+    EXPECT_EQ(view.m_wordGap, (0.07f * 100.0f) / 3.0f);
+    EXPECT_EQ(ghain.m_scale, 0.07f);
+    EXPECT_EQ(ghain.m_markScale, 0.07f);
+    EXPECT_TRUE(ghain.m_shapeAltCopy);
+    EXPECT_EQ(ghain.m_penNumber, 0);
+    EXPECT_EQ(capital.m_penNumber, 0);
+    // Keyless letters stay unplaced and unscaled.
+    EXPECT_EQ(capital.m_scale, 0.0f);
+    EXPECT_EQ(capital.m_markKey, -1);
+}
+
+}  // namespace
+
+namespace {
+
+float Joined(const GlyphMetrics& m) { return m.exitX - std::fabs(m.entryDx); }
+
+TEST(ShapingRun, ARewrittenLetterKeepsTheShareOfThePieceAdvanceItHadWhenChosen) {
+    // panir: the noon is chosen as 453 and rewritten to 455 by the first letter.
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u067E\u0646\u06CC\u0631");
+    const auto& letters = view.m_words[0]->m_letters;
+    ASSERT_EQ(letters[1]->m_glyphKey, 455);
+    EXPECT_EQ(letters[1]->m_metrics, GetGlyphMetrics(455, 0.04f));
+    int sum = static_cast<int>(0.0f + GetGlyphMetrics(272, 0.04f).exitX);
+    sum = static_cast<int>(static_cast<float>(sum) + Joined(GetGlyphMetrics(421, 0.04f)));
+    sum = static_cast<int>(static_cast<float>(sum) + Joined(GetGlyphMetrics(453, 0.04f)));
+    EXPECT_EQ(letters[0]->m_pieceAdvance, Joined(GetGlyphMetrics(1212, 0.04f)) + static_cast<float>(sum));
+}
+
+TEST(ShapingRun, AllahMarksDoNotReachTheNextPiece) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u0644\u0644\u0647 \u0644\u0644\u0627");
+    ASSERT_EQ(view.m_words.size(), 2u);
+    EXPECT_EQ(view.m_words[1]->m_letters[0]->m_glyphKey, 1485);
+    // The Allah heh's metrics follow its rewritten key.
+    EXPECT_EQ(view.m_words[0]->m_letters[2]->m_metrics, GetGlyphMetrics(209, 0.04f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapingRun, TheRehAfterALoneDalMovesAFifthOfItsWidthRight) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u062F \u0632");
+    const Letters& dal = *view.m_words[0]->m_letters[0];
+    const Letters& reh = *view.m_words[1]->m_letters[0];
+    ASSERT_EQ(reh.m_glyphKey, 81);
+    const float penAfterDal = (dal.m_metrics.exitX - view.m_wordGap) + dal.m_x;
+    const float ordinary = static_cast<float>(static_cast<double>(penAfterDal - 1.0f) -
+                                              static_cast<double>(view.m_wordGap) * 0.5) +
+                           reh.m_metrics.entryDx;
+    EXPECT_EQ(reh.m_x, ordinary + reh.m_metrics.boxWidth / 5.0f);
+    // Its zain dot comes from the isolated row, measured from the moved box.
+    EXPECT_EQ(reh.m_markKey, 1710);
+    EXPECT_EQ(reh.m_markY, reh.m_y - GetGlyphMetrics(1710, 0.04f).boxHeight * 2.0f);
+}
+
+TEST(ShapingRun, TheAllahHehMovesLeftByItsExitOverOnePointEight) {
+    PlainShapingTarget view;
+    ShapeTextPen01(view, u"\u0644\u0644\u0647");
+    const auto& letters = view.m_words[0]->m_letters;
+    ASSERT_EQ(letters[2]->m_glyphKey, 209);
+    EXPECT_EQ(letters[2]->m_x, (500.0f - letters[0]->m_pieceAdvance) - letters[2]->m_metrics.exitX / 1.8f);
+    EXPECT_FALSE(letters[2]->m_hasMark);
+}
+
+}  // namespace

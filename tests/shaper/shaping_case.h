@@ -1,0 +1,39 @@
+#pragma once
+// One line of a shaping test file: a text in, the layout out.
+//
+// A file holds directives and cases:
+//   %fields F1 F2 ...   what each letter prints, joined by '/'
+//   %run R1 R2 ...      what the run prints after " ; ", as name=value
+//   OPTIONS CODES => EXPECTED
+// CODES are hexadecimal UTF-16 code units; CODE=KEY gives the letter that
+// key instead of the chosen one (the whole line is then laid out with the
+// given keys). OPTIONS are scale=S (the view's glyph scale), size=N (a
+// letter-size selector on entry N; none without it), pieces=N (empty pieces already in the
+// composition), initialised=0. EXPECTED lists the new pieces separated by
+// " | ", their letters by spaces.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ShapingCase {
+    std::u16string text;
+    std::vector<std::optional<int>> givenKeys;  // per kept code unit of the text
+    bool keysGiven = false;
+    float scale = 0.04f;
+    int existingPieces = 0;
+    std::optional<int> letterSizeIndex;
+    int initialised = 1;
+    std::string expected;
+};
+
+struct ShapingFormat {
+    std::vector<std::string> letterFields;
+    std::vector<std::string> runFields;
+};
+
+// Parses a case line; returns an error message or an empty string.
+std::string ParseShapingCase(const std::string& line, ShapingCase& out);
+
+// Shapes the case and prints what the format asks for, as EXPECTED reads.
+std::string ShapeAndPrint(const ShapingCase& c, const ShapingFormat& format);
