@@ -42,10 +42,10 @@ QWidget* Dialog::GetDlgItem(int id) const {
 }
 
 void Dialog::PlaceControl(size_t index, QWidget* control) {
-    const res::DialogControl& spec = template_.controls[index];
+    const res::DialogControl& place = template_.controls[index];
     control->setParent(this);
-    control->setGeometry(ToPixels(spec.x, spec.y, spec.cx, spec.cy));
-    if (spec.id != -1) items_[spec.id] = control;
+    control->setGeometry(ToPixels(place.x, place.y, place.cx, place.cy));
+    if (place.id != -1) items_[place.id] = control;
 }
 
 QRect Dialog::ToPixels(int x, int y, int cx, int cy) const {
