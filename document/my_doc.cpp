@@ -24,6 +24,12 @@ std::string ReplacePrompt(const std::string& path) {
 
 }  // namespace
 
+CMyDoc::CMyDoc() {
+    OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
+    OnCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    OnUpdate(ID_FILE_SAVE_AS, [this](platform::CmdUI& cmdUI) { OnUpdateFileSaveAs(cmdUI); });
+}
+
 std::string WithKelvExtension(const std::string& chosenPath) {
     if (chosenPath.find(kKelvExtension) != std::string::npos) return chosenPath;
     return chosenPath + kKelvExtension;

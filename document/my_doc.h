@@ -11,13 +11,11 @@
 #include "document/document_view.h"
 #include "document/word.h"
 #include "platform/base/document_base.h"
+#include "resources/command_ids.h"
 
 namespace platform {
 class CmdUI;
 }
-
-inline constexpr int ID_FILE_SAVE = 57603;
-inline constexpr int ID_FILE_SAVE_AS = 57604;
 
 inline constexpr const char* kSaveDialogTitle = "Save as a didurizez (*.kelv) file";
 inline constexpr const char* kSaveDialogFilter = "KelvFile(*.kelv)";
@@ -26,6 +24,8 @@ inline constexpr const char* kKelvExtension = ".kelv";
 
 class CMyDoc : public platform::Document {
 public:
+    CMyDoc();
+
     void Serialize(platform::Archive& ar) override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::filesystem::path& path) override;

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds the release configuration into
-# build/ and runs what can run so far.
+# build/ and starts the program, passing on the arguments.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELV_BUILD_TESTS=OFF
-cmake --build build
-echo
-echo "Built. The application window does not exist yet; what runs so far is the developer tool:"
-build/tools/kelvtool || true
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELV_BUILD_TESTS=OFF
+cmake --build "$root/build"
+exec "$root/build/app/kelvasha" "$@"

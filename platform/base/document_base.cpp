@@ -41,6 +41,7 @@ bool Document::OnSaveDocument(const std::filesystem::path& path) {
 void Document::SetPathName(const std::filesystem::path& path) {
     pathName_ = path;
     title_ = path.filename().string();
+    if (recentFiles_) recentFiles_(path);
 }
 
 bool Document::WriteDocumentFile(const std::filesystem::path& path) {

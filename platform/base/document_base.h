@@ -4,7 +4,10 @@
 // call the document's Serialize and report failures to the user.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include "platform/base/command_target.h"
 
 namespace platform {
 
@@ -15,9 +18,8 @@ inline constexpr const char* kFailedToOpen = "Failed to open document.";
 inline constexpr const char* kUnexpectedFormat = "Unexpected file format.";
 inline constexpr const char* kFailedToSave = "Failed to save document.";
 
-class Document {
+class Document : public CommandTarget {
 public:
-    virtual ~Document() = default;
 
     virtual void Serialize(Archive& ar) = 0;
     virtual bool OnNewDocument();
@@ -35,6 +37,10 @@ public:
     const std::string& GetTitle() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
 
+    // The framework's recent-file list, told of every path the document takes.
+    using PathNameSink = std::function<void(const std::filesystem::path&)>;
+    void SetRecentFileSink(PathNameSink sink) { recentFiles_ = std::move(sink); }
+
     void SetUiServices(UiServices* ui) { ui_ = ui; }
     UiServices* GetUiServices() const { return ui_; }
 
@@ -50,6 +56,7 @@ private:
     std::string title_;
     bool modified_ = false;
     UiServices* ui_ = nullptr;
+    PathNameSink recentFiles_;
 };
 
 }  // namespace platform

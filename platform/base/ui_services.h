@@ -32,6 +32,8 @@ public:
     virtual ~CmdUI() = default;
     virtual void Enable(bool on) = 0;
     virtual void SetCheck(bool on) = 0;
+    // A radio mark; shown as a check mark where the item has no radio look.
+    virtual void SetRadio(bool on) { SetCheck(on); }
 };
 
 }  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The text-entry dialog: the user types the text to lay out and picks the
+// pen. The dialog hands back the text and the picked entry's text; it keeps
+// the picked list position in the settings.
+
+#include <string>
+
+#include "platform/ui/dialog.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform {
+class Profile;
+}
+
+class EnetrTextDlg : public platform::Dialog {
+public:
+    EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWidget* parent = nullptr);
+
+    // The text as the user left it, line breaks as CR LF.
+    std::u16string GetEnteredText() const { return m_text; }
+
+    int m_penIndex = 0;
+    std::u16string m_penText;
+    std::u16string m_text;  // line breaks as CR LF
+    int m_anchorX = 0;      // screen point the dialog centres on; 0 or less: no placing
+    int m_anchorY = 0;
+    QComboBox* m_penCombo = nullptr;
+
+    void done(int result) override;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void PlaceAtAnchor();
+    void FillPenList();
+    void OnSelchangePenCombo(int index);
+
+    bool pen10Available_;
+    platform::Profile& profile_;
+    QPushButton* ok_ = nullptr;
+    QPlainTextEdit* edit_ = nullptr;
+};
+
+// Line breaks between the shaper's form (CR LF) and the edit box's (LF).
+QString ToEditText(const std::u16string& text);
+std::u16string FromEditText(const QString& text);

@@ -1,0 +1,88 @@
+#include "app/looks.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+const QString kClassicStyle = QStringLiteral("Windows");
+const QString kModernStyle = QStringLiteral("Fusion");
+
+LookColours OfficeColours(OfficeStyle style) {
+    switch (style) {
+        case OfficeStyle::Black: return LookColours::Black;
+        case OfficeStyle::Silver: return LookColours::Silver;
+        case OfficeStyle::Aqua: return LookColours::Aqua;
+        case OfficeStyle::Blue: break;
+    }
+    return LookColours::Blue;
+}
+
+Look OfficeLook(OfficeStyle style) { return {kModernStyle, OfficeColours(style), true}; }
+
+// A light palette whose window and button colour is `face`, with `accent`
+// for selections.
+QPalette LightPalette(QColor face, QColor accent) {
+    QPalette palette(face);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+QPalette DarkPalette() {
+    QColor face(0x45, 0x45, 0x48);
+    QPalette palette(face);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0xF0, 0xA0, 0x30));
+    return palette;
+}
+
+}  // namespace
+
+Look ChooseLook(int id, OfficeStyle& officeStyle) {
+    switch (id) {
+        case 205: return {kClassicStyle, LookColours::Classic, false};  // plain
+        case 206: return {kModernStyle, LookColours::OfficeXP, false};  // Office XP
+        case 207: return {kClassicStyle, LookColours::Classic, false};  // Windows
+        case 208: return {kModernStyle, LookColours::Office2003, true};  // Office 2003
+        case 209: return {kModernStyle, LookColours::VS2005, true};  // VS 2005
+        case 211:
+        case 212:
+        case 213:
+        case 214: return OfficeLook(officeStyle);  // Office 2007, colour unchanged
+        case 215: officeStyle = OfficeStyle::Blue; return OfficeLook(officeStyle);
+        case 216: officeStyle = OfficeStyle::Black; return OfficeLook(officeStyle);
+        case 217: officeStyle = OfficeStyle::Silver; return OfficeLook(officeStyle);
+        case 218: officeStyle = OfficeStyle::Aqua; return OfficeLook(officeStyle);
+        case 219: return {kModernStyle, LookColours::Windows7, true};  // Windows 7
+        default: return {kModernStyle, LookColours::VS2008, true};  // 210, VS 2008
+    }
+}
+
+QPalette PaletteOf(LookColours colours) {
+    switch (colours) {
+        case LookColours::Classic: return LightPalette(QColor(0xD4, 0xD0, 0xC8), QColor(0x0A, 0x24, 0x6A));
+        case LookColours::OfficeXP: return LightPalette(QColor(0xEE, 0xED, 0xE5), QColor(0x31, 0x6A, 0xC5));
+        case LookColours::Office2003: return LightPalette(QColor(0xC3, 0xDA, 0xF9), QColor(0x31, 0x6A, 0xC5));
+        case LookColours::VS2005: return LightPalette(QColor(0xEC, 0xE9, 0xD8), QColor(0x31, 0x6A, 0xC5));
+        case LookColours::VS2008: return LightPalette(QColor(0xF0, 0xF0, 0xF0), QColor(0x33, 0x99, 0xFF));
+        case LookColours::Blue: return LightPalette(QColor(0xBF, 0xDB, 0xFF), QColor(0x15, 0x42, 0x8B));
+        case LookColours::Black: return DarkPalette();
+        case LookColours::Silver: return LightPalette(QColor(0xD0, 0xD4, 0xDD), QColor(0x4C, 0x53, 0x5C));
+        case LookColours::Aqua: return LightPalette(QColor(0xC9, 0xE4, 0xEC), QColor(0x2A, 0x7F, 0x9A));
+        case LookColours::Windows7: return LightPalette(QColor(0xE9, 0xEE, 0xF6), QColor(0x33, 0x99, 0xFF));
+    }
+    return {};
+}
+
+void ApplyLook(const Look& look) {
+    if (QApplication::style()->name().compare(look.styleName, Qt::CaseInsensitive) != 0)
+        if (QStyle* style = QStyleFactory::create(look.styleName)) QApplication::setStyle(style);
+    QApplication::setPalette(PaletteOf(look.colours));
+}

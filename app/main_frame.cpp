@@ -1,0 +1,158 @@
+#include "app/main_frame.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "app/command_icons.h"
+#include "app/glyph_catalogue.h"
+#include "app/letter_size_combo.h"
+#include "app/my_app.h"
+#include "platform/base/profile.h"
+#include "platform/ui/tool_bar.h"
+#include "resources/command_ids.h"
+#include "resources/strings.h"
+#include "resources/toolbars.h"
+
+namespace {
+
+constexpr const char* kWorkspace = "Workspace";
+constexpr const char* kUserToolBarCount = "UserToolbars";
+
+QString UserToolBarEntry(int index, const char* what) {
+    return QStringLiteral("UserToolbar%1%2").arg(index + 1).arg(QString::fromUtf8(what));
+}
+
+QString LoadQString(int id) { return QString::fromUtf8(res::LoadString(id)); }
+
+}  // namespace
+
+CMainFrame::CMainFrame(CMyApp& app) : MdiFrameWnd(app), m_catalogue(std::make_unique<GlyphCatalogue>()) {
+    app.m_lookId = app.GetProfile().GetProfileInt(kWorkspace, "ApplicationLook", kDefaultLook);
+    setWindowIcon(ApplicationIcon());
+    AddCommands();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+CMyApp& CMainFrame::TheApp() const { return static_cast<CMyApp&>(App()); }
+
+void CMainFrame::LoadPen10Glyphs() {
+    if (m_catalogue->Pen10Available()) m_catalogue->LoadPen10Glyphs();
+}
+
+int CMainFrame::OnCreate() {
+    OnSelectLook(static_cast<int>(TheApp().m_lookId));
+    SetMenus(IDR_MAINFRAME, IDR_MYKELV_TYPE);
+
+    m_standardToolBar = new platform::ToolBar(LoadQString(IDS_TOOLBAR_STANDARD), Actions(), this);
+    m_standardToolBar->onReset = [this](platform::ToolBar& bar) { OnToolbarReset(bar); };
+    AddToolBarAt(Qt::TopToolBarArea, m_standardToolBar);
+    m_standardToolBar->LoadToolBar(IDR_STANDARD_TOOLBAR, false);
+
+    m_symbolToolBar = new platform::ToolBar(QStringLiteral("Symbols"), Actions(), this);
+    m_symbolToolBar->onReset = [this](platform::ToolBar& bar) { OnToolbarReset(bar); };
+    m_symbolToolBar->setAllowedAreas(Qt::BottomToolBarArea);
+    m_symbolToolBar->setMovable(false);
+    m_symbolToolBar->setFloatable(false);
+    AddToolBarAt(Qt::BottomToolBarArea, m_symbolToolBar);
+    m_symbolToolBar->LoadToolBar(IDR_SYMBOL_TOOLBAR, true);
+
+    AddCustomizeButton(*m_standardToolBar);
+    LoadUserToolBars();
+    return 0;
+}
+
+void CMainFrame::OnToolbarReset(platform::ToolBar& toolBar) {
+    if (toolBar.ResourceId() != IDR_STANDARD_TOOLBAR || toolBar.IsLocked()) return;
+    toolBar.ReplaceButton(ID_LETTER_SIZE, [this](QObject* parent) {
+        auto* combo = new LetterSizeCombo(LetterSizeItems(), kLetterSizeDefaultIndex, parent);
+        ConnectLetterSizeCombo(*combo);
+        return combo;
+    });
+    UpdateCommandUI();
+}
+
+void CMainFrame::ConnectLetterSizeCombo(LetterSizeCombo& combo) {
+    // A pick in one combo shows in all the others.
+    combo.onUserSelect = [this](int index) { SelectLetterSizeItem(index); };
+}
+
+QIcon CMainFrame::CommandIcon(int id) const {
+    res::ToolbarResource bar = res::LoadToolbar(IDR_STANDARD_TOOLBAR);
+    return ::CommandIcon(id, QSize(bar.imageWidth, bar.imageHeight));
+}
+
+void CMainFrame::AddCustomizeButton(platform::ToolBar& toolBar) {
+    toolBar.EnableCustomizeButton(ID_VIEW_CUSTOMIZE, LoadQString(IDS_TOOLBAR_CUSTOMIZE));
+}
+
+LetterSizeCombo* CMainFrame::FindLetterSizeCombo() const {
+    for (platform::ToolBar* toolBar : ToolBars())
+        for (QAction* button : toolBar->CommandButtons(ID_LETTER_SIZE))
+            if (auto* combo = dynamic_cast<LetterSizeCombo*>(button)) return combo;
+    return nullptr;
+}
+
+void CMainFrame::SelectLetterSizeItem(int n) {
+    for (platform::ToolBar* toolBar : ToolBars())
+        for (QAction* button : toolBar->CommandButtons(ID_LETTER_SIZE))
+            if (auto* combo = dynamic_cast<LetterSizeCombo*>(button)) combo->SelectItem(n);
+}
+
+platform::ToolBar* CMainFrame::CreateUserToolBar(const QString& name) {
+    if (static_cast<int>(UserToolBars().size()) >= kMaxUserToolBars) return nullptr;
+    auto* toolBar = new platform::ToolBar(name, Actions(), this);
+    toolBar->setIconSize(m_standardToolBar->iconSize());
+    AddToolBarAt(Qt::TopToolBarArea, toolBar);
+    AddCustomizeButton(*toolBar);
+    return toolBar;
+}
+
+std::vector<platform::ToolBar*> CMainFrame::UserToolBars() const {
+    std::vector<platform::ToolBar*> user;
+    for (platform::ToolBar* toolBar : ToolBars())
+        if (toolBar->ResourceId() == 0) user.push_back(toolBar);
+    return user;
+}
+
+void CMainFrame::SaveUserToolBars() const {
+    platform::Profile& profile = App().GetProfile();
+    auto user = UserToolBars();
+    profile.WriteProfileInt(kWorkspace, kUserToolBarCount, static_cast<int>(user.size()));
+    for (size_t i = 0; i < user.size(); ++i) {
+        QStringList ids;
+        for (int id : user[i]->AllIds()) ids << QString::number(id);
+        int index = static_cast<int>(i);
+        profile.WriteProfileString(kWorkspace, UserToolBarEntry(index, "Name").toStdString(),
+                                   user[i]->windowTitle().toStdString());
+        profile.WriteProfileString(kWorkspace, UserToolBarEntry(index, "Buttons").toStdString(),
+                                   ids.join(',').toStdString());
+    }
+}
+
+void CMainFrame::LoadUserToolBars() {
+    platform::Profile& profile = App().GetProfile();
+    int count = std::min(profile.GetProfileInt(kWorkspace, kUserToolBarCount, 0), kMaxUserToolBars);
+    for (int i = 0; i < count; ++i) {
+        QString name = QString::fromStdString(
+            profile.GetProfileString(kWorkspace, UserToolBarEntry(i, "Name").toStdString()));
+        platform::ToolBar* toolBar = CreateUserToolBar(name);
+        QString buttons = QString::fromStdString(
+            profile.GetProfileString(kWorkspace, UserToolBarEntry(i, "Buttons").toStdString()));
+        for (const QString& text : buttons.split(',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            int id = text.toInt(&ok);
+            if (ok) AddCommandButton(*toolBar, id);
+        }
+    }
+}
+
+void CMainFrame::AddCommandButton(platform::ToolBar& toolBar, int id) {
+    if (id != ID_LETTER_SIZE) {
+        toolBar.AddButton(id);
+        return;
+    }
+    auto* combo = new LetterSizeCombo(LetterSizePrototypeItems(), kLetterSizePrototypeIndex, &toolBar);
+    ConnectLetterSizeCombo(*combo);
+    toolBar.AddButton(id, combo);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The program's main window: menus, the standard and symbol toolbars with
+// the letter-size combo, the looks, the window-level commands, and what all
+// documents share (the glyph catalogue and the word clipboard).
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "app/looks.h"
+#include "document/word.h"
+#include "platform/ui/mdi_frame.h"
+
+class CMyApp;
+class CMyView;
+class GlyphCatalogue;
+class LetterSizeCombo;
+
+namespace platform {
+class CmdUI;
+class ToolBar;
+}  // namespace platform
+
+inline constexpr int kMaxUserToolBars = 10;
+
+class CMainFrame : public platform::MdiFrameWnd {
+public:
+    explicit CMainFrame(CMyApp& app);
+    ~CMainFrame() override;
+
+    GlyphCatalogue& Catalogue() const { return *m_catalogue; }
+    void LoadPen10Glyphs();
+
+    // The first letter-size combo on any toolbar, or null.
+    LetterSizeCombo* FindLetterSizeCombo() const;
+    // Selects entry n in every letter-size combo; n past the entries changes nothing.
+    void SelectLetterSizeItem(int n);
+
+    // The frame's commands.
+    void OnTypeMode();
+    void OnGrid();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnShowFullPage();
+    void OnPdfHelp();
+    void OnExportQuality();
+    void OnCustomizeToolbars();
+    void OnSelectLook(int id);
+
+    // A new toolbar of the user's, with the customise button; null when all
+    // of the user's toolbar places are taken.
+    platform::ToolBar* CreateUserToolBar(const QString& name);
+    std::vector<platform::ToolBar*> UserToolBars() const;
+    // Appends command `id` to a toolbar; the letter-size command comes as
+    // the customisation dialog's copy of the combo.
+    void AddCommandButton(platform::ToolBar& toolBar, int id);
+    // Keeps the user's toolbars in the settings.
+    void SaveUserToolBars() const;
+
+    WordList m_wordClipboard;
+    platform::ToolBar* m_standardToolBar = nullptr;
+    platform::ToolBar* m_symbolToolBar = nullptr;
+
+protected:
+    int OnCreate() override;
+    void OnToolbarReset(platform::ToolBar& toolBar) override;
+    QIcon CommandIcon(int id) const override;
+
+private:
+    CMyApp& TheApp() const;
+    CMyView* ActiveMyView() const;
+    void AddCommands();
+    void AddCustomizeButton(platform::ToolBar& toolBar);
+    void ConnectLetterSizeCombo(LetterSizeCombo& combo);
+    void LoadUserToolBars();
+    void OnUpdateViewCheck(platform::CmdUI& cmdUI, bool checked) const;
+
+    std::unique_ptr<GlyphCatalogue> m_catalogue;
+    OfficeStyle officeStyle_ = OfficeStyle::Blue;
+};

@@ -1,0 +1,75 @@
+#include "app/my_app.h"
+
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+#include "app/about_dlg.h"
+#include "app/child_frame.h"
+#include "app/glyph_catalogue.h"
+#include "app/main_frame.h"
+#include "document/my_doc.h"
+#include "platform/base/paths.h"
+#include "platform/base/profile.h"
+#include "platform/ui/doc_template.h"
+#include "resources/command_ids.h"
+#include "view/my_view.h"
+
+namespace {
+constexpr const char* kPen10Folder = "C:\\Dalvek\\font010\\";
+}
+
+bool IsPen10Installed() {
+    std::error_code ec;
+    return std::filesystem::is_directory(platform::MapWindowsPath(kPen10Folder), ec);
+}
+
+CMyApp::CMyApp(QStringList arguments, std::unique_ptr<platform::Profile> profile)
+    : WinApp(std::move(profile)), arguments_(std::move(arguments)) {
+    OnCommand(ID_APP_ABOUT, [this] { OnShowAbout(); });
+}
+
+CMainFrame* CMyApp::MainFrame() const { return static_cast<CMainFrame*>(GetMainWnd()); }
+
+bool CMyApp::InitInstance() {
+    LoadStdProfileSettings(kRecentFileCount);
+    AddDocumentTemplate();
+
+    SetMainWnd(std::make_unique<CMainFrame>(*this));
+    if (!MainFrame()->LoadFrame(IDR_MAINFRAME)) {
+        SetMainWnd(nullptr);
+        return false;
+    }
+
+    platform::CommandLineInfo info = platform::ParseCommandLine(arguments_);
+    ApplyLaunchCount(info);
+    if (!ProcessShellCommand(info)) return false;
+
+    MainFrame()->showMaximized();
+    MainFrame()->Catalogue().SetPen10Available(IsPen10Installed());
+    MainFrame()->LoadPen10Glyphs();
+    return true;
+}
+
+void CMyApp::AddDocumentTemplate() {
+    platform::MultiDocTemplate::Factories factories;
+    factories.document = [] { return std::make_unique<CMyDoc>(); };
+    factories.view = [](platform::Document& document) {
+        return std::make_unique<CMyView>(static_cast<CMyDoc&>(document));
+    };
+    factories.frame = [] { return new CChildFrame; };
+    AddDocTemplate(std::make_unique<platform::MultiDocTemplate>(IDR_MYKELV_TYPE, std::move(factories)));
+}
+
+void CMyApp::ApplyLaunchCount(platform::CommandLineInfo& info) {
+    int count = GetProfile().GetProfileInt("kvl", "launch_count", 1);
+    if (count < kFirstStartWithDocument && info.m_nShellCommand == platform::CommandLineInfo::FileNew)
+        info.m_nShellCommand = platform::CommandLineInfo::FileNothing;
+    // The count stops at its largest value.
+    GetProfile().WriteProfileInt("kvl", "launch_count", count == INT_MAX ? count : count + 1);
+}
+
+void CMyApp::OnShowAbout() {
+    CAboutDlg dialog;
+    dialog.DoModal();
+}

@@ -1,0 +1,62 @@
+#include "platform/ui/app_ui.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "resources/command_ids.h"
+#include "resources/strings.h"
+
+namespace platform {
+
+namespace {
+
+QString ApplicationTitle() { return QString::fromUtf8(res::LoadString(AFX_IDS_APP_TITLE)); }
+
+// Qt's filter form "Name (pattern)"; a display text that already ends in the
+// pattern in parentheses is taken as it is.
+QString FilterOf(const std::string& text, const std::string& pattern) {
+    QString filter = QString::fromStdString(text);
+    QString wanted = "(" + QString::fromStdString(pattern) + ")";
+    if (!filter.endsWith(wanted)) filter += " " + wanted;
+    return filter;
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtAppUi::AskSavePath(const SaveDialogRequest& request) {
+    return Chosen(QFileDialog::getSaveFileName(owner_, QString::fromStdString(request.title), QString(),
+                                               FilterOf(request.filterText, request.pattern)));
+}
+
+std::optional<std::string> QtAppUi::AskOpenPath(const OpenDialogRequest& request) {
+    return Chosen(QFileDialog::getOpenFileName(owner_, QString::fromStdString(request.title), QString(),
+                                               FilterOf(request.filterText, request.pattern)));
+}
+
+void QtAppUi::ShowError(const std::string& text) {
+    QMessageBox::warning(owner_, ApplicationTitle(), QString::fromStdString(text));
+}
+
+Answer QtAppUi::AskYesNo(const std::string& text) {
+    auto button = QMessageBox::question(owner_, ApplicationTitle(), QString::fromStdString(text),
+                                        QMessageBox::Yes | QMessageBox::No);
+    return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Answer QtAppUi::AskYesNoCancel(const std::string& text) {
+    auto button = QMessageBox::warning(owner_, ApplicationTitle(), QString::fromStdString(text),
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (button == QMessageBox::Yes) return Answer::Yes;
+    if (button == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+int QtAppUi::RunModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL; }
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// The framework's view: the part of a document window that shows the
+// document and takes the user's input. It is plain C++; a widget of the
+// platform forwards its window's events to the handlers below, and the view
+// reaches its window only through ViewWindow.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/base/command_target.h"
+#include "platform/base/geometry.h"
+
+namespace platform {
+
+class Document;
+
+// Key and button state passed with mouse messages.
+inline constexpr uint32_t MK_LBUTTON = 0x0001;
+inline constexpr uint32_t MK_RBUTTON = 0x0002;
+inline constexpr uint32_t MK_SHIFT = 0x0004;
+inline constexpr uint32_t MK_CONTROL = 0x0008;
+inline constexpr uint32_t MK_MBUTTON = 0x0010;
+inline constexpr uint32_t MK_ALT = 0x1000;  // the Alt key, which the original read from the keyboard state
+
+// What a view asks of the window it lives in.
+class ViewWindow {
+public:
+    virtual ~ViewWindow() = default;
+    virtual Rect GetClientRect() const = 0;
+    virtual Point GetScrollPosition() const = 0;
+    virtual void ScrollToPosition(Point position) = 0;
+    // Sets the scrolled area in client pixels; a page or line of 0 keeps the
+    // platform's step.
+    virtual void SetScrollSizes(Size total, Size page, Size line) = 0;
+    virtual void Invalidate(bool erase = true) = 0;
+    virtual void InvalidateRect(const Rect& rect, bool erase = true) = 0;
+    virtual void SetCapture() = 0;
+    virtual void ReleaseCapture() = 0;
+    virtual bool HasCapture() const = 0;
+    // One of the cursors the program knows by resource id; 0 is the arrow.
+    virtual void SetCursor(int cursorId) = 0;
+    virtual Point ClientToScreen(Point client) const = 0;
+    // The caption of the view's document window.
+    virtual void SetFrameTitle(const std::string& title) = 0;
+    // Shows popup menu `menuId` at a screen point; its commands go the usual
+    // route, starting at this view.
+    virtual void ShowContextMenu(int menuId, Point screen) = 0;
+};
+
+class View : public CommandTarget {
+public:
+    explicit View(Document& document) : document_(document) {}
+
+    Document& GetDocument() const { return document_; }
+    ViewWindow* GetWindow() const { return window_; }
+    void AttachWindow(ViewWindow* window) { window_ = window; }
+
+    // Called once, after the document is new or loaded and before the first paint.
+    virtual void OnInitialUpdate() {}
+
+    // Input forwarded from the window. Points are client pixels.
+    virtual void OnLButtonDown(uint32_t /*flags*/, Point /*point*/) {}
+    virtual void OnLButtonUp(uint32_t /*flags*/, Point /*point*/) {}
+    virtual void OnLButtonDblClk(uint32_t /*flags*/, Point /*point*/) {}
+    virtual void OnRButtonDown(uint32_t /*flags*/, Point /*point*/) {}
+    virtual void OnRButtonUp(uint32_t /*flags*/, Point /*point*/) {}
+    virtual void OnMButtonDown(uint32_t /*flags*/, Point /*point*/) {}
+    virtual void OnMButtonUp(uint32_t /*flags*/, Point /*point*/) {}
+    virtual void OnMouseMove(uint32_t /*flags*/, Point /*point*/) {}
+    // `delta` in the platform's wheel units (120 per notch). True when handled.
+    virtual bool OnMouseWheel(uint32_t /*flags*/, int /*delta*/, Point /*point*/) { return false; }
+    // `key` is a virtual-key code (see virtual_keys.h).
+    virtual void OnKeyDown(int /*key*/, int /*repeat*/) {}
+    virtual void OnCaptureChanged() {}
+    virtual void OnSize(int /*cx*/, int /*cy*/) {}
+    // Screen point of the request; (-1, -1) when it came from the keyboard.
+    virtual void OnContextMenu(Point /*screen*/) {}
+
+private:
+    Document& document_;
+    ViewWindow* window_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/enter_text_dlg.h"
+#include "app/export_quality_dlg.h"
+#include "platform/base/profile.h"
+#include "resources/command_ids.h"
+#include "resources/dialogs.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// Runs the dialog modally; `act` works on it once it shows, then `finish`
+// ends it (accepting by default).
+int RunDialog(platform::Dialog& dialog, std::function<void()> act, bool accept = true) {
+    QTimer::singleShot(0, &dialog, [&dialog, act, accept] {
+        act();
+        accept ? dialog.accept() : dialog.reject();
+    });
+    return dialog.DoModal();
+}
+
+void Pick(QComboBox& combo, int index) {
+    combo.setCurrentIndex(index);
+    emit combo.activated(index);
+}
+
+QStringList Entries(const QComboBox& combo) {
+    QStringList entries;
+    for (int i = 0; i < combo.count(); ++i) entries << combo.itemText(i);
+    return entries;
+}
+
+const QString kPen01 = QString::fromUtf8(res::kPen01Entry);
+const QString kPen10 = QString::fromUtf8(res::kPen10Entry);
+const QString kPen10Missing = QString::fromUtf8(res::kPen10MissingEntry);
+
+class DialogTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    platform::Profile settings{(dir / "Kelvasha.conf").string()};
+};
+
+}  // namespace
+
+using EnterText = DialogTest;
+
+TEST_F(EnterText, ListsThePensByAvailabilityAndStartsOnTheStoredIndex) {
+    const struct {
+        bool pen10;
+        QStringList entries;
+        QString selected;
+    } cases[] = {{true, {kPen10, kPen01}, kPen01}, {false, {kPen01, kPen10Missing}, kPen10Missing}};
+    for (const auto& c : cases) {
+        EnetrTextDlg dialog(c.pen10, settings);
+        RunDialog(dialog, [] {});
+        EXPECT_EQ(Entries(*dialog.m_penCombo), c.entries);
+        EXPECT_EQ(dialog.m_penIndex, 1);
+        EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), c.selected);
+    }
+}
+
+TEST_F(EnterText, PickingStoresTheIndexAtOnceAndTheMissingPenAsZero) {
+    {
+        EnetrTextDlg dialog(false, settings);
+        RunDialog(dialog, [&] { Pick(*dialog.m_penCombo, 1); }, false);
+    }
+    EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", -1), 0);
+    {
+        EnetrTextDlg dialog(true, settings);
+        RunDialog(dialog, [&] { Pick(*dialog.m_penCombo, 1); }, false);
+        EXPECT_TRUE(QString::fromStdU16String(dialog.m_penText).endsWith("01"));
+    }
+    EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", -1), 1);
+    EnetrTextDlg dialog(true, settings);
+    RunDialog(dialog, [&] {
+        // Typing into the list's own field picks nothing.
+        dialog.m_penCombo->setEditText(QStringLiteral("10"));
+        Pick(*dialog.m_penCombo, 0);
+    });
+    EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), kPen10);
+    EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", -1), 0);
+}
+
+TEST_F(EnterText, AStoredIndexNamingNoEntrySelectsPenOneWithoutWriting) {
+    for (int stored : {2, -1, 57}) {
+        settings.WriteProfileInt("font_id", "Font_q", stored);
+        EnetrTextDlg dialog(true, settings);
+        RunDialog(dialog, [] {});
+        EXPECT_EQ(dialog.m_penCombo->currentText(), kPen01);
+        EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), kPen01);
+        EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", 0), stored);
+    }
+}
+
+TEST_F(EnterText, ItsTopEdgeSitsAtTheAnchorAndItIsCentredOnIt) {
+    EnetrTextDlg anchored(false, settings);
+    anchored.m_anchorX = 500;
+    anchored.m_anchorY = 300;
+    QPoint where;
+    RunDialog(anchored, [&] { where = anchored.frameGeometry().topLeft(); });
+    EXPECT_EQ(where, QPoint(500 - anchored.width() / 2, 300));
+
+    for (QPoint anchor : {QPoint(0, 5), QPoint(-1, 300)}) {
+        EnetrTextDlg free(false, settings);
+        free.m_anchorX = anchor.x();
+        free.m_anchorY = anchor.y();
+        QPoint placed;
+        RunDialog(free, [&] { placed = free.frameGeometry().topLeft(); });
+        EXPECT_NE(placed.y(), anchor.y());
+    }
+}
+
+TEST_F(EnterText, LineBreaksAreLineFeedsInTheBoxAndCarriageReturnLineFeedsOutside) {
+    EnetrTextDlg dialog(false, settings);
+    dialog.m_text = u"سلام\r\nدنیا";
+    QString shown;
+    RunDialog(dialog, [&] {
+        auto* edit = static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005));
+        shown = edit->toPlainText();
+        edit->setPlainText(QStringLiteral("a\nb"));
+    });
+    EXPECT_EQ(shown, QString::fromUtf8("سلام\nدنیا"));
+    EXPECT_EQ(dialog.GetEnteredText(), u"a\r\nb");
+
+    // Cancelling leaves the text behind as well.
+    EnetrTextDlg cancelled(false, settings);
+    RunDialog(cancelled, [&] { static_cast<QPlainTextEdit*>(cancelled.GetDlgItem(1005))->setPlainText("x"); }, false);
+    EXPECT_EQ(cancelled.m_text, u"x");
+}
+
+TEST_F(EnterText, EnterInTheTextBoxBreaksTheLineInsteadOfClosing) {
+    EnetrTextDlg dialog(false, settings);
+    int result = RunDialog(dialog, [&] {
+        auto* edit = static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005));
+        edit->setFocus();
+        QTest::keyClicks(edit, "a");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, "b");
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.GetEnteredText(), u"a\r\nb");
+}
+
+using ExportQuality = DialogTest;
+
+TEST_F(ExportQuality, ShowsTheStoredQualityOrFourHundred) {
+    const struct {
+        int stored;  // 0: nothing stored
+        int thumb;
+        int quality;
+    } cases[] = {{0, 400, 400}, {1500, 1000, 1500}, {-20, 0, -20}};
+    for (const auto& c : cases) {
+        if (c.stored) settings.WriteProfileInt("kvl", "exprt_q", c.stored);
+        Eprt_Qualty_Dlg dialog(settings);
+        QString label;
+        RunDialog(dialog, [&] { label = static_cast<QLabel*>(dialog.GetDlgItem(1010))->text(); });
+        EXPECT_EQ(dialog.m_slider->value(), c.thumb);
+        EXPECT_EQ(dialog.m_quality, c.quality);
+        EXPECT_EQ(label, QString::number(c.quality));
+    }
+}
+
+TEST_F(ExportQuality, MovingTheThumbSetsTheQualityAndHomeAndEndReachTheEnds) {
+    settings.WriteProfileInt("kvl", "exprt_q", 1500);
+    Eprt_Qualty_Dlg dialog(settings);
+    std::vector<int> seen;
+    RunDialog(dialog, [&] {
+        QTest::keyClick(dialog.m_slider, Qt::Key_End);
+        seen.push_back(dialog.m_quality);
+        QTest::keyClick(dialog.m_slider, Qt::Key_Home);
+        seen.push_back(dialog.m_quality);
+        dialog.m_slider->setValue(250);
+        seen.push_back(dialog.m_quality);
+        seen.push_back(static_cast<QLabel*>(dialog.GetDlgItem(1010))->text().toInt());
+    });
+    EXPECT_EQ(seen, (std::vector<int>{1000, 0, 250, 250}));
+    EXPECT_EQ(settings.GetProfileInt("kvl", "exprt_q", 0), 1500) << "the dialog itself stores nothing";
+}

@@ -1,0 +1,116 @@
+#include <QMdiSubWindow>
+#include <filesystem>
+
+#include "document/my_doc.h"
+#include "platform/ui/recent_file_list.h"
+#include "tests/app/shell_fixture.h"
+#include "view/my_view.h"
+
+namespace {
+
+// Marks the active document as edited, as the canvas does.
+void Edit(CMainFrame& frame) {
+    auto& view = *dynamic_cast<CMyView*>(frame.GetActiveView());
+    view.m_words.push_back(std::make_unique<Word>());
+    view.m_words.back()->m_letters.push_back(std::make_unique<Letters>());
+    view.m_unchangedSinceSave = false;
+    frame.GetActiveDocument()->SetModifiedFlag(true);
+}
+
+}  // namespace
+
+using Documents = ShellTest;
+
+TEST_F(Documents, SavedAsThenClosedThenReopenedFromTheRecentFiles) {
+    StartWithDocument();
+    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "MyKelvasha");
+    EXPECT_EQ(Frame().GetActiveDocument()->GetTitle(), "MyKelv1");
+    Edit(Frame());
+    std::string path = (dir / "piece").string();
+    ui.savePaths = {path};
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(ui.saveRequests, (std::vector<std::string>{"Save as a didurizez (*.kelv) file"}));
+    ASSERT_TRUE(std::filesystem::exists(path + ".kelv"));
+
+    Frame().GetActiveChild()->close();
+    FlushDeletes();
+    EXPECT_EQ(DocumentCount(), 0u);
+    EXPECT_TRUE(ui.questions.empty()) << "a saved document closes without asking";
+    EXPECT_EQ(Frame().CurrentMenu(), IDR_MAINFRAME);
+    ASSERT_EQ(app->GetRecentFileList()->Paths(), (std::vector<std::string>{path + ".kelv"}));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_MRU_FILE1));
+    ASSERT_EQ(DocumentCount(), 1u);
+    auto& view = *dynamic_cast<CMyView*>(Frame().GetActiveView());
+    EXPECT_EQ(view.m_words.size(), 1u);
+    EXPECT_EQ(view.m_words[0]->m_letters.size(), 1u);
+
+    // Opening it again shows the window it already has.
+    app->OpenDocumentFile(path + ".kelv");
+    EXPECT_EQ(DocumentCount(), 1u);
+}
+
+TEST_F(Documents, ClosingAModifiedDocumentAsksToSaveIt) {
+    StartWithDocument();
+    Edit(Frame());
+    QMdiSubWindow* window = Frame().GetActiveChild();
+
+    ui.answer = platform::Answer::Cancel;
+    window->close();
+    FlushDeletes();
+    EXPECT_EQ(ui.questions, (std::vector<std::string>{"Save changes to MyKelv1?"}));
+    ASSERT_EQ(DocumentCount(), 1u) << "cancel keeps the window";
+
+    // Yes saves through the framework's own dialog, with nothing appended.
+    std::string path = (dir / "closing").string();
+    ui.answer = platform::Answer::Yes;
+    ui.savePaths = {path};
+    window->close();
+    FlushDeletes();
+    EXPECT_EQ(DocumentCount(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(app->GetRecentFileList()->Paths().front(), path);
+}
+
+TEST_F(Documents, ClosingTheFrameAsksForEveryModifiedDocument) {
+    StartWithDocument();
+    Edit(Frame());
+    Frame().ExecuteCommand(ID_FILE_NEW);
+    Edit(Frame());
+    ui.answer = platform::Answer::Cancel;
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(DocumentCount(), 2u);
+    ui.questions.clear();
+    ui.answer = platform::Answer::No;
+    EXPECT_TRUE(Frame().close());
+    EXPECT_EQ(ui.questions, (std::vector<std::string>{"Save changes to MyKelv1?", "Save changes to MyKelv2?"}));
+}
+
+TEST_F(Documents, AFileThatDoesNotOpenIsReportedAndLeavesTheRecentFiles) {
+    StartWithDocument();
+    std::filesystem::path damaged = dir / "damaged.kelv";
+    WriteBytes(damaged, {0x05, 0x00});
+    ui.openPaths = {damaged.string()};
+    Frame().ExecuteCommand(ID_FILE_OPEN);
+    EXPECT_EQ(ui.errors, (std::vector<std::string>{"Unexpected file format."}));
+    EXPECT_EQ(DocumentCount(), 1u);
+
+    std::filesystem::path gone = dir / "gone.kelv";
+    app->AddToRecentFileList(gone);
+    Frame().UpdateCommandUI();
+    Frame().ExecuteCommand(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(ui.errors.back(), "Failed to open document.");
+    EXPECT_TRUE(app->GetRecentFileList()->Paths().empty());
+}
+
+TEST_F(Documents, TheRecentFileListKeepsFourNewestFirst) {
+    ASSERT_TRUE(Start());
+    for (const char* name : {"a", "b", "c", "d", "e", "c"}) app->AddToRecentFileList(dir / name);
+    std::vector<std::string> expected;
+    for (const char* name : {"c", "e", "d", "b"}) expected.push_back((dir / name).string());
+    EXPECT_EQ(app->GetRecentFileList()->Paths(), expected);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->GetRecentFileList()->Paths(), expected);
+}
