@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "app/command_icons.h"
-#include "app/glyph_catalogue.h"
+#include "app/catalogue/glyph_catalogue.h"
 #include "app/letter_size_combo.h"
 #include "app/my_app.h"
+#include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/ui/tool_bar.h"
 #include "resources/command_ids.h"
@@ -37,7 +38,7 @@ CMainFrame::~CMainFrame() = default;
 CMyApp& CMainFrame::TheApp() const { return static_cast<CMyApp&>(App()); }
 
 void CMainFrame::LoadPen10Glyphs() {
-    if (m_catalogue->Pen10Available()) m_catalogue->LoadPen10Glyphs();
+    m_catalogue->LoadPen10Glyphs(GlyphCatalogue::Pen10Folder());
 }
 
 int CMainFrame::OnCreate() {
@@ -59,6 +60,7 @@ int CMainFrame::OnCreate() {
 
     AddCustomizeButton(*m_standardToolBar);
     LoadUserToolBars();
+    m_catalogue->LoadOnCreate(platform::MetaFilesFolder(), TheApp().GetProfile());
     return 0;
 }
 

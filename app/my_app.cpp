@@ -1,28 +1,16 @@
 #include "app/my_app.h"
 
 #include <climits>
-#include <filesystem>
-#include <system_error>
 
 #include "app/about_dlg.h"
 #include "app/child_frame.h"
-#include "app/glyph_catalogue.h"
+#include "app/catalogue/glyph_catalogue.h"
 #include "app/main_frame.h"
 #include "document/my_doc.h"
-#include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/ui/doc_template.h"
 #include "resources/command_ids.h"
 #include "view/my_view.h"
-
-namespace {
-constexpr const char* kPen10Folder = "C:\\Dalvek\\font010\\";
-}
-
-bool IsPen10Installed() {
-    std::error_code ec;
-    return std::filesystem::is_directory(platform::MapWindowsPath(kPen10Folder), ec);
-}
 
 CMyApp::CMyApp(QStringList arguments, std::unique_ptr<platform::Profile> profile)
     : WinApp(std::move(profile)), arguments_(std::move(arguments)) {
@@ -46,7 +34,7 @@ bool CMyApp::InitInstance() {
     if (!ProcessShellCommand(info)) return false;
 
     MainFrame()->showMaximized();
-    MainFrame()->Catalogue().SetPen10Available(IsPen10Installed());
+    MainFrame()->Catalogue().m_bPen10Available = GlyphCatalogue::IsPen10Installed();
     MainFrame()->LoadPen10Glyphs();
     return true;
 }

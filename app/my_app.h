@@ -36,4 +36,3 @@ private:
 };
 
 // Whether pen "10" is installed: its glyph folder exists.
-bool IsPen10Installed();

@@ -1,7 +1,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "app/glyph_catalogue.h"
+#include "app/catalogue/glyph_catalogue.h"
 #include "tests/app/shell_fixture.h"
 
 using StartUp = ShellTest;
@@ -52,9 +52,9 @@ TEST_F(StartUp, ADocumentThatFailsToOpenEndsTheStart) {
 
 TEST_F(StartUp, PenTenIsAvailableWhenItsFolderExists) {
     ASSERT_TRUE(Start());
-    EXPECT_FALSE(Frame().Catalogue().Pen10Available());
+    EXPECT_FALSE(Frame().Catalogue().m_bPen10Available);
     Stop();
     std::filesystem::create_directories(dir / "Dalvek" / "font010");
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(Frame().Catalogue().Pen10Available());
+    EXPECT_TRUE(Frame().Catalogue().m_bPen10Available);
 }

@@ -1,0 +1,128 @@
+#include "app/catalogue/glyph_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/base/paths.h"
+#include "platform/base/profile.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/emf/writer.h"
+#include "tests/support/temp_dir.h"
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+// A metafile of one filled square, standing in for a glyph.
+std::vector<uint8_t> SquareMetafile() {
+    gfx::emf::Writer writer;
+    writer.SelectObject(gfx::emf::kStockBlackBrush);
+    writer.Rectangle({0, 0, 100, 100});
+    return writer.Finish();
+}
+
+// True when drawing the image into a small bitmap leaves every pixel clear.
+bool DrawsNothing(const gfx::Image* image) {
+    auto bitmap = gfx::Bitmap::Create(20, 20);
+    if (image) bitmap->CreateSurface()->DrawImage(*image, {0, 0, 20, 20});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (bitmap->PixelArgb(x, y) != 0) return false;
+    return true;
+}
+
+class GlyphCatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv(platform::kDriveRootVariable, dir.path().c_str(), 1);
+        std::filesystem::create_directories(dir / "MetaFiles");
+        for (const char* name : {"aain_1.emf", "smim_edal.emf", "symbol1.emf"})
+            WriteBytes(dir / "MetaFiles" / name, SquareMetafile());
+        WriteBytes(dir / "MetaFiles/abe_1.emf", {1, 2, 3});  // damaged
+        WriteBytes(dir / "MetaFiles/lett_info.dat", {'a', '\r', '\n', 'b'});
+    }
+    void TearDown() override { ::unsetenv(platform::kDriveRootVariable); }
+
+    void MakePen10(std::initializer_list<const char*> files) {
+        std::filesystem::create_directories(dir / "Dalvek/font010");
+        for (const char* name : files) WriteBytes(dir / "Dalvek/font010" / name, SquareMetafile());
+    }
+
+    TempDir dir;
+    platform::Profile profile{(dir / "settings.ini").string()};
+    GlyphCatalogue catalogue;
+};
+
+}  // namespace
+
+TEST_F(GlyphCatalogueTest, CreationLoadsPen01NamesPathTextAndSize) {
+    catalogue.LoadOnCreate(dir / "MetaFiles", profile);
+    EXPECT_EQ(catalogue.m_glyphImages.size(), 1750u);
+    for (int key = 1; key <= 1750; ++key) {
+        ASSERT_NE(catalogue.GetGlyphImage(key), nullptr) << key;
+        bool expected = key == 1 || key == 1750 || key == 1650;
+        EXPECT_EQ(catalogue.GetGlyphImage(key)->HasContent(), expected) << key;
+    }
+    EXPECT_TRUE(DrawsNothing(catalogue.GetGlyphImage(10)));  // the damaged abe_1
+    EXPECT_FALSE(DrawsNothing(catalogue.GetGlyphImage(1)));
+    EXPECT_EQ(catalogue.m_lettInfo, "ab");
+    EXPECT_EQ(catalogue.m_firstLaunchSize, (platform::Size{1, 1}));
+}
+
+TEST_F(GlyphCatalogueTest, LookupsOfKeysWithoutImagesGiveNothingAndInsertNothing) {
+    catalogue.LoadOnCreate(dir / "MetaFiles", profile);
+    for (int key : {-1, 0, 1751, 2999, 3000, 4333, 4334, 5555}) {
+        EXPECT_EQ(catalogue.GetGlyphImage(key), nullptr) << key;
+        EXPECT_TRUE(DrawsNothing(catalogue.GetGlyphImage(key)));
+    }
+    EXPECT_EQ(catalogue.m_glyphImages.size(), 1750u);
+}
+
+TEST_F(GlyphCatalogueTest, GlyphNamesAreQuotedForBothPens) {
+    catalogue.BuildGlyphNames();
+    EXPECT_EQ(catalogue.m_glyphNames.size(), 3084u);
+    struct Case {
+        int key;
+        const char* quoted;
+    };
+    for (const Case& c : {Case{1, "\"aain_1"}, Case{1750, "\"smim_edal"}, Case{3000, "\"f10_aain_01"},
+                          Case{4329, "\"f10_enter"}, Case{4333, "\"f10_msinksh4"}}) {
+        ASSERT_NE(catalogue.GetGlyphName(c.key), nullptr) << c.key;
+        EXPECT_EQ(*catalogue.GetGlyphName(c.key), c.quoted);
+    }
+    for (int key : {1751, 2999, 4334, 5555}) EXPECT_EQ(catalogue.GetGlyphName(key), nullptr) << key;
+}
+
+TEST_F(GlyphCatalogueTest, Pen10LoadsFromItsFolderOnlyWhenInstalled) {
+    EXPECT_FALSE(GlyphCatalogue::IsPen10Installed());
+    catalogue.LoadPen10Glyphs(GlyphCatalogue::Pen10Folder());
+    EXPECT_TRUE(catalogue.m_glyphImages.empty());
+
+    MakePen10({"aain_01.emf", "enter.emf"});
+    ASSERT_TRUE(GlyphCatalogue::IsPen10Installed());
+    EXPECT_EQ(GlyphCatalogue::Pen10Folder(), dir / "Dalvek/font010");
+    catalogue.m_bPen10Available = 1;
+    catalogue.LoadPen10Glyphs(GlyphCatalogue::Pen10Folder());
+    EXPECT_EQ(catalogue.m_glyphImages.size(), 1334u);
+    EXPECT_TRUE(catalogue.GetGlyphImage(3000)->HasContent());
+    EXPECT_TRUE(catalogue.GetGlyphImage(4329)->HasContent());
+    EXPECT_FALSE(catalogue.GetGlyphImage(4333)->HasContent());
+}
+
+TEST_F(GlyphCatalogueTest, StoringOverAnEntryReplacesItsImage) {
+    catalogue.StoreGlyphImage(7, gfx::Image(dir / "MetaFiles/aain_1.emf"));
+    catalogue.StoreGlyphImage(7, gfx::Image());
+    EXPECT_EQ(catalogue.m_glyphImages.size(), 1u);
+    EXPECT_FALSE(catalogue.GetGlyphImage(7)->HasContent());
+}
+
+TEST_F(GlyphCatalogueTest, RemembersTheCanvasSizeAcrossRuns) {
+    catalogue.WriteFirstLaunchSize(profile, {800, 600});
+    EXPECT_EQ(catalogue.m_firstLaunchSize, (platform::Size{800, 600}));
+    profile.Flush();
+    platform::Profile nextRun((dir / "settings.ini").string());
+    GlyphCatalogue next;
+    next.ReadFirstLaunchSize(nextRun);
+    EXPECT_EQ(next.m_firstLaunchSize, (platform::Size{800, 600}));
+}
