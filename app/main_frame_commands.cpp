@@ -16,9 +16,6 @@
 namespace {
 
 constexpr const char* kHelpFile = "Help_Kelvasha.pdf";
-constexpr int kNoZoomTool = 0;
-constexpr int kZoomInTool = 1;
-constexpr int kZoomOutTool = 2;
 
 }  // namespace
 

@@ -42,8 +42,8 @@ bool CMyApp::InitInstance() {
 void CMyApp::AddDocumentTemplate() {
     platform::MultiDocTemplate::Factories factories;
     factories.document = [] { return std::make_unique<CMyDoc>(); };
-    factories.view = [](platform::Document& document) {
-        return std::make_unique<CMyView>(static_cast<CMyDoc&>(document));
+    factories.view = [this](platform::Document& document) {
+        return std::make_unique<CMyView>(static_cast<CMyDoc&>(document), viewServices_);
     };
     factories.frame = [] { return new CChildFrame; };
     AddDocTemplate(std::make_unique<platform::MultiDocTemplate>(IDR_MYKELV_TYPE, std::move(factories)));

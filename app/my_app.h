@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/frame_view_services.h"
 #include "platform/base/profile.h"
 #include "platform/ui/win_app.h"
 
@@ -33,6 +34,7 @@ private:
     void ApplyLaunchCount(platform::CommandLineInfo& info);
 
     QStringList arguments_;
+    FrameViewServices viewServices_{*this};
 };
 
 // Whether pen "10" is installed: its glyph folder exists.

@@ -1,12 +1,14 @@
 #include "platform/ui/view_widget.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/gfx/qimage_surface.h"
 #include "platform/ui/virtual_keys.h"
 
 namespace platform {
@@ -54,6 +56,16 @@ int VirtualKeyOf(int key) {
     }
 }
 
+// A surface on the backing image whose drawing shows when it is done with.
+class ClientSurface : public gfx::QImageSurface {
+public:
+    ClientSurface(QImage& image, std::function<void()> show) : QImageSurface(image), show_(std::move(show)) {}
+    ~ClientSurface() override { show_(); }
+
+private:
+    std::function<void()> show_;
+};
+
 }  // namespace
 
 ViewWidget::ViewWidget(View& view, QWidget* parent) : QAbstractScrollArea(parent), view_(view) {
@@ -67,7 +79,14 @@ ViewWidget::~ViewWidget() { view_.AttachWindow(nullptr); }
 
 Rect ViewWidget::GetClientRect() const { return {0, 0, viewport()->width(), viewport()->height()}; }
 
-Point ViewWidget::GetScrollPosition() const {
+Size ViewWidget::GetTrueClientSize() const {
+    Size size{viewport()->width(), viewport()->height()};
+    if (verticalScrollBar()->isVisible()) size.cx += verticalScrollBar()->width();
+    if (horizontalScrollBar()->isVisible()) size.cy += horizontalScrollBar()->height();
+    return size;
+}
+
+Point ViewWidget::GetScrollBarPosition() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
@@ -78,22 +97,51 @@ void ViewWidget::ScrollToPosition(Point position) {
 
 void ViewWidget::SetScrollSizes(Size total, Size page, Size line) {
     total_ = total;
-    if (page.cx > 0) horizontalScrollBar()->setPageStep(page.cx);
-    if (page.cy > 0) verticalScrollBar()->setPageStep(page.cy);
-    if (line.cx > 0) horizontalScrollBar()->setSingleStep(line.cx);
-    if (line.cy > 0) verticalScrollBar()->setSingleStep(line.cy);
-    UpdateScrollBars();
+    page_ = page;
+    line_ = line;
+    // Bars change the viewport's size, which must not happen inside a paint.
+    if (painting_)
+        QMetaObject::invokeMethod(this, [this] { UpdateScrollBars(); }, Qt::QueuedConnection);
+    else
+        UpdateScrollBars();
 }
 
 void ViewWidget::UpdateScrollBars() {
-    horizontalScrollBar()->setRange(0, std::max(0, total_.cx - viewport()->width()));
-    verticalScrollBar()->setRange(0, std::max(0, total_.cy - viewport()->height()));
+    QScrollBar* horizontal = horizontalScrollBar();
+    QScrollBar* vertical = verticalScrollBar();
+    if (page_.cx > 0) horizontal->setPageStep(page_.cx);
+    if (page_.cy > 0) vertical->setPageStep(page_.cy);
+    if (line_.cx > 0) horizontal->setSingleStep(line_.cx);
+    if (line_.cy > 0) vertical->setSingleStep(line_.cy);
+    horizontal->setRange(0, std::max(0, total_.cx - viewport()->width()));
+    vertical->setRange(0, std::max(0, total_.cy - viewport()->height()));
 }
 
-void ViewWidget::Invalidate(bool) { viewport()->update(); }
+void ViewWidget::RequestPaint() {
+    if (painting_)
+        QMetaObject::invokeMethod(viewport(), [this] { viewport()->update(); }, Qt::QueuedConnection);
+    else
+        viewport()->update();
+}
 
-void ViewWidget::InvalidateRect(const Rect& rect, bool) {
-    viewport()->update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+// The whole view is drawn again for any invalid part: the drawing is quick,
+// and the backing image then never holds parts of two states.
+void ViewWidget::Invalidate(bool) {
+    redrawPending_ = true;
+    RequestPaint();
+}
+
+void ViewWidget::InvalidateRect(const Rect& rect, bool erase) {
+    if (rect.IsEmpty()) return;
+    Invalidate(erase);
+}
+
+std::unique_ptr<gfx::Surface> ViewWidget::GetClientDC() {
+    if (backing_.size() != viewport()->size()) RedrawBacking();
+    return std::make_unique<ClientSurface>(backing_, [this] {
+        // Inside a paint the backing image is shown when the paint ends.
+        if (!painting_) viewport()->update();
+    });
 }
 
 void ViewWidget::SetCapture() {
@@ -109,6 +157,16 @@ void ViewWidget::ReleaseCapture() {
 }
 
 bool ViewWidget::HasCapture() const { return captured_; }
+
+bool ViewWidget::IsKeyDown(int virtualKey) const {
+    const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+    switch (virtualKey) {
+        case VK_CONTROL: return held & Qt::ControlModifier;
+        case VK_SHIFT: return held & Qt::ShiftModifier;
+        case VK_MENU: return held & Qt::AltModifier;
+        default: return false;
+    }
+}
 
 void ViewWidget::SetCursor(int cursorId) {
     // The program's own cursors come with the canvas; until then every id shows a cross.
@@ -128,10 +186,31 @@ void ViewWidget::ShowContextMenu(int menuId, Point screen) {
     if (popups_) popups_(menuId, QPoint(screen.x, screen.y));
 }
 
+bool ViewWidget::viewportEvent(QEvent* event) {
+    // Scroll bars that come or go resize the viewport, not this widget.
+    if (event->type() == QEvent::Resize) {
+        UpdateScrollBars();
+        redrawPending_ = true;
+        view_.OnSize(viewport()->width(), viewport()->height());
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void ViewWidget::RedrawBacking() {
+    if (backing_.size() != viewport()->size()) backing_ = QImage(viewport()->size(), QImage::Format_RGB32);
+    redrawPending_ = false;
+    if (backing_.isNull()) return;
+    backing_.fill(Qt::white);
+    painting_ = true;
+    gfx::QImageSurface surface(backing_);
+    view_.OnPaint(surface);
+    painting_ = false;
+}
+
 void ViewWidget::paintEvent(QPaintEvent* event) {
+    if (redrawPending_ || backing_.size() != viewport()->size()) RedrawBacking();
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), Qt::white);
-    if (painter_) painter_(painter, event->rect());
+    painter.drawImage(event->rect(), backing_, event->rect());
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -164,6 +243,7 @@ void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    view_.OnSetCursor();
     view_.OnMouseMove(FlagsOf(event->buttons(), event->modifiers()), PointOf(event->position()));
 }
 
@@ -182,17 +262,20 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     view_.OnKeyDown(key, event->isAutoRepeat() ? 2 : 1);
 }
 
+void ViewWidget::keyReleaseEvent(QKeyEvent* event) {
+    int key = VirtualKeyOf(event->key());
+    if (key == 0 || event->isAutoRepeat()) {
+        QAbstractScrollArea::keyReleaseEvent(event);
+        return;
+    }
+    view_.OnKeyUp(key);
+}
+
 void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
-    bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
-    view_.OnContextMenu(fromKeyboard ? Point{-1, -1} : Point{event->globalPos().x(), event->globalPos().y()});
+    // Qt asks for a menu on a right press too; only the keyboard's request counts.
+    if (event->reason() == QContextMenuEvent::Keyboard) view_.OnContextMenu({-1, -1});
 }
 
-void ViewWidget::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
-    view_.OnSize(viewport()->width(), viewport()->height());
-}
-
-void ViewWidget::scrollContentsBy(int, int) { viewport()->update(); }
+void ViewWidget::scrollContentsBy(int, int) { Invalidate(true); }
 
 }  // namespace platform

@@ -2,8 +2,13 @@
 // The window of a view: a scrolling widget that forwards paint, mouse, wheel
 // and key events to the view's handlers and serves the view's requests for
 // its client area, scrolling, repaints, mouse capture and cursor.
+//
+// The client area is kept in a backing image. A repaint that the view asked
+// for draws the view into it; surfaces from GetClientDC draw straight into it
+// (inverting pens included), and every paint event shows it.
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <functional>
 
 #include "platform/ui/view.h"
@@ -12,31 +17,34 @@ namespace platform {
 
 class ViewWidget : public QAbstractScrollArea, public ViewWindow {
 public:
-    using Painter = std::function<void(QPainter& painter, const QRect& dirty)>;
     using PopupShower = std::function<void(int menuId, QPoint screen)>;
 
     ViewWidget(View& view, QWidget* parent);
     ~ViewWidget() override;
 
-    // Draws the view; without one the client area is white.
-    void SetPainter(Painter painter) { painter_ = std::move(painter); }
     void SetPopupShower(PopupShower shower) { popups_ = std::move(shower); }
+    // The client area as last shown or drawn.
+    const QImage& BackingImage() const { return backing_; }
 
     Rect GetClientRect() const override;
-    Point GetScrollPosition() const override;
+    Size GetTrueClientSize() const override;
+    Point GetScrollBarPosition() const override;
     void ScrollToPosition(Point position) override;
     void SetScrollSizes(Size total, Size page, Size line) override;
     void Invalidate(bool erase) override;
     void InvalidateRect(const Rect& rect, bool erase) override;
+    std::unique_ptr<gfx::Surface> GetClientDC() override;
     void SetCapture() override;
     void ReleaseCapture() override;
     bool HasCapture() const override;
+    bool IsKeyDown(int virtualKey) const override;
     void SetCursor(int cursorId) override;
     Point ClientToScreen(Point client) const override;
     void SetFrameTitle(const std::string& title) override;
     void ShowContextMenu(int menuId, Point screen) override;
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,17 +52,25 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void UpdateScrollBars();
+    // Draws the view into the backing image when a repaint is pending.
+    void RedrawBacking();
+    // Schedules a paint event; during a paint, after it.
+    void RequestPaint();
 
     View& view_;
-    Painter painter_;
     PopupShower popups_;
+    QImage backing_;
+    bool redrawPending_ = true;
+    bool painting_ = false;
     Size total_{};
+    Size page_{};
+    Size line_{};
     bool captured_ = false;
 };
 

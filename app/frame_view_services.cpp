@@ -1,0 +1,40 @@
+#include "app/frame_view_services.h"
+
+#include "app/catalogue/glyph_catalogue.h"
+#include "app/enter_text_dlg.h"
+#include "app/letter_size_combo.h"
+#include "app/main_frame.h"
+#include "app/my_app.h"
+#include "resources/command_ids.h"
+
+platform::Profile& FrameViewServices::GetProfile() { return app_.GetProfile(); }
+
+const platform::gfx::Image* FrameViewServices::GetGlyphImage(int key) const {
+    CMainFrame* frame = app_.MainFrame();
+    return frame ? frame->Catalogue().GetGlyphImage(key) : nullptr;
+}
+
+platform::Size FrameViewServices::FirstLaunchSize() const {
+    CMainFrame* frame = app_.MainFrame();
+    return frame ? frame->Catalogue().m_firstLaunchSize : platform::Size{};
+}
+
+void FrameViewServices::StoreFirstLaunchSize(platform::Size size) {
+    if (CMainFrame* frame = app_.MainFrame()) frame->Catalogue().WriteFirstLaunchSize(app_.GetProfile(), size);
+}
+
+const shaper::LetterSizeSelector* FrameViewServices::FindLetterSizeCombo() {
+    CMainFrame* frame = app_.MainFrame();
+    return frame ? frame->FindLetterSizeCombo() : nullptr;
+}
+
+std::optional<EnteredText> FrameViewServices::AskForText(const TextRequest& request) {
+    CMainFrame* frame = app_.MainFrame();
+    const bool pen10Available = frame && frame->Catalogue().m_bPen10Available == 1;
+    EnetrTextDlg dialog(pen10Available, app_.GetProfile());
+    dialog.m_anchorX = request.anchor.x;
+    dialog.m_anchorY = request.anchor.y;
+    dialog.m_text = request.text;
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return EnteredText{dialog.GetEnteredText(), dialog.m_penText};
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the canvas views get from the application: the main frame's glyph
+// catalogue and letter-size combo, the text-entry dialog and the settings.
+
+#include "view/view_services.h"
+
+class CMyApp;
+
+class FrameViewServices : public ViewServices {
+public:
+    explicit FrameViewServices(CMyApp& app) : app_(app) {}
+
+    platform::Profile& GetProfile() override;
+    const platform::gfx::Image* GetGlyphImage(int key) const override;
+    platform::Size FirstLaunchSize() const override;
+    void StoreFirstLaunchSize(platform::Size size) override;
+    const shaper::LetterSizeSelector* FindLetterSizeCombo() override;
+    std::optional<EnteredText> AskForText(const TextRequest& request) override;
+
+private:
+    CMyApp& app_;
+};

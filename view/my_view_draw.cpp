@@ -1,0 +1,177 @@
+// The canvas's paint: the first paints size the page; then the grid and the
+// glyphs go through the zoom mapping, and every box, outline, handle and
+// guide line is drawn in client pixels on the client area.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "metrics/glyph_metrics.h"
+#include "platform/gfx/image.h"
+#include "view/device_units.h"
+#include "view/my_view.h"
+
+namespace {
+
+using platform::gfx::Color;
+using platform::gfx::Pen;
+using platform::gfx::PenStyle;
+
+const Pen kGridPen{PenStyle::Dot, 1, Color{230, 230, 230}};
+const Pen kSelectionPen{PenStyle::Dot, 0, Color{255, 0, 0}};
+const Pen kShapeAlternatesPen{PenStyle::Solid, 0, Color{0, 182, 0}};
+const Pen kStretchAlternatePen{PenStyle::Solid, 0, Color{255, 40, 255}};
+const Pen kBothAlternatesPen{PenStyle::Solid, 1, Color{255, 140, 0}};
+const Pen kHighlightPen{PenStyle::Solid, 0, Color{0, 0, 255}};
+const Pen kHandlePen{PenStyle::Solid, 0, Color{0, 0, 0}};
+const Pen kResizeFramePen{PenStyle::Dot, 0, Color{0, 0, 255}};
+const Pen kGuidePen{PenStyle::Solid, 0, Color{0, 0, 255}};
+
+constexpr int32_t kGridColumn = 80;
+constexpr int32_t kGridRow = 40;
+// A remembered canvas side is used only when larger than this.
+constexpr int32_t kSmallestRememberedSide = 500;
+// The countdown value at the paint that records the measured size.
+constexpr int32_t kRecordingPaint = 1;
+constexpr float kHandleHalfWidth = 10.0f;
+constexpr float kHandleHalfHeight = 5.0f;
+
+platform::Rect Truncated(const DeviceBox& box) {
+    return {TruncToInt(box.left), TruncToInt(box.top), TruncToInt(box.right), TruncToInt(box.bottom)};
+}
+
+}  // namespace
+
+void CMyView::OnDraw(Surface& dc) {
+    SizeCanvas();
+    OnPrepareDC(dc);
+    if (!GetWindow()) return;
+    auto client = GetWindow()->GetClientDC();
+    DrawGrid(dc);
+    client->SelectHollowBrush();
+    for (const auto& word : m_words)
+        for (const auto& letter : word->m_letters)
+            if (!letter->m_deleted) DrawLetter(dc, *client, *letter);
+    if (m_showSelBox) DrawSelectionOutline(*client);
+    if (m_resizeMode) DrawResizeFrame(*client);
+    DrawGuideLines(*client);
+}
+
+// The first paints fit the page to the remembered canvas size, or to the
+// client area, whose size the second paint records for every later view.
+void CMyView::SizeCanvas() {
+    if (m_sizingPaints <= 0) return;
+    --m_sizingPaints;
+    const platform::Size remembered = services_.FirstLaunchSize();
+    if (remembered.cx > kSmallestRememberedSide && remembered.cy > kSmallestRememberedSide) {
+        SetZoomSizes(remembered.cx, remembered.cy);
+        return;
+    }
+    const Rect client = GetClientRect();
+    SetZoomSizes(client.Width(), client.Height());
+    if (m_sizingPaints == kRecordingPaint) services_.StoreFirstLaunchSize({client.Width(), client.Height()});
+}
+
+void CMyView::DrawGrid(Surface& dc) const {
+    dc.SelectPen(kGridPen);
+    if (m_grid != 1) return;
+    const platform::Size page = PageSize();
+    for (int32_t x = 0; x < page.cx; x += kGridColumn) {
+        dc.MoveTo({x, 0});
+        dc.LineTo({x, page.cy});
+    }
+    for (int32_t y = 0; y < page.cy; y += kGridRow) {
+        dc.MoveTo({0, y});
+        dc.LineTo({page.cx, y});
+    }
+}
+
+void CMyView::DrawLetter(Surface& dc, Surface& client, const Letters& letter) const {
+    if (const platform::gfx::Image* image = services_.GetGlyphImage(letter.m_glyphKey))
+        dc.DrawImage(*image, {letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight});
+    DrawLetterBoxes(client, letter);
+    DrawMark(dc, client, letter);
+}
+
+void CMyView::DrawLetterBoxes(Surface& client, const Letters& letter) const {
+    if (letter.m_locked || m_movingSelection || m_resizeMode) return;
+    const bool shapes = letter.m_hasShapeAlternates;
+    const bool stretch = letter.m_hasStretchAlternate;
+    const bool selected = letter.m_selected;
+    const bool show = m_showChangeables != 0;
+    // In drawing order: each later box covers the earlier ones.
+    const struct {
+        bool drawn;
+        const Pen& pen;
+    } boxes[] = {
+        {selected, kSelectionPen},
+        {show && shapes && !stretch && !selected, kShapeAlternatesPen},
+        {show && stretch && !shapes, kStretchAlternatePen},
+        {show && shapes && stretch && !selected, kBothAlternatesPen},
+        {show && letter.m_highlight && !selected, kHighlightPen},
+    };
+    const Rect box = DeviceRect(letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight);
+    for (const auto& each : boxes) {
+        if (!each.drawn) continue;
+        client.SelectPen(each.pen);
+        client.Rectangle(box);
+    }
+}
+
+void CMyView::DrawMark(Surface& dc, Surface& client, const Letters& letter) const {
+    if (!letter.m_hasMark || letter.m_noSeparateMark || letter.m_markDeleted) return;
+    const GlyphMetrics mark = GetGlyphMetrics(letter.m_markKey, letter.m_markScale);
+    if (const platform::gfx::Image* image = services_.GetGlyphImage(letter.m_markKey))
+        dc.DrawImage(*image, {letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight});
+    if (!letter.m_markSelected || letter.m_locked || m_markDragging || m_movingSelection || m_resizeMode) return;
+    client.SelectPen(kSelectionPen);
+    client.Rectangle(DeviceRect(letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight));
+}
+
+void CMyView::DrawSelectionOutline(Surface& client) {
+    m_selBoxDevice = ToDevice(m_selBoxLogical);
+    client.SelectPen(kSelectionPen);
+    client.Rectangle(Truncated(m_selBoxDevice));
+}
+
+void CMyView::DrawResizeFrame(Surface& client) {
+    m_selBoxDevice = ToDevice(m_selBoxLogical);
+    client.SelectPen(kResizeFramePen);
+    client.Rectangle(Truncated(m_selBoxDevice));
+    if (m_resizing) return;
+    const DeviceBox& box = m_selBoxDevice;
+    const float centre = box.left + std::fabs(box.left - box.right) * 0.5f;
+    client.SelectPen(kHandlePen);
+    for (float edge : {box.top, box.bottom})
+        client.Rectangle({TruncToInt(centre - kHandleHalfWidth), TruncToInt(edge - kHandleHalfHeight),
+                          TruncToInt(centre + kHandleHalfWidth), TruncToInt(edge + kHandleHalfHeight)});
+}
+
+// Each guide line spans the page from its left to its right edge.
+void CMyView::DrawGuideLines(Surface& client) const {
+    const platform::Size page = PageSize();
+    const platform::Size zoomed = ZoomedPageSize();
+    if (m_unzoomedSize.cy == 0) return;
+    const int32_t left = TruncToInt(LogicalToClientX(0.0f));
+    const int32_t right = TruncToInt(LogicalToClientX(float(page.cx)));
+    const int32_t scroll = GetScrollPosition().y;
+    for (const Point& guide : m_guideLines) {
+        const int64_t y = int64_t(guide.y) * zoomed.cy / m_unzoomedSize.cy - scroll;
+        const auto clientY = static_cast<int32_t>(std::clamp<int64_t>(y, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        client.SelectPen(kGuidePen);
+        client.MoveTo({left, clientY});
+        client.LineTo({right, clientY});
+    }
+}
+
+platform::Rect CMyView::DeviceRect(float x, float y, float width, float height) const {
+    const float left = LogicalToClientX(x);
+    const float top = LogicalToClientY(y);
+    return {TruncToInt(left), TruncToInt(top), TruncToInt(left + m_zoomScale * width),
+            TruncToInt(top + m_zoomScale * height)};
+}
+
+DeviceBox CMyView::ToDevice(const LogicalBox& box) const {
+    return {LogicalToClientX(box.left), LogicalToClientY(box.top), LogicalToClientX(box.right),
+            LogicalToClientY(box.bottom)};
+}

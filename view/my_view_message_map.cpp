@@ -1,0 +1,61 @@
+// The canvas view's commands: each entry's id range, handler and update
+// handler. The entries without handlers name, in their comments, the
+// handlers that the view does not have yet; their commands stay disabled.
+
+#include "platform/base/ui_services.h"
+#include "resources/command_ids.h"
+#include "view/my_view.h"
+
+namespace {
+
+using Handler = void (CMyView::*)();
+using UpdateHandler = void (CMyView::*)(platform::CmdUI&) const;
+
+struct ViewCommand {
+    int first;
+    int last;
+    Handler handler;
+    UpdateHandler update;
+};
+
+// Columns: first id, last id, handler, update handler.
+constexpr ViewCommand kMessageMap[] = {
+    {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, nullptr, nullptr},  // OnResizeSelectedWords, OnUpdateResizeSelectedWords
+    {ID_EDIT_CUT, ID_EDIT_CUT, nullptr, nullptr},                            // OnEditCut, OnUpdateNeedsSelection
+    {ID_EDIT_COPY, ID_EDIT_COPY, nullptr, nullptr},                          // OnEditCopy, OnUpdateNeedsSelection
+    {ID_EDIT_PASTE, ID_EDIT_PASTE, nullptr, nullptr},                        // OnEditPaste, OnUpdateEditPaste
+    {ID_UNDO, ID_UNDO, &CMyView::OnEditUndo, &CMyView::OnUpdateEditUndo},
+    {ID_REDO, ID_REDO, &CMyView::OnEditRedo, &CMyView::OnUpdateEditRedo},
+    {ID_FILE_SAVE, ID_FILE_SAVE, nullptr, &CMyView::OnUpdateFileSave},  // the document saves
+    {ID_LETTER_SIZE, ID_LETTER_SIZE, nullptr, &CMyView::OnUpdateAlwaysEnabled},
+    {ID_SYMBOL_1, ID_SYMBOL_19, nullptr, nullptr},             // OnSymbolTool, OnUpdateSymbolTool
+    {ID_SYMBOL_20, ID_SYMBOL_21, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
+    {ID_SYMBOL_22, ID_SYMBOL_30, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
+    {ID_EDIT_WORD, ID_EDIT_WORD, nullptr, nullptr},            // OnEditWord, OnUpdateNeedsSelection
+    {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, nullptr, nullptr},  // OnChangeLetters, OnUpdateChangeLetters
+    {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, nullptr, nullptr},  // OnShowChangeables, OnUpdateShowChangeables
+    {ID_LOCK_LETTERS, ID_LOCK_LETTERS, nullptr, nullptr},          // OnLockLetters, OnUpdateNeedsSelection
+    {ID_UNLOCK_LETTERS, ID_UNLOCK_LETTERS, nullptr, nullptr},      // OnUnlockLetters, OnUpdateUnlockLetters
+    {ID_DELETE_LETTERS, ID_DELETE_LETTERS, nullptr, nullptr},      // OnDeleteLetters, OnUpdateNeedsSelection
+    {ID_SELECT_ALL, ID_SELECT_ALL, nullptr, nullptr},              // OnSelectAll, OnUpdateSelectAll
+    {ID_DESELECT_ALL, ID_DESELECT_ALL, nullptr, nullptr},          // OnDeselectAll, OnUpdateSelectAll
+    {ID_GUIDE_MODE, ID_GUIDE_MODE, nullptr, nullptr},              // OnGuideMode, OnUpdateGuideMode
+    {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, nullptr, nullptr},  // ExportSelectionEmf, OnUpdateNeedsSelection
+    {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, nullptr, nullptr},  // ExportSelectionPng, OnUpdateExportSelectionPng
+    {ID_EXPORT_SELECTION_SVG, ID_EXPORT_SELECTION_SVG, nullptr, nullptr},  // ExportSelectionSvg, OnUpdateNeedsSelection
+    {ID_EXPORT_PNG, ID_EXPORT_PNG, nullptr, nullptr},                      // OnExportPng, OnUpdateAlwaysEnabled
+    {ID_EXPORT_EMF, ID_EXPORT_EMF, nullptr, nullptr},                      // OnExportEmf, OnUpdateAlwaysEnabled
+    {ID_EXPORT_SVG, ID_EXPORT_SVG, nullptr, nullptr},                      // OnExportSvg, OnUpdateAlwaysEnabled
+};
+
+}  // namespace
+
+void CMyView::ConnectMessageMap() {
+    for (const ViewCommand& entry : kMessageMap) {
+        if (entry.handler)
+            OnCommandRange(entry.first, entry.last, [this, handler = entry.handler](int) { (this->*handler)(); });
+        if (entry.update)
+            OnUpdateRange(entry.first, entry.last,
+                          [this, update = entry.update](platform::CmdUI& cmdUI, int) { (this->*update)(cmdUI); });
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What the canvas view needs of the application around it: the glyph
+// images, the remembered canvas size, the letter-size selector, the
+// text-entry dialog and the settings. The application implements it; tests
+// script it.
+
+#include <optional>
+#include <string>
+
+#include "platform/base/geometry.h"
+
+namespace platform {
+class Profile;
+namespace gfx {
+class Image;
+}
+}  // namespace platform
+
+namespace shaper {
+class LetterSizeSelector;
+}
+
+// What the text-entry dialog opens with.
+struct TextRequest {
+    platform::Point anchor;  // screen point the dialog places itself on
+    std::u16string text;     // the text shown in its edit box
+};
+
+// What an accepted text-entry dialog hands back.
+struct EnteredText {
+    std::u16string text;     // line breaks as CR LF
+    std::u16string penText;  // the text of the chosen pen entry
+};
+
+class ViewServices {
+public:
+    virtual ~ViewServices() = default;
+
+    virtual platform::Profile& GetProfile() = 0;
+    // The image of a glyph key, or null for a key without one.
+    virtual const platform::gfx::Image* GetGlyphImage(int key) const = 0;
+    // The canvas size shared by all views, and its record in the settings.
+    virtual platform::Size FirstLaunchSize() const = 0;
+    virtual void StoreFirstLaunchSize(platform::Size size) = 0;
+    // The letter-size selector, or null when no toolbar holds one.
+    virtual const shaper::LetterSizeSelector* FindLetterSizeCombo() = 0;
+    // Runs the text-entry dialog; nothing unless it ends with OK.
+    virtual std::optional<EnteredText> AskForText(const TextRequest& request) = 0;
+};

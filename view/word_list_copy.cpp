@@ -1,0 +1,18 @@
+#include "view/word_list_copy.h"
+
+std::unique_ptr<Letters> CopyLetter(const Letters& source) {
+    auto copy = std::make_unique<Letters>(source);
+    const Letters fresh;
+    copy->m_savedMetrics = fresh.m_savedMetrics;
+    copy->m_savedFlag = fresh.m_savedFlag;
+    copy->m_reservedFlag4 = fresh.m_reservedFlag4;
+    return copy;
+}
+
+void CopyWordList(const WordList& source, WordList& destination) {
+    for (const auto& word : source) {
+        auto piece = std::make_unique<Word>();
+        for (const auto& letter : word->m_letters) piece->m_letters.push_back(CopyLetter(*letter));
+        destination.push_back(std::move(piece));
+    }
+}
