@@ -1,0 +1,189 @@
+#include <algorithm>
+
+#include "metrics/glyph_metrics.h"
+#include "tests/view/view_fixture.h"
+
+namespace {
+
+using platform::gfx::RecordingSurface;
+
+class Drawing : public ViewTest {
+protected:
+    void SetUp() override {
+        services.firstLaunchSize = {1400, 800};
+        services.images.emplace_back(7, platform::gfx::Image());
+        Start();
+        for (int paint = 0; paint < 3; ++paint) Paint();
+    }
+
+    // One paint; the paint surface's calls stay in `paintDC`, the client
+    // surface's in the window's log.
+    void Paint() {
+        paintDC.Clear();
+        window.clientCalls.clear();
+        view->OnPaint(paintDC);
+    }
+
+    size_t Count(const std::vector<std::string>& calls, const std::string& call) const {
+        return size_t(std::count(calls.begin(), calls.end(), call));
+    }
+    size_t CountPrefix(const std::vector<std::string>& calls, const std::string& prefix) const {
+        return size_t(std::count_if(calls.begin(), calls.end(),
+                                    [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+    }
+    // The client calls from the first rectangle on.
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const auto& call : window.clientCalls)
+            if (call.rfind("SelectPen", 0) == 0 || call.rfind("Rectangle", 0) == 0 || call.rfind("MoveTo", 0) == 0 ||
+                call.rfind("LineTo", 0) == 0)
+                boxes.push_back(call);
+        return boxes;
+    }
+
+    RecordingSurface paintDC;
+};
+
+TEST_F(Drawing, GridOf18ColumnsAnd20RowsOnA1400By800Page) {
+    const auto& calls = paintDC.Calls();
+    EXPECT_EQ(calls.front(), "SetMapMode Anisotropic");
+    EXPECT_EQ(Count(calls, "SelectPen Dot 1 230 230 230"), 1u);
+    EXPECT_EQ(CountPrefix(calls, "LineTo"), 38u);
+    EXPECT_EQ(Count(calls, "MoveTo 1360 0"), 1u);
+    EXPECT_EQ(Count(calls, "MoveTo 1440 0"), 0u);
+    EXPECT_EQ(Count(calls, "MoveTo 0 760"), 1u);
+    EXPECT_EQ(Count(calls, "LineTo 1400 760"), 1u);
+
+    view->m_grid = 2;  // any value but 1 draws no grid
+    Paint();
+    EXPECT_EQ(CountPrefix(paintDC.Calls(), "LineTo"), 0u);
+}
+
+TEST_F(Drawing, GlyphsThroughTheMappingAndBoxesInClientPixels) {
+    view->m_words.push_back(Piece(2));
+    LetterAt(0, 0).m_selected = true;
+    LetterAt(0, 1).m_glyphKey = 8;  // no image
+    LetterAt(0, 1).m_selected = true;
+    view->m_words.push_back(Piece(1));
+    LetterAt(1, 0).m_deleted = true;
+    LetterAt(1, 0).m_selected = true;
+
+    Paint();
+    EXPECT_EQ(CountPrefix(paintDC.Calls(), "DrawImage"), 1u);
+    EXPECT_EQ(Count(paintDC.Calls(), "DrawImage <no content> 10 20 100 50"), 1u);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0", "Rectangle 10 20 110 70",
+                                                  "SelectPen Dot 0 255 0 0", "Rectangle 110 20 210 70"}));
+
+    view->ZoomIn(2.0f, platform::Point{0, 0});
+    Paint();
+    EXPECT_EQ(paintDC.State().mapping.viewportExt, (platform::Size{2800, 1600}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0", "Rectangle 20 40 220 140",
+                                                  "SelectPen Dot 0 255 0 0", "Rectangle 220 40 420 140"}));
+}
+
+TEST_F(Drawing, ChangeableBoxesCoverEachOtherInOrder) {
+    view->m_words.push_back(Piece(5));
+    Letters& green = LetterAt(0, 0);
+    green.m_hasShapeAlternates = true;
+    Letters& selectedMagenta = LetterAt(0, 1);
+    selectedMagenta.m_hasStretchAlternate = true;
+    selectedMagenta.m_selected = true;
+    Letters& orangeBlue = LetterAt(0, 2);
+    orangeBlue.m_hasShapeAlternates = orangeBlue.m_hasStretchAlternate = orangeBlue.m_highlight = true;
+    Letters& locked = LetterAt(0, 3);
+    locked.m_selected = locked.m_hasShapeAlternates = locked.m_locked = true;
+    LetterAt(0, 4).m_highlight = true;
+
+    view->m_showChangeables = 1;
+    Paint();
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "SelectPen Solid 0 0 182 0", "Rectangle 10 20 110 70",        //
+                           "SelectPen Dot 0 255 0 0", "Rectangle 110 20 210 70",         //
+                           "SelectPen Solid 0 255 40 255", "Rectangle 110 20 210 70",    //
+                           "SelectPen Solid 1 255 140 0", "Rectangle 210 20 310 70",     //
+                           "SelectPen Solid 0 0 0 255", "Rectangle 210 20 310 70",       //
+                           "SelectPen Solid 0 0 0 255", "Rectangle 410 20 510 70"}));
+
+    view->m_movingSelection = 1;
+    Paint();
+    EXPECT_TRUE(Boxes().empty()) << "no box while the selection moves";
+}
+
+TEST_F(Drawing, MarksDrawAtTheirScaleAndNeverForALetterWhoseDotsAreItsOwn) {
+    const int markKey = 1;
+    const GlyphMetrics mark = GetGlyphMetrics(markKey, 0.04f);
+    ASSERT_GT(mark.boxWidth, 0.0f);
+    services.images.emplace_back(markKey, platform::gfx::Image());
+    view->m_words.push_back(Piece(2));
+    for (auto& letter : view->m_words[0]->m_letters) {
+        letter->m_hasMark = true;
+        letter->m_markKey = markKey;
+        letter->m_markScale = 0.04f;
+        letter->m_markX = 30.0f;
+        letter->m_markY = 5.0f;
+        letter->m_markSelected = true;
+    }
+    LetterAt(0, 1).m_noSeparateMark = true;
+    Paint();
+    EXPECT_EQ(CountPrefix(paintDC.Calls(), "DrawImage"), 3u);
+    EXPECT_EQ(CountPrefix(paintDC.Calls(), "DrawImage <no content> 30 5 "), 1u);
+    const platform::Rect box{30, 5, int32_t(30.0f + mark.boxWidth), int32_t(5.0f + mark.boxHeight)};
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0",
+                                                  "Rectangle 30 5 " + std::to_string(box.right) + " " +
+                                                      std::to_string(box.bottom)}));
+}
+
+TEST_F(Drawing, ResizeFrameWithItsTwoHandles) {
+    view->m_selBoxLogical = {140, 100, 50, 70};
+    view->m_resizeMode = 1;
+    Paint();
+    EXPECT_EQ(view->m_selBoxDevice, (DeviceBox{100, 50, 140, 70}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 0 0 255", "Rectangle 100 50 140 70",
+                                                  "SelectPen Solid 0 0 0 0", "Rectangle 110 45 130 55",
+                                                  "Rectangle 110 65 130 75"}));
+    view->m_resizing = 1;
+    Paint();
+    EXPECT_EQ(Boxes().size(), 2u) << "no handles while resizing";
+}
+
+TEST_F(Drawing, SelectionOutlineAndGuideLinesComeLast) {
+    view->m_words.push_back(Piece(1));
+    view->m_selBoxLogical = {110, 10, 20, 70};
+    view->m_showSelBox = 1;
+    view->m_guideLines.push_back({0, 100});
+    view->ZoomIn(2.0f, platform::Point{0, 0});
+    Paint();
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0", "Rectangle 20 40 220 140",
+                                                  "SelectPen Solid 0 0 0 255", "MoveTo 0 200",
+                                                  "LineTo 2800 200"}))
+        << "a guide line spans the whole page at every scale";
+}
+
+TEST(RememberedSize, TheSecondPaintRecordsTheClientSizeOnce) {
+    const struct {
+        platform::Size remembered;
+        platform::Size page;
+        std::vector<platform::Size> stored;
+    } cases[] = {
+        {{1, 1}, {1000, 700}, {{1000, 700}}},
+        {{500, 600}, {1000, 700}, {{1000, 700}}},
+        {{501, 600}, {501, 600}, {}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        CMyDoc document;
+        ScriptedServices services((dir / "Kelvasha.conf").string());
+        services.firstLaunchSize = c.remembered;
+        FakeWindow window;
+        CMyView view(document, services);
+        view.AttachWindow(&window);
+        view.OnInitialUpdate();
+        RecordingSurface dc;
+        for (int paint = 0; paint < 5; ++paint) view.OnPaint(dc);
+        EXPECT_EQ(view.PageSize(), c.page);
+        EXPECT_EQ(services.storedSizes, c.stored);
+        EXPECT_EQ(view.m_sizingPaints, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "platform/base/profile.h"
+#include "tests/view/view_fixture.h"
+
+namespace {
+
+using platform::Point;
+
+const std::u16string kPen01 = u"قلم  نستعلیق کلواشا - 01";
+const std::u16string kPen10 = u"10 - زُنوار";
+const std::u16string kPen10Missing = u"قلم زنوار - نصب نشده";
+const std::u16string kWord = u"سلام";
+
+class Typing : public ViewTest {
+protected:
+    void SetUp() override {
+        Start();
+        // What the settings hold while the shaper repaints.
+        window.onInvalidate = [this] {
+            penWhileShaping = services.profile.GetProfileInt("font_name", "Font_n", -1);
+            textWhileShaping = services.profile.GetProfileString("last_typebox_value", "typebox_value", "<none>");
+        };
+    }
+
+    void RightClick(Point point, uint32_t flags = 0) {
+        view->OnRButtonDown(flags, point);
+        view->OnRButtonUp(flags, point);
+    }
+
+    int penWhileShaping = -2;
+    std::string textWhileShaping;
+};
+
+TEST_F(Typing, AnAcceptedTextIsLaidOutFromTheClickWithTheSettingsAroundIt) {
+    services.answers.push_back(EnteredText{kWord, kPen01});
+    RightClick({600, 300});
+
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0].anchor, (Point{900, 500})) << "the click on the screen";
+    EXPECT_EQ(services.requests[0].text, u"") << "nothing typed before";
+    EXPECT_EQ(view->m_lastClickPoint, (Point{600, 300}));
+    ASSERT_FALSE(view->m_words.empty());
+    EXPECT_LT(view->m_penX, 600.0f) << "the text runs leftwards from the click";
+    EXPECT_EQ(view->m_baselineY, 300.0f);
+    EXPECT_EQ(penWhileShaping, 0) << "the pen is recorded before the text is laid out";
+    EXPECT_EQ(textWhileShaping, "<none>") << "the text is recorded after";
+    EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value"), "سلام");
+    EXPECT_EQ(view->m_undoStack.size(), 2u);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(view->m_unchangedSinceSave, 0);
+
+    // The next dialog opens with it, and the text continues the word list.
+    const size_t pieces = view->m_words.size();
+    services.answers.push_back(EnteredText{kWord, kPen01});
+    RightClick({600, 400});
+    EXPECT_EQ(services.requests[1].text, kWord);
+    ASSERT_EQ(view->m_words.size(), 2 * pieces);
+    EXPECT_EQ(view->m_words.back()->m_letters.front()->m_wordIndex, int32_t(2 * pieces - 1));
+}
+
+TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
+    const struct {
+        std::u16string penText;
+        int recordedPen;  // -1: none recorded
+        bool laidOut;
+    } cases[] = {
+        {kPen01, 0, true},
+        {kPen10, 9, false},  // pen "10" has no shaper: nothing is laid out
+        {kPen10Missing, -1, true},
+    };
+    for (const auto& c : cases) {
+        services.profile.WriteProfileInt("font_name", "Font_n", -1);
+        view->m_words.clear();
+        services.answers.push_back(EnteredText{kWord, c.penText});
+        RightClick({600, 300});
+        EXPECT_EQ(services.profile.GetProfileInt("font_name", "Font_n", -1), c.recordedPen);
+        EXPECT_EQ(!view->m_words.empty(), c.laidOut);
+        EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value"), "سلام")
+            << "the text is kept either way";
+    }
+}
+
+TEST_F(Typing, AnEmptyTextIsAcceptedAndKept) {
+    services.profile.WriteProfileString("last_typebox_value", "typebox_value", "old");
+    services.answers.push_back(EnteredText{u"", kPen01});
+    RightClick({600, 300});
+    EXPECT_TRUE(view->m_words.empty());
+    EXPECT_EQ(view->m_penX, 600.0f);
+    EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value", "<none>"), "");
+}
+
+TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
+    view->m_words.push_back(Piece(2));
+    LetterAt(0, 0).m_selected = LetterAt(0, 1).m_selected = true;
+    LetterAt(0, 1).m_markSelected = true;
+    view->m_hasSelBox = 1;
+    view->m_markSelectedAlone = 1;
+    view->m_resizeMode = 1;
+    services.answers.push_back(std::nullopt);
+    RightClick({600, 300});
+
+    EXPECT_EQ(services.requests.size(), 1u);
+    EXPECT_FALSE(LetterAt(0, 0).m_selected);
+    EXPECT_FALSE(LetterAt(0, 1).m_markSelected);
+    EXPECT_EQ(view->m_hasSelBox, 0);
+    EXPECT_EQ(view->m_markSelectedAlone, 0);
+    EXPECT_EQ(view->m_resizeMode, 0);
+    // The two letters' boxes, padded by 10 pixels.
+    EXPECT_EQ(window.invalidatedRects, (std::vector<platform::Rect>{{0, 10, 220, 80}}));
+    EXPECT_EQ(services.profile.GetProfileInt("font_name", "Font_n", -1), -1);
+    EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value", "<none>"), "<none>");
+    EXPECT_EQ(view->m_undoStack.size(), 1u);
+}
+
+TEST_F(Typing, NoDialogWhileAToolIsArmedOrAfterAHandledPressOrOutsideTypeMode) {
+    view->m_symbolTools[4] = 1;
+    RightClick({600, 300});
+    EXPECT_TRUE(services.requests.empty());
+    EXPECT_EQ(view->m_symbolTools[4], 0) << "the right button disarms the tool";
+    EXPECT_EQ(window.cursor, IDC_CANVAS);
+
+    view->m_rightClickHandled = 1;
+    view->OnRButtonUp(0, {600, 300});
+    EXPECT_TRUE(services.requests.empty());
+    EXPECT_EQ(view->m_rightClickHandled, 0);
+
+    view->m_typeMode = 0;
+    RightClick({600, 300});
+    EXPECT_TRUE(services.requests.empty());
+    EXPECT_EQ(view->m_lastClickPoint, (Point{600, 300}));
+    view->m_typeMode = 1;
+
+    // A right press that cancels a zoom band leaves the tool armed.
+    view->m_zoomMode = kZoomInTool;
+    view->OnLButtonDown(0, {100, 100});
+    RightClick({600, 300});
+    EXPECT_TRUE(services.requests.empty());
+    EXPECT_EQ(view->m_zoomMode, kZoomInTool);
+
+    // One without a band disarms it, and the dialog opens.
+    RightClick({600, 300});
+    EXPECT_EQ(view->m_zoomMode, kNoZoomTool);
+    EXPECT_EQ(services.requests.size(), 1u);
+}
+
+TEST_F(Typing, GuideModeEndsOnEveryRightPress) {
+    view->m_guideMode = 1;
+    view->m_currentGuide = 2;
+    view->OnRButtonDown(0, {10, 10});
+    EXPECT_EQ(view->m_guideMode, 0);
+    EXPECT_EQ(view->m_currentGuide, -1);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "platform/base/ui_services.h"
+#include "tests/view/view_fixture.h"
+
+namespace {
+
+class FakeCmdUI : public platform::CmdUI {
+public:
+    void Enable(bool on) override { enabled = on; }
+    void SetCheck(bool on) override { checked = on; }
+    bool enabled = false;
+    bool checked = true;
+};
+
+class Undo : public ViewTest {
+protected:
+    // An edit of the composition as the editing commands make it: a new
+    // piece of `letters` letters, recorded.
+    void Edit(int letters) {
+        view->m_words.push_back(Piece(letters));
+        view->PushUndoSnapshot();
+    }
+
+    // The letter count of each piece on the canvas.
+    std::vector<size_t> Shown() const {
+        std::vector<size_t> counts;
+        for (const auto& word : view->m_words) counts.push_back(word->m_letters.size());
+        return counts;
+    }
+
+    bool Enabled(void (CMyView::*update)(platform::CmdUI&) const) const {
+        FakeCmdUI cmdUI;
+        (view.get()->*update)(cmdUI);
+        EXPECT_FALSE(cmdUI.checked);
+        return cmdUI.enabled;
+    }
+    bool CanUndo() const { return Enabled(&CMyView::OnUpdateEditUndo); }
+    bool CanRedo() const { return Enabled(&CMyView::OnUpdateEditRedo); }
+    bool CanSave() const { return Enabled(&CMyView::OnUpdateFileSave); }
+};
+
+TEST_F(Undo, TypeUndoRedoOnANewDocument) {
+    Start();
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    EXPECT_FALSE(CanSave()) << "nothing changed yet";
+
+    Edit(3);
+    EXPECT_TRUE(CanUndo());
+    EXPECT_TRUE(CanSave());
+    EXPECT_TRUE(document.IsModified());
+
+    const int repaints = window.invalidations;
+    view->OnEditUndo();
+    EXPECT_TRUE(view->m_words.empty());
+    EXPECT_FALSE(CanUndo());
+    EXPECT_TRUE(CanRedo());
+    EXPECT_EQ(window.invalidations, repaints + 1);
+
+    view->OnEditUndo();  // at the bottom: nothing happens
+    view->OnEditRedo();
+    EXPECT_EQ(Shown(), (std::vector<size_t>{3}));
+    EXPECT_TRUE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    view->OnEditRedo();
+    EXPECT_EQ(Shown(), (std::vector<size_t>{3}));
+}
+
+TEST_F(Undo, UndoingTheFirstEditOfAnOpenedDocumentBringsBackWhatWasOpened) {
+    document.m_loadedWords.push_back(Piece(2));
+    document.m_justOpened = true;
+    Start();
+    EXPECT_FALSE(CanUndo());
+    LetterAt(0, 0).m_x = 300.0f;  // a move
+    view->PushUndoSnapshot();
+    view->OnEditUndo();
+    EXPECT_EQ(Shown(), (std::vector<size_t>{2}));
+    EXPECT_EQ(LetterAt(0, 0).m_x, 10.0f);
+    view->OnEditRedo();
+    EXPECT_EQ(LetterAt(0, 0).m_x, 300.0f);
+}
+
+TEST_F(Undo, ANewEditDropsTheRedoHistory) {
+    Start();
+    Edit(1);
+    Edit(2);
+    view->OnEditUndo();
+    EXPECT_EQ(Shown(), (std::vector<size_t>{1}));
+    EXPECT_TRUE(CanRedo());
+    Edit(4);
+    EXPECT_FALSE(CanRedo());
+    EXPECT_EQ(Shown(), (std::vector<size_t>{1, 4}));
+    view->OnEditUndo();
+    view->OnEditUndo();
+    EXPECT_TRUE(view->m_words.empty());
+}
+
+TEST_F(Undo, UndoAfterASaveCountsAsAChange) {
+    Start();
+    Edit(1);
+    document.SetModifiedFlag(false);
+    view->SetUnchangedSinceSave(true);  // what the document's Save does
+    EXPECT_FALSE(CanSave());
+    view->OnEditUndo();
+    EXPECT_TRUE(CanSave());
+    EXPECT_TRUE(document.IsModified());
+
+    document.SetModifiedFlag(false);
+    view->SetUnchangedSinceSave(true);
+    view->OnEditRedo();
+    EXPECT_TRUE(CanSave());
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(Undo, UndoChangesOnlyTheComposition) {
+    Start();
+    view->m_words.push_back(Piece(1));
+    LetterAt(0, 0).m_deleted = true;
+    LetterAt(0, 0).m_selected = true;
+    view->PushUndoSnapshot();
+    Edit(2);
+    view->m_guideLines.push_back({0, 100});
+    view->m_penX = 42.0f;
+    view->m_glyphScale = 0.07f;
+    view->m_hasSelBox = 1;
+    view->OnEditUndo();
+    EXPECT_EQ(Shown(), (std::vector<size_t>{1}));
+    EXPECT_TRUE(LetterAt(0, 0).m_deleted) << "a deleted letter stays in its piece";
+    EXPECT_TRUE(LetterAt(0, 0).m_selected);
+    EXPECT_EQ(view->m_guideLines.size(), 1u);
+    EXPECT_EQ(view->m_penX, 42.0f);
+    EXPECT_EQ(view->m_glyphScale, 0.07f);
+    EXPECT_EQ(view->m_hasSelBox, 1);
+}
+
+TEST_F(Undo, SnapshotsShareNothingWithTheCanvas) {
+    Start();
+    Edit(2);
+    LetterAt(0, 0).m_x = 777.0f;  // changed without a record
+    view->OnEditUndo();
+    view->OnEditRedo();
+    EXPECT_EQ(LetterAt(0, 0).m_x, 10.0f);
+}
+
+}  // namespace

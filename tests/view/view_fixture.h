@@ -1,0 +1,156 @@
+#pragma once
+// A canvas view on a fake window and scripted services: the window records
+// repaints, capture and cursors, emulates scroll bars, and hands out
+// recording surfaces whose calls land in one log; the services hold the
+// settings in a temporary file and answer the text dialog from a queue.
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/my_doc.h"
+#include "platform/base/profile.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/recording_surface.h"
+#include "platform/ui/virtual_keys.h"
+#include "shaper/letter_size.h"
+#include "tests/support/temp_dir.h"
+#include "view/my_view.h"
+
+class FakeWindow : public platform::ViewWindow {
+public:
+    platform::Rect GetClientRect() const override { return {0, 0, client.cx, client.cy}; }
+    platform::Size GetTrueClientSize() const override { return client; }
+    platform::Point GetScrollBarPosition() const override { return scroll; }
+    void ScrollToPosition(platform::Point position) override {
+        scroll = {std::clamp(position.x, 0, std::max(0, total.cx - client.cx)),
+                  std::clamp(position.y, 0, std::max(0, total.cy - client.cy))};
+    }
+    void SetScrollSizes(platform::Size totalSize, platform::Size page, platform::Size line) override {
+        total = totalSize;
+        pageStep = page;
+        lineStep = line;
+        ScrollToPosition(scroll);
+    }
+    void Invalidate(bool) override {
+        ++invalidations;
+        if (onInvalidate) onInvalidate();
+    }
+    void InvalidateRect(const platform::Rect& rect, bool) override { invalidatedRects.push_back(rect); }
+    std::unique_ptr<platform::gfx::Surface> GetClientDC() override {
+        return std::make_unique<ClientRecording>(clientCalls);
+    }
+    void SetCapture() override { captured = true; }
+    void ReleaseCapture() override { captured = false; }
+    bool HasCapture() const override { return captured; }
+    bool IsKeyDown(int key) const override { return key == platform::VK_CONTROL && ctrlHeld; }
+    void SetCursor(int id) override { cursor = id; }
+    platform::Point ClientToScreen(platform::Point p) const override { return {p.x + screenOrigin.x, p.y + screenOrigin.y}; }
+    void SetFrameTitle(const std::string& text) override { title = text; }
+    void ShowContextMenu(int, platform::Point) override {}
+
+    platform::Size client{1000, 700};
+    platform::Size total;
+    platform::Size pageStep;
+    platform::Size lineStep;
+    platform::Point scroll;
+    platform::Point screenOrigin{300, 200};
+    int invalidations = 0;
+    std::function<void()> onInvalidate;
+    std::vector<platform::Rect> invalidatedRects;
+    std::vector<std::string> clientCalls;  // every client surface's calls, in order
+    bool captured = false;
+    bool ctrlHeld = false;
+    int cursor = -1;
+    std::string title;
+
+private:
+    // A client surface whose calls go to the window's log when released.
+    class ClientRecording : public platform::gfx::RecordingSurface {
+    public:
+        explicit ClientRecording(std::vector<std::string>& log) : log_(log) {}
+        ~ClientRecording() override { log_.insert(log_.end(), Calls().begin(), Calls().end()); }
+
+    private:
+        std::vector<std::string>& log_;
+    };
+};
+
+class FixedLetterSize : public shaper::LetterSizeSelector {
+public:
+    int SelectedIndex() const override { return index; }
+    int index = 3;  // "30": the scale a new view starts with
+};
+
+class ScriptedServices : public ViewServices {
+public:
+    explicit ScriptedServices(const std::string& iniPath) : profile(iniPath) {}
+
+    platform::Profile& GetProfile() override { return profile; }
+    const platform::gfx::Image* GetGlyphImage(int key) const override {
+        auto found = std::find_if(images.begin(), images.end(), [key](const auto& entry) { return entry.first == key; });
+        return found == images.end() ? nullptr : &found->second;
+    }
+    platform::Size FirstLaunchSize() const override { return firstLaunchSize; }
+    void StoreFirstLaunchSize(platform::Size size) override {
+        firstLaunchSize = size;
+        storedSizes.push_back(size);
+    }
+    const shaper::LetterSizeSelector* FindLetterSizeCombo() override { return &letterSize; }
+    std::optional<EnteredText> AskForText(const TextRequest& request) override {
+        requests.push_back(request);
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    platform::Profile profile;
+    std::vector<std::pair<int, platform::gfx::Image>> images;
+    platform::Size firstLaunchSize{1, 1};
+    std::vector<platform::Size> storedSizes;
+    FixedLetterSize letterSize;
+    std::deque<std::optional<EnteredText>> answers;
+    std::vector<TextRequest> requests;
+};
+
+class ViewTest : public ::testing::Test {
+protected:
+    ViewTest() { window.client = {1000, 700}; }
+
+    // Makes the view of `document` on the fake window and starts it.
+    void Start() {
+        view = std::make_unique<CMyView>(document, services);
+        view->AttachWindow(&window);
+        view->OnInitialUpdate();
+    }
+
+    // A piece of `count` letters, each 100 by 50 at (10 + 100 i, 20).
+    static std::unique_ptr<Word> Piece(int count, int key = 7) {
+        auto word = std::make_unique<Word>();
+        for (int i = 0; i < count; ++i) {
+            auto letter = std::make_unique<Letters>();
+            letter->m_glyphKey = key;
+            letter->m_x = 10.0f + 100.0f * float(i);
+            letter->m_y = 20.0f;
+            letter->m_metrics.boxWidth = 100.0f;
+            letter->m_metrics.boxHeight = 50.0f;
+            letter->m_scale = 0.04f;
+            word->m_letters.push_back(std::move(letter));
+        }
+        return word;
+    }
+
+    Letters& LetterAt(size_t word, size_t index) { return *view->m_words.at(word)->m_letters.at(index); }
+
+    TempDir dir;
+    CMyDoc document;
+    ScriptedServices services{(dir / "Kelvasha.conf").string()};
+    FakeWindow window;
+    std::unique_ptr<CMyView> view;
+};
