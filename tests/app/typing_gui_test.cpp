@@ -1,0 +1,125 @@
+// The program's window end to end: a right click on the canvas, a Persian
+// word typed into the text dialog, its glyphs drawn inside their boxes, and
+// Undo taking them away again.
+
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <set>
+
+#include "app/catalogue/glyph_catalogue.h"
+#include "app/enter_text_dlg.h"
+#include "platform/gfx/emf/writer.h"
+#include "platform/gfx/image.h"
+#include "platform/ui/view_widget.h"
+#include "resources/command_ids.h"
+#include "shaper/plain_shaping_target.h"
+#include "shaper/shape_text_pen01.h"
+#include "tests/app/shell_fixture.h"
+#include "view/my_view.h"
+
+namespace {
+
+const std::u16string kWord = u"کلمه";
+
+// A glyph that inks its whole box.
+platform::gfx::Image InkedGlyph() {
+    platform::gfx::emf::Writer writer;
+    writer.SelectObject(platform::gfx::emf::kStockNullPen);
+    writer.SelectObject(platform::gfx::emf::kStockBlackBrush);
+    writer.Rectangle({0, 0, 200, 200});
+    std::vector<uint8_t> bytes = writer.Finish();
+    return platform::gfx::Image::FromBytes(bytes, "inked");
+}
+
+// The glyph keys of the word's letters and marks.
+std::set<int> KeysOf(const std::u16string& text) {
+    shaper::PlainShapingTarget target;
+    shaper::ShapeTextPen01(target, text);
+    std::set<int> keys;
+    for (const auto& word : target.m_words)
+        for (const auto& letter : word->m_letters) {
+            keys.insert(letter->m_glyphKey);
+            if (letter->m_hasMark) keys.insert(letter->m_markKey);
+        }
+    return keys;
+}
+
+bool IsInk(QRgb pixel) { return qGray(pixel) < 64; }
+
+class TypingOnTheCanvas : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StartWithDocument();
+        for (int key : KeysOf(kWord)) Frame().Catalogue().StoreGlyphImage(key, InkedGlyph());
+        ui.modal = [](QDialog& dialog) {
+            auto& entry = dynamic_cast<EnetrTextDlg&>(dialog);
+            dynamic_cast<QPlainTextEdit*>(entry.GetDlgItem(IDC_TEXT_EDIT))->setPlainText(QString::fromStdU16String(kWord));
+            entry.accept();
+            return IDOK;
+        };
+        widget = Frame().GetActiveChild()->findChild<platform::ViewWidget*>();
+        ASSERT_NE(widget, nullptr);
+        view = dynamic_cast<CMyView*>(Frame().GetActiveView());
+        Settle();
+    }
+
+    // Lets the window lay itself out and finish its first paints.
+    void Settle() {
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::processEvents();
+            widget->viewport()->repaint();
+        }
+    }
+
+    QImage Shown() { return widget->viewport()->grab().toImage(); }
+
+    // The client-pixel centres of the letters' boxes.
+    std::vector<QPoint> LetterCentres() const {
+        std::vector<QPoint> centres;
+        for (const auto& word : view->m_words)
+            for (const auto& letter : word->m_letters) {
+                if (letter->m_deleted || letter->m_glyphKey < 0) continue;
+                const float x = letter->m_x + letter->m_metrics.boxWidth * 0.5f;
+                const float y = letter->m_y + letter->m_metrics.boxHeight * 0.5f;
+                centres.emplace_back(int(view->LogicalToClientX(x)), int(view->LogicalToClientY(y)));
+            }
+        return centres;
+    }
+
+    platform::ViewWidget* widget = nullptr;
+    CMyView* view = nullptr;
+};
+
+TEST_F(TypingOnTheCanvas, ARightClickTypesTheWordInInkAndUndoTakesItAway) {
+    const QSize client = widget->viewport()->size();
+    ASSERT_GT(client.width(), 300);
+    ASSERT_GT(client.height(), 200);
+    const QPoint click(client.width() * 3 / 4, client.height() / 2);
+    QTest::mouseClick(widget->viewport(), Qt::RightButton, Qt::NoModifier, click);
+    Settle();
+
+    ASSERT_FALSE(view->m_words.empty());
+    const std::vector<QPoint> centres = LetterCentres();
+    ASSERT_GE(centres.size(), 4u);
+    QImage shown = Shown();
+    for (const QPoint& centre : centres) EXPECT_TRUE(IsInk(shown.pixel(centre))) << centre.x() << "," << centre.y();
+    EXPECT_FALSE(IsInk(shown.pixel(click.x() + 20, click.y() - 100))) << "the canvas around the text is bare";
+
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    Settle();
+    shown = Shown();
+    for (const QPoint& centre : centres) EXPECT_FALSE(IsInk(shown.pixel(centre)));
+
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_REDO));
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_SHOW_FULL_PAGE));
+    Settle();
+    shown = Shown();
+    for (const QPoint& centre : LetterCentres()) EXPECT_TRUE(IsInk(shown.pixel(centre)));
+}
+
+}  // namespace
