@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -O1 with line-table debug info: sanitizer reports keep their stack traces
+# while the build costs a third of -O2 -g.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DKELV_SANITIZE=ON -DKELV_WERROR=ON -DKELV_BUILD_BENCH=OFF
 cmake --build build-test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
