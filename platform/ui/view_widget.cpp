@@ -113,8 +113,12 @@ void ViewWidget::UpdateScrollBars() {
     if (page_.cy > 0) vertical->setPageStep(page_.cy);
     if (line_.cx > 0) horizontal->setSingleStep(line_.cx);
     if (line_.cy > 0) vertical->setSingleStep(line_.cy);
-    horizontal->setRange(0, std::max(0, total_.cx - viewport()->width()));
-    vertical->setRange(0, std::max(0, total_.cy - viewport()->height()));
+    // A page that fits the client area without bars needs none, even while
+    // bars shown for an earlier size still narrow the viewport.
+    const Size room = GetTrueClientSize();
+    const bool fits = total_.cx <= room.cx && total_.cy <= room.cy;
+    horizontal->setRange(0, fits ? 0 : std::max(0, total_.cx - viewport()->width()));
+    vertical->setRange(0, fits ? 0 : std::max(0, total_.cy - viewport()->height()));
 }
 
 void ViewWidget::RequestPaint() {
