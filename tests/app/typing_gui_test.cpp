@@ -1,6 +1,6 @@
-// The program's window end to end: a right click on the canvas, a Persian
-// word typed into the text dialog, its glyphs drawn inside their boxes, and
-// Undo taking them away again.
+// The canvas's window in the running program: a right click, a Persian word
+// typed into the text dialog, its glyphs drawn inside their boxes, Undo and
+// Redo; and inverted outlines on the window's backing image.
 
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -47,7 +47,7 @@ std::set<int> KeysOf(const std::u16string& text) {
 
 bool IsInk(QRgb pixel) { return qGray(pixel) < 64; }
 
-class TypingOnTheCanvas : public ShellTest {
+class CanvasWindow : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
@@ -92,7 +92,7 @@ protected:
     CMyView* view = nullptr;
 };
 
-TEST_F(TypingOnTheCanvas, ARightClickTypesTheWordInInkAndUndoTakesItAway) {
+TEST_F(CanvasWindow, ARightClickTypesTheWordInInkAndUndoTakesItAway) {
     const QSize client = widget->viewport()->size();
     ASSERT_GT(client.width(), 300);
     ASSERT_GT(client.height(), 200);
@@ -120,6 +120,20 @@ TEST_F(TypingOnTheCanvas, ARightClickTypesTheWordInInkAndUndoTakesItAway) {
     Settle();
     shown = Shown();
     for (const QPoint& centre : LetterCentres()) EXPECT_TRUE(IsInk(shown.pixel(centre)));
+}
+
+TEST_F(CanvasWindow, AnInvertedOutlineDrawnTwiceLeavesTheWindowAsItWas) {
+    const QImage before = widget->BackingImage().copy();
+    {
+        auto dc = widget->GetClientDC();
+        CZoomView::DrawRubberBand(*dc, {20, 30, 220, 130});
+    }
+    EXPECT_NE(widget->BackingImage(), before);
+    {
+        auto dc = widget->GetClientDC();
+        CZoomView::DrawRubberBand(*dc, {20, 30, 220, 130});
+    }
+    EXPECT_EQ(widget->BackingImage(), before);
 }
 
 }  // namespace
