@@ -163,7 +163,8 @@ void ViewWidget::ReleaseCapture() {
 bool ViewWidget::HasCapture() const { return captured_; }
 
 bool ViewWidget::IsKeyDown(int virtualKey) const {
-    const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+    // Inside a key press its own modifiers count, the pressed one included.
+    const Qt::KeyboardModifiers held = keyModifiers_ ? *keyModifiers_ : QGuiApplication::keyboardModifiers();
     switch (virtualKey) {
         case VK_CONTROL: return held & Qt::ControlModifier;
         case VK_SHIFT: return held & Qt::ShiftModifier;
@@ -173,7 +174,7 @@ bool ViewWidget::IsKeyDown(int virtualKey) const {
 }
 
 void ViewWidget::SetCursor(int cursorId) {
-    // The program's own cursors come with the canvas; until then every id shows a cross.
+    // The program has no cursor images of its own: every id but the arrow shows a cross.
     viewport()->setCursor(cursorId == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
@@ -263,7 +264,9 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
+    keyModifiers_ = event->modifiers();
     view_.OnKeyDown(key, event->isAutoRepeat() ? 2 : 1);
+    keyModifiers_.reset();
 }
 
 void ViewWidget::keyReleaseEvent(QKeyEvent* event) {

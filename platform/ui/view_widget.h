@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/view.h"
 
@@ -72,6 +73,7 @@ private:
     Size page_{};
     Size line_{};
     bool captured_ = false;
+    std::optional<Qt::KeyboardModifiers> keyModifiers_;  // while a key press is handled
 };
 
 }  // namespace platform
