@@ -47,6 +47,7 @@ void ExpectPins(const std::vector<PinSet>& sets) {
 void ExpectBands(const std::vector<Band>& bands) {
     for (const auto& band : bands) {
         const auto rows = Select(band.rows);
+        EXPECT_FALSE(rows.empty()) << band.what;
         int inside = 0;
         for (const Row* r : rows) {
             const double x = band.quantity(*r);
@@ -134,6 +135,15 @@ void ExpectExitYBases(const std::vector<ExitYBaseSet>& sets) {
             EXPECT_TRUE(y && *y == Milli(base)) << set.what << ": key " << key << " exitY " << RowOf(key).Text(EY) << ", stated "
                                                 << base << " + 0.2";
         }
+}
+
+void ExpectQuantities(const std::vector<QuantityPins>& sets) {
+    for (const auto& set : sets) {
+        for (const auto& [key, value] : set.values) {
+            const double x = set.quantity(RowOf(key));
+            EXPECT_TRUE(Near(x, value)) << set.what << ": key " << key << " gives " << x << ", stated " << value;
+        }
+    }
 }
 
 void ExpectPairs(const std::vector<PairRule>& rules) {

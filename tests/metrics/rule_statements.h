@@ -92,6 +92,14 @@ struct ExitYBaseSet {
 };
 void ExpectExitYBases(const std::vector<ExitYBaseSet>& sets);
 
+// A derived quantity of named keys, each near its stated value.
+struct QuantityPins {
+    std::string what;
+    Quantity quantity;
+    std::map<int, const char*> values;
+};
+void ExpectQuantities(const std::vector<QuantityPins>& sets);
+
 // A relation between two rows, kept by so many of the listed pairs.
 struct PairRule {
     std::string what;
