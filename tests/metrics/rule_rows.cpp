@@ -147,14 +147,17 @@ std::vector<const Row*> RowsOf(const Keys& keys) {
     return rows;
 }
 
-int KeyNamed(std::string_view name) {
+std::optional<int> FindKeyNamed(std::string_view name) {
     const Table& table = TheTable();
     const auto found = table.keyByName.find(name);
-    if (found == table.keyByName.end()) {
-        ADD_FAILURE() << "no glyph named " << name;
-        return 0;
-    }
+    if (found == table.keyByName.end()) return std::nullopt;
     return found->second;
+}
+
+int KeyNamed(std::string_view name) {
+    const auto key = FindKeyNamed(name);
+    if (!key) ADD_FAILURE() << "no glyph named " << name;
+    return key.value_or(0);
 }
 
 const Row& RowNamed(std::string_view name) { return RowOf(KeyNamed(name)); }

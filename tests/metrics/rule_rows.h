@@ -42,6 +42,8 @@ std::vector<const Row*> RowsOf(const Keys& keys);
 // The key whose glyph name is `name`; fails the test and gives 0 if there is none.
 int KeyNamed(std::string_view name);
 const Row& RowNamed(std::string_view name);
+// The key whose glyph name is `name`, if there is one.
+std::optional<int> FindKeyNamed(std::string_view name);
 
 // A written constant evaluated as the pens' notation reads it: a decimal is
 // the double nearest to it (the single nearest in a single-precision
