@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "tests/metrics/rule_statements.h"
@@ -63,18 +62,6 @@ TEST(Pen01InitialRules, BoxesAreWholeMillimetres) {
                   {1241, BH, "714.3306"}, {1331, BH, "729.4487"}, {1406, BH, "321.25986"}}}});
 }
 
-// boxWidth - 0.5 worked on the written decimals, read as the nearest double.
-double NearestToWrittenWidthLessHalf(const Row& r) {
-    const std::string text = r.Text(BW);
-    const size_t point = text.find('.');
-    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-    fraction.resize(5, '0');
-    const long long scaled = std::atoll(text.substr(0, point).c_str()) * 100000 + std::atoll(fraction.c_str()) - 50000;
-    char difference[40];
-    std::snprintf(difference, sizeof difference, "%lld.%05lld", scaled / 100000, scaled % 100000);
-    return std::strtod(difference, nullptr);
-}
-
 const std::map<int, const char*>& ExitXOffTheEdge() {
     static const std::map<int, const char*> kOff = [] {
         std::map<int, const char*> off;
@@ -103,7 +90,7 @@ TEST(Pen01InitialRules, ExitPoints) {
          [&off](const Row& r) { return (r.v[EX] == r.v[BW] - 0.5) != (off.count(r.key) > 0); }, 530},
         {"boxWidth - 0.5 is the double nearest the written difference but in sbe_mbe_2",
          {kInitial, [&off](const Row& r) { return off.count(r.key) == 0; }},
-         [](const Row& r) { return (NearestToWrittenWidthLessHalf(r) == r.v[EX]) != (r.key == 1207); }, 498},
+         [](const Row& r) { return (NearestToWrittenLessHalf(r, BW) == r.v[EX]) != (r.key == 1207); }, 498},
         {"listed kaf exits: boxWidth - 0.5 less a whole number", {kInitial, kafListed},
          [](const Row& r) {
              const long long less = Milli(r.Text(BW)) - 500 - Milli(r.Text(EX));

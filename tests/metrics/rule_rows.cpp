@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "app/catalogue/glyph_name_table.h"
@@ -219,15 +220,39 @@ double FromMilli(long long milli) { return double(milli) / 1000; }
 
 long long NearestMillimetres(double x) { return std::llround(x / kMillimetre); }
 
-bool MillimetresCutOrRounded(std::string_view text, long long n, int maxDecimals) {
-    // The text as a whole number of 1e-5 units, and n x 480/127 cut or rounded at d decimals.
-    constexpr int kMaxPlaces = 5;
+namespace {
+
+constexpr int kMaxPlaces = 5;
+
+// A decimal of at most five places in units of 1e-5; nothing if it has more.
+std::optional<long long> HundredThousandths(std::string_view text) {
+    const bool negative = text.starts_with("-");
+    if (negative) text.remove_prefix(1);
     const size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
     std::string fraction(point == std::string_view::npos ? "" : text.substr(point + 1));
-    if (fraction.size() > size_t(kMaxPlaces)) return false;
+    if (fraction.size() > size_t(kMaxPlaces)) return std::nullopt;
     fraction.resize(kMaxPlaces, '0');
-    const long long scaled = std::atoll(std::string(whole).c_str()) * Pow10(kMaxPlaces) + std::atoll(fraction.c_str());
+    const long long scaled = std::atoll(std::string(text.substr(0, point)).c_str()) * Pow10(kMaxPlaces) + std::atoll(fraction.c_str());
+    return negative ? -scaled : scaled;
+}
+
+}  // namespace
+
+double NearestToWrittenLessHalf(const Row& r, Field f) {
+    const auto scaled = HundredThousandths(r.Text(f));
+    if (!scaled) return std::numeric_limits<double>::quiet_NaN();
+    const long long less = *scaled - Pow10(kMaxPlaces) / 2;
+    const long long magnitude = std::llabs(less);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%lld.%05lld", less < 0 ? "-" : "", magnitude / Pow10(kMaxPlaces), magnitude % Pow10(kMaxPlaces));
+    return std::strtod(text, nullptr);
+}
+
+bool MillimetresCutOrRounded(std::string_view text, long long n, int maxDecimals) {
+    // The text in 1e-5 units against n x 480/127 cut or rounded at d decimals.
+    const auto written = HundredThousandths(text);
+    if (!written) return false;
+    const long long scaled = *written;
     for (int d = 0; d <= maxDecimals; ++d) {
         const long long step = Pow10(kMaxPlaces - d);
         if (scaled % step != 0) continue;

@@ -70,6 +70,9 @@ double FromMilli(long long milli);
 // One millimetre at 96 units to the inch, 96/25.4.
 extern const double kMillimetre;
 long long NearestMillimetres(double x);
+// The double nearest to the written decimal of a field less 0.5, the
+// difference worked on the decimals.
+double NearestToWrittenLessHalf(const Row& r, Field f);
 // Whether the written text of a constant is n millimetres cut or rounded at
 // some number of decimals up to `maxDecimals`.
 bool MillimetresCutOrRounded(std::string_view text, long long n, int maxDecimals);
