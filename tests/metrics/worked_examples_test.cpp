@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "metrics/glyph_metrics.h"
 
@@ -119,6 +120,32 @@ TEST(GlyphMetricsExamples, EveryStatedRecordIsReproducedBitForBit) {
         EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want))
             << "key " << e.key << " field " << e.field << " scale " << e.scale << ": " << got << " != " << want;
     }
+}
+
+// Runs of keys stated to give one value each.
+struct RunExample {
+    std::vector<int> keys;
+    Field field;
+    float scale;
+    double expected;
+};
+
+std::vector<int> KeyRange(int first, int last) {
+    std::vector<int> keys;
+    for (int key = first; key <= last; ++key) keys.push_back(key);
+    return keys;
+}
+
+const RunExample kRunExamples[] = {
+    {KeyRange(667, 692), kExitY, 1.0f, 11.399999618530273},                                 // every mh2 drawing
+    {{1017, 1018, 1021, 1025, 1036, 1038, 1039}, kExitY, 0.04f, 0.00800000037997961},    // the seen rows of exitY 0.2
+    {KeyRange(3627, 3661), kExitY, 0.04f, 0.00800000037997961},                            // the pen-10 medial mim rows
+};
+
+TEST(GlyphMetricsExamples, EveryKeyOfAStatedRunGivesItsValue) {
+    for (const auto& run : kRunExamples)
+        for (int key : run.keys)
+            EXPECT_EQ(double(FieldOf(GetGlyphMetrics(key, run.scale), run.field)), run.expected) << "key " << key;
 }
 
 // Where a double constant has no exact single-precision form, multiplying its
