@@ -1,11 +1,11 @@
-// glyph-sheet: every glyph of a pen folder in a labelled grid, each drawn in
-// its box with its entry point (green) and exit point (red) marked.
+// glyph-sheet: every glyph file of a pen folder in a labelled grid, in key
+// order, each drawn in its box with its entry point (green) and exit point
+// (red) marked; a file that does not load is crossed out.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,19 +40,19 @@ std::filesystem::path GlyphFile(const std::filesystem::path& folder, int key) {
     return folder / (std::string(GlyphFileBaseName(key)) + ".emf");
 }
 
-int FilesPresent(const std::filesystem::path& folder, PenKeys pen) {
-    int count = 0;
+std::vector<int> KeysWithFiles(const std::filesystem::path& folder, PenKeys pen) {
+    std::vector<int> keys;
     std::error_code ec;
-    for (int key = pen.first; key <= pen.last; ++key) count += std::filesystem::exists(GlyphFile(folder, key), ec);
-    return count;
+    for (int key = pen.first; key <= pen.last; ++key)
+        if (std::filesystem::exists(GlyphFile(folder, key), ec)) keys.push_back(key);
+    return keys;
 }
 
-// The pen whose file names the folder holds more of; none when it holds none.
-std::optional<PenKeys> PenOfFolder(const std::filesystem::path& folder) {
-    const PenKeys pen01{kPen01FirstKey, kPen01LastKey}, pen10{kPen10FirstKey, kPen10LastKey};
-    const int n01 = FilesPresent(folder, pen01), n10 = FilesPresent(folder, pen10);
-    if (n01 == 0 && n10 == 0) return std::nullopt;
-    return n10 > n01 ? pen10 : pen01;
+// The keys of the pen whose file names the folder holds more of.
+std::vector<int> GlyphKeysOfFolder(const std::filesystem::path& folder) {
+    std::vector<int> pen01 = KeysWithFiles(folder, {kPen01FirstKey, kPen01LastKey});
+    std::vector<int> pen10 = KeysWithFiles(folder, {kPen10FirstKey, kPen10LastKey});
+    return pen10.size() > pen01.size() ? pen10 : pen01;
 }
 
 void Marker(gfx::Surface& s, gfx::PointD p, gfx::Color color) {
@@ -106,14 +106,14 @@ int RunGlyphSheet(const Args& args) {
         return 2;
     }
     const std::filesystem::path folder = args[0];
-    const auto pen = PenOfFolder(folder);
-    if (!pen) {
+    const std::vector<int> keys = GlyphKeysOfFolder(folder);
+    if (keys.empty()) {
         std::fprintf(stderr, "kelvtool: %s holds no glyph file of either pen\n", folder.string().c_str());
         return 1;
     }
-    const int count = pen->last - pen->first + 1;
-    const int rows = (count + kColumns - 1) / kColumns;
-    auto bitmap = gfx::Bitmap::Create(kColumns * kCellSize, rows * kCellSize);
+    const int count = int(keys.size());
+    const int columns = std::min(count, kColumns), rows = (count + kColumns - 1) / kColumns;
+    auto bitmap = gfx::Bitmap::Create(columns * kCellSize, rows * kCellSize);
     if (!bitmap) {
         std::fprintf(stderr, "kelvtool: cannot make the sheet's bitmap\n");
         return 1;
@@ -122,11 +122,9 @@ int RunGlyphSheet(const Args& args) {
     surface->SelectPen({gfx::PenStyle::Solid, 1, kWhite});
     surface->SelectSolidBrush(kWhite);
     surface->Rectangle({0, 0, bitmap->Width(), bitmap->Height()});
-    for (int i = 0; i < count; ++i) {
-        const int key = pen->first + i;
-        DrawCell(*surface, key, gfx::Image(GlyphFile(folder, key)),
+    for (int i = 0; i < count; ++i)
+        DrawCell(*surface, keys[i], gfx::Image(GlyphFile(folder, keys[i])),
                  {(i % kColumns) * kCellSize, (i / kColumns) * kCellSize});
-    }
     if (auto failure = bitmap->SavePng(args[1])) {
         std::fprintf(stderr, "kelvtool: %s\n", failure->c_str());
         return 1;

@@ -7,8 +7,8 @@ namespace standin_pen {
 namespace {
 
 // A smooth waypoint and a corner.
-Waypoint S(double u, double v) { return {{u, v}, false}; }
-Waypoint C(double u, double v) { return {{u, v}, true}; }
+Waypoint S(double u, double v) { return {{u, v}, false, {}}; }
+Waypoint C(double u, double v) { return {{u, v}, true, {}}; }
 
 // Stems, bowls and loops of the whole letters. Strokes run from the right,
 // where the pen comes in, to the left.
@@ -100,7 +100,7 @@ const std::map<Letter, LetterTemplate> kLetterHeads{
     {Letter::Ghaf,
      {{{S(1.0, 1.0), S(0.5, 0.95), S(0.15, 0.55), S(0.45, 0.0), S(0.85, 0.35), S(0.5, 0.8), S(0.0, 1.0)}}}},
     // a round loop
-    {Letter::Mim, {{{S(0.5, 1.0), S(0.95, 0.6), S(0.65, 0.0), S(0.2, 0.3), S(0.4, 0.9), S(0.0, 1.0)}}}},
+    {Letter::Mim, {{{S(0.5, 1.0), S(1.0, 0.6), S(0.65, 0.0), S(0.2, 0.3), S(0.4, 0.9), S(0.0, 1.0)}}}},
     // a loop pointed at the top
     {Letter::Heh, {{{S(0.55, 1.0), S(1.0, 0.7), C(0.5, 0.0), S(0.05, 0.75), S(0.35, 1.0), S(0.0, 1.0)}}}},
     // a bar and a slant
