@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds the release configuration into
-# build/ and starts the program, passing on the arguments.
+# build/, prepares the stand-in pens in build/pen/ when they are missing or
+# older than their tool, and starts the program there, passing on the
+# arguments. build/pen/ is both the program's current folder (pen "01" in
+# MetaFiles/) and its drive root (pen "10" in Dalvek/font010/).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELV_BUILD_TESTS=OFF
 cmake --build "$root/build"
-exec "$root/build/app/kelvasha" "$@"
+
+pen="$root/build/pen"
+tool="$root/build/tools/standinpen"
+stamp="$pen/MetaFiles/lett_info.dat"
+if [[ ! -f "$stamp" || "$tool" -nt "$stamp" ]]; then
+  "$tool" "$pen"
+fi
+
+# Paths given relative to where the command was run keep pointing there.
+args=()
+for arg in "$@"; do
+  if [[ "$arg" != -* && "$arg" != /* ]]; then arg="$PWD/$arg"; fi
+  args+=("$arg")
+done
+
+export KELVASHA_DRIVE_C="$pen"
+cd "$pen"
+exec "$root/build/app/kelvasha" ${args[@]+"${args[@]}"}

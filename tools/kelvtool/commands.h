@@ -13,3 +13,4 @@ int RunMetrics(const Args& args);
 int RunShape(const Args& args);
 int RunEmfInfo(const Args& args);
 int RunEmfRender(const Args& args);
+int RunGlyphSheet(const Args& args);

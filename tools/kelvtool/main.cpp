@@ -23,6 +23,9 @@ const Subcommand kSubcommands[] = {
     {"emf-render", "emf-render IN.emf OUT.png WIDTH HEIGHT\n"
                    "                           draw a metafile stretched into a transparent bitmap",
      RunEmfRender},
+    {"glyph-sheet", "glyph-sheet PENFOLDER OUT.png\n"
+                    "                           draw every glyph of a pen folder in a labelled grid, join points marked",
+     RunGlyphSheet},
 };
 
 void PrintUsage() {

@@ -1,0 +1,210 @@
+// The stand-in pens: every file written and readable, the art filling each
+// box and meeting its join points, and the path text found by the exporters'
+// search.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "app/catalogue/glyph_name_table.h"
+#include "app/catalogue/lett_info.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/image.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+#include "tools/standin_pen/art_files.h"
+#include "tools/standin_pen/glyph_art.h"
+#include "tools/standin_pen/pen_folder.h"
+
+namespace {
+
+using namespace standin_pen;
+namespace gfx = platform::gfx;
+
+// One pen set for all tests, written by the tool itself.
+class StandInPens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempDir;
+        result_ = RunCommand(std::string(STANDINPEN_PATH) + " " + Quoted(folder_->path().string()) + " 2>&1");
+    }
+    static void TearDownTestSuite() { delete folder_; }
+
+    static std::filesystem::path GlyphFile(int key) {
+        const char* folder = key >= kPen10FirstKey ? kPen10Folder : kPen01Folder;
+        return folder_->path() / folder / (std::string(GlyphFileBaseName(key)) + ".emf");
+    }
+
+    static TempDir* folder_;
+    static CommandResult result_;
+};
+
+TempDir* StandInPens::folder_ = nullptr;
+CommandResult StandInPens::result_;
+
+size_t FilesIn(const std::filesystem::path& folder) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+TEST_F(StandInPens, WritesEveryGlyphAsAMetafileTheProgramLoads) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    EXPECT_EQ(FilesIn(folder_->path() / kPen01Folder), size_t(kPen01GlyphCount + 1));  // and lett_info.dat
+    EXPECT_EQ(FilesIn(folder_->path() / kPen10Folder), size_t(kPen10GlyphCount));
+    for (const GlyphNameRow& row : kGlyphNameTable) {
+        const gfx::Image image(GlyphFile(row.key));
+        EXPECT_TRUE(image.HasContent()) << row.key << " " << row.name << ": " << image.Error();
+    }
+}
+
+// The glyph drawn by its metafile into a bitmap of its box's proportions; any
+// coverage counts as ink, so hairlines count too.
+struct Rendered {
+    std::unique_ptr<gfx::Bitmap> bitmap;
+    double pixelsPerUnit = 0;
+
+    bool Ink(int x, int y) const {
+        return x >= 0 && y >= 0 && x < bitmap->Width() && y < bitmap->Height() && bitmap->PixelArgb(x, y) >> 24;
+    }
+    bool InkInRect(int left, int top, int right, int bottom) const {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (Ink(x, y)) return true;
+        return false;
+    }
+};
+
+constexpr double kRenderedLongSide = 500;
+constexpr int kEdgeBand = 2;     // pixels
+constexpr int kJoinRadius = 2;   // pixels
+
+Rendered Render(const std::filesystem::path& file, const GlyphBox& box) {
+    const gfx::Image image(file);
+    Rendered r;
+    r.pixelsPerUnit = kRenderedLongSide / std::max(box.width, box.height);
+    const int w = std::max(1, int(std::lround(box.width * r.pixelsPerUnit)));
+    const int h = std::max(1, int(std::lround(box.height * r.pixelsPerUnit)));
+    r.bitmap = gfx::Bitmap::Create(w, h);
+    image.Draw(*r.bitmap->CreateSurface(), {0, 0, float(w), float(h)});
+    return r;
+}
+
+TEST_F(StandInPens, InkFillsTheBoxAndMeetsTheJoinPoints) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    // Isolated, final, medial and initial forms, stretched joins, symbols,
+    // marks, digits and punctuation of both pens, and a key without metrics.
+    const int keys[] = {1,    5,    48,   85,   106,  136,  181,  241,  256,  316,  331,  361,  406,  556,
+                        646,  841,  1021, 1126, 1156, 1201, 1261, 1426, 1471, 1500, 1560, 1606, 1638, 1650,
+                        1680, 1692, 1704, 1710, 1720, 1726, 1731, 1741, 3000, 3009, 3140, 3200, 3260, 3365,
+                        3395, 3485, 3560, 3710, 3785, 3830, 3980, 4025, 4160, 4229, 4243, 4266, 4276, 4280,
+                        4298, 4305, 4329, 4333};
+    for (int key : keys) {
+        SCOPED_TRACE(std::to_string(key) + " " + GlyphName(key));
+        const GlyphBox box = BoxOf(key);
+        const Rendered r = Render(GlyphFile(key), box);
+        const int w = r.bitmap->Width(), h = r.bitmap->Height();
+        EXPECT_TRUE(r.InkInRect(0, 0, kEdgeBand, h)) << "left edge";
+        EXPECT_TRUE(r.InkInRect(w - kEdgeBand, 0, w, h)) << "right edge";
+        EXPECT_TRUE(r.InkInRect(0, 0, w, kEdgeBand)) << "top edge";
+        EXPECT_TRUE(r.InkInRect(0, h - kEdgeBand, w, h)) << "bottom edge";
+        for (const PointD& join : JoinPointsOf(key)) {
+            const int x = int(join.x * r.pixelsPerUnit), y = int(join.y * r.pixelsPerUnit);
+            EXPECT_TRUE(r.InkInRect(x - kJoinRadius, y - kJoinRadius, x + kJoinRadius + 1, y + kJoinRadius + 1))
+                << "join point " << join.x << ", " << join.y;
+        }
+    }
+}
+
+TEST(StandInPenJoins, FollowTheFormOfTheGlyph) {
+    EXPECT_TRUE(JoinPointsOf(1).empty());     // aain_1, isolated
+    EXPECT_TRUE(JoinPointsOf(1710).empty());  // z_dot_1, a mark
+    EXPECT_TRUE(JoinPointsOf(85).empty());    // are_deh_1, no metrics
+    EXPECT_EQ(JoinPointsOf(136).size(), 1u);  // ebe_he_1, final: its exit
+    EXPECT_EQ(JoinPointsOf(406).size(), 2u);  // mbe_alef_he_4, medial: both
+    EXPECT_EQ(JoinPointsOf(1126).size(), 1u); // sain_ain_3, initial: its entry
+    const GlyphBox box = BoxOf(406);
+    EXPECT_EQ(JoinPointsOf(406)[0], box.exit);
+    EXPECT_EQ(JoinPointsOf(406)[1], box.entry);
+}
+
+// The exporters' search: the first quoted name, then " d=\"" after it, then
+// "z \"" after that.
+std::optional<std::string> FindPathPiece(const std::string& text, const std::string& quotedName, size_t* at) {
+    // memmem: the same first match as std::string::find, much faster on this long text.
+    const void* hit = ::memmem(text.data(), text.size(), quotedName.data(), quotedName.size());
+    if (!hit) return std::nullopt;
+    const size_t name = size_t(static_cast<const char*>(hit) - text.data());
+    const size_t open = text.find(" d=\"", name);
+    if (open == std::string::npos) return std::nullopt;
+    const size_t close = text.find("z \"", open);
+    if (close == std::string::npos) return std::nullopt;
+    *at = name;
+    return text.substr(open, close + 3 - open);
+}
+
+TEST_F(StandInPens, PathTextGivesEveryGlyphItsOwnOutline) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    const std::string text = ReadLettInfo(folder_->path() / kPen01Folder / kPathTextFile);
+    for (const GlyphNameRow& row : kGlyphNameTable) {
+        const std::string quoted = std::string("\"") + row.name;
+        size_t at = 0;
+        const auto piece = FindPathPiece(text, quoted, &at);
+        ASSERT_TRUE(piece) << row.name;
+        // The match is the whole name, not the start of a longer one.
+        EXPECT_EQ(text[at + quoted.size()], '"') << row.name;
+        if (row.key % 97 == 0) {
+            EXPECT_EQ(*piece, ArtToPathAttribute(DrawGlyph(row.key))) << row.name;
+        }
+    }
+}
+
+TEST(StandInPenPathText, OutlinesStayInsideTheBox) {
+    for (int key : {1, 331, 1650, 1726, 3395, 4329}) {
+        const GlyphArt art = DrawGlyph(key);
+        ASSERT_FALSE(art.polygons.empty()) << key;
+        for (const Polygon& polygon : art.polygons)
+            for (const PointD& p : polygon) {
+                EXPECT_GE(p.x, 0) << key;
+                EXPECT_LE(p.x, art.width) << key;
+                EXPECT_GE(p.y, 0) << key;
+                EXPECT_LE(p.y, art.height) << key;
+            }
+        const std::string d = ArtToPathAttribute(art);
+        EXPECT_TRUE(d.starts_with(" d=\"M")) << d.substr(0, 10);
+        EXPECT_TRUE(d.ends_with("z \"")) << key;
+        EXPECT_EQ(d.find("z \""), d.size() - 3) << "only the last figure ends the piece";
+    }
+}
+
+TEST(StandInPenMetafile, FrameIsTheBoxInWholeUnits) {
+    const GlyphArt art = DrawGlyph(132);  // ebe_febe_1: 1114.961 by 404.409
+    const gfx::Image image = gfx::Image::FromBytes(ArtToMetafile(art), "ebe_febe_1");
+    ASSERT_TRUE(image.HasContent()) << image.Error();
+    const gfx::RectD frame = image.GetPicture()->frame;
+    EXPECT_EQ(frame, (gfx::RectD{0, 0, 11150, 4044}));
+}
+
+TEST(StandInPenOutline, SweptNibTurnsEveryPolygonTheSameWay) {
+    const Nib nib{10, std::numbers::pi / 3};
+    // Right, then back left: two runs crossing the nib from opposite sides.
+    const auto polygons = SweepNib({{0, 0}, {100, 0}, {0, 20}}, nib);
+    ASSERT_EQ(polygons.size(), 2u);
+    for (const Polygon& p : polygons) EXPECT_GT(TwiceArea(p), 0);
+    // A horizontal stroke is as thick as the nib's height.
+    const auto flat = SweepNib({{0, 0}, {100, 0}}, nib);
+    ASSERT_EQ(flat.size(), 1u);
+    EXPECT_NEAR(TwiceArea(flat[0]) / 2, 100 * 10 * std::sin(std::numbers::pi / 3), 1e-9);
+}
+
+TEST(StandInPenOutline, ClippingKeepsThePartInsideTheBox) {
+    const Polygon square{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    const Polygon clipped = ClipToBox(square, 5, 5);
+    EXPECT_NEAR(TwiceArea(clipped), 2 * 25, 1e-9);
+    EXPECT_TRUE(ClipToBox({{20, 20}, {30, 20}, {30, 30}}, 5, 5).empty());
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// What a glyph's name says it draws: the letter and its position in a piece,
+// or the kind of sign (mark, digit, punctuation, symbol).
+
+#include <string_view>
+
+namespace standin_pen {
+
+enum class Form { Isolated, Final, Medial, Initial, Sign };
+
+enum class Letter {
+    None,
+    Ain, Alef, Be, Dal, Fe, Gaf, Ghaf, Heh, Hah, Kaf, Lam, Mim, Noon, Re, Sad, Sin, Tah, Waw, Ya, YaLong,
+};
+
+struct GlyphClass {
+    Form form = Form::Sign;
+    Letter letter = Letter::None;
+    bool stretched = false;     // drawn with a stretched join (ksh)
+    std::string_view signName;  // for signs: the name after "z_", "symbol" or "symbol_"
+};
+
+// Reads a glyph name of either pen ("f10_" is skipped): position letter a, e,
+// m or s, then the letter part, then context parts; "z_..." and "symbol..."
+// name signs, and so does any name that fits no letter.
+GlyphClass ClassifyGlyph(std::string_view name);
+
+}  // namespace standin_pen

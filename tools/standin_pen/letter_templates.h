@@ -1,0 +1,32 @@
+#pragma once
+// The stand-in shapes of the letters: pen strokes through waypoints in a unit
+// square (u to the right, v down), in writing order. The first stroke is the
+// one that joins the neighbouring letters; the others (stems, bars) stand
+// alone.
+
+#include <vector>
+
+#include "tools/standin_pen/glyph_class.h"
+#include "tools/standin_pen/spline.h"
+
+namespace standin_pen {
+
+struct TemplateStroke {
+    std::vector<Waypoint> points;
+    // Drawn only when the letter is joined on both sides; an initial form's
+    // stroke starts at its top-right corner instead, which draws the same part.
+    bool medialOnly = false;
+    // Whether an initial form's first stroke starts at its top-right corner.
+    bool initialFromCorner = true;
+};
+
+using LetterTemplate = std::vector<TemplateStroke>;
+
+// The whole letter, as isolated and final forms draw it, stretched so that
+// its waypoints span the box.
+const LetterTemplate& WholeLetter(Letter letter);
+// The letter's head, as initial and medial forms draw it; its first stroke
+// runs between the joins without being stretched to the box.
+const LetterTemplate& LetterHead(Letter letter);
+
+}  // namespace standin_pen
