@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/decimal.h"
 #include "shaper/plain_shaping_target.h"
 #include "shaper/shape_text_pen01.h"
 #include "tools/kelvtool/commands.h"
-#include "tools/kelvtool/format.h"
+
+using platform::ShortestDecimal;
 
 namespace {
 
