@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kWorkspace = "Workspace";
 constexpr const char* kUserToolBarCount = "UserToolbars";
 
 QString UserToolBarEntry(int index, const char* what) {
@@ -28,7 +27,7 @@ QString LoadQString(int id) { return QString::fromUtf8(res::LoadString(id)); }
 }  // namespace
 
 CMainFrame::CMainFrame(CMyApp& app) : MdiFrameWnd(app), m_catalogue(std::make_unique<GlyphCatalogue>()) {
-    app.m_lookId = app.GetProfile().GetProfileInt(kWorkspace, "ApplicationLook", kDefaultLook);
+    app.m_lookId = app.GetProfile().GetProfileInt(kWorkspaceSection, kApplicationLookEntry, kDefaultLook);
     setWindowIcon(ApplicationIcon());
     AddCommands();
 }
@@ -120,27 +119,27 @@ std::vector<platform::ToolBar*> CMainFrame::UserToolBars() const {
 void CMainFrame::SaveUserToolBars() const {
     platform::Profile& profile = App().GetProfile();
     auto user = UserToolBars();
-    profile.WriteProfileInt(kWorkspace, kUserToolBarCount, static_cast<int>(user.size()));
+    profile.WriteProfileInt(kWorkspaceSection, kUserToolBarCount, static_cast<int>(user.size()));
     for (size_t i = 0; i < user.size(); ++i) {
         QStringList ids;
         for (int id : user[i]->AllIds()) ids << QString::number(id);
         int index = static_cast<int>(i);
-        profile.WriteProfileString(kWorkspace, UserToolBarEntry(index, "Name").toStdString(),
+        profile.WriteProfileString(kWorkspaceSection, UserToolBarEntry(index, "Name").toStdString(),
                                    user[i]->windowTitle().toStdString());
-        profile.WriteProfileString(kWorkspace, UserToolBarEntry(index, "Buttons").toStdString(),
+        profile.WriteProfileString(kWorkspaceSection, UserToolBarEntry(index, "Buttons").toStdString(),
                                    ids.join(',').toStdString());
     }
 }
 
 void CMainFrame::LoadUserToolBars() {
     platform::Profile& profile = App().GetProfile();
-    int count = std::min(profile.GetProfileInt(kWorkspace, kUserToolBarCount, 0), kMaxUserToolBars);
+    int count = std::min(profile.GetProfileInt(kWorkspaceSection, kUserToolBarCount, 0), kMaxUserToolBars);
     for (int i = 0; i < count; ++i) {
         QString name = QString::fromStdString(
-            profile.GetProfileString(kWorkspace, UserToolBarEntry(i, "Name").toStdString()));
+            profile.GetProfileString(kWorkspaceSection, UserToolBarEntry(i, "Name").toStdString()));
         platform::ToolBar* toolBar = CreateUserToolBar(name);
         QString buttons = QString::fromStdString(
-            profile.GetProfileString(kWorkspace, UserToolBarEntry(i, "Buttons").toStdString()));
+            profile.GetProfileString(kWorkspaceSection, UserToolBarEntry(i, "Buttons").toStdString()));
         for (const QString& text : buttons.split(',', Qt::SkipEmptyParts)) {
             bool ok = false;
             int id = text.toInt(&ok);

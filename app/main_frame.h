@@ -22,6 +22,9 @@ class ToolBar;
 }  // namespace platform
 
 inline constexpr int kMaxUserToolBars = 10;
+// The settings section of the window's layout: the look and the user toolbars.
+inline constexpr const char* kWorkspaceSection = "Workspace";
+inline constexpr const char* kApplicationLookEntry = "ApplicationLook";
 
 class CMainFrame : public platform::MdiFrameWnd {
 public:

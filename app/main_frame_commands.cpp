@@ -113,5 +113,5 @@ void CMainFrame::OnSelectLook(int id) {
     app.m_lookId = static_cast<unsigned>(id);
     ApplyLook(ChooseLook(id, officeStyle_));
     for (QWidget* widget : QApplication::allWidgets()) widget->update();
-    app.GetProfile().WriteProfileInt("Workspace", "ApplicationLook", id);
+    app.GetProfile().WriteProfileInt(kWorkspaceSection, kApplicationLookEntry, id);
 }

@@ -41,9 +41,9 @@ void CMyDoc::Serialize(platform::Archive& ar) {
         m_wordCount = StoreWordList(ar, m_view ? m_view->Words() : kNoWords);
         return;
     }
+    // A damaged stream throws before anything is replaced.
     int32_t count = 0;
-    WordList words = ReadWordList(ar, count);
-    m_loadedWords = std::move(words);
+    m_loadedWords = ReadWordList(ar, count);
     m_wordCount = count;
 }
 

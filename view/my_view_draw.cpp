@@ -2,9 +2,7 @@
 // glyphs go through the zoom mapping, and every box, outline, handle and
 // guide line is drawn in client pixels on the client area.
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/image.h"
@@ -156,8 +154,7 @@ void CMyView::DrawGuideLines(Surface& client) const {
     const int32_t right = TruncToInt(LogicalToClientX(float(page.cx)));
     const int32_t scroll = GetScrollPosition().y;
     for (const Point& guide : m_guideLines) {
-        const int64_t y = int64_t(guide.y) * zoomed.cy / m_unzoomedSize.cy - scroll;
-        const auto clientY = static_cast<int32_t>(std::clamp<int64_t>(y, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        const int32_t clientY = ClampToInt(int64_t(guide.y) * zoomed.cy / m_unzoomedSize.cy - scroll);
         client.SelectPen(kGuidePen);
         client.MoveTo({left, clientY});
         client.LineTo({right, clientY});

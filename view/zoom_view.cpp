@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/ui/virtual_keys.h"
+#include "view/device_units.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ std::optional<int32_t> ZoomedSide(int32_t unzoomed, float scale) {
 // ((client + offset) × unzoomed) ÷ zoomed, truncated; 0 for an empty page.
 int32_t ClickAxis(int32_t client, int32_t offset, int32_t unzoomed, int32_t zoomed) {
     if (zoomed == 0) return 0;
-    const int64_t logical = (int64_t(client) + offset) * unzoomed / zoomed;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(logical, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return ClampToInt((int64_t(client) + offset) * unzoomed / zoomed);
 }
 
 float ClientAxis(float logical, int32_t zoomed, int32_t unzoomed, int32_t offset) {

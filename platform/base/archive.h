@@ -30,7 +30,6 @@ public:
     static Archive ForLoading(std::span<const uint8_t> bytes);
 
     bool IsStoring() const { return storing_; }
-    bool IsLoading() const { return !storing_; }
 
     void WriteInt32(int32_t v);
     void WriteUInt32(uint32_t v);

@@ -20,7 +20,6 @@ inline constexpr const char* kFailedToSave = "Failed to save document.";
 
 class Document : public CommandTarget {
 public:
-
     virtual void Serialize(Archive& ar) = 0;
     virtual bool OnNewDocument();
     // Reads the file through Serialize unless it is empty. On failure reports

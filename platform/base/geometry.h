@@ -45,12 +45,6 @@ struct Rect {
         top += dy;
         bottom += dy;
     }
-    void Inflate(int32_t dx, int32_t dy) {
-        left -= dx;
-        right += dx;
-        top -= dy;
-        bottom += dy;
-    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -88,4 +88,14 @@ std::u16string ToUtf16(std::string_view text) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        // A broken sequence gives the replacement character and moves one
+        // byte; an encoded replacement character takes three.
+        if (DecodeUtf8(text, i) == kReplacement && i - start == 1) return false;
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -9,5 +9,7 @@ namespace platform {
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string ToUtf16(std::string_view text);
+// True when the text holds no broken sequence, so ToUtf16 replaces nothing.
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/gfx/recording_surface.h"
 
-#include <charconv>
-
+#include "platform/base/decimal.h"
 #include "platform/gfx/image.h"
 
 namespace platform::gfx {
@@ -10,11 +9,7 @@ namespace {
 
 std::string Num(int32_t v) { return std::to_string(v); }
 
-std::string Num(float v) {
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    return std::string(buf, end);
-}
+std::string Num(float v) { return ShortestDecimal(v); }
 
 std::string Pt(Point p) { return Num(p.x) + " " + Num(p.y); }
 std::string Rgb(Color c) { return Num(c.r) + " " + Num(c.g) + " " + Num(c.b); }

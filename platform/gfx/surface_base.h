@@ -41,9 +41,6 @@ public:
 
     const DcState& State() const { return dc_; }
 
-protected:
-    DcState& MutableState() { return dc_; }
-
 private:
     DcState dc_;
     std::vector<DcState> saved_;

@@ -34,7 +34,6 @@ public:
     bool LoadFrame(int resourceId);
 
     WinApp& App() const { return app_; }
-    QMdiArea* MdiArea() const { return mdiArea_; }
     CommandActions& Actions() { return actions_; }
 
     // Document windows.

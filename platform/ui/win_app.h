@@ -51,7 +51,6 @@ public:
     void AddToRecentFileList(const std::filesystem::path& path);
 
     void AddDocTemplate(std::unique_ptr<MultiDocTemplate> docTemplate);
-    MultiDocTemplate* GetDocTemplate() const { return template_.get(); }
 
     void SetMainWnd(std::unique_ptr<MdiFrameWnd> frame);
     MdiFrameWnd* GetMainWnd() const { return mainWnd_.get(); }

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/emf/writer.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace gfx = platform::gfx;
@@ -35,14 +34,12 @@ bool DrawsNothing(const gfx::Image* image) {
 class GlyphCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv(platform::kDriveRootVariable, dir.path().c_str(), 1);
         std::filesystem::create_directories(dir / "MetaFiles");
         for (const char* name : {"aain_1.emf", "smim_edal.emf", "symbol1.emf"})
             WriteBytes(dir / "MetaFiles" / name, SquareMetafile());
         WriteBytes(dir / "MetaFiles/abe_1.emf", {1, 2, 3});  // damaged
         WriteBytes(dir / "MetaFiles/lett_info.dat", {'a', '\r', '\n', 'b'});
     }
-    void TearDown() override { ::unsetenv(platform::kDriveRootVariable); }
 
     void MakePen10(std::initializer_list<const char*> files) {
         std::filesystem::create_directories(dir / "Dalvek/font010");
@@ -50,6 +47,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedEnv driveRoot{platform::kDriveRootVariable, dir.path().string()};
     platform::Profile profile{(dir / "settings.ini").string()};
     GlyphCatalogue catalogue;
 };

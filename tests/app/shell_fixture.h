@@ -4,24 +4,21 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "app/main_frame.h"
 #include "app/my_app.h"
+#include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/ui/mdi_child.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/scripted_app_ui.h"
 #include "tests/support/temp_dir.h"
 
 class ShellTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("KELVASHA_DRIVE_C", dir.path().c_str(), 1); }
-    void TearDown() override {
-        Stop();
-        ::unsetenv("KELVASHA_DRIVE_C");
-    }
+    void TearDown() override { Stop(); }
 
     bool Start(const QStringList& arguments = {"kelvasha"}) {
         app = std::make_unique<CMyApp>(arguments, std::make_unique<platform::Profile>(SettingsFile()));
@@ -50,6 +47,7 @@ protected:
     }
 
     TempDir dir;
+    ScopedEnv driveRoot{platform::kDriveRootVariable, dir.path().string()};
     ScriptedAppUi ui;
     std::unique_ptr<CMyApp> app;
 };

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/base/ui_services.h"
+#include "tests/support/cmd_ui_state.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,14 +51,6 @@ public:
     platform::SaveDialogRequest lastRequest;
     std::vector<std::string> errors;
     std::vector<std::string> questions;
-};
-
-class CmdState : public platform::CmdUI {
-public:
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(bool on) override { checked = on; }
-    bool enabled = false;
-    bool checked = true;
 };
 
 class MyDocTest : public ::testing::Test {
@@ -177,7 +170,7 @@ TEST_F(MyDocTest, FrameworkSaveOnClosingWritesToTheSaveAsPath) {
 }
 
 TEST_F(MyDocTest, UpdateOfSaveAsFollowsTheViewsSavedFlag) {
-    CmdState state;
+    CmdUiState state(true);
     view.unchanged = true;
     doc.OnUpdateFileSaveAs(state);
     EXPECT_FALSE(state.enabled);

@@ -6,6 +6,7 @@
 
 #include "platform/base/command_target.h"
 #include "platform/base/ui_services.h"
+#include "tests/support/cmd_ui_state.h"
 
 namespace {
 
@@ -17,16 +18,8 @@ public:
     using CommandTarget::OnUpdate;
 };
 
-class State : public platform::CmdUI {
-public:
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(bool on) override { checked = on; }
-    bool enabled = false;
-    bool checked = false;
-};
-
-State Query(const std::vector<platform::CommandTarget*>& chain, int id) {
-    State state;
+CmdUiState Query(const std::vector<platform::CommandTarget*>& chain, int id) {
+    CmdUiState state;
     platform::UpdateCommand(chain, id, state);
     return state;
 }
@@ -44,7 +37,7 @@ TEST(CommandRouting, EnabledStateComesFromTheFirstUpdateHandlerElseFromHandlers)
 
     EXPECT_TRUE(Query(chain, 1).enabled);
     EXPECT_FALSE(Query(chain, 2).enabled) << "the view's update handler comes first";
-    State third = Query(chain, 3);
+    CmdUiState third = Query(chain, 3);
     EXPECT_TRUE(third.checked);
     EXPECT_FALSE(third.enabled) << "no handler anywhere";
     EXPECT_FALSE(Query(chain, 4).enabled);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
-
+#include "platform/base/decimal.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/reader.h"
 #include "tests/platform/emf_samples.h"
@@ -12,10 +11,7 @@ using platform::gfx::Shape;
 
 namespace {
 
-std::string Num(double v) {
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-}
+std::string Num(double v) { return platform::ShortestDecimal(v); }
 
 // "fill 0 0 0 evenodd stroke 1 2 3 w=0 | M 0 0 L 10 0 C ... Z"
 std::string Dump(const Shape& s) {

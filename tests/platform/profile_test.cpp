@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 TEST(Profile, KeepsSectionsOfIntsAndStringsWithDefaults) {
     TempDir dir;
-    ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    ScopedEnv configHome("XDG_CONFIG_HOME", dir.path().string());
     {
         platform::Profile profile;
         EXPECT_EQ(profile.GetProfileInt("kvl", "exprt_q", 400), 400);
@@ -26,5 +25,4 @@ TEST(Profile, KeepsSectionsOfIntsAndStringsWithDefaults) {
     // Entries are case-sensitive and sections separate.
     EXPECT_EQ(reopened.GetProfileInt("KVL", "exprt_q", 7), 7);
     EXPECT_EQ(reopened.GetProfileInt("vdr", "exprt_q", 8), 8);
-    ::unsetenv("XDG_CONFIG_HOME");
 }

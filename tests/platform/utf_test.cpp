@@ -22,6 +22,13 @@ TEST(Utf, BrokenSequencesBecomeReplacementCharacters) {
     };
     for (const auto& c : cases) EXPECT_EQ(platform::ToUtf16(c.utf8), c.utf16);
     EXPECT_EQ(platform::ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD") << "a lone surrogate";
+    for (const auto& c : cases) EXPECT_FALSE(platform::IsValidUtf8(c.utf8)) << c.utf8;
+}
+
+TEST(Utf, ValidTextIncludesAnEncodedReplacementCharacter) {
+    EXPECT_TRUE(platform::IsValidUtf8(""));
+    EXPECT_TRUE(platform::IsValidUtf8("\xEF\xBF\xBD"));
+    EXPECT_TRUE(platform::IsValidUtf8(platform::ToUtf8(u"کتاب\r\n\U0001F600")));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "tests/shaper/shaping_case.h"
 
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 
 #include "metrics/glyph_metrics.h"
+#include "platform/base/decimal.h"
 #include "shaper/char_class.h"
 #include "shaper/pen01_choice.h"
 #include "shaper/pen01_placement.h"
@@ -16,11 +16,7 @@ using namespace shaper;
 
 namespace {
 
-std::string Decimal(float value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+using platform::ShortestDecimal;
 
 std::string KeyWithFlags(const Letters& l) {
     std::string s = std::to_string(l.m_glyphKey);
@@ -38,8 +34,8 @@ std::string Hex(int code) {
 
 std::string MarkOf(const Letters& l) {
     if (!l.m_hasMark) return "-";
-    return std::to_string(l.m_markKind) + ":" + std::to_string(l.m_markKey) + "@" + Decimal(l.m_markX) + "," +
-           Decimal(l.m_markY);
+    return std::to_string(l.m_markKind) + ":" + std::to_string(l.m_markKey) + "@" + ShortestDecimal(l.m_markX) + "," +
+           ShortestDecimal(l.m_markY);
 }
 
 std::string LetterField(const Letters& l, const std::string& field) {
@@ -49,18 +45,18 @@ std::string LetterField(const Letters& l, const std::string& field) {
     if (field == "piece") return std::to_string(l.m_wordIndex);
     if (field == "index") return std::to_string(l.m_indexInWord);
     if (field == "blanks") return std::to_string(l.m_blanksBefore);
-    if (field == "x") return Decimal(l.m_x);
-    if (field == "y") return Decimal(l.m_y);
-    if (field == "adv") return Decimal(l.m_pieceAdvance);
+    if (field == "x") return ShortestDecimal(l.m_x);
+    if (field == "y") return ShortestDecimal(l.m_y);
+    if (field == "adv") return ShortestDecimal(l.m_pieceAdvance);
     if (field == "mark") return MarkOf(l);
     if (field == "del") return l.m_deleted ? "1" : "0";
     return "?" + field;
 }
 
 std::string RunField(const PlainShapingTarget& t, const std::string& field) {
-    if (field == "pen") return Decimal(t.m_penX);
-    if (field == "base") return Decimal(t.m_baselineY);
-    if (field == "gap") return Decimal(t.m_wordGap);
+    if (field == "pen") return ShortestDecimal(t.m_penX);
+    if (field == "base") return ShortestDecimal(t.m_baselineY);
+    if (field == "gap") return ShortestDecimal(t.m_wordGap);
     if (field == "words") return std::to_string(t.m_words.size());
     if (field == "undo") return std::to_string(t.m_undoSnapshots);
     if (field == "redraw") return std::to_string(t.m_redraws);

@@ -1,15 +1,7 @@
-#include "platform/base/ui_services.h"
+#include "tests/support/cmd_ui_state.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
-
-class FakeCmdUI : public platform::CmdUI {
-public:
-    void Enable(bool on) override { enabled = on; }
-    void SetCheck(bool on) override { checked = on; }
-    bool enabled = false;
-    bool checked = true;
-};
 
 class Undo : public ViewTest {
 protected:
@@ -28,7 +20,7 @@ protected:
     }
 
     bool Enabled(void (CMyView::*update)(platform::CmdUI&) const) const {
-        FakeCmdUI cmdUI;
+        CmdUiState cmdUI(true);
         (view.get()->*update)(cmdUI);
         EXPECT_FALSE(cmdUI.checked);
         return cmdUI.enabled;

@@ -5,9 +5,11 @@
 
 #include "document/kelv_file.h"
 #include "platform/base/archive.h"
+#include "platform/base/decimal.h"
 #include "platform/base/file_io.h"
 #include "tools/kelvtool/commands.h"
-#include "tools/kelvtool/format.h"
+
+using platform::ShortestDecimal;
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "metrics/glyph_table.h"
+#include "platform/base/decimal.h"
 #include "tools/kelvtool/commands.h"
-#include "tools/kelvtool/format.h"
+
+using platform::ShortestDecimal;
 
 namespace {
 

@@ -5,22 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/decimal.h"
+#include "platform/base/utf.h"
 #include "shaper/plain_shaping_target.h"
 #include "shaper/shape_text_pen01.h"
 #include "tools/kelvtool/commands.h"
-#include "tools/kelvtool/format.h"
+
+using platform::ShortestDecimal;
 
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
-
-struct ShapeOptions {
-    float scale = 0.04f;
-    float penX = 500;
-    float baselineY = 200;
-    std::string text;
-};
 
 std::optional<float> ParseFloat(const std::string& s) {
     if (s.empty()) return std::nullopt;
@@ -30,84 +25,46 @@ std::optional<float> ParseFloat(const std::string& s) {
     return value;
 }
 
-// Reads the sequence's continuation bytes; false when they are missing or wrong.
-bool ReadContinuation(const std::string& s, size_t& i, int count, char32_t& cp) {
-    for (int k = 0; k < count; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return true;
-}
-
-void AppendUtf16(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-        return;
-    }
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-}
-
-// Decodes UTF-8 with the escapes \r, \n and \\ into UTF-16.
-std::optional<std::u16string> DecodeText(const std::string& s) {
-    std::u16string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char b = static_cast<unsigned char>(s[i++]);
-        if (b == '\\' && i < s.size() && (s[i] == 'r' || s[i] == 'n' || s[i] == '\\')) {
-            char e = s[i++];
-            out.push_back(e == 'r' ? u'\r' : e == 'n' ? u'\n' : u'\\');
-            continue;
-        }
-        char32_t cp;
-        int continuation;
-        if (b < 0x80) {
-            cp = b;
-            continuation = 0;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            continuation = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            continuation = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            continuation = 3;
+// Replaces the escapes \r, \n and \\ with the characters they stand for.
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
+        if (s[i] == '\\' && (next == 'r' || next == 'n' || next == '\\')) {
+            out.push_back(next == 'r' ? '\r' : next == 'n' ? '\n' : '\\');
+            ++i;
         } else {
-            return std::nullopt;
+            out.push_back(s[i]);
         }
-        if (!ReadContinuation(s, i, continuation, cp) || cp > kLastCodePoint || (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
-        AppendUtf16(out, cp);
     }
     return out;
 }
 
-std::optional<ShapeOptions> ParseOptions(const Args& args) {
-    ShapeOptions options;
+// Reads the options into the target, whose own values are the defaults, and
+// the text into `text`; false on a usage error.
+bool ParseOptions(const Args& args, shaper::PlainShapingTarget& target, std::string& text) {
     bool haveText = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool isOption = arg == "--pen" || arg == "--scale" || arg == "--x" || arg == "--y";
         if (isOption) {
-            if (i + 1 >= args.size()) return std::nullopt;
+            if (i + 1 >= args.size()) return false;
             const std::string& value = args[++i];
             if (arg == "--pen") {
-                if (value != "01") return std::nullopt;
+                if (value != "01") return false;
                 continue;
             }
             auto number = ParseFloat(value);
-            if (!number) return std::nullopt;
-            (arg == "--scale" ? options.scale : arg == "--x" ? options.penX : options.baselineY) = *number;
+            if (!number) return false;
+            (arg == "--scale" ? target.m_glyphScale : arg == "--x" ? target.m_penX : target.m_baselineY) = *number;
         } else if (!haveText) {
-            options.text = arg;
+            text = arg;
             haveText = true;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    if (!haveText) return std::nullopt;
-    return options;
+    return haveText;
 }
 
 void PrintLetter(size_t piece, size_t index, const Letters& l) {
@@ -125,21 +82,18 @@ void PrintLetter(size_t piece, size_t index, const Letters& l) {
 }  // namespace
 
 int RunShape(const Args& args) {
-    auto options = ParseOptions(args);
-    if (!options) {
+    shaper::PlainShapingTarget target;
+    std::string escapedText;
+    if (!ParseOptions(args, target, escapedText)) {
         std::fprintf(stderr, "usage: kelvtool shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n");
         return kUsageError;
     }
-    auto text = DecodeText(options->text);
-    if (!text) {
+    const std::string text = Unescape(escapedText);
+    if (!platform::IsValidUtf8(text)) {
         std::fprintf(stderr, "kelvtool shape: the text is not valid UTF-8\n");
         return kUsageError;
     }
-    shaper::PlainShapingTarget target;
-    target.m_glyphScale = options->scale;
-    target.m_penX = options->penX;
-    target.m_baselineY = options->baselineY;
-    shaper::ShapeTextPen01(target, *text);
+    shaper::ShapeTextPen01(target, platform::ToUtf16(text));
     for (size_t p = 0; p < target.m_words.size(); ++p)
         for (size_t i = 0; i < target.m_words[p]->m_letters.size(); ++i)
             PrintLetter(p, i, *target.m_words[p]->m_letters[i]);

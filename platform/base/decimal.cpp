@@ -1,6 +1,8 @@
-#include "tools/kelvtool/format.h"
+#include "platform/base/decimal.h"
 
 #include <charconv>
+
+namespace platform {
 
 namespace {
 
@@ -15,3 +17,5 @@ std::string Shortest(T value) {
 
 std::string ShortestDecimal(float value) { return Shortest(value); }
 std::string ShortestDecimal(double value) { return Shortest(value); }
+
+}  // namespace platform
