@@ -8,14 +8,15 @@
 
 #include "platform/base/profile.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs.h"
+#include "resources/settings_names.h"
+#include "shaper/pens.h"
 
 namespace {
 
 // The template's controls, in order.
 enum Control : size_t { kOkButton, kTextEdit, kPenCombo, kPenLabel };
 
-constexpr const char* kPenSection = "font_id";
-constexpr const char* kPenEntry = "Font_q";
 constexpr int kDefaultPenIndex = 1;
 constexpr int kNotInstalledIndex = 1;
 
@@ -75,9 +76,9 @@ void EnetrTextDlg::OnInitDialog() {
     edit_->setPlainText(ToEditText(m_text));
     FillPenList();
 
-    int index = profile_.GetProfileInt(kPenSection, kPenEntry, kDefaultPenIndex);
+    int index = profile_.GetProfileInt(res::kPenListSection, res::kPenListEntry, kDefaultPenIndex);
     // A stored index that names no entry selects the pen-01 entry.
-    if (index < 0 || index >= m_penCombo->count()) index = m_penCombo->findText(Text(res::kPen01Entry));
+    if (index < 0 || index >= m_penCombo->count()) index = m_penCombo->findText(Text(shaper::Pen01().label));
     m_penCombo->setCurrentIndex(index);
     m_penIndex = index;
     m_penText = m_penCombo->itemText(index).toStdU16String();
@@ -93,20 +94,33 @@ void EnetrTextDlg::PlaceAtAnchor() {
 void EnetrTextDlg::FillPenList() {
     // The list keeps its entries sorted: a digit before a letter, so pen 10 comes first.
     m_penCombo->clear();
+    entryPens_.clear();
+    const shaper::Pen& pen01 = shaper::Pen01();
+    const shaper::Pen& pen10 = *shaper::FindPen(shaper::kPen10Number);
     if (pen10Available_) {
-        m_penCombo->addItem(Text(res::kPen10Entry));
-        m_penCombo->addItem(Text(res::kPen01Entry));
+        AddPenEntry(pen10.label, pen10.number);
+        AddPenEntry(pen01.label, pen01.number);
     } else {
-        m_penCombo->addItem(Text(res::kPen01Entry));
-        m_penCombo->addItem(Text(res::kPen10MissingEntry));
+        AddPenEntry(pen01.label, pen01.number);
+        AddPenEntry(res::kPen10MissingEntry, std::nullopt);
     }
+}
+
+void EnetrTextDlg::AddPenEntry(const char* label, std::optional<int> penNumber) {
+    m_penCombo->addItem(Text(label));
+    entryPens_.push_back(penNumber);
+}
+
+std::optional<int> EnetrTextDlg::ChosenPenNumber() const {
+    if (m_penIndex < 0 || m_penIndex >= static_cast<int>(entryPens_.size())) return std::nullopt;
+    return entryPens_[static_cast<size_t>(m_penIndex)];
 }
 
 void EnetrTextDlg::OnSelchangePenCombo(int index) {
     m_penIndex = index;
     m_penText = m_penCombo->itemText(index).toStdU16String();
     bool notInstalled = !pen10Available_ && m_penIndex == kNotInstalledIndex;
-    profile_.WriteProfileInt(kPenSection, kPenEntry, notInstalled ? 0 : m_penIndex);
+    profile_.WriteProfileInt(res::kPenListSection, res::kPenListEntry, notInstalled ? 0 : m_penIndex);
 }
 
 void EnetrTextDlg::done(int result) {

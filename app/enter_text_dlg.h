@@ -1,9 +1,11 @@
 #pragma once
 // The text-entry dialog: the user types the text to lay out and picks the
-// pen. The dialog hands back the text and the picked entry's text; it keeps
+// pen. The dialog hands back the text and the picked entry's pen; it keeps
 // the picked list position in the settings.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/dialog.h"
 
@@ -21,6 +23,9 @@ public:
 
     // The text as the user left it, line breaks as CR LF.
     std::u16string GetEnteredText() const { return m_text; }
+    // The number of the picked entry's pen; none for the entry of a pen that
+    // is not installed.
+    std::optional<int> ChosenPenNumber() const;
 
     int m_penIndex = 0;
     std::u16string m_penText;
@@ -37,12 +42,14 @@ protected:
 private:
     void PlaceAtAnchor();
     void FillPenList();
+    void AddPenEntry(const char* label, std::optional<int> penNumber);
     void OnSelchangePenCombo(int index);
 
     bool pen10Available_;
     platform::Profile& profile_;
     QPushButton* ok_ = nullptr;
     QPlainTextEdit* edit_ = nullptr;
+    std::vector<std::optional<int>> entryPens_;  // per list entry
 };
 
 // Line breaks between the shaper's form (CR LF) and the edit box's (LF).

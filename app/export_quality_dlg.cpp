@@ -6,6 +6,7 @@
 
 #include "platform/base/profile.h"
 #include "resources/command_ids.h"
+#include "resources/settings_names.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ Eprt_Qualty_Dlg::Eprt_Qualty_Dlg(platform::Profile& profile, QWidget* parent)
 void Eprt_Qualty_Dlg::OnInitDialog() {
     label_->setText(m_qualityText);
     m_slider->setRange(kMinimumQuality, kMaximumQuality);
-    m_quality = profile_.GetProfileInt("kvl", "exprt_q", kDefaultExportQuality);
+    m_quality = profile_.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
     // The thumb stops at the range's end; the number keeps a stored value outside it.
     m_slider->setValue(m_quality);
     m_qualityText = QString::number(m_quality);

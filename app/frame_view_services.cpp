@@ -1,6 +1,6 @@
 #include "app/frame_view_services.h"
 
-#include "app/catalogue/glyph_catalogue.h"
+#include "glyphs/glyph_catalogue.h"
 #include "app/enter_text_dlg.h"
 #include "app/letter_size_combo.h"
 #include "app/main_frame.h"
@@ -9,18 +9,20 @@
 
 platform::Profile& FrameViewServices::GetProfile() { return app_.GetProfile(); }
 
-const platform::gfx::Image* FrameViewServices::GetGlyphImage(int key) const {
+const GlyphSet& FrameViewServices::Glyphs() const {
+    // Before the main frame exists there are no glyphs to draw.
+    static const GlyphCatalogue kNoGlyphs;
     CMainFrame* frame = app_.MainFrame();
-    return frame ? frame->Catalogue().GetGlyphImage(key) : nullptr;
+    return frame ? static_cast<const GlyphSet&>(frame->Catalogue()) : kNoGlyphs;
 }
 
 platform::Size FrameViewServices::FirstLaunchSize() const {
     CMainFrame* frame = app_.MainFrame();
-    return frame ? frame->Catalogue().m_firstLaunchSize : platform::Size{};
+    return frame ? frame->CanvasSize().m_firstLaunchSize : platform::Size{};
 }
 
 void FrameViewServices::StoreFirstLaunchSize(platform::Size size) {
-    if (CMainFrame* frame = app_.MainFrame()) frame->Catalogue().WriteFirstLaunchSize(app_.GetProfile(), size);
+    if (CMainFrame* frame = app_.MainFrame()) frame->CanvasSize().Write(app_.GetProfile(), size);
 }
 
 const shaper::LetterSizeSelector* FrameViewServices::FindLetterSizeCombo() {
@@ -36,5 +38,5 @@ std::optional<EnteredText> FrameViewServices::AskForText(const TextRequest& requ
     dialog.m_anchorY = request.anchor.y;
     dialog.m_text = request.text;
     if (dialog.DoModal() != IDOK) return std::nullopt;
-    return EnteredText{dialog.GetEnteredText(), dialog.m_penText};
+    return EnteredText{dialog.GetEnteredText(), dialog.ChosenPenNumber()};
 }

@@ -11,7 +11,7 @@ public:
     explicit FrameViewServices(CMyApp& app) : app_(app) {}
 
     platform::Profile& GetProfile() override;
-    const platform::gfx::Image* GetGlyphImage(int key) const override;
+    const GlyphSet& Glyphs() const override;
     platform::Size FirstLaunchSize() const override;
     void StoreFirstLaunchSize(platform::Size size) override;
     const shaper::LetterSizeSelector* FindLetterSizeCombo() override;

@@ -4,19 +4,18 @@
 #include <algorithm>
 
 #include "app/command_icons.h"
-#include "app/catalogue/glyph_catalogue.h"
+#include "glyphs/glyph_catalogue.h"
 #include "app/letter_size_combo.h"
 #include "app/my_app.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/ui/tool_bar.h"
 #include "resources/command_ids.h"
+#include "resources/settings_names.h"
 #include "resources/strings.h"
 #include "resources/toolbars.h"
 
 namespace {
-
-constexpr const char* kUserToolBarCount = "UserToolbars";
 
 QString UserToolBarEntry(int index, const char* what) {
     return QStringLiteral("UserToolbar%1%2").arg(index + 1).arg(QString::fromUtf8(what));
@@ -27,7 +26,7 @@ QString LoadQString(int id) { return QString::fromUtf8(res::LoadString(id)); }
 }  // namespace
 
 CMainFrame::CMainFrame(CMyApp& app) : MdiFrameWnd(app), m_catalogue(std::make_unique<GlyphCatalogue>()) {
-    app.m_lookId = app.GetProfile().GetProfileInt(kWorkspaceSection, kApplicationLookEntry, kDefaultLook);
+    app.m_lookId = app.GetProfile().GetProfileInt(res::kWorkspaceSection, res::kApplicationLookEntry, kDefaultLook);
     setWindowIcon(ApplicationIcon());
     AddCommands();
 }
@@ -59,7 +58,8 @@ int CMainFrame::OnCreate() {
 
     AddCustomizeButton(*m_standardToolBar);
     LoadUserToolBars();
-    m_catalogue->LoadOnCreate(platform::MetaFilesFolder(), TheApp().GetProfile());
+    m_catalogue->LoadOnCreate(platform::MetaFilesFolder());
+    m_canvasSize.Read(TheApp().GetProfile());
     return 0;
 }
 
@@ -119,27 +119,27 @@ std::vector<platform::ToolBar*> CMainFrame::UserToolBars() const {
 void CMainFrame::SaveUserToolBars() const {
     platform::Profile& profile = App().GetProfile();
     auto user = UserToolBars();
-    profile.WriteProfileInt(kWorkspaceSection, kUserToolBarCount, static_cast<int>(user.size()));
+    profile.WriteProfileInt(res::kWorkspaceSection, res::kUserToolBarCountEntry, static_cast<int>(user.size()));
     for (size_t i = 0; i < user.size(); ++i) {
         QStringList ids;
         for (int id : user[i]->AllIds()) ids << QString::number(id);
         int index = static_cast<int>(i);
-        profile.WriteProfileString(kWorkspaceSection, UserToolBarEntry(index, "Name").toStdString(),
+        profile.WriteProfileString(res::kWorkspaceSection, UserToolBarEntry(index, "Name").toStdString(),
                                    user[i]->windowTitle().toStdString());
-        profile.WriteProfileString(kWorkspaceSection, UserToolBarEntry(index, "Buttons").toStdString(),
+        profile.WriteProfileString(res::kWorkspaceSection, UserToolBarEntry(index, "Buttons").toStdString(),
                                    ids.join(',').toStdString());
     }
 }
 
 void CMainFrame::LoadUserToolBars() {
     platform::Profile& profile = App().GetProfile();
-    int count = std::min(profile.GetProfileInt(kWorkspaceSection, kUserToolBarCount, 0), kMaxUserToolBars);
+    int count = std::min(profile.GetProfileInt(res::kWorkspaceSection, res::kUserToolBarCountEntry, 0), kMaxUserToolBars);
     for (int i = 0; i < count; ++i) {
         QString name = QString::fromStdString(
-            profile.GetProfileString(kWorkspaceSection, UserToolBarEntry(i, "Name").toStdString()));
+            profile.GetProfileString(res::kWorkspaceSection, UserToolBarEntry(i, "Name").toStdString()));
         platform::ToolBar* toolBar = CreateUserToolBar(name);
         QString buttons = QString::fromStdString(
-            profile.GetProfileString(kWorkspaceSection, UserToolBarEntry(i, "Buttons").toStdString()));
+            profile.GetProfileString(res::kWorkspaceSection, UserToolBarEntry(i, "Buttons").toStdString()));
         for (const QString& text : buttons.split(',', Qt::SkipEmptyParts)) {
             bool ok = false;
             int id = text.toInt(&ok);

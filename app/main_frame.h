@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/canvas_size_memory.h"
 #include "app/looks.h"
 #include "document/word.h"
 #include "platform/ui/mdi_frame.h"
@@ -22,9 +23,6 @@ class ToolBar;
 }  // namespace platform
 
 inline constexpr int kMaxUserToolBars = 10;
-// The settings section of the window's layout: the look and the user toolbars.
-inline constexpr const char* kWorkspaceSection = "Workspace";
-inline constexpr const char* kApplicationLookEntry = "ApplicationLook";
 
 class CMainFrame : public platform::MdiFrameWnd {
 public:
@@ -32,6 +30,7 @@ public:
     ~CMainFrame() override;
 
     GlyphCatalogue& Catalogue() const { return *m_catalogue; }
+    CanvasSizeMemory& CanvasSize() { return m_canvasSize; }
     void LoadPen10Glyphs();
 
     // The first letter-size combo on any toolbar, or null.
@@ -79,5 +78,6 @@ private:
     void OnUpdateViewCheck(platform::CmdUI& cmdUI, bool checked) const;
 
     std::unique_ptr<GlyphCatalogue> m_catalogue;
+    CanvasSizeMemory m_canvasSize;
     OfficeStyle officeStyle_ = OfficeStyle::Blue;
 };

@@ -11,6 +11,7 @@
 #include "platform/base/ui_services.h"
 #include "platform/ui/wait_cursor.h"
 #include "resources/command_ids.h"
+#include "resources/settings_names.h"
 #include "view/my_view.h"
 
 namespace {
@@ -23,22 +24,22 @@ void CMainFrame::AddCommands() {
     OnCommand(ID_TYPE_MODE, [this] { OnTypeMode(); });
     OnUpdate(ID_TYPE_MODE, [this](platform::CmdUI& ui) {
         CMyView* view = ActiveMyView();
-        OnUpdateViewCheck(ui, view && view->m_typeMode != 0);
+        OnUpdateViewCheck(ui, view && view->IsTypeMode());
     });
     OnCommand(ID_GRID, [this] { OnGrid(); });
     OnUpdate(ID_GRID, [this](platform::CmdUI& ui) {
         CMyView* view = ActiveMyView();
-        OnUpdateViewCheck(ui, view && view->m_grid != 0);
+        OnUpdateViewCheck(ui, view && view->IsGridShown());
     });
     OnCommand(ID_ZOOM_IN, [this] { OnZoomIn(); });
     OnUpdate(ID_ZOOM_IN, [this](platform::CmdUI& ui) {
         CMyView* view = ActiveMyView();
-        OnUpdateViewCheck(ui, view && view->m_zoomMode == kZoomInTool);
+        OnUpdateViewCheck(ui, view && view->ZoomMode() == kZoomInTool);
     });
     OnCommand(ID_ZOOM_OUT, [this] { OnZoomOut(); });
     OnUpdate(ID_ZOOM_OUT, [this](platform::CmdUI& ui) {
         CMyView* view = ActiveMyView();
-        OnUpdateViewCheck(ui, view && view->m_zoomMode == kZoomOutTool);
+        OnUpdateViewCheck(ui, view && view->ZoomMode() == kZoomOutTool);
     });
     auto needsView = [this](platform::CmdUI& ui) { ui.Enable(ActiveMyView() != nullptr); };
     OnCommand(ID_SHOW_FULL_PAGE, [this] { OnShowFullPage(); });
@@ -62,26 +63,19 @@ void CMainFrame::OnUpdateViewCheck(platform::CmdUI& cmdUI, bool checked) const {
 }
 
 void CMainFrame::OnTypeMode() {
-    if (CMyView* view = ActiveMyView()) view->m_typeMode = view->m_typeMode == 0 ? 1 : 0;
+    if (CMyView* view = ActiveMyView()) view->ToggleTypeMode();
 }
 
 void CMainFrame::OnGrid() {
-    CMyView* view = ActiveMyView();
-    if (!view) return;
-    int grid = view->m_grid == 0 ? 1 : 0;
-    // The setting first: the next view to start takes it.
-    App().GetProfile().WriteProfileInt("vdr", "grid", grid);
-    view->m_grid = grid;
-    if (view->GetWindow()) view->GetWindow()->Invalidate(true);
+    if (CMyView* view = ActiveMyView()) view->ToggleGrid();
 }
 
 void CMainFrame::OnZoomIn() {
-    if (CMyView* view = ActiveMyView()) view->m_zoomMode = view->m_zoomMode == kZoomInTool ? kNoZoomTool : kZoomInTool;
+    if (CMyView* view = ActiveMyView()) view->ToggleZoomTool(kZoomInTool);
 }
 
 void CMainFrame::OnZoomOut() {
-    if (CMyView* view = ActiveMyView())
-        view->m_zoomMode = view->m_zoomMode == kZoomOutTool ? kNoZoomTool : kZoomOutTool;
+    if (CMyView* view = ActiveMyView()) view->ToggleZoomTool(kZoomOutTool);
 }
 
 void CMainFrame::OnShowFullPage() {
@@ -96,9 +90,9 @@ void CMainFrame::OnPdfHelp() {
 void CMainFrame::OnExportQuality() {
     platform::Profile& profile = App().GetProfile();
     Eprt_Qualty_Dlg dialog(profile);
-    dialog.m_quality = profile.GetProfileInt("kvl", "exprt_q", kDefaultExportQuality);
+    dialog.m_quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
     dialog.m_qualityText = QString::number(dialog.m_quality);
-    if (dialog.DoModal() == IDOK) profile.WriteProfileInt("kvl", "exprt_q", dialog.m_quality);
+    if (dialog.DoModal() == IDOK) profile.WriteProfileInt(res::kProgramSection, res::kExportQualityEntry, dialog.m_quality);
 }
 
 void CMainFrame::OnCustomizeToolbars() {
@@ -113,5 +107,5 @@ void CMainFrame::OnSelectLook(int id) {
     app.m_lookId = static_cast<unsigned>(id);
     ApplyLook(ChooseLook(id, officeStyle_));
     for (QWidget* widget : QApplication::allWidgets()) widget->update();
-    app.GetProfile().WriteProfileInt(kWorkspaceSection, kApplicationLookEntry, id);
+    app.GetProfile().WriteProfileInt(res::kWorkspaceSection, res::kApplicationLookEntry, id);
 }

@@ -4,12 +4,13 @@
 
 #include "app/about_dlg.h"
 #include "app/child_frame.h"
-#include "app/catalogue/glyph_catalogue.h"
+#include "glyphs/glyph_catalogue.h"
 #include "app/main_frame.h"
 #include "document/my_doc.h"
 #include "platform/base/profile.h"
 #include "platform/ui/doc_template.h"
 #include "resources/command_ids.h"
+#include "resources/settings_names.h"
 #include "view/my_view.h"
 
 CMyApp::CMyApp(QStringList arguments, std::unique_ptr<platform::Profile> profile)
@@ -50,11 +51,11 @@ void CMyApp::AddDocumentTemplate() {
 }
 
 void CMyApp::ApplyLaunchCount(platform::CommandLineInfo& info) {
-    int count = GetProfile().GetProfileInt("kvl", "launch_count", 1);
+    int count = GetProfile().GetProfileInt(res::kProgramSection, res::kLaunchCountEntry, 1);
     if (count < kFirstStartWithDocument && info.m_nShellCommand == platform::CommandLineInfo::FileNew)
         info.m_nShellCommand = platform::CommandLineInfo::FileNothing;
     // The count stops at its largest value.
-    GetProfile().WriteProfileInt("kvl", "launch_count", count == INT_MAX ? count : count + 1);
+    GetProfile().WriteProfileInt(res::kProgramSection, res::kLaunchCountEntry, count == INT_MAX ? count : count + 1);
 }
 
 void CMyApp::OnShowAbout() {

@@ -9,7 +9,7 @@ constexpr uint64_t kMinimumPieceSize = 4;
 
 }  // namespace
 
-int32_t StoreWordList(platform::Archive& ar, const WordList& words) {
+int32_t StoreWordList(platform::Archive& ar, WordList& words) {
     auto count = static_cast<int32_t>(words.size());
     ar.WriteInt32(count);
     for (const auto& word : words) word->Serialize(ar);

@@ -14,7 +14,9 @@ class Archive;
 }
 
 // Writes the piece count and every piece; returns the count written.
-int32_t StoreWordList(platform::Archive& ar, const WordList& words);
+// Storing marks every letter saved, as its record keeps it: the saved flag
+// set and the saved metrics taken from its metrics.
+int32_t StoreWordList(platform::Archive& ar, WordList& words);
 
 // Reads the piece count and the pieces into a new list. Throws
 // platform::ArchiveError on a damaged stream; nothing partly read survives.

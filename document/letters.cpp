@@ -2,12 +2,16 @@
 
 #include "platform/base/archive.h"
 
+void Letters::MarkSaved() {
+    m_savedFlag = true;
+    m_savedMetrics = m_metrics;
+}
+
 void Letters::Serialize(platform::Archive& ar) {
     auto transfer = [&ar](const char*, auto& field) { ar.Transfer(field); };
     if (ar.IsStoring()) {
-        m_savedFlag = true;
+        MarkSaved();
         VisitStateItems(transfer);
-        m_savedMetrics = m_metrics;
         VisitSavedMetrics(transfer);
     } else {
         VisitStateItems(transfer);

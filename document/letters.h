@@ -17,8 +17,11 @@ public:
 
     Letters() = default;
 
-    // Stores or loads the letter record, by the archive's direction.
+    // Stores or loads the letter record, by the archive's direction. Storing
+    // marks the letter saved first (MarkSaved).
     void Serialize(platform::Archive& ar);
+    // Sets the saved flag and takes the saved metrics from the metrics.
+    void MarkSaved();
 
     // Visits the items of the stored record in record order, each with its
     // field name: first the state items, then the six saved metrics.

@@ -37,25 +37,23 @@ std::string WithKelvExtension(const std::string& chosenPath) {
 
 void CMyDoc::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) {
-        static const WordList kNoWords;
-        m_wordCount = StoreWordList(ar, m_view ? m_view->Words() : kNoWords);
+        m_wordCount = StoreWordList(ar, m_composition.m_words);
         return;
     }
     // A damaged stream throws before anything is replaced.
     int32_t count = 0;
-    m_loadedWords = ReadWordList(ar, count);
+    m_composition.Load(ReadWordList(ar, count));
     m_wordCount = count;
 }
 
 bool CMyDoc::OnNewDocument() {
     if (!Document::OnNewDocument()) return false;
-    ResetOpenedFlag();
+    m_composition.Load({});
     return true;
 }
 
 bool CMyDoc::OnOpenDocument(const std::filesystem::path& path) {
     if (!Document::OnOpenDocument(path)) return false;
-    m_justOpened = true;
     m_documentPath = path.string();
     return true;
 }
@@ -66,7 +64,6 @@ void CMyDoc::OnFileSave() {
         return;
     }
     if (!WriteDocumentFile(m_documentPath)) return;
-    if (m_view) m_view->SetUnchangedSinceSave(true);
     SetModifiedFlag(false);
 }
 
@@ -74,7 +71,7 @@ void CMyDoc::OnFileSaveAs() { SaveThroughDialog(); }
 
 void CMyDoc::OnUpdateFileSaveAs(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);
-    cmdUI.Enable(m_view && !m_view->UnchangedSinceSave());
+    cmdUI.Enable(IsModified());
 }
 
 bool CMyDoc::SaveThroughDialog() {

@@ -1,15 +1,14 @@
 #pragma once
-// The document of one open composition. It reads a .kelv file into pieces of
-// its own, which its view copies when it starts; it writes the file from its
-// view's working pieces; and it handles Save and Save As with its own dialog
-// and its own file path beside the framework's.
+// The document of one open composition. It owns the composition, which its
+// view edits: loading a .kelv file fills it, saving writes it. It handles
+// Save and Save As with its own dialog and its own file path beside the
+// framework's; whether it is modified is the composition's saved state.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "document/document_view.h"
-#include "document/word.h"
+#include "document/composition.h"
 #include "platform/base/document_base.h"
 #include "resources/command_ids.h"
 
@@ -29,26 +28,20 @@ public:
     void Serialize(platform::Archive& ar) override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::filesystem::path& path) override;
-    void ResetOpenedFlag() { m_justOpened = false; }
+    bool IsModified() const override { return m_composition.IsModified(); }
+    void SetModifiedFlag(bool modified = true) override { m_composition.SetModified(modified); }
 
     void OnFileSave();
     void OnFileSaveAs();
     void OnUpdateFileSaveAs(platform::CmdUI& cmdUI) const;
 
-    // The framework joins the document to its one view.
-    void SetView(DocumentView* view) { m_view = view; }
-    DocumentView* GetView() const { return m_view; }
-
-    WordList m_loadedWords;
-    int32_t m_wordCount = 0;
-    bool m_justOpened = false;
+    Composition m_composition;
+    int32_t m_wordCount = 0;  // the piece count last stored or loaded
     std::string m_documentPath;
 
 private:
     // Dialog, extension and write of Save As; false when nothing was saved.
     bool SaveThroughDialog();
-
-    DocumentView* m_view = nullptr;
 };
 
 // The path Save As writes for a chosen path: ".kelv" appended unless the

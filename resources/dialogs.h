@@ -26,9 +26,8 @@ struct DialogTemplate {
 // template for any other id.
 DialogTemplate LoadDialog(int id);
 
-// The pen list of the text-entry dialog.
-inline constexpr const char* kPen01Entry = "قلم  نستعلیق کلواشا - 01";
-inline constexpr const char* kPen10Entry = "10 - زُنوار";
+// The text-entry dialog's entry for pen "10" while it is not installed; the
+// entries of the pens themselves are in the pen table (shaper/pens.cpp).
 inline constexpr const char* kPen10MissingEntry = "قلم زنوار - نصب نشده";
 
 }  // namespace res

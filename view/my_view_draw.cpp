@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "glyphs/glyph_set.h"
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/image.h"
 #include "view/device_units.h"
@@ -85,7 +86,7 @@ void CMyView::DrawGrid(Surface& dc) const {
 }
 
 void CMyView::DrawLetter(Surface& dc, Surface& client, const Letters& letter) const {
-    if (const platform::gfx::Image* image = services_.GetGlyphImage(letter.m_glyphKey))
+    if (const platform::gfx::Image* image = services_.Glyphs().GetGlyphImage(letter.m_glyphKey))
         dc.DrawImage(*image, {letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight});
     DrawLetterBoxes(client, letter);
     DrawMark(dc, client, letter);
@@ -119,7 +120,7 @@ void CMyView::DrawLetterBoxes(Surface& client, const Letters& letter) const {
 void CMyView::DrawMark(Surface& dc, Surface& client, const Letters& letter) const {
     if (!letter.m_hasMark || letter.m_noSeparateMark || letter.m_markDeleted) return;
     const GlyphMetrics mark = GetGlyphMetrics(letter.m_markKey, letter.m_markScale);
-    if (const platform::gfx::Image* image = services_.GetGlyphImage(letter.m_markKey))
+    if (const platform::gfx::Image* image = services_.Glyphs().GetGlyphImage(letter.m_markKey))
         dc.DrawImage(*image, {letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight});
     if (!letter.m_markSelected || letter.m_locked || m_markDragging || m_movingSelection || m_resizeMode) return;
     client.SelectPen(kSelectionPen);

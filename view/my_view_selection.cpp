@@ -14,7 +14,7 @@ class Extent {
 public:
     void Add(float x, float y, float width, float height) {
         if (!any_) {
-            box_ = {x + width, x, y, y + height};
+            box_ = {.right = x + width, .left = x, .top = y, .bottom = y + height};
             any_ = true;
             return;
         }

@@ -1,46 +1,30 @@
-// The right button: the press sets the pen position (and, in Change Letters
-// mode, belongs to the letter variants); the release clears the selection
-// and, in Type mode, asks for a text and lays it out with the chosen pen.
-
-#include <string_view>
+// The right button's release: it clears the selection and, in Type mode, asks
+// for a text and lays it out with the chosen pen from the pen position that
+// the press set (CZoomView).
 
 #include "platform/base/profile.h"
 #include "platform/base/utf.h"
-#include "shaper/shape_text_pen01.h"
+#include "resources/settings_names.h"
+#include "shaper/letter_size.h"
+#include "shaper/pens.h"
 #include "view/my_view.h"
 
 namespace {
 
-constexpr const char* kLastTextSection = "last_typebox_value";
-constexpr const char* kLastTextEntry = "typebox_value";
-constexpr const char* kPenSection = "font_name";
-constexpr const char* kPenEntry = "Font_n";
-constexpr int kPen01Number = 0;
-constexpr int kPen10Number = 9;
-
-bool Contains(std::u16string_view text, std::u16string_view part) { return text.find(part) != text.npos; }
+constexpr int32_t kInitialisedView = 1;
 
 }  // namespace
 
-void CMyView::OnRButtonDown(uint32_t flags, Point point) {
-    CZoomView::OnRButtonDown(flags, point);
-    m_guideMode = 0;
-    m_currentGuide = -1;
-}
-
 void CMyView::OnRButtonUp(uint32_t, Point point) {
-    m_lastClickPoint = ClickToLogical(point);
     const Point screen = GetWindow() ? GetWindow()->ClientToScreen(point) : point;
     const bool toolCancelled = DisarmSymbolTools();
     DeselectAll();
     m_hasSelBox = 0;
-    m_markSelectedAlone = 0;
     m_resizeMode = 0;
     const bool zoomToolArmed = m_zoomMode == kZoomInTool || m_zoomMode == kZoomOutTool;
     if (!toolCancelled && !m_rightClickHandled && m_typeMode && !zoomToolArmed) RequestText(screen);
     m_rightClickHandled = 0;
 }
-
 bool CMyView::DisarmSymbolTools() {
     bool armed = false;
     for (uint8_t tool : m_symbolTools) armed = armed || tool;
@@ -68,21 +52,33 @@ void CMyView::OnSetCursor() {
 }
 
 void CMyView::RequestText(Point screen) {
-    const std::string lastText = services_.GetProfile().GetProfileString(kLastTextSection, kLastTextEntry);
+    const std::string lastText = services_.GetProfile().GetProfileString(res::kLastTextSection, res::kLastTextEntry);
     const std::optional<EnteredText> entered = services_.AskForText({screen, platform::ToUtf16(lastText)});
     if (entered) LayOutText(*entered);
 }
 
-// The pen number is recorded before the text is laid out, the text after.
+// The pen number is recorded before the text is laid out, the text after,
+// whether or not the pen has a shaper. The entry of a pen that is not
+// installed records no number and types with pen "01".
 void CMyView::LayOutText(const EnteredText& entered) {
     platform::Profile& profile = services_.GetProfile();
-    if (Contains(entered.penText, u"01")) profile.WriteProfileInt(kPenSection, kPenEntry, kPen01Number);
-    if (Contains(entered.penText, u"10")) {
-        // Pen "10" lays nothing out: this program has no shaper for it. The
-        // text is still kept for the next dialog.
-        profile.WriteProfileInt(kPenSection, kPenEntry, kPen10Number);
-    } else {
-        shaper::ShapeTextPen01(*this, entered.text);
+    const shaper::Pen* pen = entered.penNumber ? shaper::FindPen(*entered.penNumber) : nullptr;
+    if (pen) profile.WriteProfileInt(res::kPenNumberSection, res::kPenNumberEntry, pen->number);
+    ShapeText(pen ? *pen : shaper::Pen01(), entered.text);
+    profile.WriteProfileString(res::kLastTextSection, res::kLastTextEntry, platform::ToUtf8(entered.text));
+}
+
+// A pen without a shaper lays nothing out. A view that is not set up yet
+// keeps no new piece.
+void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
+    if (!pen.shape) return;
+    shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
+    m_wordGap = shaper::WordGapAt(m_glyphScale);
+    if (m_initialised == kInitialisedView) {
+        const shaper::ShapingResult placed = pen.shape({text, m_penX, m_baselineY, m_glyphScale, m_wordGap}, m_words);
+        m_penX = placed.penX;
+        m_baselineY = placed.baselineY;
+        PushUndoSnapshot();
     }
-    profile.WriteProfileString(kLastTextSection, kLastTextEntry, platform::ToUtf8(entered.text));
+    InvalidateView();
 }

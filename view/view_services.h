@@ -1,20 +1,18 @@
 #pragma once
-// What the canvas view needs of the application around it: the glyph
-// images, the remembered canvas size, the letter-size selector, the
-// text-entry dialog and the settings. The application implements it; tests
-// script it.
+// What the canvas view needs of the application around it: the glyphs, the
+// remembered canvas size, the letter-size selector, the text-entry dialog
+// and the settings. The application implements it; tests script it.
 
 #include <optional>
 #include <string>
 
 #include "platform/base/geometry.h"
 
+class GlyphSet;
+
 namespace platform {
 class Profile;
-namespace gfx {
-class Image;
 }
-}  // namespace platform
 
 namespace shaper {
 class LetterSizeSelector;
@@ -28,8 +26,8 @@ struct TextRequest {
 
 // What an accepted text-entry dialog hands back.
 struct EnteredText {
-    std::u16string text;     // line breaks as CR LF
-    std::u16string penText;  // the text of the chosen pen entry
+    std::u16string text;             // line breaks as CR LF
+    std::optional<int> penNumber;    // the chosen entry's pen; none for the entry of a pen not installed
 };
 
 class ViewServices {
@@ -37,8 +35,7 @@ public:
     virtual ~ViewServices() = default;
 
     virtual platform::Profile& GetProfile() = 0;
-    // The image of a glyph key, or null for a key without one.
-    virtual const platform::gfx::Image* GetGlyphImage(int key) const = 0;
+    virtual const GlyphSet& Glyphs() const = 0;
     // The canvas size shared by all views, and its record in the settings.
     virtual platform::Size FirstLaunchSize() const = 0;
     virtual void StoreFirstLaunchSize(platform::Size size) = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ui/virtual_keys.h"
+#include "platform/view/virtual_keys.h"
 #include "view/device_units.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/surface.h"
-#include "platform/ui/scroll_view.h"
+#include "platform/view/scroll_view.h"
 
 inline constexpr int32_t kNoZoomTool = 0;
 inline constexpr int32_t kZoomInTool = 1;
@@ -60,6 +60,11 @@ public:
     // position, in single precision.
     float LogicalToClientX(float x) const;
     float LogicalToClientY(float y) const;
+
+    // The armed zoom tool: kNoZoomTool, kZoomInTool or kZoomOutTool.
+    int32_t ZoomMode() const { return m_zoomMode; }
+    // Arms `tool`, or disarms it when it is armed.
+    void ToggleZoomTool(int32_t tool) { m_zoomMode = m_zoomMode == tool ? kNoZoomTool : tool; }
 
     // Called after every change of the zoom scale or of the page size.
     virtual void OnZoomChanged() {}

@@ -8,7 +8,7 @@ namespace platform {
 
 bool Document::OnNewDocument() {
     pathName_.clear();
-    modified_ = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -28,13 +28,13 @@ bool Document::OnOpenDocument(const std::filesystem::path& path) {
         }
     }
     SetPathName(path);
-    modified_ = false;
+    SetModifiedFlag(false);
     return true;
 }
 
 bool Document::OnSaveDocument(const std::filesystem::path& path) {
     if (!WriteDocumentFile(path)) return false;
-    modified_ = false;
+    SetModifiedFlag(false);
     return true;
 }
 

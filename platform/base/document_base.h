@@ -29,8 +29,9 @@ public:
     // Serialize and clears the modified flag on success.
     virtual bool OnSaveDocument(const std::filesystem::path& path);
 
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // A document that keeps its own saved state overrides both.
+    virtual bool IsModified() const { return modified_; }
+    virtual void SetModifiedFlag(bool modified = true) { modified_ = modified; }
     const std::filesystem::path& GetPathName() const { return pathName_; }
     void SetPathName(const std::filesystem::path& path);
     const std::string& GetTitle() const { return title_; }

@@ -8,7 +8,7 @@
 #include "platform/ui/app_ui.h"
 #include "platform/ui/mdi_child.h"
 #include "platform/ui/mdi_frame.h"
-#include "platform/ui/view.h"
+#include "platform/view/view.h"
 #include "resources/strings.h"
 
 namespace platform {

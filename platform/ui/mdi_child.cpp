@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "platform/base/document_base.h"
-#include "platform/ui/view.h"
+#include "platform/view/view.h"
 #include "platform/ui/view_widget.h"
 
 namespace platform {

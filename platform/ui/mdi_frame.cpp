@@ -17,7 +17,7 @@
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/recent_file_list.h"
 #include "platform/ui/tool_bar.h"
-#include "platform/ui/view.h"
+#include "platform/view/view.h"
 #include "platform/ui/view_widget.h"
 #include "platform/ui/win_app.h"
 #include "resources/accelerators.h"

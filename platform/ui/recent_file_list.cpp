@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "platform/base/profile.h"
+#include "resources/settings_names.h"
 
 namespace platform {
 
 namespace {
-
-constexpr const char* kSection = "Recent File List";
 
 std::string EntryName(int index) { return "File" + std::to_string(index + 1); }
 
@@ -16,7 +15,7 @@ std::string EntryName(int index) { return "File" + std::to_string(index + 1); }
 
 RecentFileList::RecentFileList(Profile& profile, int size) : profile_(profile), capacity_(size) {
     for (int i = 0; i < capacity_; ++i) {
-        std::string path = profile_.GetProfileString(kSection, EntryName(i));
+        std::string path = profile_.GetProfileString(res::kRecentFileSection, EntryName(i));
         if (!path.empty()) paths_.push_back(path);
     }
 }
@@ -37,7 +36,7 @@ void RecentFileList::Remove(int index) {
 
 void RecentFileList::Write() const {
     for (int i = 0; i < capacity_; ++i)
-        profile_.WriteProfileString(kSection, EntryName(i), i < Size() ? paths_[i] : std::string());
+        profile_.WriteProfileString(res::kRecentFileSection, EntryName(i), i < Size() ? paths_[i] : std::string());
 }
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "platform/gfx/qimage_surface.h"
-#include "platform/ui/virtual_keys.h"
+#include "platform/gfx/qt/qimage_surface.h"
+#include "platform/view/virtual_keys.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/ui/view.h"
+#include "platform/view/view.h"
 
 namespace platform {
 

@@ -12,6 +12,7 @@
 #include "platform/base/profile.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
+#include "shaper/pens.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -37,8 +38,8 @@ QStringList Entries(const QComboBox& combo) {
     return entries;
 }
 
-const QString kPen01 = QString::fromUtf8(res::kPen01Entry);
-const QString kPen10 = QString::fromUtf8(res::kPen10Entry);
+const QString kPen01 = QString::fromUtf8(shaper::Pen01().label);
+const QString kPen10 = QString::fromUtf8(shaper::FindPen(shaper::kPen10Number)->label);
 const QString kPen10Missing = QString::fromUtf8(res::kPen10MissingEntry);
 
 class DialogTest : public ::testing::Test {
@@ -56,13 +57,16 @@ TEST_F(EnterText, ListsThePensByAvailabilityAndStartsOnTheStoredIndex) {
         bool pen10;
         QStringList entries;
         QString selected;
-    } cases[] = {{true, {kPen10, kPen01}, kPen01}, {false, {kPen01, kPen10Missing}, kPen10Missing}};
+        std::optional<int> pen;
+    } cases[] = {{true, {kPen10, kPen01}, kPen01, shaper::kPen01Number},
+                 {false, {kPen01, kPen10Missing}, kPen10Missing, std::nullopt}};
     for (const auto& c : cases) {
         EnetrTextDlg dialog(c.pen10, settings);
         RunDialog(dialog, [] {});
         EXPECT_EQ(Entries(*dialog.m_penCombo), c.entries);
         EXPECT_EQ(dialog.m_penIndex, 1);
         EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), c.selected);
+        EXPECT_EQ(dialog.ChosenPenNumber(), c.pen);
     }
 }
 
@@ -85,6 +89,7 @@ TEST_F(EnterText, PickingStoresTheIndexAtOnceAndTheMissingPenAsZero) {
         Pick(*dialog.m_penCombo, 0);
     });
     EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), kPen10);
+    EXPECT_EQ(dialog.ChosenPenNumber(), shaper::kPen10Number);
     EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", -1), 0);
 }
 

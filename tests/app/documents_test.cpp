@@ -13,8 +13,7 @@ void Edit(CMainFrame& frame) {
     auto& view = *dynamic_cast<CMyView*>(frame.GetActiveView());
     view.m_words.push_back(std::make_unique<Word>());
     view.m_words.back()->m_letters.push_back(std::make_unique<Letters>());
-    view.m_unchangedSinceSave = false;
-    frame.GetActiveDocument()->SetModifiedFlag(true);
+    view.PushUndoSnapshot();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "app/catalogue/glyph_catalogue.h"
+#include "glyphs/glyph_catalogue.h"
 #include "tests/app/shell_fixture.h"
 
 using StartUp = ShellTest;

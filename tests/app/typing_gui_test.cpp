@@ -7,13 +7,12 @@
 #include <QTest>
 #include <set>
 
-#include "app/catalogue/glyph_catalogue.h"
 #include "app/enter_text_dlg.h"
+#include "glyphs/glyph_catalogue.h"
 #include "platform/gfx/emf/writer.h"
 #include "platform/gfx/image.h"
 #include "platform/ui/view_widget.h"
 #include "resources/command_ids.h"
-#include "shaper/plain_shaping_target.h"
 #include "shaper/shape_text_pen01.h"
 #include "tests/app/shell_fixture.h"
 #include "view/my_view.h"
@@ -34,10 +33,10 @@ platform::gfx::Image InkedGlyph() {
 
 // The glyph keys of the word's letters and marks.
 std::set<int> KeysOf(const std::u16string& text) {
-    shaper::PlainShapingTarget target;
-    shaper::ShapeTextPen01(target, text);
+    WordList words;
+    shaper::ShapeTextPen01({text, 500.0f, 200.0f, 0.04f, shaper::WordGapAt(0.04f)}, words);
     std::set<int> keys;
-    for (const auto& word : target.m_words)
+    for (const auto& word : words)
         for (const auto& letter : word->m_letters) {
             keys.insert(letter->m_glyphKey);
             if (letter->m_hasMark) keys.insert(letter->m_markKey);

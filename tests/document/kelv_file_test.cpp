@@ -25,11 +25,13 @@ WordList MakeWords(std::initializer_list<int> letterCounts) {
     return words;
 }
 
-std::vector<uint8_t> Store(const WordList& words) {
+// Storing marks the letters saved, so it takes them as they are to be changed.
+std::vector<uint8_t> Store(WordList& words) {
     auto ar = Archive::ForStoring();
     StoreWordList(ar, words);
     return ar.Bytes();
 }
+std::vector<uint8_t> Store(WordList&& words) { return Store(words); }
 
 std::vector<uint8_t> Int32(int32_t v) {
     auto ar = Archive::ForStoring();

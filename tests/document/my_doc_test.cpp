@@ -13,22 +13,6 @@ using platform::Answer;
 
 namespace {
 
-class FakeView : public DocumentView {
-public:
-    WordList& Words() override { return words; }
-    bool UnchangedSinceSave() const override { return unchanged; }
-    void SetUnchangedSinceSave(bool value) override { unchanged = value; }
-
-    void AddPiece(int letters) {
-        auto word = std::make_unique<Word>();
-        for (int i = 0; i < letters; ++i) word->m_letters.push_back(std::make_unique<Letters>());
-        words.push_back(std::move(word));
-    }
-
-    WordList words;
-    bool unchanged = false;
-};
-
 class ScriptedUi : public platform::UiServices {
 public:
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override {
@@ -56,17 +40,28 @@ public:
 class MyDocTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc.SetView(&view);
         doc.SetUiServices(&ui);
         doc.OnNewDocument();
-        view.AddPiece(3);
-        view.AddPiece(1);
+        AddPiece(3);
+        AddPiece(1);
         doc.SetModifiedFlag(true);
+    }
+    // An edit as the view makes it: a piece of `letters` letters, recorded.
+    void AddPiece(int letters) {
+        auto word = std::make_unique<Word>();
+        for (int i = 0; i < letters; ++i) word->m_letters.push_back(std::make_unique<Letters>());
+        doc.m_composition.m_words.push_back(std::move(word));
+        doc.m_composition.PushUndoSnapshot();
+    }
+    bool SaveAsEnabled() {
+        CmdUiState state(true);
+        doc.OnUpdateFileSaveAs(state);
+        EXPECT_FALSE(state.checked);
+        return state.enabled;
     }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
     TempDir dir;
-    FakeView view;
     ScriptedUi ui;
     CMyDoc doc;
 };
@@ -93,15 +88,15 @@ TEST_F(MyDocTest, SaveOfANewDocumentAsksOnceThenWritesToTheSameFile) {
     EXPECT_EQ(doc.m_documentPath, Path("a.kelv"));
     EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 532u);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(view.unchanged);  // a save through the dialog leaves Save enabled
+    EXPECT_FALSE(SaveAsEnabled()) << "saved: nothing to save until the next edit";
 
-    view.AddPiece(0);
-    doc.SetModifiedFlag(true);
+    AddPiece(0);
+    EXPECT_TRUE(SaveAsEnabled());
     doc.OnFileSave();
     EXPECT_EQ(ui.dialogs, 1);
     EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 536u);
-    EXPECT_TRUE(view.unchanged);
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(SaveAsEnabled());
     EXPECT_EQ(doc.m_wordCount, 3);
 }
 
@@ -141,8 +136,7 @@ TEST_F(MyDocTest, FailedWriteKeepsTheOldFileTheFlagsAndReportsWhy) {
     const std::vector<uint8_t> old = {0, 0, 0, 0};
     WriteBytes(dir / "a.kelv", old);
     ASSERT_TRUE(doc.OnOpenDocument(dir / "a.kelv"));
-    doc.SetModifiedFlag(true);
-    view.unchanged = false;
+    AddPiece(1);
     {
         FileSizeLimit limit(100);
         doc.OnFileSave();
@@ -150,7 +144,7 @@ TEST_F(MyDocTest, FailedWriteKeepsTheOldFileTheFlagsAndReportsWhy) {
 
     EXPECT_EQ(ReadBytes(dir / "a.kelv"), old);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_FALSE(view.unchanged);
+    EXPECT_TRUE(SaveAsEnabled());
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_THAT(ui.errors[0], ::testing::StartsWith("Failed to save document.\n"));
     EXPECT_THAT(ui.errors[0], ::testing::HasSubstr("File too large"));
@@ -161,38 +155,37 @@ TEST_F(MyDocTest, FrameworkSaveOnClosingWritesToTheSaveAsPath) {
     ASSERT_TRUE(doc.OnOpenDocument(dir / "first.kelv"));
     ui.paths.push_back(Path("second.kelv"));
     doc.OnFileSaveAs();
-    view.AddPiece(2);
-    doc.SetModifiedFlag(true);
+    AddPiece(2);
     ASSERT_TRUE(doc.OnSaveDocument(doc.GetPathName()));
     EXPECT_EQ(ReadBytes(dir / "first.kelv").size(), 4u);
-    EXPECT_EQ(ReadBytes(dir / "second.kelv").size(), 532u + 4 + 260);
+    // Opening the empty first file emptied the composition: one piece of two.
+    EXPECT_EQ(ReadBytes(dir / "second.kelv").size(), 4u + 4 + 260);
     EXPECT_EQ(doc.GetTitle(), "second.kelv");
 }
 
-TEST_F(MyDocTest, UpdateOfSaveAsFollowsTheViewsSavedFlag) {
-    CmdUiState state(true);
-    view.unchanged = true;
-    doc.OnUpdateFileSaveAs(state);
-    EXPECT_FALSE(state.enabled);
-    EXPECT_FALSE(state.checked);
-    view.unchanged = false;
-    doc.OnUpdateFileSaveAs(state);
-    EXPECT_TRUE(state.enabled);
+TEST_F(MyDocTest, SaveAsIsEnabledExactlyWhileTheCompositionChangedSinceItWasSaved) {
+    EXPECT_TRUE(SaveAsEnabled());
+    doc.SetModifiedFlag(false);
+    EXPECT_FALSE(SaveAsEnabled());
+    EXPECT_FALSE(doc.m_composition.IsModified()) << "one saved state";
+    doc.m_composition.Undo();
+    EXPECT_TRUE(SaveAsEnabled());
+    EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(MyDocTest, OpenReadsThePiecesForTheView) {
+TEST_F(MyDocTest, OpenFillsTheCompositionAndStartsItsHistory) {
     ui.paths.push_back(Path("c.kelv"));
     doc.OnFileSaveAs();
     CMyDoc opened;
     ASSERT_TRUE(opened.OnOpenDocument(dir / "c.kelv"));
-    EXPECT_TRUE(opened.m_justOpened);
     EXPECT_EQ(opened.m_documentPath, Path("c.kelv"));
-    ASSERT_EQ(opened.m_loadedWords.size(), 2u);
-    EXPECT_EQ(opened.m_loadedWords[0]->m_letters.size(), 3u);
+    const WordList& words = opened.m_composition.m_words;
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0]->m_letters.size(), 3u);
+    EXPECT_EQ(words[1]->m_letters[0]->m_wordIndex, 1);
     EXPECT_EQ(opened.m_wordCount, 2);
     EXPECT_FALSE(opened.IsModified());
-    opened.OnNewDocument();
-    EXPECT_FALSE(opened.m_justOpened);
+    EXPECT_FALSE(opened.m_composition.CanUndo());
 }
 
 TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
@@ -200,7 +193,7 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
     WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
     CMyDoc empty;
     ASSERT_TRUE(empty.OnOpenDocument(dir / "empty.kelv"));
-    EXPECT_TRUE(empty.m_loadedWords.empty());
+    EXPECT_TRUE(empty.m_composition.m_words.empty());
 
     struct Case {
         const char* file;
@@ -212,23 +205,22 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
         failed.SetUiServices(&messages);
         EXPECT_FALSE(failed.OnOpenDocument(dir / c.file));
         EXPECT_THAT(messages.errors, ::testing::ElementsAre(c.message));
-        EXPECT_FALSE(failed.m_justOpened);
-        EXPECT_TRUE(failed.m_loadedWords.empty());
+        EXPECT_TRUE(failed.m_composition.m_words.empty());
     }
 }
 
-TEST_F(MyDocTest, DamagedReloadLeavesTheLoadedPiecesAsTheyWere) {
+TEST_F(MyDocTest, DamagedReloadLeavesTheCompositionAsItWas) {
     ui.paths.push_back(Path("good.kelv"));
     doc.OnFileSaveAs();
     WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
     CMyDoc reloaded;
     ASSERT_TRUE(reloaded.OnOpenDocument(dir / "good.kelv"));
     EXPECT_FALSE(reloaded.OnOpenDocument(dir / "cut.kelv"));
-    EXPECT_EQ(reloaded.m_loadedWords.size(), 2u);
+    EXPECT_EQ(reloaded.m_composition.m_words.size(), 2u);
     EXPECT_EQ(reloaded.m_documentPath, Path("good.kelv"));
 }
 
-TEST_F(MyDocTest, StoringWithoutAViewWritesAnEmptyDocument) {
+TEST_F(MyDocTest, ANewDocumentStoresAnEmptyComposition) {
     CMyDoc lonely;
     ASSERT_TRUE(lonely.OnSaveDocument(dir / "lonely.kelv"));
     EXPECT_EQ(ReadBytes(dir / "lonely.kelv"), (std::vector<uint8_t>{0, 0, 0, 0}));

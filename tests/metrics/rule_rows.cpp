@@ -8,7 +8,7 @@
 #include <limits>
 #include <map>
 
-#include "app/catalogue/glyph_name_table.h"
+#include "glyphs/glyph_name_table.h"
 #include "metrics/glyph_table.h"
 
 namespace rules {

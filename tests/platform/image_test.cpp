@@ -6,7 +6,7 @@
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/emf/record_codec.h"
 #include "platform/gfx/image.h"
-#include "platform/gfx/qimage_surface.h"
+#include "platform/gfx/qt/qimage_surface.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <random>
 
-#include "platform/gfx/qimage_surface.h"
+#include "platform/gfx/qt/qimage_surface.h"
 
 using namespace platform;
 using namespace platform::gfx;

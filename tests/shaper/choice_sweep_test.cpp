@@ -7,7 +7,6 @@
 #include "shaper/char_class.h"
 #include "shaper/pen01_choice.h"
 #include "shaper/pen01_joined_forms.h"
-#include "shaper/plain_shaping_target.h"
 #include "shaper/shape_text_pen01.h"
 
 using namespace shaper;
@@ -96,9 +95,9 @@ TEST(ChoiceSweep, EveryJoinedLetterOfAPieceOfThreeGetsAKey) {
     for (char16_t a : kSamples)
         for (char16_t b : kSamples)
             for (char16_t c : kSamples) {
-                PlainShapingTarget view;
-                ShapeTextPen01(view, std::u16string{a, b, c});
-                for (const auto& word : view.m_words)
+                WordList words;
+                ShapeTextPen01({std::u16string{a, b, c}, 500.0f, 200.0f, 0.04f, WordGapAt(0.04f)}, words);
+                for (const auto& word : words)
                     for (const auto& letter : word->m_letters) {
                         // Within a piece only a letter of no class, or one next to it, may lack a key.
                         bool classless = false;

@@ -3,38 +3,39 @@
 #include <cmath>
 
 #include "metrics/glyph_metrics.h"
-#include "shaper/plain_shaping_target.h"
+#include "shaper/pens.h"
 #include "shaper/shape_text_pen01.h"
 
 using namespace shaper;
 
 namespace {
 
+// A run from a new view's pen position and baseline at `scale`.
+ShapingInput Input(std::u16string text, float penX = 500.0f, float scale = 0.04f) {
+    return {std::move(text), penX, 200.0f, scale, WordGapAt(scale)};
+}
+
 TEST(ShapingRun, ASecondTextContinuesWhereTheFirstEnded) {
-    PlainShapingTarget view;
-    ShapeTextPen01(view, u"\u0639 \u0639");
-    const float penAfterFirst = view.m_penX;
-    ShapeTextPen01(view, u"\u0639");
-    ASSERT_EQ(view.m_words.size(), 3u);
-    const Letters& third = *view.m_words[2]->m_letters[0];
+    WordList words;
+    const ShapingResult first = ShapeTextPen01(Input(u"\u0639 \u0639"), words);
+    const ShapingResult second = ShapeTextPen01(Input(u"\u0639", first.penX), words);
+    ASSERT_EQ(words.size(), 3u);
+    const Letters& third = *words[2]->m_letters[0];
     EXPECT_EQ(third.m_wordIndex, 2);
     EXPECT_EQ(third.m_indexInWord, 0);
     // The same letter alone, started at the first text's end.
-    PlainShapingTarget alone;
-    alone.m_penX = penAfterFirst;
-    ShapeTextPen01(alone, u"\u0639");
-    EXPECT_EQ(third.m_x, alone.m_words[0]->m_letters[0]->m_x);
-    EXPECT_EQ(view.m_penX, alone.m_penX);
-    EXPECT_EQ(view.m_undoSnapshots, 2);
+    WordList alone;
+    const ShapingResult aloneRun = ShapeTextPen01(Input(u"\u0639", first.penX), alone);
+    EXPECT_EQ(third.m_x, alone[0]->m_letters[0]->m_x);
+    EXPECT_EQ(second.penX, aloneRun.penX);
 }
 
-TEST(ShapingRun, PlacedLettersTakeTheViewsScaleAndPenZero) {
-    PlainShapingTarget view;
-    view.m_glyphScale = 0.07f;
-    ShapeTextPen01(view, u"\u063A \u0041");
-    const Letters& ghain = *view.m_words[0]->m_letters[0];
-    const Letters& capital = *view.m_words[1]->m_letters[0];
-    EXPECT_EQ(view.m_wordGap, (0.07f * 100.0f) / 3.0f);
+TEST(ShapingRun, PlacedLettersTakeTheRunsScaleAndPenZero) {
+    WordList words;
+    ShapeTextPen01(Input(u"\u063A \u0041", 500.0f, 0.07f), words);
+    const Letters& ghain = *words[0]->m_letters[0];
+    const Letters& capital = *words[1]->m_letters[0];
+    EXPECT_EQ(WordGapAt(0.07f), (0.07f * 100.0f) / 3.0f);
     EXPECT_EQ(ghain.m_scale, 0.07f);
     EXPECT_EQ(ghain.m_markScale, 0.07f);
     EXPECT_TRUE(ghain.m_shapeAltCopy);
@@ -45,6 +46,15 @@ TEST(ShapingRun, PlacedLettersTakeTheViewsScaleAndPenZero) {
     EXPECT_EQ(capital.m_markKey, -1);
 }
 
+TEST(PenTable, EachPenIsOneRowFoundByItsNumber) {
+    ASSERT_EQ(Pens().size(), 2u);
+    EXPECT_EQ(&Pen01(), FindPen(kPen01Number));
+    EXPECT_EQ(Pen01().shape, &ShapeTextPen01);
+    ASSERT_NE(FindPen(kPen10Number), nullptr);
+    EXPECT_EQ(std::string(FindPen(kPen10Number)->name), "10");
+    EXPECT_EQ(FindPen(1), nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -53,9 +63,9 @@ float Joined(const GlyphMetrics& m) { return m.exitX - std::fabs(m.entryDx); }
 
 TEST(ShapingRun, ARewrittenLetterKeepsTheShareOfThePieceAdvanceItHadWhenChosen) {
     // panir: the noon is chosen as 453 and rewritten to 455 by the first letter.
-    PlainShapingTarget view;
-    ShapeTextPen01(view, u"\u067E\u0646\u06CC\u0631");
-    const auto& letters = view.m_words[0]->m_letters;
+    WordList words;
+    ShapeTextPen01(Input(u"\u067E\u0646\u06CC\u0631"), words);
+    const auto& letters = words[0]->m_letters;
     ASSERT_EQ(letters[1]->m_glyphKey, 455);
     EXPECT_EQ(letters[1]->m_metrics, GetGlyphMetrics(455, 0.04f));
     int sum = static_cast<int>(0.0f + GetGlyphMetrics(272, 0.04f).exitX);
@@ -65,12 +75,12 @@ TEST(ShapingRun, ARewrittenLetterKeepsTheShareOfThePieceAdvanceItHadWhenChosen) 
 }
 
 TEST(ShapingRun, AllahMarksDoNotReachTheNextPiece) {
-    PlainShapingTarget view;
-    ShapeTextPen01(view, u"\u0644\u0644\u0647 \u0644\u0644\u0627");
-    ASSERT_EQ(view.m_words.size(), 2u);
-    EXPECT_EQ(view.m_words[1]->m_letters[0]->m_glyphKey, 1485);
+    WordList words;
+    ShapeTextPen01(Input(u"\u0644\u0644\u0647 \u0644\u0644\u0627"), words);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[1]->m_letters[0]->m_glyphKey, 1485);
     // The Allah heh's metrics follow its rewritten key.
-    EXPECT_EQ(view.m_words[0]->m_letters[2]->m_metrics, GetGlyphMetrics(209, 0.04f));
+    EXPECT_EQ(words[0]->m_letters[2]->m_metrics, GetGlyphMetrics(209, 0.04f));
 }
 
 }  // namespace
@@ -78,14 +88,15 @@ TEST(ShapingRun, AllahMarksDoNotReachTheNextPiece) {
 namespace {
 
 TEST(ShapingRun, TheRehAfterALoneDalMovesAFifthOfItsWidthRight) {
-    PlainShapingTarget view;
-    ShapeTextPen01(view, u"\u062F \u0632");
-    const Letters& dal = *view.m_words[0]->m_letters[0];
-    const Letters& reh = *view.m_words[1]->m_letters[0];
+    WordList words;
+    const ShapingInput input = Input(u"\u062F \u0632");
+    ShapeTextPen01(input, words);
+    const Letters& dal = *words[0]->m_letters[0];
+    const Letters& reh = *words[1]->m_letters[0];
     ASSERT_EQ(reh.m_glyphKey, 81);
-    const float penAfterDal = (dal.m_metrics.exitX - view.m_wordGap) + dal.m_x;
+    const float penAfterDal = (dal.m_metrics.exitX - input.wordGap) + dal.m_x;
     const float ordinary = static_cast<float>(static_cast<double>(penAfterDal - 1.0f) -
-                                              static_cast<double>(view.m_wordGap) * 0.5) +
+                                              static_cast<double>(input.wordGap) * 0.5) +
                            reh.m_metrics.entryDx;
     EXPECT_EQ(reh.m_x, ordinary + reh.m_metrics.boxWidth / 5.0f);
     // Its zain dot comes from the isolated row, measured from the moved box.
@@ -94,9 +105,9 @@ TEST(ShapingRun, TheRehAfterALoneDalMovesAFifthOfItsWidthRight) {
 }
 
 TEST(ShapingRun, TheAllahHehMovesLeftByItsExitOverOnePointEight) {
-    PlainShapingTarget view;
-    ShapeTextPen01(view, u"\u0644\u0644\u0647");
-    const auto& letters = view.m_words[0]->m_letters;
+    WordList words;
+    ShapeTextPen01(Input(u"\u0644\u0644\u0647"), words);
+    const auto& letters = words[0]->m_letters;
     ASSERT_EQ(letters[2]->m_glyphKey, 209);
     EXPECT_EQ(letters[2]->m_x, (500.0f - letters[0]->m_pieceAdvance) - letters[2]->m_metrics.exitX / 1.8f);
     EXPECT_FALSE(letters[2]->m_hasMark);

@@ -3,13 +3,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include "metrics/glyph_metrics.h"
 #include "platform/base/decimal.h"
 #include "shaper/char_class.h"
-#include "shaper/pen01_choice.h"
-#include "shaper/pen01_placement.h"
-#include "shaper/plain_shaping_target.h"
-#include "shaper/segmentation.h"
+#include "shaper/letter_size.h"
+#include "shaper/piece_choice.h"
 #include "shaper/shape_text_pen01.h"
 
 using namespace shaper;
@@ -53,13 +50,19 @@ std::string LetterField(const Letters& l, const std::string& field) {
     return "?" + field;
 }
 
-std::string RunField(const PlainShapingTarget& t, const std::string& field) {
-    if (field == "pen") return ShortestDecimal(t.m_penX);
-    if (field == "base") return ShortestDecimal(t.m_baselineY);
-    if (field == "gap") return ShortestDecimal(t.m_wordGap);
-    if (field == "words") return std::to_string(t.m_words.size());
-    if (field == "undo") return std::to_string(t.m_undoSnapshots);
-    if (field == "redraw") return std::to_string(t.m_redraws);
+// A run as a new view makes it: from (500, 200), at the case's scale
+// brought up to date from its letter-size selector.
+struct Run {
+    WordList words;
+    ShapingInput input{u"", 500.0f, 200.0f, 0.04f, 0.0f};
+    ShapingResult result{};
+};
+
+std::string RunField(const Run& run, const std::string& field) {
+    if (field == "pen") return ShortestDecimal(run.result.penX);
+    if (field == "base") return ShortestDecimal(run.result.baselineY);
+    if (field == "gap") return ShortestDecimal(run.input.wordGap);
+    if (field == "words") return std::to_string(run.words.size());
     return "?" + field;
 }
 
@@ -72,28 +75,21 @@ private:
     int m_index;
 };
 
-// Lays the text out with the keys the case gives, through the same
-// segmentation, piece advance and placement as a run.
-void ShapeWithGivenKeys(const ShapingCase& c, PlainShapingTarget& t) {
-    t.m_wordGap = WordGapAt(t.m_glyphScale);
-    const size_t firstNew = t.m_words.size();
-    LetterList letters = SegmentTextPen01(c.text, static_cast<int>(firstNew), t.m_wordGap);
-    for (size_t i = 0; i < letters.size() && i < c.givenKeys.size(); ++i)
-        letters[i]->m_glyphKey = c.givenKeys[i].value_or(-1);
-    AppendPieces(t.m_words, std::move(letters), 0);
-    Pen01Placer placer{t.m_penX, t.m_penX, t.m_wordGap, t.m_glyphScale, t.m_baselineY};
-    for (size_t p = firstNew; p < t.m_words.size(); ++p) {
-        Word& word = *t.m_words[p];
-        PieceAdvance advance;
-        for (size_t i = word.m_letters.size(); i-- > 0;) {
-            Letters& l = *word.m_letters[i];
-            l.m_positionCode = PositionCodeOf(i, word.m_letters.size());
-            l.m_metrics = GetGlyphMetrics(l.m_glyphKey, t.m_glyphScale);
-            advance.Add(l);
-        }
-        placer.PlacePiece(word);
+// Lays the text out through the run's own passes, with the keys the case
+// gives in place of the pen-01 glyph choice.
+ShapingResult ShapeWithGivenKeys(const ShapingCase& c, Run& run) {
+    const size_t firstNew = AppendTextPen01(run.input, run.words);
+    size_t given = 0;
+    for (size_t p = firstNew; p < run.words.size(); ++p) {
+        Word& word = *run.words[p];
+        const size_t first = given;
+        given += word.m_letters.size();
+        ChoosePiece(word, run.input.glyphScale, [&c, first](Word& piece, size_t index) {
+            const size_t k = first + index;
+            piece.m_letters[index]->m_glyphKey = k < c.givenKeys.size() ? c.givenKeys[k].value_or(-1) : -1;
+        });
     }
-    t.m_penX = placer.pen;
+    return PlacePiecesPen01(run.input, run.words, firstNew);
 }
 
 }  // namespace
@@ -115,8 +111,6 @@ std::string ParseShapingCase(const std::string& line, ShapingCase& out) {
             out.existingPieces = std::stoi(value);
         } else if (name == "size") {
             out.letterSizeIndex = std::stoi(value);
-        } else if (name == "initialised") {
-            out.initialised = std::stoi(value);
         } else {
             int code = std::stoi(name, nullptr, 16);
             out.text.push_back(static_cast<char16_t>(code));
@@ -130,23 +124,24 @@ std::string ParseShapingCase(const std::string& line, ShapingCase& out) {
 }
 
 std::string ShapeAndPrint(const ShapingCase& c, const ShapingFormat& format) {
-    PlainShapingTarget t;
-    FixedLetterSize letterSize(c.letterSizeIndex.value_or(-1));
-    if (c.letterSizeIndex) t.m_letterSize = &letterSize;
-    t.m_glyphScale = c.scale;
-    t.m_initialised = c.initialised;
-    for (int i = 0; i < c.existingPieces; ++i) t.m_words.push_back(std::make_unique<Word>());
-    const size_t before = t.m_words.size();
-    if (c.keysGiven)
-        ShapeWithGivenKeys(c, t);
-    else
-        ShapeTextPen01(t, c.text);
+    Run run;
+    run.input.text = c.text;
+    run.input.glyphScale = c.scale;
+    if (c.letterSizeIndex) {
+        FixedLetterSize letterSize(*c.letterSizeIndex);
+        ReadLetterSize(&letterSize, run.input.glyphScale);
+    }
+    run.input.wordGap = WordGapAt(run.input.glyphScale);
+    for (int i = 0; i < c.existingPieces; ++i) run.words.push_back(std::make_unique<Word>());
+    const size_t before = run.words.size();
+    run.result = c.keysGiven ? ShapeWithGivenKeys(c, run) : ShapeTextPen01(run.input, run.words);
+    const WordList& words = run.words;
     std::string out;
-    for (size_t p = std::min(before, t.m_words.size()); p < t.m_words.size(); ++p) {
+    for (size_t p = before; p < words.size(); ++p) {
         if (!out.empty()) out += " | ";
         bool firstLetter = true;
         int index = 0;
-        for (const auto& letter : t.m_words[p]->m_letters) {
+        for (const auto& letter : words[p]->m_letters) {
             // Every letter knows where it sits.
             if (letter->m_wordIndex != static_cast<int>(p) || letter->m_indexInWord != index++) out += "!address ";
             if (!firstLetter) out += ' ';
@@ -161,7 +156,7 @@ std::string ShapeAndPrint(const ShapingCase& c, const ShapingFormat& format) {
     }
     if (!format.runFields.empty()) {
         out += out.empty() ? ";" : " ;";
-        for (const auto& field : format.runFields) out += " " + field + "=" + RunField(t, field);
+        for (const auto& field : format.runFields) out += " " + field + "=" + RunField(run, field);
     }
     return out;
 }

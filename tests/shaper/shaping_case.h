@@ -7,10 +7,10 @@
 //   OPTIONS CODES => EXPECTED
 // CODES are hexadecimal UTF-16 code units; CODE=KEY gives the letter that
 // key instead of the chosen one (the whole line is then laid out with the
-// given keys). OPTIONS are scale=S (the view's glyph scale), size=N (a
-// letter-size selector on entry N; none without it), pieces=N (empty pieces already in the
-// composition), initialised=0. EXPECTED lists the new pieces separated by
-// " | ", their letters by spaces.
+// given keys). OPTIONS are scale=S (the glyph scale before the letter size
+// is read), size=N (a letter-size selector on entry N; none without it) and
+// pieces=N (empty pieces already in the word list). EXPECTED lists the new
+// pieces separated by " | ", their letters by spaces.
 
 #include <optional>
 #include <string>
@@ -23,7 +23,6 @@ struct ShapingCase {
     float scale = 0.04f;
     int existingPieces = 0;
     std::optional<int> letterSizeIndex;
-    int initialised = 1;
     std::string expected;
 };
 

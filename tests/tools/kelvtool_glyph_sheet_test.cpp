@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "app/catalogue/glyph_name_table.h"
+#include "glyphs/glyph_name_table.h"
 #include "tests/support/kelvtool.h"
 #include "tests/support/temp_dir.h"
 #include "tools/standin_pen/art_files.h"

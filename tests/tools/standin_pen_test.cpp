@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/catalogue/glyph_name_table.h"
-#include "app/catalogue/lett_info.h"
+#include "glyphs/glyph_name_table.h"
+#include "glyphs/lett_info.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image.h"
 #include "tests/support/run_command.h"

@@ -1,13 +1,15 @@
 #include "platform/base/profile.h"
+#include "shaper/pens.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
 
 using platform::Point;
 
-const std::u16string kPen01 = u"قلم  نستعلیق کلواشا - 01";
-const std::u16string kPen10 = u"10 - زُنوار";
-const std::u16string kPen10Missing = u"قلم زنوار - نصب نشده";
+// The pens of the dialog's entries; the entry of a pen not installed has none.
+const std::optional<int> kPen01 = shaper::kPen01Number;
+const std::optional<int> kPen10 = shaper::kPen10Number;
+const std::optional<int> kPen10Missing = std::nullopt;
 const std::u16string kWord = u"سلام";
 
 class Typing : public ViewTest {
@@ -37,16 +39,14 @@ TEST_F(Typing, AnAcceptedTextIsLaidOutFromTheClickWithTheSettingsAroundIt) {
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0].anchor, (Point{900, 500})) << "the click on the screen";
     EXPECT_EQ(services.requests[0].text, u"") << "nothing typed before";
-    EXPECT_EQ(view->m_lastClickPoint, (Point{600, 300}));
     ASSERT_FALSE(view->m_words.empty());
     EXPECT_LT(view->m_penX, 600.0f) << "the text runs leftwards from the click";
     EXPECT_EQ(view->m_baselineY, 300.0f);
     EXPECT_EQ(penWhileShaping, 0) << "the pen is recorded before the text is laid out";
     EXPECT_EQ(textWhileShaping, "<none>") << "the text is recorded after";
     EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value"), "سلام");
-    EXPECT_EQ(view->m_undoStack.size(), 2u);
+    EXPECT_TRUE(view->GetComposition().CanUndo());
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(view->m_unchangedSinceSave, 0);
 
     // The next dialog opens with it, and the text continues the word list.
     const size_t pieces = view->m_words.size();
@@ -59,7 +59,7 @@ TEST_F(Typing, AnAcceptedTextIsLaidOutFromTheClickWithTheSettingsAroundIt) {
 
 TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
     const struct {
-        std::u16string penText;
+        std::optional<int> pen;
         int recordedPen;  // -1: none recorded
         bool laidOut;
     } cases[] = {
@@ -70,7 +70,7 @@ TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
     for (const auto& c : cases) {
         services.profile.WriteProfileInt("font_name", "Font_n", -1);
         view->m_words.clear();
-        services.answers.push_back(EnteredText{kWord, c.penText});
+        services.answers.push_back(EnteredText{kWord, c.pen});
         RightClick({600, 300});
         EXPECT_EQ(services.profile.GetProfileInt("font_name", "Font_n", -1), c.recordedPen);
         EXPECT_EQ(!view->m_words.empty(), c.laidOut);
@@ -93,7 +93,6 @@ TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
     LetterAt(0, 0).m_selected = LetterAt(0, 1).m_selected = true;
     LetterAt(0, 1).m_markSelected = true;
     view->m_hasSelBox = 1;
-    view->m_markSelectedAlone = 1;
     view->m_resizeMode = 1;
     services.answers.push_back(std::nullopt);
     RightClick({600, 300});
@@ -102,13 +101,12 @@ TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
     EXPECT_FALSE(LetterAt(0, 1).m_markSelected);
     EXPECT_EQ(view->m_hasSelBox, 0);
-    EXPECT_EQ(view->m_markSelectedAlone, 0);
     EXPECT_EQ(view->m_resizeMode, 0);
     // The two letters' boxes, padded by 10 pixels.
     EXPECT_EQ(window.invalidatedRects, (std::vector<platform::Rect>{{0, 10, 220, 80}}));
     EXPECT_EQ(services.profile.GetProfileInt("font_name", "Font_n", -1), -1);
     EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value", "<none>"), "<none>");
-    EXPECT_EQ(view->m_undoStack.size(), 1u);
+    EXPECT_FALSE(view->GetComposition().CanUndo());
 }
 
 TEST_F(Typing, NoDialogWhileAToolIsArmedOrAfterAHandledPressOrOutsideTypeMode) {
@@ -126,7 +124,6 @@ TEST_F(Typing, NoDialogWhileAToolIsArmedOrAfterAHandledPressOrOutsideTypeMode) {
     view->m_typeMode = 0;
     RightClick({600, 300});
     EXPECT_TRUE(services.requests.empty());
-    EXPECT_EQ(view->m_lastClickPoint, (Point{600, 300}));
     view->m_typeMode = 1;
 
     // A right press that cancels a zoom band leaves the tool armed.
@@ -142,12 +139,38 @@ TEST_F(Typing, NoDialogWhileAToolIsArmedOrAfterAHandledPressOrOutsideTypeMode) {
     EXPECT_EQ(services.requests.size(), 1u);
 }
 
-TEST_F(Typing, GuideModeEndsOnEveryRightPress) {
-    view->m_guideMode = 1;
-    view->m_currentGuide = 2;
-    view->OnRButtonDown(0, {10, 10});
-    EXPECT_EQ(view->m_guideMode, 0);
-    EXPECT_EQ(view->m_currentGuide, -1);
+TEST_F(Typing, EveryAcceptedTextIsOneEditAndARepaintEvenWithNothingToLayOut) {
+    for (const std::u16string text : {u"", u"  \n", u"abz"}) {
+        Composition& composition = view->GetComposition();
+        composition.SetModified(false);
+        const int repaints = window.invalidations;
+        view->ShapeText(shaper::Pen01(), text);
+        EXPECT_TRUE(view->m_words.empty());
+        EXPECT_TRUE(composition.IsModified());
+        EXPECT_EQ(window.invalidations, repaints + 1);
+        composition.Undo();
+        EXPECT_FALSE(composition.CanUndo()) << "one snapshot";
+    }
+}
+
+TEST_F(Typing, TheTextTakesTheLetterSizeAndLeavesThePenAfterIt) {
+    services.letterSize.index = 6;
+    view->ShapeText(shaper::Pen01(), kWord);
+    EXPECT_EQ(view->m_glyphScale, 0.07f);
+    EXPECT_EQ(view->m_wordGap, shaper::WordGapAt(0.07f));
+    ASSERT_FALSE(view->m_words.empty());
+    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_scale, 0.07f);
+    EXPECT_LT(view->m_penX, 500.0f);
+}
+
+TEST_F(Typing, AViewNotSetUpKeepsNoNewPieceAndNoEditButItsOlderPiecesStay) {
+    view->m_words.push_back(Piece(1));
+    view->m_initialised = 0;
+    const int repaints = window.invalidations;
+    view->ShapeText(shaper::Pen01(), u"\u0628 \u0628");
+    EXPECT_EQ(view->m_words.size(), 1u);
+    EXPECT_FALSE(view->GetComposition().CanUndo());
+    EXPECT_EQ(window.invalidations, repaints + 1);
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST_F(Undo, TypeUndoRedoOnANewDocument) {
 }
 
 TEST_F(Undo, UndoingTheFirstEditOfAnOpenedDocumentBringsBackWhatWasOpened) {
-    document.m_loadedWords.push_back(Piece(2));
-    document.m_justOpened = true;
+    WordList opened;
+    opened.push_back(Piece(2));
+    document.m_composition.Load(std::move(opened));
     Start();
     EXPECT_FALSE(CanUndo());
     LetterAt(0, 0).m_x = 300.0f;  // a move
@@ -89,15 +90,13 @@ TEST_F(Undo, ANewEditDropsTheRedoHistory) {
 TEST_F(Undo, UndoAfterASaveCountsAsAChange) {
     Start();
     Edit(1);
-    document.SetModifiedFlag(false);
-    view->SetUnchangedSinceSave(true);  // what the document's Save does
+    document.SetModifiedFlag(false);  // what the document's Save does
     EXPECT_FALSE(CanSave());
     view->OnEditUndo();
     EXPECT_TRUE(CanSave());
     EXPECT_TRUE(document.IsModified());
 
     document.SetModifiedFlag(false);
-    view->SetUnchangedSinceSave(true);
     view->OnEditRedo();
     EXPECT_TRUE(CanSave());
     EXPECT_TRUE(document.IsModified());

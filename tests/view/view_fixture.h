@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "document/my_doc.h"
+#include "glyphs/glyph_set.h"
 #include "platform/base/profile.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/recording_surface.h"
-#include "platform/ui/virtual_keys.h"
+#include "platform/view/virtual_keys.h"
+#include "resources/cursor_ids.h"
 #include "shaper/letter_size.h"
 #include "tests/support/temp_dir.h"
 #include "view/my_view.h"
@@ -87,11 +89,14 @@ public:
     int index = 3;  // "30": the scale a new view starts with
 };
 
-class ScriptedServices : public ViewServices {
+class ScriptedServices : public ViewServices, public GlyphSet {
 public:
     explicit ScriptedServices(const std::string& iniPath) : profile(iniPath) {}
 
     platform::Profile& GetProfile() override { return profile; }
+    const GlyphSet& Glyphs() const override { return *this; }
+    const std::string* GetGlyphName(int) const override { return nullptr; }
+    const std::string& PathText() const override { return pathText; }
     const platform::gfx::Image* GetGlyphImage(int key) const override {
         auto found = std::find_if(images.begin(), images.end(), [key](const auto& entry) { return entry.first == key; });
         return found == images.end() ? nullptr : &found->second;
@@ -112,6 +117,7 @@ public:
 
     platform::Profile profile;
     std::vector<std::pair<int, platform::gfx::Image>> images;
+    std::string pathText;
     platform::Size firstLaunchSize{1, 1};
     std::vector<platform::Size> storedSizes;
     FixedLetterSize letterSize;

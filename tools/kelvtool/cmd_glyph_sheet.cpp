@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/glyph_name_table.h"
+#include "glyphs/glyph_name_table.h"
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image.h"

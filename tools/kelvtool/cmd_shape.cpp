@@ -7,8 +7,7 @@
 
 #include "platform/base/decimal.h"
 #include "platform/base/utf.h"
-#include "shaper/plain_shaping_target.h"
-#include "shaper/shape_text_pen01.h"
+#include "shaper/pens.h"
 #include "tools/kelvtool/commands.h"
 
 using platform::ShortestDecimal;
@@ -16,6 +15,26 @@ using platform::ShortestDecimal;
 namespace {
 
 constexpr int kUsageError = 2;
+
+// A new view's pen position, baseline and glyph scale.
+constexpr float kStartPenX = 500.0f;
+constexpr float kStartBaselineY = 200.0f;
+constexpr float kStartGlyphScale = 0.04f;
+
+struct ShapeOptions {
+    const shaper::Pen* pen = &shaper::Pen01();
+    float penX = kStartPenX;
+    float baselineY = kStartBaselineY;
+    float glyphScale = kStartGlyphScale;
+    std::string text;
+};
+
+// The pen of a name ("01"), when it has a shaper.
+const shaper::Pen* PenNamed(const std::string& name) {
+    for (const shaper::Pen& pen : shaper::Pens())
+        if (name == pen.name && pen.shape) return &pen;
+    return nullptr;
+}
 
 std::optional<float> ParseFloat(const std::string& s) {
     if (s.empty()) return std::nullopt;
@@ -40,9 +59,8 @@ std::string Unescape(const std::string& s) {
     return out;
 }
 
-// Reads the options into the target, whose own values are the defaults, and
-// the text into `text`; false on a usage error.
-bool ParseOptions(const Args& args, shaper::PlainShapingTarget& target, std::string& text) {
+// Reads the options and the text; false on a usage error.
+bool ParseOptions(const Args& args, ShapeOptions& options) {
     bool haveText = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -51,14 +69,15 @@ bool ParseOptions(const Args& args, shaper::PlainShapingTarget& target, std::str
             if (i + 1 >= args.size()) return false;
             const std::string& value = args[++i];
             if (arg == "--pen") {
-                if (value != "01") return false;
+                options.pen = PenNamed(value);
+                if (!options.pen) return false;
                 continue;
             }
             auto number = ParseFloat(value);
             if (!number) return false;
-            (arg == "--scale" ? target.m_glyphScale : arg == "--x" ? target.m_penX : target.m_baselineY) = *number;
+            (arg == "--scale" ? options.glyphScale : arg == "--x" ? options.penX : options.baselineY) = *number;
         } else if (!haveText) {
-            text = arg;
+            options.text = arg;
             haveText = true;
         } else {
             return false;
@@ -82,21 +101,23 @@ void PrintLetter(size_t piece, size_t index, const Letters& l) {
 }  // namespace
 
 int RunShape(const Args& args) {
-    shaper::PlainShapingTarget target;
-    std::string escapedText;
-    if (!ParseOptions(args, target, escapedText)) {
+    ShapeOptions options;
+    if (!ParseOptions(args, options)) {
         std::fprintf(stderr, "usage: kelvtool shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n");
         return kUsageError;
     }
-    const std::string text = Unescape(escapedText);
+    const std::string text = Unescape(options.text);
     if (!platform::IsValidUtf8(text)) {
         std::fprintf(stderr, "kelvtool shape: the text is not valid UTF-8\n");
         return kUsageError;
     }
-    shaper::ShapeTextPen01(target, platform::ToUtf16(text));
-    for (size_t p = 0; p < target.m_words.size(); ++p)
-        for (size_t i = 0; i < target.m_words[p]->m_letters.size(); ++i)
-            PrintLetter(p, i, *target.m_words[p]->m_letters[i]);
-    std::printf("pen x=%s y=%s\n", ShortestDecimal(target.m_penX).c_str(), ShortestDecimal(target.m_baselineY).c_str());
+    WordList words;
+    const shaper::ShapingResult placed =
+        options.pen->shape({platform::ToUtf16(text), options.penX, options.baselineY, options.glyphScale,
+                            shaper::WordGapAt(options.glyphScale)},
+                           words);
+    for (size_t p = 0; p < words.size(); ++p)
+        for (size_t i = 0; i < words[p]->m_letters.size(); ++i) PrintLetter(p, i, *words[p]->m_letters[i]);
+    std::printf("pen x=%s y=%s\n", ShortestDecimal(placed.penX).c_str(), ShortestDecimal(placed.baselineY).c_str());
     return 0;
 }

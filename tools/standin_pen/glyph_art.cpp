@@ -6,7 +6,7 @@
 #include <utility>
 #include <numbers>
 
-#include "app/catalogue/glyph_name_table.h"
+#include "glyphs/glyph_name_table.h"
 #include "metrics/glyph_table.h"
 #include "tools/standin_pen/glyph_class.h"
 #include "tools/standin_pen/letter_templates.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <system_error>
 
-#include "app/catalogue/glyph_name_table.h"
+#include "glyphs/glyph_name_table.h"
 #include "tools/standin_pen/art_files.h"
 #include "tools/standin_pen/glyph_art.h"
 

@@ -1,4 +1,4 @@
-#include "app/catalogue/lett_info.h"
+#include "glyphs/lett_info.h"
 
 #include <string_view>
 

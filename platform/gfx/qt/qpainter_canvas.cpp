@@ -1,4 +1,4 @@
-#include "platform/gfx/qpainter_canvas.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/surface.h"
-#include "platform/ui/view.h"
+#include "platform/view/view.h"
 
 namespace platform {
 

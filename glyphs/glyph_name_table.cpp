@@ -1,4 +1,4 @@
-#include "app/catalogue/glyph_name_table.h"
+#include "glyphs/glyph_name_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/word_list_copy.h"
+#include "document/word_list_copy.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -73,14 +73,6 @@ TEST(CopyWordList, AppendsIndependentPiecesWithDeletedSelectedAndLockedLetters) 
     EXPECT_EQ(source[0]->m_letters[2]->m_x, 0.0f);
     destination.clear();
     EXPECT_EQ(source[0]->m_letters.size(), 3u);
-}
-
-TEST(UndoRedo, DestroySnapshotReleasesItsPieces) {
-    UndoRedo snapshot;
-    snapshot.m_words.push_back(std::make_unique<Word>());
-    snapshot.m_words[0]->m_letters.push_back(std::make_unique<Letters>());
-    snapshot.DestroySnapshot();
-    EXPECT_TRUE(snapshot.m_words.empty());
 }
 
 }  // namespace

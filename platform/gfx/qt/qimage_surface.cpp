@@ -1,9 +1,9 @@
-#include "platform/gfx/qimage_surface.h"
+#include "platform/gfx/qt/qimage_surface.h"
 
 #include <QPainter>
 
 #include "platform/gfx/image.h"
-#include "platform/gfx/qpainter_canvas.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
 
 namespace platform::gfx {
 

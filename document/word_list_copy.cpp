@@ -1,11 +1,15 @@
-#include "view/word_list_copy.h"
+#include "document/word_list_copy.h"
+
+void ClearRecordOnlyFields(Letters& letter) {
+    const Letters fresh;
+    letter.m_savedMetrics = fresh.m_savedMetrics;
+    letter.m_savedFlag = fresh.m_savedFlag;
+    letter.m_reservedFlag4 = fresh.m_reservedFlag4;
+}
 
 std::unique_ptr<Letters> CopyLetter(const Letters& source) {
     auto copy = std::make_unique<Letters>(source);
-    const Letters fresh;
-    copy->m_savedMetrics = fresh.m_savedMetrics;
-    copy->m_savedFlag = fresh.m_savedFlag;
-    copy->m_reservedFlag4 = fresh.m_reservedFlag4;
+    ClearRecordOnlyFields(*copy);
     return copy;
 }
 

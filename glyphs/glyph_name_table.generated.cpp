@@ -2,7 +2,7 @@
 // Every glyph key of pen "01" (1 to 1750) and pen "10" (3000 to 4333) with its glyph name;
 // a pen-01 file is <name>.emf, a pen-10 file is <name without "f10_">.emf.
 
-#include "app/catalogue/glyph_name_table.h"
+#include "glyphs/glyph_name_table.h"
 
 const GlyphNameRow kGlyphNameTable[kGlyphNameCount] = {
     {1, "aain_1"},  // 1 aain_1

@@ -1,17 +1,13 @@
-#include "app/catalogue/glyph_catalogue.h"
+#include "glyphs/glyph_catalogue.h"
 
 #include <string_view>
 #include <system_error>
 
-#include "app/catalogue/glyph_name_table.h"
-#include "app/catalogue/lett_info.h"
+#include "glyphs/glyph_name_table.h"
+#include "glyphs/lett_info.h"
 #include "platform/base/paths.h"
-#include "platform/base/profile.h"
 
 namespace {
-
-// The remembered size before any view has measured one.
-constexpr int kUnknownSize = 1;
 
 std::filesystem::path GlyphFile(const std::filesystem::path& folder, int key) {
     return folder / (std::string(GlyphFileBaseName(key)) + ".emf");
@@ -26,11 +22,10 @@ bool GlyphCatalogue::IsPen10Installed() {
     return std::filesystem::is_directory(Pen10Folder(), ec);
 }
 
-void GlyphCatalogue::LoadOnCreate(const std::filesystem::path& metaFilesFolder, const platform::Profile& profile) {
+void GlyphCatalogue::LoadOnCreate(const std::filesystem::path& metaFilesFolder) {
     LoadPen01Glyphs(metaFilesFolder);
     BuildGlyphNames();
     m_lettInfo = ReadLettInfo(metaFilesFolder / kLettInfoFileName);
-    ReadFirstLaunchSize(profile);
 }
 
 void GlyphCatalogue::LoadPen01Glyphs(const std::filesystem::path& folder) {
@@ -46,17 +41,6 @@ void GlyphCatalogue::LoadPen10Glyphs(const std::filesystem::path& folder) {
 
 void GlyphCatalogue::BuildGlyphNames() {
     for (const GlyphNameRow& row : kGlyphNameTable) m_glyphNames[row.key] = std::string("\"") + row.name;
-}
-
-void GlyphCatalogue::ReadFirstLaunchSize(const platform::Profile& profile) {
-    m_firstLaunchSize.cx = profile.GetProfileInt(kSizeSection, kFirstLaunchWidthEntry, kUnknownSize);
-    m_firstLaunchSize.cy = profile.GetProfileInt(kSizeSection, kFirstLaunchHeightEntry, kUnknownSize);
-}
-
-void GlyphCatalogue::WriteFirstLaunchSize(platform::Profile& profile, platform::Size size) {
-    profile.WriteProfileInt(kSizeSection, kFirstLaunchWidthEntry, size.cx);
-    profile.WriteProfileInt(kSizeSection, kFirstLaunchHeightEntry, size.cy);
-    m_firstLaunchSize = size;
 }
 
 const platform::gfx::Image* GlyphCatalogue::GetGlyphImage(int key) const {

@@ -3,7 +3,7 @@
 
 #include "platform/base/file_io.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/qimage_surface.h"
+#include "platform/gfx/qt/qimage_surface.h"
 
 namespace platform::gfx {
 

@@ -1,9 +1,8 @@
-#include "app/catalogue/glyph_catalogue.h"
+#include "glyphs/glyph_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/base/paths.h"
-#include "platform/base/profile.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/emf/writer.h"
 #include "tests/support/scoped_env.h"
@@ -48,14 +47,13 @@ protected:
 
     TempDir dir;
     ScopedEnv driveRoot{platform::kDriveRootVariable, dir.path().string()};
-    platform::Profile profile{(dir / "settings.ini").string()};
     GlyphCatalogue catalogue;
 };
 
 }  // namespace
 
-TEST_F(GlyphCatalogueTest, CreationLoadsPen01NamesPathTextAndSize) {
-    catalogue.LoadOnCreate(dir / "MetaFiles", profile);
+TEST_F(GlyphCatalogueTest, CreationLoadsPen01NamesAndPathText) {
+    catalogue.LoadOnCreate(dir / "MetaFiles");
     EXPECT_EQ(catalogue.m_glyphImages.size(), 1750u);
     for (int key = 1; key <= 1750; ++key) {
         ASSERT_NE(catalogue.GetGlyphImage(key), nullptr) << key;
@@ -64,12 +62,11 @@ TEST_F(GlyphCatalogueTest, CreationLoadsPen01NamesPathTextAndSize) {
     }
     EXPECT_TRUE(DrawsNothing(catalogue.GetGlyphImage(10)));  // the damaged abe_1
     EXPECT_FALSE(DrawsNothing(catalogue.GetGlyphImage(1)));
-    EXPECT_EQ(catalogue.m_lettInfo, "ab");
-    EXPECT_EQ(catalogue.m_firstLaunchSize, (platform::Size{1, 1}));
+    EXPECT_EQ(catalogue.PathText(), "ab");
 }
 
 TEST_F(GlyphCatalogueTest, LookupsOfKeysWithoutImagesGiveNothingAndInsertNothing) {
-    catalogue.LoadOnCreate(dir / "MetaFiles", profile);
+    catalogue.LoadOnCreate(dir / "MetaFiles");
     for (int key : {-1, 0, 1751, 2999, 3000, 4333, 4334, 5555}) {
         EXPECT_EQ(catalogue.GetGlyphImage(key), nullptr) << key;
         EXPECT_TRUE(DrawsNothing(catalogue.GetGlyphImage(key)));
@@ -113,14 +110,4 @@ TEST_F(GlyphCatalogueTest, StoringOverAnEntryReplacesItsImage) {
     catalogue.StoreGlyphImage(7, gfx::Image());
     EXPECT_EQ(catalogue.m_glyphImages.size(), 1u);
     EXPECT_FALSE(catalogue.GetGlyphImage(7)->HasContent());
-}
-
-TEST_F(GlyphCatalogueTest, RemembersTheCanvasSizeAcrossRuns) {
-    catalogue.WriteFirstLaunchSize(profile, {800, 600});
-    EXPECT_EQ(catalogue.m_firstLaunchSize, (platform::Size{800, 600}));
-    profile.Flush();
-    platform::Profile nextRun((dir / "settings.ini").string());
-    GlyphCatalogue next;
-    next.ReadFirstLaunchSize(nextRun);
-    EXPECT_EQ(next.m_firstLaunchSize, (platform::Size{800, 600}));
 }

@@ -1,0 +1,70 @@
+#include "document/composition.h"
+
+#include "document/word_list_copy.h"
+
+namespace {
+
+// The starting composition, below every recorded edit.
+constexpr size_t kBaseSnapshots = 1;
+
+// Letters as the editing finds them: each at its real address, with the
+// fields of the file record alone cleared.
+void TakeLetters(WordList& words) {
+    for (size_t w = 0; w < words.size(); ++w) {
+        auto& letters = words[w]->m_letters;
+        for (size_t i = 0; i < letters.size(); ++i) {
+            letters[i]->m_wordIndex = static_cast<int32_t>(w);
+            letters[i]->m_indexInWord = static_cast<int32_t>(i);
+            ClearRecordOnlyFields(*letters[i]);
+        }
+    }
+}
+
+}  // namespace
+
+Composition::Composition() { PushSnapshot(); }
+
+void Composition::Load(WordList words) {
+    m_words = std::move(words);
+    TakeLetters(m_words);
+    m_undoStack.clear();
+    m_redoStack.clear();
+    PushSnapshot();
+    m_modified = false;
+}
+
+void Composition::PushSnapshot() {
+    UndoRedo snapshot;
+    CopyWordList(m_words, snapshot.m_words);
+    m_undoStack.push_back(std::move(snapshot));
+}
+
+void Composition::PushUndoSnapshot() {
+    m_modified = true;
+    m_redoStack.clear();
+    PushSnapshot();
+}
+
+void Composition::Show(const UndoRedo& snapshot) {
+    m_words.clear();
+    CopyWordList(snapshot.m_words, m_words);
+    m_modified = true;
+}
+
+bool Composition::CanUndo() const { return m_undoStack.size() > kBaseSnapshots; }
+
+bool Composition::Undo() {
+    if (!CanUndo()) return false;
+    m_redoStack.push_back(std::move(m_undoStack.back()));
+    m_undoStack.pop_back();
+    Show(m_undoStack.back());
+    return true;
+}
+
+bool Composition::Redo() {
+    if (!CanRedo()) return false;
+    Show(m_redoStack.back());
+    m_undoStack.push_back(std::move(m_redoStack.back()));
+    m_redoStack.pop_back();
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The glyph catalogue: the glyph images of both pens by glyph key, the glyph
+// name map and the SVG path text. Lookups never insert; storing an image
+// under a key frees the one it replaces.
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "glyphs/glyph_set.h"
+#include "platform/gfx/image.h"
+
+inline constexpr const char* kPen10WindowsFolder = "C:\\Dalvek\\font010\\";
+inline constexpr const char* kLettInfoFileName = "lett_info.dat";
+
+class GlyphCatalogue : public GlyphSet {
+public:
+    // The folder of pen "10"'s glyph files; the pen is installed when it exists.
+    static std::filesystem::path Pen10Folder();
+    static bool IsPen10Installed();
+
+    // The main frame's creation steps: pen-01 images from the MetaFiles
+    // folder, the glyph names and the SVG path text.
+    void LoadOnCreate(const std::filesystem::path& metaFilesFolder);
+
+    // Keys 1 to 1750 from "<folder>/<name>.emf"; a missing or damaged file
+    // leaves an image without content under its key.
+    void LoadPen01Glyphs(const std::filesystem::path& folder);
+    // Keys 3000 to 4333 from "<folder>/<name without f10_>.emf", only while
+    // m_bPen10Available is set.
+    void LoadPen10Glyphs(const std::filesystem::path& folder);
+    // Every key of both pens gets a double quote followed by its name.
+    void BuildGlyphNames();
+
+    const platform::gfx::Image* GetGlyphImage(int key) const override;
+    void StoreGlyphImage(int key, platform::gfx::Image image);
+    const std::string* GetGlyphName(int key) const override;
+    const std::string& PathText() const override { return m_lettInfo; }
+
+    std::unordered_map<int, platform::gfx::Image> m_glyphImages;
+    std::unordered_map<int, std::string> m_glyphNames;
+    std::string m_lettInfo;
+    int m_bPen10Available = 0;
+};

@@ -1,0 +1,28 @@
+#include "shaper/pens.h"
+
+#include <algorithm>
+
+#include "shaper/shape_text_pen01.h"
+
+namespace shaper {
+
+namespace {
+
+// Columns: number, name, dialog entry, shaping run.
+constexpr Pen kPens[] = {
+    {kPen01Number, "01", "قلم  نستعلیق کلواشا - 01", &ShapeTextPen01},
+    {kPen10Number, "10", "10 - زُنوار", nullptr},  // its shaper is not built: a text is only remembered
+};
+
+}  // namespace
+
+std::span<const Pen> Pens() { return kPens; }
+
+const Pen* FindPen(int number) {
+    auto found = std::find_if(std::begin(kPens), std::end(kPens), [number](const Pen& pen) { return pen.number == number; });
+    return found == std::end(kPens) ? nullptr : found;
+}
+
+const Pen& Pen01() { return kPens[0]; }
+
+}  // namespace shaper

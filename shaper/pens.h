@@ -1,0 +1,30 @@
+#pragma once
+// The pens a text can be typed with: one row per pen, with the number its
+// letters carry, the entry the text dialog shows and its shaping run.
+
+#include <optional>
+#include <span>
+
+#include "document/word.h"
+#include "shaper/shaping_run.h"
+
+namespace shaper {
+
+inline constexpr int kPen01Number = 0;
+inline constexpr int kPen10Number = 9;
+
+using ShapeTextFunction = ShapingResult (*)(const ShapingInput& input, WordList& words);
+
+struct Pen {
+    int number;               // m_penNumber of its letters; the stored pen number
+    const char* name;         // "01" or "10"
+    const char* label;        // the text dialog's entry, UTF-8
+    ShapeTextFunction shape;  // null while the pen has no shaper
+};
+
+std::span<const Pen> Pens();
+// The pen of a number, or null.
+const Pen* FindPen(int number);
+const Pen& Pen01();
+
+}  // namespace shaper
