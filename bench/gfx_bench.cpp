@@ -18,7 +18,7 @@ namespace emf = platform::gfx::emf;
 // wobbly ring, with a hole, filled black in anisotropic units.
 std::vector<uint8_t> GlyphMetafile() {
     emf::Writer w;
-    w.SetMapMode(emf::kMmAnisotropic);
+    w.SetMapMode(emf::kMapAnisotropic);
     w.SetWindowExt({10000, 10000});
     w.SetViewportExt({400, 400});
     w.SelectObject(emf::kStockNullPen);

@@ -6,7 +6,7 @@ constexpr MetricConstant S(float value) { return {Precision::Single, value, 0.0}
 constexpr MetricConstant D(double value) { return {Precision::Double, 0.0f, value}; }
 
 constexpr GlyphRow kRows[] = {
-#include "metrics/glyph_table_rows.inc"
+#include "metrics/glyph_table_rows.generated.inc"
 };
 
 constexpr int16_t kEmptySlot = -1;

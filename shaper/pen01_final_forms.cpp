@@ -7,8 +7,6 @@ namespace shaper {
 
 namespace {
 
-constexpr int kAllahPieceLetters = 3;
-
 const IsolatedRow* FindIsolatedRow(CharClass cls) {
     for (const auto& row : kIsolatedRows)
         if (row.letter == cls) return &row;

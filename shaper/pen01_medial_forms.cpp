@@ -4,6 +4,7 @@
 #include "shaper/class_groups.h"
 #include "shaper/pen01_choice.h"
 #include "shaper/pen01_joined_forms.h"
+#include "shaper/pen01_keys.h"
 #include "shaper/pen01_medial_tables.h"
 
 namespace shaper {
@@ -16,8 +17,6 @@ constexpr int kFinalBehAfterFirstOrSeenTah = 454;     // mbe_shakhes_ebe
 constexpr int kFinalBehOther = 442;                   // mbe_mbe_he_1
 constexpr int kFinalBehNextKey = 132;                 // ebe_febe_1
 constexpr int kAllahLamKey = 843;                     // mlam_allah
-constexpr int kAllahHehKey = 209;                     // eh_allah
-constexpr size_t kAllahPieceLetters = 3;
 
 MedialRow ToothRow(CharClass next, bool nextMedial, int nextKey) {
     if (nextMedial) {

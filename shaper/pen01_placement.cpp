@@ -1,6 +1,7 @@
 #include "shaper/pen01_placement.h"
 
 #include "shaper/glyph_choice.h"
+#include "shaper/pen01_keys.h"
 #include "shaper/pen01_marks.h"
 
 namespace shaper {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kLineBreakKey = 5555;
 constexpr int kRehAfterLoneDalKey = 81;
-constexpr int kAllahHehKey = 209;
 constexpr float kParkedAt = 100000;
 constexpr float kRehAfterLoneDalShift = 5.0f;  // of its box width, rightwards
 constexpr float kAllahHehShift = 1.8f;         // of its exit x, leftwards

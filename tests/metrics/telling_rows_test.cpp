@@ -21,7 +21,7 @@ struct TellingRow {
 };
 
 const TellingRow kTellingRows[] = {
-#include "tests/metrics/telling_rows.inc"
+#include "tests/metrics/telling_rows.generated.inc"
 };
 
 // mta_ksh_tasin_6's exitX is written 1647.65, which puts its exit point

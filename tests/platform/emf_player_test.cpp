@@ -67,7 +67,7 @@ TEST(EmfPlayer, FillsAPathOfLinesAndCurvesWithTheSelectedBrush) {
 TEST(EmfPlayer, MapsThroughWindowViewportAndWorldTransform) {
     emf::Writer w;
     w.SelectObject(emf::kStockNullPen);
-    w.SetMapMode(emf::kMmAnisotropic);
+    w.SetMapMode(emf::kMapAnisotropic);
     w.SetWindowOrg({100, 0});
     w.SetWindowExt({1000, 1000});
     w.SetViewportOrg({5, 5});
@@ -88,7 +88,7 @@ TEST(EmfPlayer, MapsThroughWindowViewportAndWorldTransform) {
 
 TEST(EmfPlayer, PensScaleWithTheMappingUnlessCosmeticAndNullObjectsPaintNothing) {
     emf::Writer w;
-    w.SetMapMode(emf::kMmAnisotropic);
+    w.SetMapMode(emf::kMapAnisotropic);
     w.SetWindowExt({10, 10});
     w.SetViewportExt({40, 40});
     w.SelectObject(emf::kStockNullBrush);

@@ -18,7 +18,7 @@ inline std::vector<uint8_t> Squares() {
     setup.description = u"Kelvasha3";
     setup.frame = emf::RectL{0, 0, 2646, 2648};
     emf::Writer w(setup);
-    w.SetMapMode(emf::kMmText);
+    w.SetMapMode(emf::kMapText);
     w.SelectObject(emf::kStockNullPen);
     const uint32_t black = w.CreateSolidBrush({0, 0, 0});
     w.SelectObject(black);
@@ -44,7 +44,7 @@ inline std::vector<uint8_t> EveryRecord() {
     emf::WriterSetup setup;
     setup.description = std::u16string(u"Kelvasha3\0title", 15);
     emf::Writer w(setup);
-    w.SetMapMode(emf::kMmAnisotropic);
+    w.SetMapMode(emf::kMapAnisotropic);
     w.SetWindowOrg({-5, 7});
     w.SetWindowExt({1000, 2000});
     w.SetViewportOrg({3, 4});

@@ -8,20 +8,6 @@ namespace platform::gfx::emf {
 
 namespace {
 
-// Mapping modes.
-constexpr uint32_t kMapText = 1;
-constexpr uint32_t kMapLoMetric = 2;
-constexpr uint32_t kMapHiMetric = 3;
-constexpr uint32_t kMapLoEnglish = 4;
-constexpr uint32_t kMapHiEnglish = 5;
-constexpr uint32_t kMapTwips = 6;
-constexpr uint32_t kMapIsotropic = 7;
-constexpr uint32_t kMapAnisotropic = 8;
-
-// Fill modes.
-constexpr uint32_t kFillAlternate = 1;
-constexpr uint32_t kFillWinding = 2;
-
 constexpr double kDefaultPixelsPerMm = 96 / 25.4;
 constexpr double kEllipseKappa = 0.5522847498307936;  // control arm of a quarter circle
 constexpr size_t kMaxSavedStates = 4096;               // deeper saves are ignored
@@ -113,7 +99,7 @@ struct DcState {
     PenObject pen = std::get<PenObject>(StockObject(7));
     BrushObject brush = std::get<BrushObject>(StockObject(0));
     FillRule fillRule = FillRule::EvenOdd;
-    uint32_t bkMode = 2;
+    uint32_t bkMode = kBkOpaque;
     PointD current;  // logical
 };
 

@@ -121,6 +121,24 @@ struct Value {
     friend bool operator==(const Value&, const Value&) = default;
 };
 
+// Mapping modes of the SetMapMode record: the size of a logical unit.
+inline constexpr uint32_t kMapText = 1;         // a device pixel
+inline constexpr uint32_t kMapLoMetric = 2;     // 0.1 mm
+inline constexpr uint32_t kMapHiMetric = 3;     // 0.01 mm
+inline constexpr uint32_t kMapLoEnglish = 4;    // 0.01 inch
+inline constexpr uint32_t kMapHiEnglish = 5;    // 0.001 inch
+inline constexpr uint32_t kMapTwips = 6;        // 1/1440 inch
+inline constexpr uint32_t kMapIsotropic = 7;    // window to viewport, one scale for both axes
+inline constexpr uint32_t kMapAnisotropic = 8;  // window to viewport
+
+// Background modes of the SetBkMode record.
+inline constexpr uint32_t kBkTransparent = 1;
+inline constexpr uint32_t kBkOpaque = 2;
+
+// Fill modes of the SetPolyFillMode record.
+inline constexpr uint32_t kFillAlternate = 1;
+inline constexpr uint32_t kFillWinding = 2;
+
 template <RecordType T>
 struct PointRecord {
     PointL point;

@@ -21,14 +21,6 @@
 
 namespace platform::gfx::emf {
 
-// Mapping modes, background modes and fill modes as the format numbers them.
-inline constexpr uint32_t kMmText = 1;
-inline constexpr uint32_t kMmAnisotropic = 8;
-inline constexpr uint32_t kBkTransparent = 1;
-inline constexpr uint32_t kBkOpaque = 2;
-inline constexpr uint32_t kFillAlternate = 1;
-inline constexpr uint32_t kFillWinding = 2;
-
 // Stock objects for SelectObject.
 inline constexpr uint32_t kStockWhiteBrush = kStockObject | 0;
 inline constexpr uint32_t kStockBlackBrush = kStockObject | 4;
