@@ -16,10 +16,12 @@ constexpr std::string_view kTableFile = "tests/layers/include_rules.cpp";
 const std::vector<Layer> kLayers = {
     {"resources",     false, {}},
     {"metrics",       false, {}},
-    {"platform/base", false, {}},
-    {"platform/gfx",  false, {"platform/base"}},
-    {"platform/view", false, {"platform/base", "platform/gfx"}},
-    {"platform/ui",   true,  {"platform/base", "platform/gfx", "platform/view", "resources"}},
+    {"platform/base",    false, {}},
+    {"platform/base/qt", true,  {"platform/base"}},
+    {"platform/gfx",     false, {"platform/base"}},
+    {"platform/gfx/qt",  true,  {"platform/base", "platform/gfx"}},
+    {"platform/view",    false, {"platform/base", "platform/gfx"}},
+    {"platform/ui",      true,  {"platform/base", "platform/gfx", "platform/gfx/qt", "platform/view", "resources"}},
     {"document",      false, {"metrics", "platform/base", "platform/gfx", "resources"}},
     {"glyphs",        false, {"metrics", "platform/base", "platform/gfx"}},
     {"shaper",        false, {"metrics", "document"}},
@@ -28,20 +30,11 @@ const std::vector<Layer> kLayers = {
     {"view",          false, {"export", "variants", "shaper", "glyphs", "metrics", "document", "platform/base",
                               "platform/gfx", "platform/view", "resources"}},
     {"app",           true,  {"view", "export", "variants", "shaper", "glyphs", "document", "metrics", "platform/ui",
-                              "platform/view", "platform/gfx", "platform/base", "resources"}},
+                              "platform/view", "platform/gfx/qt", "platform/gfx", "platform/base", "resources"}},
 };
 
 // Tests, benchmarks, tools and fuzz targets may include anything.
 constexpr std::array<std::string_view, 4> kUncheckedFolders = {"tests", "bench", "tools", "fuzz"};
-
-// The files of Qt-free folders that implement a platform interface with Qt.
-constexpr std::array<std::string_view, 5> kQtBackEnds = {
-    "platform/base/profile_qt.cpp",
-    "platform/gfx/bitmap_qt.cpp",
-    "platform/gfx/qimage_surface.h",
-    "platform/gfx/qimage_surface.cpp",
-    "platform/gfx/qpainter_canvas.cpp",
-};
 
 bool IsUnder(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
@@ -56,17 +49,13 @@ bool MayInclude(const Layer& layer, std::string_view folder) {
     return folder == layer.folder || std::ranges::find(layer.may_include, folder) != layer.may_include.end();
 }
 
-bool MayUseQt(const Layer& layer, std::string_view path) {
-    return layer.may_use_qt || std::ranges::find(kQtBackEnds, path) != kQtBackEnds.end();
-}
-
 // What is wrong with one include of a file in `layer`, or nothing.
-std::string FaultOf(const Layer& layer, std::string_view path, const IncludeLine& include) {
+std::string FaultOf(const Layer& layer, const IncludeLine& include) {
     // An angle include names a project file too when its path starts with a folder of ours.
     const std::string_view target = FolderOf(include.path);
     const std::string may_not = "folder " + std::string(layer.folder) + " may not include ";
     if (include.angle && target.empty())
-        return IsQtHeader(include.path) && !MayUseQt(layer, path) ? may_not + "Qt header <" + include.path + ">" : "";
+        return IsQtHeader(include.path) && !layer.may_use_qt ? may_not + "Qt header <" + include.path + ">" : "";
     if (target.empty())
         return "\"" + include.path + "\" is in no folder of the layer table: fix the path, or add its folder to " +
                std::string(kTableFile);
@@ -76,8 +65,6 @@ std::string FaultOf(const Layer& layer, std::string_view path, const IncludeLine
 }  // namespace
 
 std::span<const Layer> LayerTable() { return kLayers; }
-
-std::span<const std::string_view> QtBackEnds() { return kQtBackEnds; }
 
 std::string_view FolderOf(std::string_view path) {
     std::string_view best;
@@ -106,7 +93,7 @@ std::vector<std::string> CheckFile(std::string_view path, std::string_view text)
                         std::string(kTableFile)};
     std::vector<std::string> faults;
     for (const IncludeLine& include : IncludeLines(text)) {
-        const std::string fault = FaultOf(*layer, path, include);
+        const std::string fault = FaultOf(*layer, include);
         if (!fault.empty()) faults.push_back(std::string(path) + ":" + std::to_string(include.line) + ": " + fault);
     }
     return faults;

@@ -18,8 +18,6 @@ struct Layer {
 
 // Every checked folder, lowest layer first.
 std::span<const Layer> LayerTable();
-// Files of Qt-free folders that implement a platform interface with Qt.
-std::span<const std::string_view> QtBackEnds();
 
 // The folder of the table, checked or not, that holds `path` (the longest
 // matching one); empty when no folder of the table does.

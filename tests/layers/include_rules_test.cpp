@@ -53,14 +53,17 @@ const FileCase kFileCases[] = {
      {"document/x.cpp:1: \"word.h\" is in no folder of the layer table" + kNoFolder}},
     {"sound/x.cpp", "#include <vector>\n",
      {"sound/x.cpp: its folder is not in the layer table: add the folder to tests/layers/include_rules.cpp"}},
-    // Qt only in app, platform/ui and the listed back ends.
+    // Qt only in app, platform/ui and the back ends of platform/base/qt and platform/gfx/qt.
     {"shaper/x.cpp", "#include <QString>\n", {"shaper/x.cpp:1: folder shaper may not include Qt header <QString>"}},
     {"view/x.cpp", "#include <QtCore/QString>\n#include <QtGlobal>\n",
      {"view/x.cpp:1: folder view may not include Qt header <QtCore/QString>",
       "view/x.cpp:2: folder view may not include Qt header <QtGlobal>"}},
     {"platform/gfx/image.cpp", "#include <QImage>\n",
      {"platform/gfx/image.cpp:1: folder platform/gfx may not include Qt header <QImage>"}},
-    {"platform/gfx/qimage_surface.cpp", "#include <QImage>\n", {}},
+    {"platform/gfx/qt/qimage_surface.cpp", "#include <QImage>\n#include \"platform/gfx/surface.h\"\n", {}},
+    {"platform/base/qt/profile_qt.cpp", "#include <QSettings>\n", {}},
+    {"platform/gfx/x.cpp", "#include \"platform/gfx/qt/qimage_surface.h\"\n",
+     {"platform/gfx/x.cpp:1: folder platform/gfx may not include platform/gfx/qt/qimage_surface.h"}},
     {"platform/ui/x.cpp", "#include <QWidget>\n", {}},
     {"app/catalogue/x.cpp", "#include <QtCore/QString>\n", {}},
     {"metrics/x.cpp", "#include <vector>\n#include <queue>\n#include <sys/stat.h>\n", {}},
@@ -68,7 +71,7 @@ const FileCase kFileCases[] = {
     {"document/x.cpp", "#include <view/my_view.h>\n",
      {"document/x.cpp:1: folder document may not include view/my_view.h"}},
     // Unchecked folders include anything.
-    {"tools/x.cpp", "#include \"app/catalogue/lett_info.h\"\n#include <QString>\n", {}},
+    {"tools/x.cpp", "#include \"glyphs/lett_info.h\"\n#include <QString>\n", {}},
     {"tests/view/x.cpp", "#include \"app/main_frame.h\"\n", {}},
     // Only directives count, written with any spacing, and the line numbers are the file's.
     {"document/x.cpp", "  #  include   \"view/my_view.h\"\n",

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,10 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSourceRoot = KELV_SOURCE_DIR;
-// Set by this folder's CMakeLists.txt while the moves into platform/view and
-// glyphs have not landed, which the tree test would report until then.
-constexpr const char* kPendingMovesVariable = "KELV_LAYERS_PENDING_MOVES";
-const fs::path kFolderOfTheMoves = kSourceRoot / "platform/view";
 // The tree holds about two hundred files to check; far fewer means the walk missed folders.
 constexpr size_t kFewestSourceFiles = 100;
 
@@ -63,11 +58,6 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 TEST(SourceTree, EveryIncludeFollowsTheLayers) {
-    if (std::getenv(kPendingMovesVariable)) {
-        ASSERT_FALSE(fs::exists(kFolderOfTheMoves))
-            << "platform/view exists: drop " << kPendingMovesVariable << " from tests/layers/CMakeLists.txt";
-        GTEST_SKIP() << "until the moves into platform/view and glyphs land";
-    }
     ASSERT_TRUE(fs::is_directory(kSourceRoot / "document")) << kSourceRoot << " is not the source root";
     std::vector<std::string> faults;
     const std::vector<fs::path> files = SourceFilesToCheck();
@@ -77,18 +67,6 @@ TEST(SourceTree, EveryIncludeFollowsTheLayers) {
     }
     EXPECT_GE(files.size(), kFewestSourceFiles) << "too few source files under " << kSourceRoot;
     EXPECT_TRUE(faults.empty()) << faults.size() << " includes break the layers:\n" << Lines(faults);
-}
-
-// The back-end list exempts files from the Qt rule, so it names only files that use Qt.
-TEST(SourceTree, EveryListedQtBackEndIncludesQt) {
-    for (std::string_view back_end : layers::QtBackEnds()) {
-        const fs::path path = kSourceRoot / back_end;
-        ASSERT_TRUE(fs::is_regular_file(path)) << back_end << " is listed as a Qt back end but does not exist";
-        const auto includes = layers::IncludeLines(ReadText(path));
-        EXPECT_TRUE(std::ranges::any_of(includes, [](const layers::IncludeLine& include) {
-            return include.angle && layers::IsQtHeader(include.path);
-        })) << back_end << " is listed as a Qt back end but includes no Qt header";
-    }
 }
 
 }  // namespace
