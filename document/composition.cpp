@@ -30,7 +30,7 @@ void Composition::Load(WordList words) {
     m_undoStack.clear();
     m_redoStack.clear();
     PushSnapshot();
-    m_modified = false;
+    m_saved = SavedState::Unchanged;
 }
 
 void Composition::PushSnapshot() {
@@ -40,7 +40,7 @@ void Composition::PushSnapshot() {
 }
 
 void Composition::PushUndoSnapshot() {
-    m_modified = true;
+    MarkChanged();
     m_redoStack.clear();
     PushSnapshot();
 }
@@ -48,7 +48,11 @@ void Composition::PushUndoSnapshot() {
 void Composition::Show(const UndoRedo& snapshot) {
     m_words.clear();
     CopyWordList(snapshot.m_words, m_words);
-    m_modified = true;
+    MarkChanged();
+}
+
+void Composition::MarkWritten() {
+    if (m_saved == SavedState::Changed) m_saved = SavedState::Written;
 }
 
 bool Composition::CanUndo() const { return m_undoStack.size() > kBaseSnapshots; }

@@ -1,7 +1,7 @@
 #pragma once
 // What a person edits in one document: the pieces on the canvas, the undo
-// and redo snapshots of them, and whether they changed since the last save.
-// The document owns it; its view edits it.
+// and redo snapshots of them, and its saved state. The document owns it; its
+// view edits it.
 //
 // Every recorded edit pushes a copy of the whole word list; Undo and Redo
 // move snapshots between the two stacks and show copies of them. The bottom
@@ -32,12 +32,27 @@ public:
     bool CanUndo() const;
     bool CanRedo() const { return !m_redoStack.empty(); }
 
-    bool IsModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
+    // Changed since it was started, opened or last written: closing asks to save.
+    bool IsModified() const { return m_saved == SavedState::Changed; }
+    // Nothing to save: Save and Save As are offered only while this is false.
+    bool UnchangedSinceSave() const { return m_saved == SavedState::Unchanged; }
+    // Marks it changed, as an edit does.
+    void MarkChanged() { m_saved = SavedState::Changed; }
+    // Saved to the document's own path: nothing left to save.
+    void MarkSaved() { m_saved = SavedState::Unchanged; }
+    // Written by a save that leaves Save offered (Save As, the save on
+    // closing): no longer modified, and Save stays as it was.
+    void MarkWritten();
 
     WordList m_words;
 
 private:
+    enum class SavedState {
+        Unchanged,  // as started, opened or saved to its own path
+        Written,    // written since its last change, with Save still offered
+        Changed,    // edited since it was started, opened or last written
+    };
+
     // One undo or redo snapshot: a copy of the whole word list.
     struct UndoRedo {
         WordList m_words;
@@ -49,5 +64,5 @@ private:
 
     SnapshotStack m_undoStack;
     SnapshotStack m_redoStack;
-    bool m_modified = false;
+    SavedState m_saved = SavedState::Unchanged;
 };

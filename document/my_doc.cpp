@@ -46,6 +46,13 @@ void CMyDoc::Serialize(platform::Archive& ar) {
     m_wordCount = count;
 }
 
+void CMyDoc::SetModifiedFlag(bool modified) {
+    if (modified)
+        m_composition.MarkChanged();
+    else
+        m_composition.MarkWritten();
+}
+
 bool CMyDoc::OnNewDocument() {
     if (!Document::OnNewDocument()) return false;
     m_composition.Load({});
@@ -64,14 +71,14 @@ void CMyDoc::OnFileSave() {
         return;
     }
     if (!WriteDocumentFile(m_documentPath)) return;
-    SetModifiedFlag(false);
+    m_composition.MarkSaved();
 }
 
 void CMyDoc::OnFileSaveAs() { SaveThroughDialog(); }
 
 void CMyDoc::OnUpdateFileSaveAs(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);
-    cmdUI.Enable(IsModified());
+    cmdUI.Enable(!m_composition.UnchangedSinceSave());
 }
 
 bool CMyDoc::SaveThroughDialog() {

@@ -2,7 +2,7 @@
 // The document of one open composition. It owns the composition, which its
 // view edits: loading a .kelv file fills it, saving writes it. It handles
 // Save and Save As with its own dialog and its own file path beside the
-// framework's; whether it is modified is the composition's saved state.
+// framework's; its modified flag is the composition's saved state.
 
 #include <cstdint>
 #include <filesystem>
@@ -29,7 +29,9 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::filesystem::path& path) override;
     bool IsModified() const override { return m_composition.IsModified(); }
-    void SetModifiedFlag(bool modified = true) override { m_composition.SetModified(modified); }
+    // Clearing the flag is a save that leaves Save offered: only Save to the
+    // document's own path marks the composition unchanged.
+    void SetModifiedFlag(bool modified = true) override;
 
     void OnFileSave();
     void OnFileSaveAs();

@@ -25,5 +25,5 @@ void CMyView::OnUpdateEditRedo(platform::CmdUI& cmdUI) const {
 
 void CMyView::OnUpdateFileSave(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);
-    cmdUI.Enable(composition_.IsModified());
+    cmdUI.Enable(!composition_.UnchangedSinceSave());
 }

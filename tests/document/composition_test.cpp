@@ -67,11 +67,11 @@ TEST(Composition, UndoAndRedoCountAsChangesAndRefuseAtTheEnds) {
 
     composition.m_words.push_back(Piece(1));
     composition.PushUndoSnapshot();
-    composition.SetModified(false);  // saved
+    composition.MarkSaved();
     ASSERT_TRUE(composition.Undo());
     EXPECT_TRUE(composition.m_words.empty());
     EXPECT_TRUE(composition.IsModified());
-    composition.SetModified(false);
+    composition.MarkSaved();
     ASSERT_TRUE(composition.Redo());
     EXPECT_EQ(composition.m_words.size(), 1u);
     EXPECT_TRUE(composition.IsModified());

@@ -88,10 +88,9 @@ TEST_F(MyDocTest, SaveOfANewDocumentAsksOnceThenWritesToTheSameFile) {
     EXPECT_EQ(doc.m_documentPath, Path("a.kelv"));
     EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 532u);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(SaveAsEnabled()) << "saved: nothing to save until the next edit";
+    EXPECT_TRUE(SaveAsEnabled()) << "a save through the dialog leaves Save offered";
 
     AddPiece(0);
-    EXPECT_TRUE(SaveAsEnabled());
     doc.OnFileSave();
     EXPECT_EQ(ui.dialogs, 1);
     EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 536u);
@@ -163,11 +162,14 @@ TEST_F(MyDocTest, FrameworkSaveOnClosingWritesToTheSaveAsPath) {
     EXPECT_EQ(doc.GetTitle(), "second.kelv");
 }
 
-TEST_F(MyDocTest, SaveAsIsEnabledExactlyWhileTheCompositionChangedSinceItWasSaved) {
+TEST_F(MyDocTest, SaveAsIsOfferedUntilTheCompositionIsSavedToItsOwnPath) {
     EXPECT_TRUE(SaveAsEnabled());
-    doc.SetModifiedFlag(false);
-    EXPECT_FALSE(SaveAsEnabled());
+    doc.SetModifiedFlag(false);  // the framework's save on closing
     EXPECT_FALSE(doc.m_composition.IsModified()) << "one saved state";
+    EXPECT_TRUE(SaveAsEnabled());
+    doc.m_composition.MarkSaved();
+    EXPECT_FALSE(SaveAsEnabled());
+    EXPECT_FALSE(doc.IsModified());
     doc.m_composition.Undo();
     EXPECT_TRUE(SaveAsEnabled());
     EXPECT_TRUE(doc.IsModified());

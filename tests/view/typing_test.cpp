@@ -142,7 +142,7 @@ TEST_F(Typing, NoDialogWhileAToolIsArmedOrAfterAHandledPressOrOutsideTypeMode) {
 TEST_F(Typing, EveryAcceptedTextIsOneEditAndARepaintEvenWithNothingToLayOut) {
     for (const std::u16string text : {u"", u"  \n", u"abz"}) {
         Composition& composition = view->GetComposition();
-        composition.SetModified(false);
+        composition.MarkSaved();
         const int repaints = window.invalidations;
         view->ShapeText(shaper::Pen01(), text);
         EXPECT_TRUE(view->m_words.empty());

@@ -90,13 +90,13 @@ TEST_F(Undo, ANewEditDropsTheRedoHistory) {
 TEST_F(Undo, UndoAfterASaveCountsAsAChange) {
     Start();
     Edit(1);
-    document.SetModifiedFlag(false);  // what the document's Save does
+    document.m_composition.MarkSaved();  // what the document's Save does
     EXPECT_FALSE(CanSave());
     view->OnEditUndo();
     EXPECT_TRUE(CanSave());
     EXPECT_TRUE(document.IsModified());
 
-    document.SetModifiedFlag(false);
+    document.m_composition.MarkSaved();
     view->OnEditRedo();
     EXPECT_TRUE(CanSave());
     EXPECT_TRUE(document.IsModified());
