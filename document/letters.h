@@ -17,7 +17,8 @@ public:
 
     Letters() = default;
 
-    // Stores or loads the letter record, by the archive's direction.
+    // Stores or loads the letter record, by the archive's direction. A record
+    // the archive cannot read whole leaves the letter unchanged.
     void Serialize(platform::Archive& ar);
 
     // Visits the items of the stored record in record order, each with its

@@ -41,10 +41,11 @@ void CMyDoc::Serialize(platform::Archive& ar) {
         m_wordCount = StoreWordList(ar, m_view ? m_view->Words() : kNoWords);
         return;
     }
-    // A damaged stream throws before anything is replaced.
-    int32_t count = 0;
-    m_loadedWords = ReadWordList(ar, count);
-    m_wordCount = count;
+    // A damaged stream replaces nothing; the archive keeps its error.
+    auto loaded = ReadWordList(ar);
+    if (!loaded.ok()) return;
+    m_loadedWords = std::move(loaded->words);
+    m_wordCount = loaded->wordCount;
 }
 
 bool CMyDoc::OnNewDocument() {
