@@ -16,25 +16,20 @@ int32_t StoreWordList(platform::Archive& ar, WordList& words) {
     return count;
 }
 
-WordList ReadWordList(platform::Archive& ar, int32_t& wordCount) {
-    WordList words;
-    wordCount = ar.ReadInt32();
-    if (wordCount > 0) ar.RequireRemaining(static_cast<uint64_t>(wordCount), kMinimumPieceSize, "piece count");
-    for (int32_t i = 0; i < wordCount; ++i) {
-        auto word = std::make_unique<Word>();
-        word->Serialize(ar);
-        words.push_back(std::move(word));
+platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
+    LoadedWords loaded;
+    loaded.wordCount = ar.ReadInt32();
+    if (loaded.wordCount > 0)
+        ar.RequireRemaining(static_cast<uint64_t>(loaded.wordCount), kMinimumPieceSize, "piece count");
+    for (int32_t i = 0; i < loaded.wordCount && !ar.Failed(); ++i) {
+        loaded.words.push_back(std::make_unique<Word>());
+        loaded.words.back()->Serialize(ar);
     }
-    return words;
+    if (ar.Failed()) return *ar.Error();
+    return loaded;
 }
 
-KelvLoadResult LoadWordList(const std::vector<uint8_t>& bytes) {
-    KelvLoadResult result;
-    try {
-        auto ar = platform::Archive::ForLoading(bytes);
-        result.words = ReadWordList(ar, result.wordCount);
-    } catch (const platform::ArchiveError& e) {
-        result.error = e.what();
-    }
-    return result;
+platform::Result<LoadedWords> LoadWordList(const std::vector<uint8_t>& bytes) {
+    auto ar = platform::Archive::ForLoading(bytes);
+    return ReadWordList(ar);
 }

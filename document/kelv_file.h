@@ -4,10 +4,10 @@
 // after the last piece are ignored. A count of 0 or less reads nothing.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "document/word.h"
+#include "platform/base/result.h"
 
 namespace platform {
 class Archive;
@@ -18,16 +18,15 @@ class Archive;
 // set and the saved metrics taken from its metrics.
 int32_t StoreWordList(platform::Archive& ar, WordList& words);
 
-// Reads the piece count and the pieces into a new list. Throws
-// platform::ArchiveError on a damaged stream; nothing partly read survives.
-WordList ReadWordList(platform::Archive& ar, int32_t& wordCount);
-
-struct KelvLoadResult {
+struct LoadedWords {
     WordList words;
     int32_t wordCount = 0;  // the count as stored
-    std::string error;      // empty on success; names the problem and its byte offset
-    bool ok() const { return error.empty(); }
 };
 
-// Reads a whole .kelv stream without throwing.
-KelvLoadResult LoadWordList(const std::vector<uint8_t>& bytes);
+// Reads the piece count and the pieces into a new list. A damaged stream
+// gives the archive's first error, which names the problem and its byte
+// offset; nothing partly read survives.
+platform::Result<LoadedWords> ReadWordList(platform::Archive& ar);
+
+// Reads a whole .kelv stream.
+platform::Result<LoadedWords> LoadWordList(const std::vector<uint8_t>& bytes);

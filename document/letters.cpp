@@ -14,8 +14,12 @@ void Letters::Serialize(platform::Archive& ar) {
         VisitStateItems(transfer);
         VisitSavedMetrics(transfer);
     } else {
-        VisitStateItems(transfer);
-        VisitSavedMetrics(transfer);
-        m_metrics = m_savedMetrics;
+        // Read into a copy, so a short record leaves this letter as it was.
+        Letters loaded = *this;
+        loaded.VisitStateItems(transfer);
+        loaded.VisitSavedMetrics(transfer);
+        if (ar.Failed()) return;
+        loaded.m_metrics = loaded.m_savedMetrics;
+        *this = loaded;
     }
 }

@@ -18,7 +18,8 @@ public:
     Letters() = default;
 
     // Stores or loads the letter record, by the archive's direction. Storing
-    // marks the letter saved first (MarkSaved).
+    // marks the letter saved first (MarkSaved); a record the archive cannot
+    // read whole leaves the letter unchanged.
     void Serialize(platform::Archive& ar);
     // Sets the saved flag and takes the saved metrics from the metrics.
     void MarkSaved();

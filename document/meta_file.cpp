@@ -16,12 +16,15 @@ void CMetaFile::Serialize(platform::Archive& ar) {
         ar.WriteBytes(m_bits);
         return;
     }
-    ar.ReadBytes(m_reservedBlock);
-    m_bits.clear();
+    std::array<uint8_t, kReservedSize> reserved{};
+    ar.ReadBytes(reserved);
     const uint32_t n = ar.ReadUInt32();
-    if (n == 0) return;
-    ar.RequireRemaining(n, 1, "metafile byte count");
-    std::vector<uint8_t> bytes(n);
-    ar.ReadBytes(bytes);
+    std::vector<uint8_t> bytes;
+    if (ar.RequireRemaining(n, 1, "metafile byte count")) {
+        bytes.resize(n);
+        ar.ReadBytes(bytes);
+    }
+    if (ar.Failed()) return;
+    m_reservedBlock = reserved;
     SetEnhMetaFileBits(bytes);
 }

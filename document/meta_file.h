@@ -21,7 +21,8 @@ public:
     // Stores or loads the form above, by the archive's direction. Loading
     // checks the count against the bytes left before reading them, replaces
     // whatever was held, and holds nothing when the bytes are not a valid
-    // metafile. A short or impossible count throws ArchiveError.
+    // metafile. A short form or an impossible count fails the archive and
+    // leaves the object as it was.
     void Serialize(platform::Archive& ar);
 
     bool HasMetafile() const { return !m_bits.empty(); }

@@ -40,10 +40,11 @@ void CMyDoc::Serialize(platform::Archive& ar) {
         m_wordCount = StoreWordList(ar, m_composition.m_words);
         return;
     }
-    // A damaged stream throws before anything is replaced.
-    int32_t count = 0;
-    m_composition.Load(ReadWordList(ar, count));
-    m_wordCount = count;
+    // A damaged stream replaces nothing; the archive keeps its error.
+    auto loaded = ReadWordList(ar);
+    if (!loaded.ok()) return;
+    m_composition.Load(std::move(loaded->words));
+    m_wordCount = loaded->wordCount;
 }
 
 void CMyDoc::SetModifiedFlag(bool modified) {

@@ -9,12 +9,15 @@ void Word::Serialize(platform::Archive& ar) {
         for (auto& letter : m_letters) letter->Serialize(ar);
         return;
     }
-    m_letterCount = ar.ReadInt32();
-    if (m_letterCount <= 0) return;
-    ar.RequireRemaining(static_cast<uint64_t>(m_letterCount), Letters::kRecordSize, "letter count");
-    for (int32_t i = 0; i < m_letterCount; ++i) {
-        auto letter = std::make_unique<Letters>();
-        letter->Serialize(ar);
-        m_letters.push_back(std::move(letter));
+    const int32_t count = ar.ReadInt32();
+    std::vector<std::unique_ptr<Letters>> letters;
+    if (count > 0 && ar.RequireRemaining(static_cast<uint64_t>(count), Letters::kRecordSize, "letter count")) {
+        for (int32_t i = 0; i < count; ++i) {
+            letters.push_back(std::make_unique<Letters>());
+            letters.back()->Serialize(ar);
+        }
     }
+    if (ar.Failed()) return;
+    m_letterCount = count;
+    for (auto& letter : letters) m_letters.push_back(std::move(letter));
 }

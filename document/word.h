@@ -12,7 +12,8 @@ class Word {
 public:
     // Stores or loads the piece: its letter count, then each letter record.
     // Loading appends to the letters already held; a count of 0 or less reads
-    // none, and a count the remaining bytes cannot hold throws ArchiveError.
+    // none. A count the remaining bytes cannot hold fails the archive before
+    // anything is allocated, and a piece not read whole changes nothing.
     void Serialize(platform::Archive& ar);
 
     std::vector<std::unique_ptr<Letters>> m_letters;

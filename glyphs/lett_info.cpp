@@ -5,10 +5,10 @@
 #include "platform/base/file_io.h"
 
 std::string ReadLettInfo(const std::filesystem::path& file) {
-    platform::ReadResult read = platform::ReadWholeFile(file);
+    auto read = platform::ReadWholeFile(file);
     std::string text;
     if (!read.ok()) return text;
-    std::string_view rest(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
+    std::string_view rest(reinterpret_cast<const char*>(read->data()), read->size());
     text.reserve(rest.size());
     while (!rest.empty()) {
         size_t end = rest.find('\n');

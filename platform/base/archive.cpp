@@ -6,19 +6,8 @@
 
 namespace platform {
 
-namespace {
-
 static_assert(std::endian::native == std::endian::little, "the archive assumes a little-endian host");
 static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
-
-std::string AtOffset(const std::string& what, size_t offset) {
-    return what + " at byte offset " + std::to_string(offset);
-}
-
-}  // namespace
-
-ArchiveError::ArchiveError(const std::string& what, size_t offset)
-    : std::runtime_error(AtOffset(what, offset)), offset_(offset) {}
 
 Archive Archive::ForStoring() { return Archive(true); }
 
@@ -42,8 +31,16 @@ void Archive::WriteBool(bool v) { bytes_.push_back(v ? 1 : 0); }
 
 void Archive::WriteBytes(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
 
+void Archive::Fail(const std::string& reason) {
+    if (!error_) error_ = ReadError::AtOffset(reason, offset_);
+}
+
 void Archive::Take(void* out, size_t n) {
-    if (Remaining() < n) throw ArchiveError("unexpected end of data", offset_);
+    if (Remaining() < n) Fail("unexpected end of data");
+    if (error_) {
+        std::memset(out, 0, n);
+        return;
+    }
     std::memcpy(out, bytes_.data() + offset_, n);
     offset_ += n;
 }
@@ -68,10 +65,11 @@ void Archive::ReadBytes(std::span<uint8_t> out) {
     if (!out.empty()) Take(out.data(), out.size());
 }
 
-void Archive::RequireRemaining(uint64_t count, uint64_t itemSize, const char* what) const {
+bool Archive::RequireRemaining(uint64_t count, uint64_t itemSize, const char* what) {
     // Division instead of multiplication: no overflow for any count.
     if (itemSize != 0 && count > Remaining() / itemSize)
-        throw ArchiveError(std::string(what) + " " + std::to_string(count) + " exceeds the data left", offset_);
+        Fail(std::string(what) + " " + std::to_string(count) + " exceeds the data left");
+    return !error_;
 }
 
 }  // namespace platform

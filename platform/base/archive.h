@@ -1,26 +1,21 @@
 #pragma once
 // Little-endian byte archive in the manner of the original's serialisation:
 // one object either stores into it or loads from it, item by item, with no
-// header, tag or alignment. Loading never reads past the end: a short read
-// throws ArchiveError naming the offset where the missing bytes were expected.
+// header, tag or alignment. Loading never reads past the end and never
+// throws: the first short read or refused count becomes the archive's error,
+// naming the offset where it happened, and from then on every read reads
+// nothing and gives zero, so a loader may read on and check once at the end.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
+
 namespace platform {
-
-class ArchiveError : public std::runtime_error {
-public:
-    ArchiveError(const std::string& what, size_t offset);
-    size_t Offset() const { return offset_; }
-
-private:
-    size_t offset_;
-};
 
 class Archive {
 public:
@@ -37,6 +32,8 @@ public:
     void WriteBool(bool v);  // one byte, 1 or 0
     void WriteBytes(std::span<const uint8_t> bytes);
 
+    // A read that fails, or comes after a failure, gives zero (ReadBytes fills
+    // `out` with zeros) and does not move the offset.
     int32_t ReadInt32();
     uint32_t ReadUInt32();
     float ReadFloat();
@@ -48,10 +45,15 @@ public:
     void Transfer(float& v) { storing_ ? WriteFloat(v) : void(v = ReadFloat()); }
     void Transfer(bool& v) { storing_ ? WriteBool(v) : void(v = ReadBool()); }
 
-    // Loading: throws ArchiveError unless `count` items of `itemSize` bytes
-    // each can still be read. Lets a reader refuse an impossible count before
-    // it allocates anything for it.
-    void RequireRemaining(uint64_t count, uint64_t itemSize, const char* what) const;
+    // Loading: whether `count` items of `itemSize` bytes each can still be
+    // read; a count they cannot becomes the archive's error. Lets a reader
+    // refuse an impossible count before it allocates anything for it. False
+    // once the archive has failed.
+    bool RequireRemaining(uint64_t count, uint64_t itemSize, const char* what);
+
+    // Loading: the first failure, kept whatever fails after it.
+    bool Failed() const { return error_.has_value(); }
+    const std::optional<ReadError>& Error() const { return error_; }
 
     size_t Offset() const { return offset_; }
     size_t Remaining() const { return bytes_.size() - offset_; }
@@ -60,10 +62,12 @@ public:
 private:
     explicit Archive(bool storing) : storing_(storing) {}
     void Take(void* out, size_t n);
+    void Fail(const std::string& reason);
 
     bool storing_;
     std::vector<uint8_t> bytes_;
     size_t offset_ = 0;
+    std::optional<ReadError> error_;
 };
 
 }  // namespace platform

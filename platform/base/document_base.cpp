@@ -13,17 +13,16 @@ bool Document::OnNewDocument() {
 }
 
 bool Document::OnOpenDocument(const std::filesystem::path& path) {
-    ReadResult file = ReadWholeFile(path);
+    auto file = ReadWholeFile(path);
     if (!file.ok()) {
-        ReportError(kFailedToOpen);
+        ReportError(std::string(kFailedToOpen) + "\n" + file.error().message);
         return false;
     }
-    if (!file.bytes.empty()) {
-        try {
-            auto ar = Archive::ForLoading(file.bytes);
-            Serialize(ar);
-        } catch (const ArchiveError&) {
-            ReportError(kUnexpectedFormat);
+    if (!file->empty()) {
+        auto ar = Archive::ForLoading(*file);
+        Serialize(ar);
+        if (ar.Failed()) {
+            ReportError(std::string(kUnexpectedFormat) + "\n" + ar.Error()->message);
             return false;
         }
     }

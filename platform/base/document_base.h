@@ -20,10 +20,14 @@ inline constexpr const char* kFailedToSave = "Failed to save document.";
 
 class Document : public CommandTarget {
 public:
+    // Stores into or loads from the archive, by its direction. A load that
+    // leaves the archive failed must replace none of the document's content.
     virtual void Serialize(Archive& ar) = 0;
     virtual bool OnNewDocument();
     // Reads the file through Serialize unless it is empty. On failure reports
-    // "Failed to open document." or "Unexpected file format." and returns false.
+    // "Failed to open document." with the system's reason, or "Unexpected file
+    // format." with the archive's first error and its byte offset, each on a
+    // second line, and returns false; the document then stays as it was.
     virtual bool OnOpenDocument(const std::filesystem::path& path);
     // The framework's own save (used on closing): writes the file through
     // Serialize and clears the modified flag on success.

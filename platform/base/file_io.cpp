@@ -63,27 +63,22 @@ mode_t CurrentUmask() {
 
 }  // namespace
 
-ReadResult ReadWholeFile(const std::filesystem::path& path) {
-    ReadResult result;
+Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.error = SystemReason("cannot open", path, errno);
-        return result;
-    }
+    if (fd < 0) return ReadError{SystemReason("cannot open", path, errno), std::nullopt};
+    std::vector<uint8_t> bytes;
+    std::optional<ReadError> failure;
     uint8_t buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            result.error = SystemReason("cannot read", path, errno);
-            result.bytes.clear();
-            break;
-        }
-        if (n == 0) break;
-        result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+        if (n < 0) failure = ReadError{SystemReason("cannot read", path, errno), std::nullopt};
+        if (n <= 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    return result;
+    if (failure) return *std::move(failure);
+    return bytes;
 }
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

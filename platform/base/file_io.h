@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and crash-safe whole-file writing. Errors come back as
-// text with the system's reason; nothing here throws.
+// text with the system's reason (a read error without a byte offset);
+// nothing here throws.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,15 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
+
 namespace platform {
 
-struct ReadResult {
-    std::vector<uint8_t> bytes;
-    std::string error;  // empty on success
-    bool ok() const { return error.empty(); }
-};
-
-ReadResult ReadWholeFile(const std::filesystem::path& path);
+Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 
 // Writes the bytes to a temporary file in the target's folder and renames it
 // over the target, so the old file stays byte for byte unless the new one is

@@ -20,12 +20,12 @@ Image::Image(const std::filesystem::path& path) : source_(path.string()) {
         error_ = "file too large for a picture";
         return;
     }
-    ReadResult file = ReadWholeFile(path);
+    auto file = ReadWholeFile(path);
     if (!file.ok()) {
-        error_ = file.error;
+        error_ = file.error().message;
         return;
     }
-    Load(file.bytes);
+    Load(*file);
 }
 
 Image Image::FromBytes(std::span<const uint8_t> bytes, std::string source) {
@@ -36,12 +36,12 @@ Image Image::FromBytes(std::span<const uint8_t> bytes, std::string source) {
 }
 
 void Image::Load(std::span<const uint8_t> bytes) {
-    emf::ReadResult read = emf::Read(bytes);
+    auto read = emf::Read(bytes);
     if (!read.ok()) {
-        error_ = read.error;
+        error_ = read.error().message;
         return;
     }
-    picture_ = emf::PlayToPicture(read.metafile);
+    picture_ = emf::PlayToPicture(*read);
     if (!picture_) error_ = "picture has no frame";
 }
 

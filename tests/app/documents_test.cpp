@@ -92,14 +92,16 @@ TEST_F(Documents, AFileThatDoesNotOpenIsReportedAndLeavesTheRecentFiles) {
     WriteBytes(damaged, {0x05, 0x00});
     ui.openPaths = {damaged.string()};
     Frame().ExecuteCommand(ID_FILE_OPEN);
-    EXPECT_EQ(ui.errors, (std::vector<std::string>{"Unexpected file format."}));
+    EXPECT_EQ(ui.errors,
+              (std::vector<std::string>{"Unexpected file format.\nunexpected end of data at byte offset 0"}));
     EXPECT_EQ(DocumentCount(), 1u);
 
     std::filesystem::path gone = dir / "gone.kelv";
     app->AddToRecentFileList(gone);
     Frame().UpdateCommandUI();
     Frame().ExecuteCommand(ID_FILE_MRU_FILE1);
-    EXPECT_EQ(ui.errors.back(), "Failed to open document.");
+    EXPECT_EQ(ui.errors.back(),
+              "Failed to open document.\ncannot open " + gone.string() + ": No such file or directory");
     EXPECT_TRUE(app->GetRecentFileList()->Paths().empty());
 }
 

@@ -46,8 +46,10 @@ TEST_F(StartUp, ADocumentOnTheCommandLineOpensAtTheFirstStart) {
 }
 
 TEST_F(StartUp, ADocumentThatFailsToOpenEndsTheStart) {
-    ASSERT_FALSE(Start({"kelvasha", QString::fromStdString((dir / "missing.kelv").string())}));
-    EXPECT_EQ(ui.errors, (std::vector<std::string>{"Failed to open document."}));
+    const std::string missing = (dir / "missing.kelv").string();
+    ASSERT_FALSE(Start({"kelvasha", QString::fromStdString(missing)}));
+    const std::string reason = "cannot open " + missing + ": No such file or directory";
+    EXPECT_EQ(ui.errors, (std::vector<std::string>{"Failed to open document.\n" + reason}));
 }
 
 TEST_F(StartUp, PenTenIsAvailableWhenItsFolderExists) {

@@ -55,8 +55,8 @@ TEST(KelvFile, StoredSizeIsFourPlusEachPiecesCountAndRecords) {
         auto bytes = Store(MakeWords(c.pieces));
         EXPECT_EQ(bytes.size(), c.bytes);
         auto loaded = LoadWordList(bytes);
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-        ASSERT_EQ(loaded.words.size(), c.pieces.size());
+        ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+        ASSERT_EQ(loaded->words.size(), c.pieces.size());
     }
     EXPECT_EQ(Store(MakeWords({})), (std::vector<uint8_t>{0, 0, 0, 0}));
 }
@@ -74,11 +74,11 @@ TEST(KelvFile, RoundTripKeepsEveryStoredFieldOfEveryLetter) {
     auto bytes = Store(words);
     auto loaded = LoadWordList(bytes);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(loaded.wordCount, 3);
-    EXPECT_EQ(Store(loaded.words), bytes);
-    EXPECT_TRUE(loaded.words[0]->m_letters[1]->m_deleted);
-    EXPECT_EQ(loaded.words[2]->m_letters[0]->m_metrics, rich.m_metrics);
-    EXPECT_EQ(loaded.words[2]->m_letterCount, 1);
+    EXPECT_EQ(loaded->wordCount, 3);
+    EXPECT_EQ(Store(loaded->words), bytes);
+    EXPECT_TRUE(loaded->words[0]->m_letters[1]->m_deleted);
+    EXPECT_EQ(loaded->words[2]->m_letters[0]->m_metrics, rich.m_metrics);
+    EXPECT_EQ(loaded->words[2]->m_letterCount, 1);
 }
 
 TEST(KelvFile, NegativeCountsReadNothingAndTrailingBytesAreIgnored) {
@@ -96,10 +96,10 @@ TEST(KelvFile, NegativeCountsReadNothingAndTrailingBytesAreIgnored) {
     };
     for (const Case& c : cases) {
         auto loaded = LoadWordList(c.bytes);
-        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error;
-        ASSERT_EQ(loaded.words.size(), c.letterCounts.size()) << c.name;
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error().message;
+        ASSERT_EQ(loaded->words.size(), c.letterCounts.size()) << c.name;
         for (size_t i = 0; i < c.letterCounts.size(); ++i)
-            EXPECT_EQ(loaded.words[i]->m_letters.size(), c.letterCounts[i]) << c.name;
+            EXPECT_EQ(loaded->words[i]->m_letters.size(), c.letterCounts[i]) << c.name;
     }
 }
 
@@ -108,22 +108,25 @@ TEST(KelvFile, DamagedStreamsAreRefusedWithTheirOffset) {
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
-        const char* offsetText;
+        const char* message;
+        size_t offset;
     };
     const Case cases[] = {
-        {"shorter than the piece count", {1, 0}, "offset 0"},
+        {"shorter than the piece count", {1, 0}, "unexpected end of data", 0},
         {"truncated inside a letter record", std::vector<uint8_t>(twoPieces.begin(), twoPieces.begin() + 200),
-         "offset 8"},
+         "letter count 2 exceeds the data left", 8},
         {"truncated before the second piece", std::vector<uint8_t>(twoPieces.begin(), twoPieces.begin() + 268),
-         "offset 268"},
-        {"huge piece count", Int32(0x7FFFFFFF) + Int32(0), "offset 4"},
-        {"huge letter count", Int32(1) + Int32(0x7FFFFFFF) + std::vector<uint8_t>(130), "offset 8"},
+         "unexpected end of data", 268},
+        {"huge piece count", Int32(0x7FFFFFFF) + Int32(0), "piece count 2147483647 exceeds the data left", 4},
+        {"huge letter count", Int32(1) + Int32(0x7FFFFFFF) + std::vector<uint8_t>(130),
+         "letter count 2147483647 exceeds the data left", 8},
     };
     for (const Case& c : cases) {
         auto loaded = LoadWordList(c.bytes);
-        EXPECT_FALSE(loaded.ok()) << c.name;
-        EXPECT_TRUE(loaded.words.empty()) << c.name;
-        EXPECT_NE(loaded.error.find(c.offsetText), std::string::npos) << c.name << ": " << loaded.error;
+        ASSERT_FALSE(loaded.ok()) << c.name;
+        EXPECT_EQ(loaded.error().message, std::string(c.message) + " at byte offset " + std::to_string(c.offset))
+            << c.name;
+        EXPECT_EQ(loaded.error().offset, c.offset) << c.name;
     }
 }
 
@@ -132,5 +135,28 @@ TEST(KelvFile, TruncationAtEveryByteIsRefusedOrShorter) {
     for (size_t size = 0; size < bytes.size(); ++size) {
         auto loaded = LoadWordList(std::vector<uint8_t>(bytes.begin(), bytes.begin() + size));
         EXPECT_FALSE(loaded.ok()) << "size " << size;
+    }
+}
+
+TEST(Word, APieceNotReadWholeChangesNothing) {
+    auto stored = Store(MakeWords({2}));
+    const std::vector<uint8_t> piece(stored.begin() + 4, stored.end());
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"count cut short", {2, 0}},
+        {"letters cut short", std::vector<uint8_t>(piece.begin(), piece.end() - 1)},
+    };
+    for (const Case& c : cases) {
+        auto word = std::move(MakeWords({1})[0]);
+        word->m_letterCount = 1;
+        auto in = Archive::ForLoading(c.bytes);
+        word->Serialize(in);
+        EXPECT_TRUE(in.Failed()) << c.name;
+        EXPECT_EQ(word->m_letterCount, 1) << c.name;
+        ASSERT_EQ(word->m_letters.size(), 1u) << c.name;
+        EXPECT_EQ(word->m_letters[0]->m_code, 0x0627) << c.name;
     }
 }

@@ -90,3 +90,20 @@ TEST(Letters, LoadingTakesTheRecordsMetricsWhateverTheKey) {
     EXPECT_EQ(loaded.m_metrics, letter.m_metrics);
     EXPECT_EQ(loaded.m_savedMetrics, letter.m_metrics);
 }
+
+TEST(Letters, AShortRecordFailsAtTheMissingItemAndLeavesTheLetterAsItWas) {
+    Letters stored;
+    stored.m_code = 0x0628;
+    auto bytes = Store(stored);
+    bytes.resize(100);  // cuts m_blanksBefore, stored at 97
+    Letters letter;
+    letter.m_code = 0x0627;
+    letter.m_metrics = {1, 2, 3, 4, 5, 6};
+    auto ar = Archive::ForLoading(bytes);
+    letter.Serialize(ar);
+    ASSERT_TRUE(ar.Failed());
+    EXPECT_EQ(ar.Error()->message, "unexpected end of data at byte offset 97");
+    EXPECT_EQ(letter.m_code, 0x0627);
+    EXPECT_EQ(letter.m_metrics, (GlyphMetrics{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(letter.m_savedFlag);
+}

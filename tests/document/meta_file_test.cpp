@@ -5,7 +5,6 @@
 #include "platform/gfx/emf/writer.h"
 
 using platform::Archive;
-using platform::ArchiveError;
 
 namespace {
 
@@ -77,15 +76,30 @@ TEST(CMetaFile, LoadingReplacesTheHeldMetafile) {
     EXPECT_EQ(holder.GetEnhMetaFileBits(), other);
 }
 
-TEST(CMetaFile, CountPastTheEndThrowsBeforeAllocating) {
-    auto ar = Archive::ForStoring();
-    ar.WriteBytes(std::vector<uint8_t>(24, 0));
-    ar.WriteUInt32(0xFFFFFFFF);
-    ar.WriteBytes(std::vector<uint8_t>(16, 0));
-    auto in = Archive::ForLoading(ar.Bytes());
-    CMetaFile m;
-    EXPECT_THROW(m.Serialize(in), ArchiveError);
-    EXPECT_FALSE(m.HasMetafile());
-    auto shortIn = Archive::ForLoading(std::vector<uint8_t>(20, 0));
-    EXPECT_THROW(m.Serialize(shortIn), ArchiveError);
+TEST(CMetaFile, ShortOrImpossibleFormFailsTheArchiveAndChangesNothing) {
+    auto huge = Archive::ForStoring();
+    huge.WriteBytes(std::vector<uint8_t>(24, 0x55));
+    huge.WriteUInt32(0xFFFFFFFF);
+    huge.WriteBytes(std::vector<uint8_t>(16, 0));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Refused at the count, before anything is allocated for it.
+        {"count past the end", huge.Bytes(), "metafile byte count 4294967295 exceeds the data left at byte offset 28"},
+        {"reserved block cut short", std::vector<uint8_t>(20, 0x55), "unexpected end of data at byte offset 0"},
+    };
+    for (const Case& c : cases) {
+        CMetaFile m;
+        m.m_reservedBlock[0] = 7;
+        ASSERT_TRUE(m.SetEnhMetaFileBits(SmallMetafile()));
+        auto in = Archive::ForLoading(c.bytes);
+        m.Serialize(in);
+        ASSERT_TRUE(in.Failed()) << c.name;
+        EXPECT_EQ(in.Error()->message, c.message) << c.name;
+        EXPECT_EQ(m.GetEnhMetaFileBits(), SmallMetafile()) << c.name;
+        EXPECT_EQ(m.m_reservedBlock[0], 7) << c.name;
+    }
 }

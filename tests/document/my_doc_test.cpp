@@ -199,9 +199,13 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
 
     struct Case {
         const char* file;
-        const char* message;
+        std::string message;
     };
-    for (const Case& c : {Case{"cut.kelv", "Unexpected file format."}, Case{"none.kelv", "Failed to open document."}}) {
+    const Case cases[] = {
+        {"cut.kelv", "Unexpected file format.\nletter count 1 exceeds the data left at byte offset 8"},
+        {"none.kelv", "Failed to open document.\ncannot open " + Path("none.kelv") + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
         ScriptedUi messages;
         CMyDoc failed;
         failed.SetUiServices(&messages);
@@ -211,15 +215,44 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
     }
 }
 
-TEST_F(MyDocTest, DamagedReloadLeavesTheCompositionAsItWas) {
+TEST_F(MyDocTest, DamagedReloadReportsWhereAndLeavesTheDocumentAsItWas) {
     ui.paths.push_back(Path("good.kelv"));
     doc.OnFileSaveAs();
-    WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
-    CMyDoc reloaded;
-    ASSERT_TRUE(reloaded.OnOpenDocument(dir / "good.kelv"));
-    EXPECT_FALSE(reloaded.OnOpenDocument(dir / "cut.kelv"));
-    EXPECT_EQ(reloaded.m_composition.m_words.size(), 2u);
-    EXPECT_EQ(reloaded.m_documentPath, Path("good.kelv"));
+    const auto good = ReadBytes(dir / "good.kelv");  // pieces of 3 and 1 letters, 532 bytes
+    auto onePieceMore = good;
+    onePieceMore[0] = 3;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    // The last two fail after whole pieces were read: none of them may stay.
+    const Case cases[] = {
+        {"cut inside the piece count", {2, 0}, "unexpected end of data at byte offset 0"},
+        {"cut inside the second piece", std::vector<uint8_t>(good.begin(), good.begin() + 400),
+         "unexpected end of data at byte offset 398"},
+        {"one piece more than stored", onePieceMore, "unexpected end of data at byte offset 532"},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi messages;
+        CMyDoc reloaded;
+        reloaded.SetUiServices(&messages);
+        ASSERT_TRUE(reloaded.OnOpenDocument(dir / "good.kelv"));
+        const Word* firstPiece = reloaded.m_composition.m_words[0].get();
+        reloaded.SetModifiedFlag(true);
+        WriteBytes(dir / "damaged.kelv", c.bytes);
+
+        EXPECT_FALSE(reloaded.OnOpenDocument(dir / "damaged.kelv")) << c.name;
+        EXPECT_THAT(messages.errors, ::testing::ElementsAre(std::string("Unexpected file format.\n") + c.reason));
+        ASSERT_EQ(reloaded.m_composition.m_words.size(), 2u) << c.name;
+        EXPECT_EQ(reloaded.m_composition.m_words[0].get(), firstPiece) << c.name;
+        EXPECT_EQ(reloaded.m_composition.m_words[1]->m_letters.size(), 1u) << c.name;
+        EXPECT_EQ(reloaded.m_wordCount, 2) << c.name;
+        EXPECT_EQ(reloaded.m_documentPath, Path("good.kelv")) << c.name;
+        EXPECT_EQ(reloaded.GetPathName(), dir / "good.kelv") << c.name;
+        EXPECT_EQ(reloaded.GetTitle(), "good.kelv") << c.name;
+        EXPECT_TRUE(reloaded.IsModified()) << c.name;
+    }
 }
 
 TEST_F(MyDocTest, ANewDocumentStoresAnEmptyComposition) {

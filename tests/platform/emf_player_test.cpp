@@ -36,9 +36,12 @@ std::string Dump(const Shape& s) {
 
 std::vector<std::string> Play(emf::Writer& w) {
     const auto read = emf::Read(w.Finish());
-    EXPECT_TRUE(read.ok()) << read.error;
-    auto picture = emf::PlayToPicture(read.metafile);
     std::vector<std::string> out;
+    if (!read.ok()) {
+        ADD_FAILURE() << read.error().message;
+        return out;
+    }
+    auto picture = emf::PlayToPicture(*read);
     if (picture)
         for (const auto& s : picture->shapes) out.push_back(Dump(s));
     return out;
@@ -124,7 +127,7 @@ TEST(EmfPlayer, PolyPolygonsAndEllipsesFillAndStrokeInOneShape) {
 TEST(EmfPlayer, FrameComesFromTheHeaderInDeviceUnits) {
     const auto read = emf::Read(samples::Squares());
     ASSERT_TRUE(read.ok());
-    const auto frame = emf::FrameInDevice(read.metafile.header);
+    const auto frame = emf::FrameInDevice(read->header);
     ASSERT_TRUE(frame);
     EXPECT_NEAR(frame->Width(), 100, 0.01);
     EXPECT_NEAR(frame->Height(), 100, 0.01);

@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/emf/record_codec.h"
@@ -43,11 +45,19 @@ std::vector<uint8_t> WithRecord(const emf::Record& record) {
     return w.Finish();
 }
 
-void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& what) {
-    const emf::ReadResult read = emf::Read(bytes);
-    EXPECT_FALSE(read.ok()) << what;
-    EXPECT_NE(read.error.find("at byte offset"), std::string::npos) << what << ": " << read.error;
-    EXPECT_TRUE(read.metafile.records.empty()) << what;
+// Checks that the bytes are refused with an error naming its offset, the
+// expected one when given.
+void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& what,
+                   std::optional<size_t> expectedOffset = std::nullopt) {
+    const auto read = emf::Read(bytes);
+    ASSERT_FALSE(read.ok()) << what;
+    const platform::ReadError& error = read.error();
+    ASSERT_TRUE(error.offset) << what;
+    EXPECT_THAT(error.message, ::testing::EndsWith(" at byte offset " + std::to_string(*error.offset))) << what;
+    EXPECT_LE(*error.offset, bytes.size()) << what;
+    if (expectedOffset) {
+        EXPECT_EQ(*error.offset, *expectedOffset) << what << ": " << error.message;
+    }
     EXPECT_FALSE(Image::FromBytes(bytes, what).HasContent()) << what;
 }
 
@@ -56,17 +66,17 @@ void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& what) {
 TEST(EmfWriter, WritesHeaderWithCountsDeviceAndDescription) {
     const auto bytes = samples::Squares();
     const auto read = emf::Read(bytes);
-    ASSERT_TRUE(read.ok()) << read.error;
-    const emf::Header& h = read.metafile.header;
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    const emf::Header& h = read->header;
     EXPECT_EQ(h.bytes, bytes.size());
-    EXPECT_EQ(h.records, read.metafile.records.size() + 1);
+    EXPECT_EQ(h.records, read->records.size() + 1);
     EXPECT_EQ(h.handles, 3);  // index 0 and two brushes
     EXPECT_EQ(h.device, (emf::SizeL{1920, 1080}));
     EXPECT_EQ(h.millimeters, (emf::SizeL{508, 286}));
     EXPECT_EQ(h.description, u"Kelvasha3");
     EXPECT_EQ(h.frame, (emf::RectL{0, 0, 2646, 2648}));
     EXPECT_EQ(h.bounds, (emf::RectL{10, 10, 89, 89}));  // inclusive pixels of both shapes
-    EXPECT_TRUE(std::holds_alternative<emf::Eof>(read.metafile.records.back()));
+    EXPECT_TRUE(std::holds_alternative<emf::Eof>(read->records.back()));
     // The description is stored "Kelvasha3\0\0" right after the 108-byte header.
     EXPECT_EQ(U32At(bytes, 60), 11u);
     EXPECT_EQ(U32At(bytes, 64), 108u);
@@ -77,21 +87,21 @@ TEST(EmfWriter, FrameFollowsTheDrawingWhenNotGiven) {
     w.Rectangle({100, 200, 292, 308});
     const auto read = emf::Read(w.Finish());
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.metafile.header.bounds, (emf::RectL{100, 200, 291, 307}));
+    EXPECT_EQ(read->header.bounds, (emf::RectL{100, 200, 291, 307}));
     // 192 x 108 pixels at 1920 x 1080 pixels per 508 x 286 mm.
-    EXPECT_EQ(read.metafile.header.frame, (emf::RectL{2646, 5296, 7726, 8156}));
+    EXPECT_EQ(read->header.frame, (emf::RectL{2646, 5296, 7726, 8156}));
 }
 
 TEST(EmfWriter, RecordsReadBackAndEncodeToTheSameBytes) {
     const auto bytes = samples::EveryRecord();
     const auto read = emf::Read(bytes);
-    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_TRUE(read.ok()) << read.error().message;
     std::vector<uint8_t> again;
-    emf::EncodeRecord(read.metafile.header, again);
-    for (const auto& r : read.metafile.records) emf::EncodeRecord(r, again);
+    emf::EncodeRecord(read->header, again);
+    for (const auto& r : read->records) emf::EncodeRecord(r, again);
     EXPECT_EQ(again, bytes);
 
-    const auto& records = read.metafile.records;
+    const auto& records = read->records;
     ASSERT_EQ(records.size(), 38u);
     EXPECT_EQ(std::get<emf::SetWindowExtEx>(records[2]).size, (emf::SizeL{1000, 2000}));
     EXPECT_EQ(std::get<emf::ModifyWorldTransform>(records[9]).xform, (emf::Xform{1, 0.5f, 0, 1, 0, 0}));
@@ -99,7 +109,7 @@ TEST(EmfWriter, RecordsReadBackAndEncodeToTheSameBytes) {
     EXPECT_EQ(std::get<emf::PolyBezierTo>(records[18]).points, (std::vector<emf::PointL>{{40, 140}, {10, 120}, {0, 100}}));
     EXPECT_EQ(std::get<emf::RestoreDC>(records[22]).value, 0xFFFFFFFFu);
     EXPECT_EQ(std::get<emf::PolyPolygon>(records[26]).counts, (std::vector<uint32_t>{3, 4}));
-    EXPECT_EQ(emf::Read(bytes).metafile.header.description, std::u16string(u"Kelvasha3\0title", 15));
+    EXPECT_EQ(emf::Read(bytes)->header.description, std::u16string(u"Kelvasha3\0title", 15));
 }
 
 TEST(EmfReader, WidensCompactPointsAndKeepsUnknownRecordsAsTheirType) {
@@ -108,8 +118,8 @@ TEST(EmfReader, WidensCompactPointsAndKeepsUnknownRecordsAsTheirType) {
     w.Add(emf::PolyPolyline16{{}, {2, 1}, {{1, 2}, {3, 4}, {5, 6}}});
     w.Add(emf::Unknown{70});  // a comment record
     const auto read = emf::Read(w.Finish());
-    ASSERT_TRUE(read.ok()) << read.error;
-    const auto& records = read.metafile.records;
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    const auto& records = read->records;
     EXPECT_EQ(std::get<emf::Polygon16>(records[0]).points,
               (std::vector<emf::PointL>{{-3, 4}, {32767, -32768}, {0, 9}}));
     EXPECT_EQ(std::get<emf::PolyPolyline16>(records[1]).points, (std::vector<emf::PointL>{{1, 2}, {3, 4}, {5, 6}}));
@@ -126,32 +136,33 @@ TEST(EmfReader, RefusesDamagedFiles) {
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> damage;
+        size_t offset;  // of the record refused
     };
     const Case cases[] = {
-        {"empty file", [](auto& b) { b.clear(); }},
-        {"bad signature", [](auto& b) { PutU32(b, 40, 0x12345678); }},
-        {"first record not a header", [](auto& b) { PutU32(b, 0, 3); }},
-        {"header shorter than its fields", [](auto& b) { PutU32(b, 4, 80); }},
-        {"header size past the end", [](auto& b) { PutU32(b, 4, 0x7FFFFFF0); }},
-        {"declared bytes past the end", [](auto& b) { PutU32(b, 48, U32At(b, 48) + 4); }},
-        {"description past the header", [](auto& b) { PutU32(b, 60, 0x40000000); }},
-        {"record size 0", [=](auto& b) { PutU32(b, polygon + 4, 0); }},
-        {"record size not a multiple of 4", [=](auto& b) { PutU32(b, polygon + 4, 30); }},
-        {"record size past the end", [=](auto& b) { PutU32(b, polygon + 4, 0x7FFFFFF0); }},
-        {"huge point count", [=](auto& b) { PutU32(b, polygon + 24, 0x40000000); }},
-        {"point count one too many", [=](auto& b) { PutU32(b, polygon + 24, 5); }},
-        {"second header", [=](auto& b) { PutU32(b, polygon, 1); }},
-        {"no end record", [=](auto& b) { PutU32(b, eof, 70); }},
+        {"empty file", [](auto& b) { b.clear(); }, 0},
+        {"bad signature", [](auto& b) { PutU32(b, 40, 0x12345678); }, 0},
+        {"first record not a header", [](auto& b) { PutU32(b, 0, 3); }, 0},
+        {"header shorter than its fields", [](auto& b) { PutU32(b, 4, 80); }, 0},
+        {"header size past the end", [](auto& b) { PutU32(b, 4, 0x7FFFFFF0); }, 0},
+        {"declared bytes past the end", [](auto& b) { PutU32(b, 48, U32At(b, 48) + 4); }, 0},
+        {"description past the header", [](auto& b) { PutU32(b, 60, 0x40000000); }, 0},
+        {"record size 0", [=](auto& b) { PutU32(b, polygon + 4, 0); }, polygon},
+        {"record size not a multiple of 4", [=](auto& b) { PutU32(b, polygon + 4, 30); }, polygon},
+        {"record size past the end", [=](auto& b) { PutU32(b, polygon + 4, 0x7FFFFFF0); }, polygon},
+        {"huge point count", [=](auto& b) { PutU32(b, polygon + 24, 0x40000000); }, polygon},
+        {"point count one too many", [=](auto& b) { PutU32(b, polygon + 24, 5); }, polygon},
+        {"second header", [=](auto& b) { PutU32(b, polygon, 1); }, polygon},
+        {"no end record", [=](auto& b) { PutU32(b, eof, 70); }, good.size()},
         {"end record too short", [=](auto& b) {
              PutU32(b, eof + 4, 8);
              b.resize(eof + 8);
              PutU32(b, 48, static_cast<uint32_t>(b.size()));
-         }},
+         }, eof},
     };
     for (const auto& c : cases) {
         auto bytes = good;
         c.damage(bytes);
-        ExpectRefused(bytes, c.what);
+        ExpectRefused(bytes, c.what, c.offset);
     }
 }
 

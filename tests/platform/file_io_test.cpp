@@ -14,7 +14,7 @@ TEST(FileIo, WritesAndReadsWholeFiles) {
     EXPECT_FALSE(WriteFileAtomically(dir / "a.bin", bytes));
     auto read = ReadWholeFile(dir / "a.bin");
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.bytes, bytes);
+    EXPECT_EQ(*read, bytes);
     // No temporary file is left beside the target.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -32,11 +32,20 @@ TEST(FileIo, ReplacingKeepsTheOldPermissions) {
 TEST(FileIo, MissingFileAndMissingFolderReportTheReason) {
     TempDir dir;
     auto read = ReadWholeFile(dir / "none");
-    EXPECT_FALSE(read.ok());
-    EXPECT_NE(read.error.find("No such file"), std::string::npos);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, "cannot open " + (dir / "none").string() + ": No such file or directory");
+    EXPECT_FALSE(read.error().offset);
     auto failure = WriteFileAtomically(dir / "no-folder" / "a.bin", std::vector<uint8_t>{1});
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find("No such file"), std::string::npos);
+}
+
+TEST(FileIo, AFolderOpensButCannotBeRead) {
+    TempDir dir;
+    auto read = ReadWholeFile(dir.path());
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, "cannot read " + dir.path().string() + ": Is a directory");
+    EXPECT_FALSE(read.error().offset);
 }
 
 TEST(FileIo, FailedWriteLeavesTheOldFileByteForByte) {

@@ -68,8 +68,8 @@ TEST(Image, WriterFilesReadBackRenderTheSamePixels) {
     const auto read = emf::Read(bytes);
     ASSERT_TRUE(read.ok());
     std::vector<uint8_t> again;
-    emf::EncodeRecord(read.metafile.header, again);
-    for (const auto& r : read.metafile.records) emf::EncodeRecord(r, again);
+    emf::EncodeRecord(read->header, again);
+    for (const auto& r : read->records) emf::EncodeRecord(r, again);
     auto first = Render(Image::FromBytes(bytes, "a"), 64, 64);
     auto second = Render(Image::FromBytes(again, "b"), 64, 64);
     EXPECT_GT(CountOpaque(*first), 100);

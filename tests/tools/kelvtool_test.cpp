@@ -60,10 +60,19 @@ TEST(KelvtoolDump, DamagedFileGivesOneLineAndExitOne) {
     auto bytes = SampleDocument();
     bytes.resize(100);
     WriteBytes(dir / "cut.kelv", bytes);
-    for (const std::string& file : {std::string("cut.kelv"), std::string("missing.kelv")}) {
-        auto result = Kelvtool("dump " + Quoted((dir / file).string()));
-        EXPECT_EQ(result.exitCode, 1) << file;
-        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    const std::string cut = (dir / "cut.kelv").string(), missing = (dir / "missing.kelv").string();
+    struct Case {
+        std::string file;
+        std::string line;
+    };
+    const Case cases[] = {
+        {cut, "kelvtool: " + cut + ": damaged document: letter count 2 exceeds the data left at byte offset 8\n"},
+        {missing, "kelvtool: cannot open " + missing + ": No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        auto result = Kelvtool("dump " + Quoted(c.file));
+        EXPECT_EQ(result.exitCode, 1) << c.file;
+        EXPECT_EQ(result.out, c.line);
     }
 }
 

@@ -3,14 +3,16 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 
-#include "platform/base/file_io.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/image.h"
 #include "tools/kelvtool/commands.h"
+#include "tools/kelvtool/input_file.h"
 
 namespace {
 
@@ -39,19 +41,14 @@ std::string RectText(const emf::RectL& r) {
            std::to_string(r.bottom);
 }
 
-bool LoadMetafile(const std::string& path, emf::Metafile& out) {
-    platform::ReadResult file = platform::ReadWholeFile(path);
-    if (!file.ok()) {
-        std::fprintf(stderr, "kelvtool: %s\n", file.error.c_str());
-        return false;
-    }
-    emf::ReadResult read = emf::Read(file.bytes);
+// Reads the file's metafile or prints the one-line reason to standard error.
+std::optional<emf::Metafile> LoadMetafile(const std::string& path, std::span<const uint8_t> bytes) {
+    auto read = emf::Read(bytes);
     if (!read.ok()) {
-        std::fprintf(stderr, "kelvtool: %s: damaged metafile: %s\n", path.c_str(), read.error.c_str());
-        return false;
+        std::fprintf(stderr, "kelvtool: %s: damaged metafile: %s\n", path.c_str(), read.error().message.c_str());
+        return std::nullopt;
     }
-    out = std::move(read.metafile);
-    return true;
+    return std::move(read).value();
 }
 
 bool ParseSide(const std::string& text, int32_t& out) {
@@ -73,9 +70,11 @@ int RunEmfInfo(const Args& args) {
         std::fprintf(stderr, "usage: kelvtool emf-info IN.emf\n");
         return 2;
     }
-    emf::Metafile mf;
-    if (!LoadMetafile(args[0], mf)) return 1;
-    const emf::Header& h = mf.header;
+    const auto bytes = ReadInputFile(args[0]);
+    if (!bytes) return 1;
+    const auto mf = LoadMetafile(args[0], *bytes);
+    if (!mf) return 1;
+    const emf::Header& h = mf->header;
     std::printf("bounds %s\n", RectText(h.bounds).c_str());
     std::printf("frame %s\n", RectText(h.frame).c_str());
     std::printf("device %d %d\n", h.device.cx, h.device.cy);
@@ -84,7 +83,7 @@ int RunEmfInfo(const Args& args) {
     std::printf("description \"%s\"\n", DescriptionText(h.description).c_str());
     RecordCounter counter;
     counter.Play(h);
-    emf::PlayAll(mf, counter);
+    emf::PlayAll(*mf, counter);
     for (const auto& [type, count] : counter.Counts())
         std::printf("%s %d\n", emf::RecordTypeName(type).c_str(), count);
     return 0;
@@ -96,10 +95,9 @@ int RunEmfRender(const Args& args) {
         std::fprintf(stderr, "usage: kelvtool emf-render IN.emf OUT.png WIDTH HEIGHT (sides 1..100000)\n");
         return 2;
     }
-    emf::Metafile mf;
-    if (!LoadMetafile(args[0], mf)) return 1;
-    platform::ReadResult file = platform::ReadWholeFile(args[0]);
-    const auto image = platform::gfx::Image::FromBytes(file.bytes, args[0]);
+    const auto bytes = ReadInputFile(args[0]);
+    if (!bytes || !LoadMetafile(args[0], *bytes)) return 1;
+    const auto image = platform::gfx::Image::FromBytes(*bytes, args[0]);
     if (!image.HasContent()) {
         std::fprintf(stderr, "kelvtool: %s: %s\n", args[0].c_str(), image.Error().c_str());
         return 1;

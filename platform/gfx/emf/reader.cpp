@@ -7,12 +7,7 @@ namespace platform::gfx::emf {
 
 namespace {
 
-ReadResult Fail(const std::string& why, size_t offset) {
-    ReadResult result;
-    result.error = why + " at byte offset " + std::to_string(offset);
-    result.errorOffset = offset;
-    return result;
-}
+ReadError Fail(const char* why, size_t offset) { return ReadError::AtOffset(why, offset); }
 
 struct Frame {
     uint32_t type = 0;
@@ -32,15 +27,14 @@ const char* FrameAt(const ByteCursor& file, Frame& frame) {
 
 }  // namespace
 
-ReadResult Read(std::span<const uint8_t> bytes) {
+Result<Metafile> Read(std::span<const uint8_t> bytes) {
     ByteCursor file(bytes);
     Frame frame;
     if (const char* why = FrameAt(file, frame)) return Fail(why, 0);
     if (frame.type != static_cast<uint32_t>(RecordType::Header) || frame.size < kMinHeaderSize)
         return Fail("not an enhanced metafile (no header record)", 0);
 
-    ReadResult result;
-    Metafile& mf = result.metafile;
+    Metafile mf;
     bool ended = false;
     while (!ended) {
         const size_t offset = file.Offset();
@@ -64,7 +58,7 @@ ReadResult Read(std::span<const uint8_t> bytes) {
         ended = frame.type == static_cast<uint32_t>(RecordType::Eof);
         mf.records.push_back(std::move(decoded));
     }
-    return result;
+    return mf;
 }
 
 }  // namespace platform::gfx::emf

@@ -5,22 +5,14 @@
 // count inside a record. A damaged file gives an error with the byte offset
 // where it failed and no partial metafile. Nothing here throws.
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
+#include "platform/base/result.h"
 #include "platform/gfx/emf/records.h"
 
 namespace platform::gfx::emf {
 
-struct ReadResult {
-    Metafile metafile;  // empty unless ok()
-    std::string error;  // "<reason> at byte offset <n>"; empty on success
-    size_t errorOffset = 0;
-    bool ok() const { return error.empty(); }
-};
-
-ReadResult Read(std::span<const uint8_t> bytes);
+Result<Metafile> Read(std::span<const uint8_t> bytes);
 
 }  // namespace platform::gfx::emf

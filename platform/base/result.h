@@ -1,0 +1,51 @@
+#pragma once
+// What a reader gives back: either the value it read or the error that
+// stopped it. Readers report every failure this way and never throw.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace platform {
+
+struct ReadError {
+    // The whole text for the user: "<reason> at byte offset <n>" when the
+    // failure has a place in the bytes, the system's reason when the file
+    // itself could not be read.
+    std::string message;
+    // Where in the bytes the read failed; none for a file that could not be read.
+    std::optional<size_t> offset;
+
+    static ReadError AtOffset(const std::string& reason, size_t offset) {
+        return {reason + " at byte offset " + std::to_string(offset), offset};
+    }
+};
+
+template <class T>
+class Result {
+public:
+    // Implicit both ways, so a reader returns either its value or its error.
+    Result(T value) : state_(std::move(value)) {}
+    Result(ReadError error) : state_(std::move(error)) {}
+
+    bool ok() const { return std::holds_alternative<T>(state_); }
+
+    // The value read; only when ok().
+    T& value() & { return std::get<T>(state_); }
+    const T& value() const& { return std::get<T>(state_); }
+    T&& value() && { return std::get<T>(std::move(state_)); }
+    T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    // Why the read failed; only when !ok().
+    const ReadError& error() const { return std::get<ReadError>(state_); }
+
+private:
+    std::variant<T, ReadError> state_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "tools/kelvtool/input_file.h"
+
+#include <cstdio>
+
+#include "platform/base/file_io.h"
+
+std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path) {
+    auto file = platform::ReadWholeFile(path);
+    if (!file.ok()) {
+        std::fprintf(stderr, "kelvtool: %s\n", file.error().message.c_str());
+        return std::nullopt;
+    }
+    return std::move(file).value();
+}
