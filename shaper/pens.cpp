@@ -25,4 +25,9 @@ const Pen* FindPen(int number) {
 
 const Pen& Pen01() { return kPens[0]; }
 
+ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words) {
+    if (!pen.shape) return {input.penX, input.baselineY};
+    return pen.shape(input, words);
+}
+
 }  // namespace shaper

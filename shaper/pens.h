@@ -27,4 +27,8 @@ std::span<const Pen> Pens();
 const Pen* FindPen(int number);
 const Pen& Pen01();
 
+// Lays the text out with `pen` at the end of `words`. A pen without a shaper
+// appends nothing and leaves the pen and the baseline where they were.
+ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words);
+
 }  // namespace shaper

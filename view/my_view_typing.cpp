@@ -75,7 +75,8 @@ void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
     shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
     m_wordGap = shaper::WordGapAt(m_glyphScale);
     if (m_initialised == kInitialisedView) {
-        const shaper::ShapingResult placed = pen.shape({text, m_penX, m_baselineY, m_glyphScale, m_wordGap}, m_words);
+        const shaper::ShapingResult placed =
+            shaper::ShapeText(pen, {text, m_penX, m_baselineY, m_glyphScale, m_wordGap}, m_words);
         m_penX = placed.penX;
         m_baselineY = placed.baselineY;
         PushUndoSnapshot();

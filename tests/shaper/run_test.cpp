@@ -55,6 +55,16 @@ TEST(PenTable, EachPenIsOneRowFoundByItsNumber) {
     EXPECT_EQ(FindPen(1), nullptr);
 }
 
+TEST(PenTable, APenWithoutAShaperLaysNothingOut) {
+    const Pen& pen10 = *FindPen(kPen10Number);
+    ASSERT_EQ(pen10.shape, nullptr);
+    WordList words;
+    const ShapingResult placed = ShapeText(pen10, Input(u"\u0628\u0628", 321.0f), words);
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(placed.penX, 321.0f);
+    EXPECT_EQ(placed.baselineY, 200.0f);
+}
+
 }  // namespace
 
 namespace {

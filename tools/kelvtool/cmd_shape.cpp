@@ -113,7 +113,7 @@ int RunShape(const Args& args) {
     }
     WordList words;
     const shaper::ShapingResult placed =
-        options.pen->shape({platform::ToUtf16(text), options.penX, options.baselineY, options.glyphScale,
+        shaper::ShapeText(*options.pen, {platform::ToUtf16(text), options.penX, options.baselineY, options.glyphScale,
                             shaper::WordGapAt(options.glyphScale)},
                            words);
     for (size_t p = 0; p < words.size(); ++p)
