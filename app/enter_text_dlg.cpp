@@ -81,7 +81,6 @@ void EnetrTextDlg::OnInitDialog() {
     if (index < 0 || index >= m_penCombo->count()) index = m_penCombo->findText(Text(shaper::Pen01().label));
     m_penCombo->setCurrentIndex(index);
     m_penIndex = index;
-    m_penText = m_penCombo->itemText(index).toStdU16String();
     ok_->setFocus();
 }
 
@@ -118,7 +117,6 @@ std::optional<int> EnetrTextDlg::ChosenPenNumber() const {
 
 void EnetrTextDlg::OnSelchangePenCombo(int index) {
     m_penIndex = index;
-    m_penText = m_penCombo->itemText(index).toStdU16String();
     bool notInstalled = !pen10Available_ && m_penIndex == kNotInstalledIndex;
     profile_.WriteProfileInt(res::kPenListSection, res::kPenListEntry, notInstalled ? 0 : m_penIndex);
 }

@@ -28,7 +28,6 @@ public:
     std::optional<int> ChosenPenNumber() const;
 
     int m_penIndex = 0;
-    std::u16string m_penText;
     std::u16string m_text;  // line breaks as CR LF
     int m_anchorX = 0;      // screen point the dialog centres on; 0 or less: no placing
     int m_anchorY = 0;

@@ -1,10 +1,10 @@
 #include "app/frame_view_services.h"
 
-#include "glyphs/glyph_catalogue.h"
 #include "app/enter_text_dlg.h"
 #include "app/letter_size_combo.h"
 #include "app/main_frame.h"
 #include "app/my_app.h"
+#include "glyphs/glyph_catalogue.h"
 #include "resources/command_ids.h"
 
 platform::Profile& FrameViewServices::GetProfile() { return app_.GetProfile(); }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/command_icons.h"
-#include "glyphs/glyph_catalogue.h"
 #include "app/letter_size_combo.h"
 #include "app/my_app.h"
+#include "glyphs/glyph_catalogue.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/ui/tool_bar.h"
@@ -133,7 +133,8 @@ void CMainFrame::SaveUserToolBars() const {
 
 void CMainFrame::LoadUserToolBars() {
     platform::Profile& profile = App().GetProfile();
-    int count = std::min(profile.GetProfileInt(res::kWorkspaceSection, res::kUserToolBarCountEntry, 0), kMaxUserToolBars);
+    int count =
+        std::min(profile.GetProfileInt(res::kWorkspaceSection, res::kUserToolBarCountEntry, 0), kMaxUserToolBars);
     for (int i = 0; i < count; ++i) {
         QString name = QString::fromStdString(
             profile.GetProfileString(res::kWorkspaceSection, UserToolBarEntry(i, "Name").toStdString()));

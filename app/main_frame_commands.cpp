@@ -92,7 +92,8 @@ void CMainFrame::OnExportQuality() {
     Eprt_Qualty_Dlg dialog(profile);
     dialog.m_quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
     dialog.m_qualityText = QString::number(dialog.m_quality);
-    if (dialog.DoModal() == IDOK) profile.WriteProfileInt(res::kProgramSection, res::kExportQualityEntry, dialog.m_quality);
+    if (dialog.DoModal() == IDOK)
+        profile.WriteProfileInt(res::kProgramSection, res::kExportQualityEntry, dialog.m_quality);
 }
 
 void CMainFrame::OnCustomizeToolbars() {

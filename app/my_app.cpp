@@ -4,9 +4,9 @@
 
 #include "app/about_dlg.h"
 #include "app/child_frame.h"
-#include "glyphs/glyph_catalogue.h"
 #include "app/main_frame.h"
 #include "document/my_doc.h"
+#include "glyphs/glyph_catalogue.h"
 #include "platform/base/profile.h"
 #include "platform/ui/doc_template.h"
 #include "resources/command_ids.h"

@@ -7,7 +7,6 @@
 // move snapshots between the two stacks and show copies of them. The bottom
 // of the undo stack is the composition as it was loaded or started.
 
-#include <memory>
 #include <vector>
 
 #include "document/word.h"

@@ -56,7 +56,7 @@ void CMyDoc::SetModifiedFlag(bool modified) {
 
 bool CMyDoc::OnNewDocument() {
     if (!Document::OnNewDocument()) return false;
-    m_composition.Load({});
+    DeleteContents();
     return true;
 }
 

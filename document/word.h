@@ -20,6 +20,6 @@ public:
     int32_t m_letterCount = 0;
 };
 
-// An ordered list of pieces: a view's composition, a document's loaded
-// pieces, the clipboard or an undo snapshot.
+// An ordered list of pieces: the composition, one of its undo snapshots or
+// the clipboard.
 using WordList = std::vector<std::unique_ptr<Word>>;

@@ -10,7 +10,7 @@ struct Pen01Placer {
     float runStart;    // where a line break sends the pen back to
     float gap;         // the word gap
     float glyphScale;  // every placed letter's and mark's scale
-    float& baselineY;  // the view's baseline, moved by line breaks
+    float& baselineY;  // the run's baseline, moved by line breaks
 
     // Places the letters of `word` from the last to the first, with their marks.
     void PlacePiece(Word& word);

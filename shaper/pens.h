@@ -2,7 +2,6 @@
 // The pens a text can be typed with: one row per pen, with the number its
 // letters carry, the entry the text dialog shows and its shaping run.
 
-#include <optional>
 #include <span>
 
 #include "document/word.h"

@@ -7,19 +7,24 @@
 
 namespace shaper {
 
+// Where a new view types from, and its glyph scale.
+inline constexpr float kStartPenX = 500.0f;
+inline constexpr float kStartBaselineY = 200.0f;
+inline constexpr float kStartGlyphScale = 0.04f;
+
 struct ShapingInput {
-    std::u16string text;  // UTF-16, line breaks as CR LF
-    float penX;           // where the text starts, logical units
-    float baselineY;      // the baseline of its first line
-    float glyphScale;     // every new letter's and mark's scale
-    float wordGap;        // the gap between pieces, and per blank typed
+    std::u16string text;    // UTF-16, line breaks as CR LF
+    float penX = 0;         // where the text starts, logical units
+    float baselineY = 0;    // the baseline of its first line
+    float glyphScale = 0;   // every new letter's and mark's scale
+    float wordGap = 0;      // the gap between pieces, and per blank typed
 };
 
 // Where the run left the pen (after the text) and the baseline (moved by
 // line breaks).
 struct ShapingResult {
-    float penX;
-    float baselineY;
+    float penX = 0;
+    float baselineY = 0;
 };
 
 // The word gap at a glyph scale: scale × 100 / 3 in single precision.

@@ -5,15 +5,13 @@
 #include "platform/base/ui_services.h"
 #include "resources/cursor_ids.h"
 #include "resources/settings_names.h"
+#include "shaper/shaping_run.h"
 
 namespace {
 
 constexpr int32_t kStartPageWidth = 1400;
 constexpr int32_t kStartPageHeight = 800;
 constexpr int32_t kSizingPaints = 3;
-constexpr float kStartGlyphScale = 0.04f;
-constexpr float kStartPenX = 500.0f;
-constexpr float kStartBaselineY = 200.0f;
 constexpr float kStartWordGap = 30.0f;
 constexpr int kDefaultGrid = 1;
 
@@ -27,15 +25,13 @@ CMyView::CMyView(CMyDoc& document, ViewServices& services)
     ConnectMessageMap();
 }
 
-CMyDoc& CMyView::GetDocument() const { return static_cast<CMyDoc&>(View::GetDocument()); }
-
 void CMyView::OnInitialUpdate() {
     SetZoomSizes(kStartPageWidth, kStartPageHeight);
     LoadCursors();
     m_sizingPaints = kSizingPaints;
-    m_glyphScale = kStartGlyphScale;
-    m_penX = kStartPenX;
-    m_baselineY = kStartBaselineY;
+    m_glyphScale = shaper::kStartGlyphScale;
+    m_penX = shaper::kStartPenX;
+    m_baselineY = shaper::kStartBaselineY;
     m_wordGap = kStartWordGap;
     m_grid = services_.GetProfile().GetProfileInt(res::kCanvasSection, res::kGridEntry, kDefaultGrid);
     if (GetWindow()) GetWindow()->SetFrameTitle(kViewTitle);

@@ -53,8 +53,8 @@ class CMyView : public CZoomView {
 public:
     CMyView(CMyDoc& document, ViewServices& services);
 
-    CMyDoc& GetDocument() const;
-    Composition& GetComposition() const { return composition_; }
+    Composition& GetComposition() { return composition_; }
+    const Composition& GetComposition() const { return composition_; }
 
     void OnInitialUpdate() override;
     void OnDraw(Surface& dc) override;

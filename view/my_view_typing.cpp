@@ -25,6 +25,7 @@ void CMyView::OnRButtonUp(uint32_t, Point point) {
     if (!toolCancelled && !m_rightClickHandled && m_typeMode && !zoomToolArmed) RequestText(screen);
     m_rightClickHandled = 0;
 }
+
 bool CMyView::DisarmSymbolTools() {
     bool armed = false;
     for (uint8_t tool : m_symbolTools) armed = armed || tool;

@@ -18,7 +18,9 @@ bool Document::OnOpenDocument(const std::filesystem::path& path) {
         ReportError(std::string(kFailedToOpen) + "\n" + file.error().message);
         return false;
     }
-    if (!file->empty()) {
+    if (file->empty()) {
+        DeleteContents();
+    } else {
         auto ar = Archive::ForLoading(*file);
         Serialize(ar);
         if (ar.Failed()) {

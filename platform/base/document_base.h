@@ -24,6 +24,8 @@ public:
     // leaves the archive failed must replace none of the document's content.
     virtual void Serialize(Archive& ar) = 0;
     virtual bool OnNewDocument();
+    // Empties the document: an empty file holds an empty document.
+    virtual void DeleteContents() {}
     // Reads the file through Serialize unless it is empty. On failure reports
     // "Failed to open document." with the system's reason, or "Unexpected file
     // format." with the archive's first error and its byte offset, each on a

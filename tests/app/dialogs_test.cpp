@@ -65,7 +65,7 @@ TEST_F(EnterText, ListsThePensByAvailabilityAndStartsOnTheStoredIndex) {
         RunDialog(dialog, [] {});
         EXPECT_EQ(Entries(*dialog.m_penCombo), c.entries);
         EXPECT_EQ(dialog.m_penIndex, 1);
-        EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), c.selected);
+        EXPECT_EQ(dialog.m_penCombo->itemText(dialog.m_penIndex), c.selected);
         EXPECT_EQ(dialog.ChosenPenNumber(), c.pen);
     }
 }
@@ -79,7 +79,7 @@ TEST_F(EnterText, PickingStoresTheIndexAtOnceAndTheMissingPenAsZero) {
     {
         EnetrTextDlg dialog(true, settings);
         RunDialog(dialog, [&] { Pick(*dialog.m_penCombo, 1); }, false);
-        EXPECT_TRUE(QString::fromStdU16String(dialog.m_penText).endsWith("01"));
+        EXPECT_EQ(dialog.ChosenPenNumber(), shaper::kPen01Number);
     }
     EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", -1), 1);
     EnetrTextDlg dialog(true, settings);
@@ -88,7 +88,7 @@ TEST_F(EnterText, PickingStoresTheIndexAtOnceAndTheMissingPenAsZero) {
         dialog.m_penCombo->setEditText(QStringLiteral("10"));
         Pick(*dialog.m_penCombo, 0);
     });
-    EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), kPen10);
+    EXPECT_EQ(dialog.m_penCombo->itemText(dialog.m_penIndex), kPen10);
     EXPECT_EQ(dialog.ChosenPenNumber(), shaper::kPen10Number);
     EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", -1), 0);
 }
@@ -99,7 +99,7 @@ TEST_F(EnterText, AStoredIndexNamingNoEntrySelectsPenOneWithoutWriting) {
         EnetrTextDlg dialog(true, settings);
         RunDialog(dialog, [] {});
         EXPECT_EQ(dialog.m_penCombo->currentText(), kPen01);
-        EXPECT_EQ(QString::fromStdU16String(dialog.m_penText), kPen01);
+        EXPECT_EQ(dialog.m_penCombo->itemText(dialog.m_penIndex), kPen01);
         EXPECT_EQ(settings.GetProfileInt("font_id", "Font_q", 0), stored);
     }
 }

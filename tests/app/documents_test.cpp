@@ -31,6 +31,17 @@ TEST_F(Documents, SavedAsThenClosedThenReopenedFromTheRecentFiles) {
     ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
     EXPECT_EQ(ui.saveRequests, (std::vector<std::string>{"Save as a didurizez (*.kelv) file"}));
     ASSERT_TRUE(std::filesystem::exists(path + ".kelv"));
+    // Saved through the dialog, it still offers Save; saved to its own path, it does not.
+    const auto enabled = [this](int id) {
+        Frame().UpdateCommandUI();
+        return Frame().Actions().Action(id)->isEnabled();
+    };
+    EXPECT_TRUE(enabled(ID_FILE_SAVE));
+    EXPECT_TRUE(enabled(ID_FILE_SAVE_AS));
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_FALSE(enabled(ID_FILE_SAVE));
+    EXPECT_FALSE(enabled(ID_FILE_SAVE_AS));
 
     Frame().GetActiveChild()->close();
     FlushDeletes();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <deque>
 
+#include "document/kelv_file.h"
+#include "platform/base/archive.h"
 #include "platform/base/ui_services.h"
 #include "tests/support/cmd_ui_state.h"
 #include "tests/support/file_size_limit.h"
@@ -193,9 +195,9 @@ TEST_F(MyDocTest, OpenFillsTheCompositionAndStartsItsHistory) {
 TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
     WriteBytes(dir / "empty.kelv", {});
     WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
-    CMyDoc empty;
-    ASSERT_TRUE(empty.OnOpenDocument(dir / "empty.kelv"));
-    EXPECT_TRUE(empty.m_composition.m_words.empty());
+    ASSERT_TRUE(doc.OnOpenDocument(dir / "empty.kelv"));
+    EXPECT_TRUE(doc.m_composition.m_words.empty()) << "an empty file holds an empty document";
+    EXPECT_FALSE(doc.m_composition.CanUndo());
 
     struct Case {
         const char* file;
@@ -253,6 +255,32 @@ TEST_F(MyDocTest, DamagedReloadReportsWhereAndLeavesTheDocumentAsItWas) {
         EXPECT_EQ(reloaded.GetTitle(), "good.kelv") << c.name;
         EXPECT_TRUE(reloaded.IsModified()) << c.name;
     }
+}
+
+TEST_F(MyDocTest, ResavingAnOpenedFileRenumbersItsLettersAndMarksThemSaved) {
+    // A letter stored with a wrong address and record fields of its own.
+    WordList stored;
+    stored.push_back(std::make_unique<Word>());
+    auto letter = std::make_unique<Letters>();
+    letter->m_wordIndex = 57;
+    letter->m_indexInWord = -9;
+    letter->m_metrics.boxWidth = 40.0f;
+    letter->m_reservedFlag4 = true;
+    stored[0]->m_letters.push_back(std::move(letter));
+    auto original = platform::Archive::ForStoring();
+    StoreWordList(original, stored);
+    WriteBytes(dir / "old.kelv", original.Bytes());
+
+    ASSERT_TRUE(doc.OnOpenDocument(dir / "old.kelv"));
+    doc.OnFileSave();
+    auto resaved = LoadWordList(ReadBytes(dir / "old.kelv"));
+    ASSERT_TRUE(resaved.ok()) << resaved.error().message;
+    const Letters& back = *resaved->words.at(0)->m_letters.at(0);
+    EXPECT_EQ(back.m_wordIndex, 0);
+    EXPECT_EQ(back.m_indexInWord, 0);
+    EXPECT_TRUE(back.m_savedFlag);
+    EXPECT_FALSE(back.m_reservedFlag4);
+    EXPECT_EQ(back.m_savedMetrics.boxWidth, 40.0f);
 }
 
 TEST_F(MyDocTest, ANewDocumentStoresAnEmptyComposition) {

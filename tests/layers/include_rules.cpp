@@ -21,7 +21,8 @@ const std::vector<Layer> kLayers = {
     {"platform/gfx",     false, {"platform/base"}},
     {"platform/gfx/qt",  true,  {"platform/base", "platform/gfx"}},
     {"platform/view",    false, {"platform/base", "platform/gfx"}},
-    {"platform/ui",      true,  {"platform/base", "platform/gfx", "platform/gfx/qt", "platform/view", "resources"}},
+    {"platform/ui",      true,  {"platform/base", "platform/base/qt", "platform/gfx", "platform/gfx/qt", "platform/view",
+                                 "resources"}},
     {"document",      false, {"metrics", "platform/base", "platform/gfx", "resources"}},
     {"glyphs",        false, {"metrics", "platform/base", "platform/gfx"}},
     {"shaper",        false, {"metrics", "document"}},
@@ -30,7 +31,8 @@ const std::vector<Layer> kLayers = {
     {"view",          false, {"export", "variants", "shaper", "glyphs", "metrics", "document", "platform/base",
                               "platform/gfx", "platform/view", "resources"}},
     {"app",           true,  {"view", "export", "variants", "shaper", "glyphs", "document", "metrics", "platform/ui",
-                              "platform/view", "platform/gfx/qt", "platform/gfx", "platform/base", "resources"}},
+                              "platform/view", "platform/gfx/qt", "platform/gfx", "platform/base/qt", "platform/base",
+                              "resources"}},
 };
 
 // Tests, benchmarks, tools and fuzz targets may include anything.
@@ -38,15 +40,6 @@ constexpr std::array<std::string_view, 4> kUncheckedFolders = {"tests", "bench",
 
 bool IsUnder(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
-}
-
-const Layer* LayerNamed(std::string_view folder) {
-    const auto found = std::ranges::find(kLayers, folder, &Layer::folder);
-    return found == kLayers.end() ? nullptr : &*found;
-}
-
-bool MayInclude(const Layer& layer, std::string_view folder) {
-    return folder == layer.folder || std::ranges::find(layer.may_include, folder) != layer.may_include.end();
 }
 
 // What is wrong with one include of a file in `layer`, or nothing.
@@ -65,6 +58,15 @@ std::string FaultOf(const Layer& layer, const IncludeLine& include) {
 }  // namespace
 
 std::span<const Layer> LayerTable() { return kLayers; }
+
+const Layer* LayerNamed(std::string_view folder) {
+    const auto found = std::ranges::find(kLayers, folder, &Layer::folder);
+    return found == kLayers.end() ? nullptr : &*found;
+}
+
+bool MayInclude(const Layer& layer, std::string_view folder) {
+    return folder == layer.folder || std::ranges::find(layer.may_include, folder) != layer.may_include.end();
+}
 
 std::string_view FolderOf(std::string_view path) {
     std::string_view best;

@@ -24,6 +24,10 @@ std::span<const Layer> LayerTable();
 std::string_view FolderOf(std::string_view path);
 // True for the folders whose files may include anything: tests, benchmarks, tools, fuzz targets.
 bool IsUnchecked(std::string_view folder);
+// The row of a checked folder, or null.
+const Layer* LayerNamed(std::string_view folder);
+// Whether files of `layer` may use those of `folder`: its own or one it may include.
+bool MayInclude(const Layer& layer, std::string_view folder);
 // True for an angle include of Qt: a class header (<QString>) or a module one (<QtCore/QString>).
 bool IsQtHeader(std::string_view angle_path);
 

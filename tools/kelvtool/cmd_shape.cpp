@@ -16,16 +16,12 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// A new view's pen position, baseline and glyph scale.
-constexpr float kStartPenX = 500.0f;
-constexpr float kStartBaselineY = 200.0f;
-constexpr float kStartGlyphScale = 0.04f;
-
+// A new view's pen position, baseline and glyph scale unless the options say otherwise.
 struct ShapeOptions {
     const shaper::Pen* pen = &shaper::Pen01();
-    float penX = kStartPenX;
-    float baselineY = kStartBaselineY;
-    float glyphScale = kStartGlyphScale;
+    float penX = shaper::kStartPenX;
+    float baselineY = shaper::kStartBaselineY;
+    float glyphScale = shaper::kStartGlyphScale;
     std::string text;
 };
 
