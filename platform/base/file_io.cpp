@@ -1,67 +1,12 @@
 #include "platform/base/file_io.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/system_reason.h"
+
 namespace platform {
-
-namespace {
-
-std::string SystemReason(const std::string& action, const std::filesystem::path& path, int err) {
-    return action + " " + path.string() + ": " + std::strerror(err);
-}
-
-// Closes a descriptor and removes the temporary file unless released.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(std::string pattern) : name_(std::move(pattern)) { fd_ = ::mkstemp(name_.data()); }
-    ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!released_) ::unlink(name_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int fd() const { return fd_; }
-    const std::string& name() const { return name_; }
-    int Close() {
-        int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-    void Release() { released_ = true; }
-
-private:
-    std::string name_;
-    int fd_ = -1;
-    bool released_ = false;
-};
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// New files get the permissions any program's new file gets under the umask.
-mode_t CurrentUmask() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-}  // namespace
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -79,23 +24,6 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
     ::close(fd);
     if (failure) return *std::move(failure);
     return bytes;
-}
-
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    TemporaryFile temp((folder / ("." + path.filename().string() + ".XXXXXX")).string());
-    if (temp.fd() < 0) return SystemReason("cannot create a file in", folder, errno);
-
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(temp.fd(), old.st_mode & 07777);
-    else ::fchmod(temp.fd(), 0666 & ~CurrentUmask());
-
-    if (!WriteAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0) return SystemReason("cannot write", path, errno);
-    if (temp.Close() != 0) return SystemReason("cannot write", path, errno);
-    if (::rename(temp.name().c_str(), path.c_str()) != 0) return SystemReason("cannot replace", path, errno);
-    temp.Release();
-    return std::nullopt;
 }
 
 }  // namespace platform

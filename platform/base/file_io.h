@@ -16,10 +16,14 @@ namespace platform {
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 
-// Writes the bytes to a temporary file in the target's folder and renames it
-// over the target, so the old file stays byte for byte unless the new one is
-// complete. An existing target keeps its permission bits. Returns the
-// system's reason on failure.
+// Writes the bytes to a temporary file in the target's folder, syncs it and
+// renames it over the target, so the old file stays byte for byte unless the
+// new one is complete; then syncs the folder. A symbolic link stays and the
+// file at the end of its links is replaced (created when the link dangles).
+// An existing target keeps its permission bits and, where the process may
+// give it away, its owner; a hard link to it is broken. Temporary files a
+// killed save of the same target left are removed. Returns the system's
+// reason on failure, "File too large" past the file-size limit too.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace platform

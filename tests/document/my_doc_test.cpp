@@ -149,6 +149,7 @@ TEST_F(MyDocTest, FailedWriteKeepsTheOldFileTheFlagsAndReportsWhy) {
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_THAT(ui.errors[0], ::testing::StartsWith("Failed to save document.\n"));
     EXPECT_THAT(ui.errors[0], ::testing::HasSubstr("File too large"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
 }
 
 TEST_F(MyDocTest, FrameworkSaveOnClosingWritesToTheSaveAsPath) {

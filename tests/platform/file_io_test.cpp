@@ -1,6 +1,14 @@
 #include "platform/base/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <set>
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
@@ -53,12 +61,172 @@ TEST(FileIo, FailedWriteLeavesTheOldFileByteForByte) {
     const std::vector<uint8_t> old = {7, 7, 7, 7};
     WriteBytes(dir / "a.bin", old);
     std::optional<std::string> failure;
+    struct sigaction afterwards {};
     {
         FileSizeLimit limit(16);
         failure = WriteFileAtomically(dir / "a.bin", std::vector<uint8_t>(1000, 1));
+        sigaction(SIGXFSZ, nullptr, &afterwards);
     }
     ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find("cannot write"), std::string::npos);
+    EXPECT_EQ(*failure, "cannot write " + (dir / "a.bin").string() + ": File too large");
     EXPECT_EQ(ReadBytes(dir / "a.bin"), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(afterwards.sa_handler, SIG_DFL) << "the signal the limit raises is ignored only while writing";
+}
+
+namespace {
+
+size_t EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+std::set<std::string> NamesUnder(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.insert(entry.path().lexically_relative(folder).string());
+    return names;
+}
+
+}  // namespace
+
+TEST(FileIo, TheNextSaveRemovesStaleTemporaryFilesOfItsTargetOnly) {
+    TempDir dir;
+    WriteBytes(dir / ".a.kelv.kelvsave-AbC123", std::vector<uint8_t>(1000, 9));
+    const std::vector<std::string> others = {
+        ".a.kelv.kelvsave-AbC12",       ".a.kelv.kelvsave-AbC1234", ".a.kelv.kelvsave-AbC12-",
+        ".a.kelv.kelvsave-AbC123.kelv", ".b.kelv.kelvsave-AbC123",  "a.kelv.kelvsave-AbC123",
+        ".a.kelv.AbC123",
+    };
+    for (const auto& name : others) WriteBytes(dir / name, {1});
+
+    EXPECT_FALSE(WriteFileAtomically(dir / "a.kelv", std::vector<uint8_t>{2}));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".a.kelv.kelvsave-AbC123"));
+    for (const auto& name : others) EXPECT_EQ(ReadBytes(dir / name), std::vector<uint8_t>{1}) << name;
+    EXPECT_EQ(EntriesIn(dir.path()), others.size() + 1);
+}
+
+TEST(FileIo, ATemporaryFileAnotherSaveIsWritingStays) {
+    TempDir dir;
+    const auto busy = dir / ".a.kelv.kelvsave-Busy12";
+    WriteBytes(busy, {1});
+    int fd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_FALSE(WriteFileAtomically(dir / "a.kelv", std::vector<uint8_t>{2}));
+    EXPECT_TRUE(std::filesystem::exists(busy));
+    ::close(fd);
+}
+
+TEST(FileIo, ATargetNameOfTheLongestLengthIsSaved) {
+    TempDir dir;
+    const std::string name(NAME_MAX, 'n');
+    EXPECT_FALSE(WriteFileAtomically(dir / name, std::vector<uint8_t>{1}));
+    EXPECT_FALSE(WriteFileAtomically(dir / name, std::vector<uint8_t>{2}));
+    EXPECT_EQ(ReadBytes(dir / name), std::vector<uint8_t>{2});
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+namespace {
+
+constexpr auto kOwnerReadWrite = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+struct Link {
+    std::string at;
+    std::string to;
+};
+
+struct LinkCase {
+    const char* what;
+    std::vector<Link> links;
+    std::string saved;    // the path the save is given
+    std::string written;  // the file that gets the bytes
+};
+
+}  // namespace
+
+TEST(FileIo, SavingThroughSymbolicLinksWritesTheirTargetAndKeepsTheLinks) {
+    const LinkCase cases[] = {
+        {"a link into another folder", {{"b/link", "../a/doc"}}, "b/link", "a/doc"},
+        {"a chain of links", {{"b/first", "../a/doc"}, {"second", "b/first"}}, "second", "a/doc"},
+        {"a dangling link", {{"b/link", "../a/new"}}, "b/link", "a/new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::create_directories(dir / "a");
+        std::filesystem::create_directories(dir / "b");
+        WriteBytes(dir / "a/doc", {7, 7});
+        std::filesystem::permissions(dir / "a/doc", kOwnerReadWrite);
+        for (const auto& link : c.links) std::filesystem::create_symlink(link.to, dir / link.at);
+
+        EXPECT_FALSE(WriteFileAtomically(dir / c.saved, std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_EQ(ReadBytes(dir / c.written), (std::vector<uint8_t>{1, 2, 3}));
+        for (const auto& link : c.links) EXPECT_EQ(std::filesystem::read_symlink(dir / link.at), link.to) << link.at;
+        EXPECT_EQ(std::filesystem::status(dir / "a/doc").permissions(), kOwnerReadWrite);
+        std::set<std::string> expected = {"a", "b", "a/doc", c.written};
+        for (const auto& link : c.links) expected.insert(link.at);
+        EXPECT_EQ(NamesUnder(dir.path()), expected);
+    }
+}
+
+TEST(FileIo, ALoopOfLinksIsReportedAndLeftAsItIs) {
+    TempDir dir;
+    std::filesystem::create_symlink("b", dir / "a");
+    std::filesystem::create_symlink("a", dir / "b");
+    auto failure = WriteFileAtomically(dir / "a", std::vector<uint8_t>{1});
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("Too many levels of symbolic links"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "a"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "b"));
+    EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+namespace {
+
+constexpr uid_t kOtherUser = 12345;
+constexpr gid_t kOtherGroup = 12346;
+
+struct stat StatOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+// Acts as another user while it lives; only root may.
+class EffectiveUser {
+public:
+    explicit EffectiveUser(uid_t uid) { ok_ = ::seteuid(uid) == 0; }
+    ~EffectiveUser() {
+        if (ok_ && ::seteuid(0) != 0) std::abort();
+    }
+    EffectiveUser(const EffectiveUser&) = delete;
+    EffectiveUser& operator=(const EffectiveUser&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+}  // namespace
+
+TEST(FileIo, ReplacingKeepsTheOldOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempDir dir;
+    WriteBytes(dir / "a.bin", {1});
+    ASSERT_EQ(::chown((dir / "a.bin").c_str(), kOtherUser, kOtherGroup), 0);
+    EXPECT_FALSE(WriteFileAtomically(dir / "a.bin", std::vector<uint8_t>{2}));
+    EXPECT_EQ(ReadBytes(dir / "a.bin"), std::vector<uint8_t>{2});
+    EXPECT_EQ(StatOf(dir / "a.bin").st_uid, kOtherUser);
+    EXPECT_EQ(StatOf(dir / "a.bin").st_gid, kOtherGroup);
+}
+
+TEST(FileIo, AnOwnerTheUserMayNotGiveTheFileDoesNotStopTheSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may act as another user";
+    TempDir dir;
+    WriteBytes(dir / "a.bin", {1});
+    ASSERT_EQ(::chown(dir.path().c_str(), kOtherUser, kOtherGroup), 0);
+    EffectiveUser other(kOtherUser);
+    ASSERT_TRUE(other.ok());
+    EXPECT_FALSE(WriteFileAtomically(dir / "a.bin", std::vector<uint8_t>{2}));
+    EXPECT_EQ(ReadBytes(dir / "a.bin"), std::vector<uint8_t>{2});
+    EXPECT_EQ(StatOf(dir / "a.bin").st_uid, kOtherUser);
 }
