@@ -29,7 +29,7 @@ platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
     return loaded;
 }
 
-platform::Result<LoadedWords> LoadWordList(const std::vector<uint8_t>& bytes) {
+platform::Result<LoadedWords> LoadWordList(std::span<const uint8_t> bytes) {
     auto ar = platform::Archive::ForLoading(bytes);
     return ReadWordList(ar);
 }

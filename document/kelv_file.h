@@ -3,8 +3,9 @@
 // letter count and letter records. No header, version or trailer; bytes
 // after the last piece are ignored. A count of 0 or less reads nothing.
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "document/word.h"
 #include "platform/base/result.h"
@@ -12,6 +13,11 @@
 namespace platform {
 class Archive;
 }
+
+// The longest .kelv file opened. A letter is a 130-byte record, so even a
+// composition of thousands of letters is a few hundred KB; 2 MiB holds 16,000
+// letters. The bound also keeps a hostile file's cost small: see ReadWordList.
+inline constexpr size_t kMaxKelvFileBytes = size_t{2} << 20;
 
 // Writes the piece count and every piece; returns the count written.
 // Storing marks every letter saved, as its record keeps it: the saved flag
@@ -29,4 +35,4 @@ struct LoadedWords {
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar);
 
 // Reads a whole .kelv stream.
-platform::Result<LoadedWords> LoadWordList(const std::vector<uint8_t>& bytes);
+platform::Result<LoadedWords> LoadWordList(std::span<const uint8_t> bytes);
