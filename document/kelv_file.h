@@ -16,7 +16,10 @@ class Archive;
 
 // The longest .kelv file opened. A letter is a 130-byte record, so even a
 // composition of thousands of letters is a few hundred KB; 2 MiB holds 16,000
-// letters. The bound also keeps a hostile file's cost small: see ReadWordList.
+// letters. The bound also keeps what any file costs small in absolute terms:
+// loading takes at most 16 times the stream's length (see ReadWordList), 32
+// MiB at this bound, and opening a document, which also holds the file's
+// bytes and the undo history's copy of the list, at most 32 times, 64 MiB.
 inline constexpr size_t kMaxKelvFileBytes = size_t{2} << 20;
 
 // Writes the piece count and every piece; returns the count written.
@@ -32,6 +35,12 @@ struct LoadedWords {
 // Reads the piece count and the pieces into a new list. A damaged stream
 // gives the archive's first error, which names the problem and its byte
 // offset; nothing partly read survives.
+//
+// The heap it takes is at most 16 times the stream's length, counting the
+// archive's copy of the bytes. Empty pieces are the costliest: 4 bytes in the
+// stream each, but a pointer in the list and a Word of its own, 56 bytes with
+// the heap's block header, so every list is reserved at its exact length.
+// Letters take under 3 times their 130-byte records.
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar);
 
 // Reads a whole .kelv stream.
