@@ -28,8 +28,8 @@ void* Allocate(size_t size) noexcept {
     if (!block) return nullptr;
     *reinterpret_cast<size_t*>(block) = size;
     const size_t now = held.fetch_add(ChunkSize(size)) + ChunkSize(size);
-    for (size_t seen = peak.load(); now > seen && !peak.compare_exchange_weak(seen, now);) {
-    }
+    size_t seen = peak.load();
+    while (now > seen && !peak.compare_exchange_weak(seen, now)) continue;
     return block + kHeader;
 }
 
