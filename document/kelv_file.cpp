@@ -19,8 +19,9 @@ int32_t StoreWordList(platform::Archive& ar, WordList& words) {
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
     LoadedWords loaded;
     loaded.wordCount = ar.ReadInt32();
-    if (loaded.wordCount > 0)
-        ar.RequireRemaining(static_cast<uint64_t>(loaded.wordCount), kMinimumPieceSize, "piece count");
+    if (loaded.wordCount > 0 &&
+        ar.RequireRemaining(static_cast<uint64_t>(loaded.wordCount), kMinimumPieceSize, "piece count"))
+        loaded.words.reserve(static_cast<size_t>(loaded.wordCount));
     for (int32_t i = 0; i < loaded.wordCount && !ar.Failed(); ++i) {
         loaded.words.push_back(std::make_unique<Word>());
         loaded.words.back()->Serialize(ar);
@@ -29,7 +30,7 @@ platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
     return loaded;
 }
 
-platform::Result<LoadedWords> LoadWordList(const std::vector<uint8_t>& bytes) {
+platform::Result<LoadedWords> LoadWordList(std::span<const uint8_t> bytes) {
     auto ar = platform::Archive::ForLoading(bytes);
     return ReadWordList(ar);
 }

@@ -3,8 +3,9 @@
 // letter count and letter records. No header, version or trailer; bytes
 // after the last piece are ignored. A count of 0 or less reads nothing.
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "document/word.h"
 #include "platform/base/result.h"
@@ -12,6 +13,14 @@
 namespace platform {
 class Archive;
 }
+
+// The longest .kelv file opened. A letter is a 130-byte record, so even a
+// composition of thousands of letters is a few hundred KB; 2 MiB holds 16,000
+// letters. The bound also keeps what any file costs small in absolute terms:
+// loading takes at most 16 times the stream's length (see ReadWordList), 32
+// MiB at this bound, and opening a document, which also holds the file's
+// bytes and the undo history's copy of the list, at most 32 times, 64 MiB.
+inline constexpr size_t kMaxKelvFileBytes = size_t{2} << 20;
 
 // Writes the piece count and every piece; returns the count written.
 // Storing marks every letter saved, as its record keeps it: the saved flag
@@ -26,7 +35,13 @@ struct LoadedWords {
 // Reads the piece count and the pieces into a new list. A damaged stream
 // gives the archive's first error, which names the problem and its byte
 // offset; nothing partly read survives.
+//
+// The heap it takes is at most 16 times the stream's length, counting the
+// archive's copy of the bytes. Empty pieces are the costliest: 4 bytes in the
+// stream each, but a pointer in the list and a Word of its own, 56 bytes with
+// the heap's block header, so every list is reserved at its exact length.
+// Letters take under 3 times their 130-byte records.
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar);
 
 // Reads a whole .kelv stream.
-platform::Result<LoadedWords> LoadWordList(const std::vector<uint8_t>& bytes);
+platform::Result<LoadedWords> LoadWordList(std::span<const uint8_t> bytes);

@@ -66,6 +66,8 @@ bool CMyDoc::OnOpenDocument(const std::filesystem::path& path) {
     return true;
 }
 
+size_t CMyDoc::MaxFileBytes() const { return kMaxKelvFileBytes; }
+
 void CMyDoc::OnFileSave() {
     if (CharacterCount(m_documentPath) < kMinimumKnownPathLength) {
         SaveThroughDialog();

@@ -28,6 +28,7 @@ public:
     void Serialize(platform::Archive& ar) override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::filesystem::path& path) override;
+    size_t MaxFileBytes() const override;
     void DeleteContents() override { m_composition.Load({}); }
     bool IsModified() const override { return m_composition.IsModified(); }
     // Clearing the flag is a save that leaves Save offered: only Save to the

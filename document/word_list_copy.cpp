@@ -14,8 +14,10 @@ std::unique_ptr<Letters> CopyLetter(const Letters& source) {
 }
 
 void CopyWordList(const WordList& source, WordList& destination) {
+    destination.reserve(destination.size() + source.size());
     for (const auto& word : source) {
         auto piece = std::make_unique<Word>();
+        piece->m_letters.reserve(word->m_letters.size());
         for (const auto& letter : word->m_letters) piece->m_letters.push_back(CopyLetter(*letter));
         destination.push_back(std::move(piece));
     }

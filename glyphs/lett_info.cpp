@@ -4,8 +4,15 @@
 
 #include "platform/base/file_io.h"
 
+namespace {
+
+// Far above any pen's path text; a longer file gives an empty text.
+constexpr size_t kMaxLettInfoBytes = size_t{16} << 20;
+
+}  // namespace
+
 std::string ReadLettInfo(const std::filesystem::path& file) {
-    auto read = platform::ReadWholeFile(file);
+    auto read = platform::ReadWholeFile(file, kMaxLettInfoBytes);
     std::string text;
     if (!read.ok()) return text;
     std::string_view rest(reinterpret_cast<const char*>(read->data()), read->size());

@@ -13,7 +13,7 @@ bool Document::OnNewDocument() {
 }
 
 bool Document::OnOpenDocument(const std::filesystem::path& path) {
-    auto file = ReadWholeFile(path);
+    auto file = ReadWholeFile(path, MaxFileBytes());
     if (!file.ok()) {
         ReportError(std::string(kFailedToOpen) + "\n" + file.error().message);
         return false;

@@ -3,6 +3,7 @@
 // flag, and the framework's own open and save of the document's file, which
 // call the document's Serialize and report failures to the user.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,10 +28,14 @@ public:
     // Empties the document: an empty file holds an empty document.
     virtual void DeleteContents() {}
     // Reads the file through Serialize unless it is empty. On failure reports
-    // "Failed to open document." with the system's reason, or "Unexpected file
-    // format." with the archive's first error and its byte offset, each on a
-    // second line, and returns false; the document then stays as it was.
+    // "Failed to open document." with the system's reason (a file that is not
+    // a regular file or is longer than MaxFileBytes is refused before it is
+    // read), or "Unexpected file format." with the archive's first error and
+    // its byte offset, each on a second line, and returns false; the document
+    // then stays as it was.
     virtual bool OnOpenDocument(const std::filesystem::path& path);
+    // The longest file this kind of document opens.
+    virtual size_t MaxFileBytes() const = 0;
     // The framework's own save (used on closing): writes the file through
     // Serialize and clears the modified flag on success.
     virtual bool OnSaveDocument(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 // text with the system's reason (a read error without a byte offset);
 // nothing here throws.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,7 +15,11 @@
 
 namespace platform {
 
-Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+// Reads a regular file whole. Anything else (a folder, a device, a FIFO) is
+// refused before a byte is read, and so is a file longer than maxBytes; no
+// more than maxBytes + 1 bytes are ever read, so a file that grows while it
+// is read is refused too.
+Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
 
 // Writes the bytes to a temporary file in the target's folder, syncs it and
 // renames it over the target, so the old file stays byte for byte unless the

@@ -7,20 +7,8 @@
 
 namespace platform::gfx {
 
-namespace {
-
-constexpr uintmax_t kMaxFileBytes = 64u << 20;  // far above any glyph picture
-
-}  // namespace
-
 Image::Image(const std::filesystem::path& path) : source_(path.string()) {
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxFileBytes) {
-        error_ = "file too large for a picture";
-        return;
-    }
-    auto file = ReadWholeFile(path);
+    auto file = ReadWholeFile(path, kMaxPictureFileBytes);
     if (!file.ok()) {
         error_ = file.error().message;
         return;

@@ -3,6 +3,7 @@
 // load. A file that is missing, unreadable or damaged gives an image without
 // content, which draws nothing. Whoever holds an image owns it.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,9 @@
 namespace platform::gfx {
 
 class Surface;
+
+// The longest picture file read: far above any glyph picture.
+inline constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
 
 class Image {
 public:

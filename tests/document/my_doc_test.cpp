@@ -218,6 +218,33 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
     }
 }
 
+TEST_F(MyDocTest, DevicesAndFilesLongerThanAnyCompositionAreRefusedBeforeReading) {
+    // Zeros are a piece count of 0 and ignored trailing bytes: a valid file
+    // of any length.
+    WriteBytes(dir / "longest.kelv", std::vector<uint8_t>(kMaxKelvFileBytes, 0));
+    WriteBytes(dir / "too-long.kelv", std::vector<uint8_t>(kMaxKelvFileBytes + 1, 0));
+    ASSERT_TRUE(doc.OnOpenDocument(dir / "longest.kelv")) << ::testing::PrintToString(ui.errors);
+    EXPECT_TRUE(doc.m_composition.m_words.empty());
+
+    struct Case {
+        std::filesystem::path file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {dir / "too-long.kelv", "longer than " + std::to_string(kMaxKelvFileBytes) + " bytes"},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi messages;
+        CMyDoc failed;
+        failed.SetUiServices(&messages);
+        EXPECT_FALSE(failed.OnOpenDocument(c.file));
+        EXPECT_THAT(messages.errors,
+                    ::testing::ElementsAre("Failed to open document.\ncannot read " + c.file.string() + ": " + c.reason));
+        EXPECT_TRUE(failed.GetPathName().empty());
+    }
+}
+
 TEST_F(MyDocTest, DamagedReloadReportsWhereAndLeavesTheDocumentAsItWas) {
     ui.paths.push_back(Path("good.kelv"));
     doc.OnFileSaveAs();

@@ -68,6 +68,7 @@ TEST(KelvtoolDump, DamagedFileGivesOneLineAndExitOne) {
     const Case cases[] = {
         {cut, "kelvtool: " + cut + ": damaged document: letter count 2 exceeds the data left at byte offset 8\n"},
         {missing, "kelvtool: cannot open " + missing + ": No such file or directory\n"},
+        {"/dev/zero", "kelvtool: cannot read /dev/zero: not a regular file\n"},
     };
     for (const Case& c : cases) {
         auto result = Kelvtool("dump " + Quoted(c.file));

@@ -21,7 +21,7 @@ std::string FieldText(bool v) { return v ? "1" : "0"; }
 
 // Loads a document or prints the one-line reason to standard error.
 std::optional<LoadedWords> Load(const std::string& path) {
-    const auto bytes = ReadInputFile(path);
+    const auto bytes = ReadInputFile(path, kMaxKelvFileBytes);
     if (!bytes) return std::nullopt;
     auto loaded = LoadWordList(*bytes);
     if (!loaded.ok()) {

@@ -70,7 +70,7 @@ int RunEmfInfo(const Args& args) {
         std::fprintf(stderr, "usage: kelvtool emf-info IN.emf\n");
         return 2;
     }
-    const auto bytes = ReadInputFile(args[0]);
+    const auto bytes = ReadInputFile(args[0], platform::gfx::kMaxPictureFileBytes);
     if (!bytes) return 1;
     const auto mf = LoadMetafile(args[0], *bytes);
     if (!mf) return 1;
@@ -95,7 +95,7 @@ int RunEmfRender(const Args& args) {
         std::fprintf(stderr, "usage: kelvtool emf-render IN.emf OUT.png WIDTH HEIGHT (sides 1..100000)\n");
         return 2;
     }
-    const auto bytes = ReadInputFile(args[0]);
+    const auto bytes = ReadInputFile(args[0], platform::gfx::kMaxPictureFileBytes);
     if (!bytes || !LoadMetafile(args[0], *bytes)) return 1;
     const auto image = platform::gfx::Image::FromBytes(*bytes, args[0]);
     if (!image.HasContent()) {
