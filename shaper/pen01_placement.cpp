@@ -65,11 +65,17 @@ struct PieceWalk {
         letter.m_x = placer.pen + m.entryDx;
         letter.m_y = y + m.entryDy;
         y = m.exitY + letter.m_y;
-        float exitLessGap = (m.exitX - placer.gap) + letter.m_x;
+        StepPastPiece(m.exitX, letter.m_x);
+        PlaceMarkPen01(letter, Placement::First, placer.glyphScale);
+    }
+
+    // Moves the pen from the first letter's exit, the letter standing at `x`,
+    // past the piece and the gaps that follow it.
+    void StepPastPiece(float exitX, float x) {
+        float exitLessGap = (exitX - placer.gap) + x;
         placer.pen = static_cast<float>(static_cast<double>(exitLessGap) -
                                         (kPieceGaps * static_cast<double>(placer.gap) +
-                                         static_cast<double>(letter.m_pieceAdvance)));
-        PlaceMarkPen01(letter, Placement::First, placer.glyphScale);
+                                         static_cast<double>(first.m_pieceAdvance)));
     }
 };
 
@@ -82,7 +88,15 @@ void Pen01Placer::PlacePiece(Word& word) {
     for (size_t index = count; index-- > 0;) {
         Letters& letter = *word.m_letters[index];
         letter.m_shapeAltCopy = letter.m_hasShapeAlternates;
-        if (letter.m_glyphKey == kNoGlyph) continue;
+        if (letter.m_glyphKey == kNoGlyph) {
+            // A keyless letter is not placed. A keyless first letter still
+            // moves the pen past the piece, as a first letter with zero
+            // metrics standing at the pen would: skipped like the others, it
+            // would leave the pen at the piece's end and the next piece
+            // would be drawn over this one.
+            if (count > 1 && index == 0) walk.StepPastPiece(0.0f, pen);
+            continue;
+        }
         letter.m_scale = glyphScale;
         letter.m_markScale = glyphScale;
         if (count == 1 && letter.m_glyphKey == kLineBreakKey)

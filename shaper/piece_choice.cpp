@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "document/float_to_int.h"
+
 namespace shaper {
 
 namespace {
@@ -21,10 +23,10 @@ void PieceAdvance::Add(Letters& letter) {
     const GlyphMetrics& m = letter.m_metrics;
     switch (letter.m_positionCode) {
         case kFinal:
-            m_sum = static_cast<int>(static_cast<float>(m_sum) + m.exitX);
+            m_sum = TruncToInt(static_cast<float>(m_sum) + m.exitX);
             break;
         case kMedial:
-            m_sum = static_cast<int>(static_cast<float>(m_sum) + JoinedAdvance(m));
+            m_sum = TruncToInt(static_cast<float>(m_sum) + JoinedAdvance(m));
             break;
         case kInitial:
             letter.m_pieceAdvance = JoinedAdvance(m) + static_cast<float>(m_sum);

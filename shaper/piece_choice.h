@@ -24,7 +24,8 @@ int32_t PositionCodeOf(size_t index, size_t count);
 // The piece advance: the width from the last letter's join point to the first
 // letter's exit point, summed as the letters are chosen from the last to the
 // first, each with the metrics it has when chosen. The sum is truncated to a
-// whole unit after each letter but the first.
+// whole unit after each letter but the first, held in the integer range; a
+// sum that is not a number counts as 0.
 class PieceAdvance {
 public:
     void Add(Letters& letter);

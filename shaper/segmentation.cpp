@@ -1,5 +1,6 @@
 #include "shaper/segmentation.h"
 
+#include "document/float_to_int.h"
 #include "shaper/char_class.h"
 
 namespace shaper {
@@ -29,7 +30,7 @@ struct Segmenter {
     void AddBlank() {
         if (PieceHasLetter() && !closed) ++piece;
         closed = true;
-        blankUnits = static_cast<int>(static_cast<float>(blankUnits) + wordGap);
+        blankUnits = TruncToInt(static_cast<float>(blankUnits) + wordGap);
     }
 
     void MakeLetter(char16_t c) {

@@ -13,7 +13,8 @@ using LetterList = std::vector<std::unique_ptr<Letters>>;
 
 // Makes one letter per kept character of `text`, each with its code, the
 // index of its piece (counting from `firstPieceIndex`) and the blank units
-// typed before it, `wordGap` units per blank, truncated after each blank.
+// typed before it, `wordGap` units per blank, truncated after each blank
+// and held in the integer range (a gap that is not a number gives none).
 LetterList SegmentTextPen01(const std::u16string& text, int firstPieceIndex, float wordGap);
 
 // Moves the letters into new pieces appended to `words`, one piece per piece

@@ -1,6 +1,7 @@
 // The canvas's paint: the first paints size the page; then the grid and the
 // glyphs go through the zoom mapping, and every box, outline, handle and
-// guide line is drawn in client pixels on the client area.
+// guide line is drawn in client pixels on the client area. A letter or mark
+// without a finite box draws nothing.
 
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/image.h"
 #include "view/device_units.h"
+#include "view/finite_box.h"
 #include "view/my_view.h"
 
 namespace {
@@ -86,6 +88,7 @@ void CMyView::DrawGrid(Surface& dc) const {
 }
 
 void CMyView::DrawLetter(Surface& dc, Surface& client, const Letters& letter) const {
+    if (!HasFiniteEdges(letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight)) return;
     if (const platform::gfx::Image* image = services_.Glyphs().GetGlyphImage(letter.m_glyphKey))
         dc.DrawImage(*image, {letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight});
     DrawLetterBoxes(client, letter);
@@ -120,6 +123,7 @@ void CMyView::DrawLetterBoxes(Surface& client, const Letters& letter) const {
 void CMyView::DrawMark(Surface& dc, Surface& client, const Letters& letter) const {
     if (!letter.m_hasMark || letter.m_noSeparateMark || letter.m_markDeleted) return;
     const GlyphMetrics mark = GetGlyphMetrics(letter.m_markKey, letter.m_markScale);
+    if (!HasFiniteEdges(letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight)) return;
     if (const platform::gfx::Image* image = services_.Glyphs().GetGlyphImage(letter.m_markKey))
         dc.DrawImage(*image, {letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight});
     if (!letter.m_markSelected || letter.m_locked || m_markDragging || m_movingSelection || m_resizeMode) return;

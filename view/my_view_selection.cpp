@@ -2,6 +2,7 @@
 
 #include "metrics/glyph_metrics.h"
 #include "view/device_units.h"
+#include "view/finite_box.h"
 #include "view/my_view.h"
 
 namespace {
@@ -9,10 +10,11 @@ namespace {
 // Client pixels of repaint around a changed selection.
 constexpr float kSelectionPadding = 10.0f;
 
-// The running extremes of boxes; empty until a box is added.
+// The running extremes of boxes with finite edges; empty until such a box is added.
 class Extent {
 public:
     void Add(float x, float y, float width, float height) {
+        if (!HasFiniteEdges(x, y, width, height)) return;
         if (!any_) {
             box_ = {.right = x + width, .left = x, .top = y, .bottom = y + height};
             any_ = true;

@@ -173,9 +173,9 @@ void CZoomView::ZoomFit() {
     const float pageRatio = float(m_totalLog.cx) / float(m_totalLog.cy);
     const float windowRatio = float(window.cx) / float(window.cy);
     if (pageRatio > windowRatio)
-        fitted.cy = static_cast<int32_t>(float(fitted.cx) / pageRatio);
+        fitted.cy = TruncToInt(float(fitted.cx) / pageRatio);
     else if (pageRatio < windowRatio)
-        fitted.cx = static_cast<int32_t>(float(fitted.cy) * pageRatio);
+        fitted.cx = TruncToInt(float(fitted.cy) * pageRatio);
     if (fitted.cx <= 0 || fitted.cy <= 0) return;
     m_totalDev = fitted;
     m_zoomScale = float(m_totalDev.cx) / float(m_unzoomedSize.cx);

@@ -24,9 +24,11 @@ TEST(KelvtoolShape, TakesScalePenBaselineAndEscapes) {
 }
 
 TEST(KelvtoolShape, RefusesBadArguments) {
-    for (const std::string& args : {std::string("shape"), std::string("shape --pen 10 a"),
-                                    std::string("shape --scale x a"), std::string("shape a b"),
-                                    std::string("shape ") + Quoted("\xd8")}) {
+    for (const std::string& args :
+         {std::string("shape"), std::string("shape --pen 10 a"), std::string("shape --scale x a"),
+          std::string("shape a b"), std::string("shape ") + Quoted("\xd8"), std::string("shape --scale nan a"),
+          std::string("shape --scale inf a"), std::string("shape --scale -inf a"), std::string("shape --scale 1e39 a"),
+          std::string("shape --scale 0 a"), std::string("shape --scale -0.04 a")}) {
         auto result = Kelvtool(args);
         EXPECT_EQ(result.exitCode, 2) << args;
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
@@ -44,4 +46,12 @@ TEST(KelvtoolShape, GivesEveryLetterOfASentenceAKey) {
     ASSERT_EQ(result.exitCode, 0) << result.out;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 33) << result.out;
     EXPECT_THAT(result.out, ::testing::Not(HasSubstr("key=-1")));
+}
+
+TEST(KelvtoolShape, HelpPrintsTheUsage) {
+    for (const char* option : {"--help", "-h"}) {
+        auto result = Kelvtool(std::string("shape ") + option);
+        EXPECT_EQ(result.exitCode, 0) << option;
+        EXPECT_EQ(result.out, "usage: kelvtool shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n") << option;
+    }
 }

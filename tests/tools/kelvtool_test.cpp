@@ -41,12 +41,13 @@ TEST(KelvtoolDump, PrintsOneLinePerLetterWithEveryFieldInRecordOrder) {
     std::vector<std::string> lines;
     for (size_t start = 0, end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(result.out.substr(start, end - start));
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_THAT(lines[0], ::testing::StartsWith("W0 L0 m_code=1576 m_glyphKey=10 m_reservedInt1=0 m_positionCode=0 "
                                                 "m_indexInWord=-1 m_wordIndex=-1 m_x=0.1 m_y=0 "));
     EXPECT_THAT(lines[1], HasSubstr("W0 L1 m_code=1577 "));
     EXPECT_THAT(lines[1], HasSubstr(" m_deleted=1 "));
-    EXPECT_THAT(lines[2], ::testing::StartsWith("W2 L0 "));
+    EXPECT_EQ(lines[2], "W1 letters=0") << "a piece without letters is shown";
+    EXPECT_THAT(lines[3], ::testing::StartsWith("W2 L0 "));
     EXPECT_THAT(lines[0], ::testing::EndsWith(" m_savedFlag=1 m_reservedFlag4=0 m_savedMetrics.boxWidth=12.5 "
                                               "m_savedMetrics.boxHeight=3 m_savedMetrics.entryDx=-1 "
                                               "m_savedMetrics.entryDy=0 m_savedMetrics.exitX=0.04 "

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "metrics/glyph_metrics.h"
 #include "tests/view/view_fixture.h"
@@ -131,6 +132,55 @@ TEST_F(Drawing, MarksDrawAtTheirScaleAndNeverForALetterWhoseDotsAreItsOwn) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0",
                                                   "Rectangle 30 5 " + std::to_string(box.right) + " " +
                                                       std::to_string(box.bottom)}));
+}
+
+// A letter or mark loaded with a value that is not a number, or with an edge
+// past the float range, draws exactly what the paint draws without it.
+TEST_F(Drawing, ALetterOrMarkWithoutAFiniteBoxDrawsNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    using Change = void (*)(Letters&, float);
+    const Change letterValues[] = {
+        [](Letters& l, float v) { l.m_x = v; },
+        [](Letters& l, float v) { l.m_y = v; },
+        [](Letters& l, float v) { l.m_metrics.boxWidth = v; },
+        [](Letters& l, float v) { l.m_metrics.boxHeight = v; },
+        [](Letters& l, float) { l.m_x = l.m_metrics.boxWidth = 3e38f; },  // the right edge overflows
+    };
+    const Change markValues[] = {
+        [](Letters& l, float v) { l.m_markX = v; },
+        [](Letters& l, float v) { l.m_markY = v; },
+        [](Letters& l, float v) { l.m_markScale = v; },
+    };
+    const Change withoutLetter = [](Letters& l, float) { l.m_deleted = true; };
+    const Change withoutMark = [](Letters& l, float) { l.m_hasMark = false; };
+    services.images.emplace_back(1, platform::gfx::Image());
+    view->m_grid = 0;  // no grid lines in the calls compared
+    // The paint calls with the second letter changed by `change`.
+    const auto paintWith = [this](Change change, float value) {
+        view->m_words.clear();
+        view->m_words.push_back(Piece(2));
+        for (auto& letter : view->m_words[0]->m_letters) {
+            letter->m_selected = letter->m_markSelected = letter->m_hasMark = true;
+            letter->m_markKey = 1;
+            letter->m_markScale = 0.04f;
+            letter->m_markX = letter->m_x + 20.0f;
+            letter->m_markY = 5.0f;
+        }
+        change(LetterAt(0, 1), value);
+        Paint();
+        std::vector<std::string> calls = paintDC.Calls();
+        calls.insert(calls.end(), window.clientCalls.begin(), window.clientCalls.end());
+        return calls;
+    };
+    const auto drawnWithoutLetter = paintWith(withoutLetter, 0.0f);
+    const auto drawnWithoutMark = paintWith(withoutMark, 0.0f);
+    ASSERT_EQ(CountPrefix(drawnWithoutMark, "DrawImage"), 3u);
+    for (float value : {nan, inf, -inf}) {
+        for (size_t k = 0; k < std::size(letterValues); ++k)
+            EXPECT_EQ(paintWith(letterValues[k], value), drawnWithoutLetter) << "letter value " << k << " = " << value;
+        for (size_t k = 0; k < std::size(markValues); ++k)
+            EXPECT_EQ(paintWith(markValues[k], value), drawnWithoutMark) << "mark value " << k << " = " << value;
+    }
 }
 
 TEST_F(Drawing, ResizeFrameWithItsTwoHandles) {

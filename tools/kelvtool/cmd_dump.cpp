@@ -42,6 +42,8 @@ int RunDump(const Args& args) {
     if (!doc) return 1;
     for (size_t w = 0; w < doc->words.size(); ++w) {
         const auto& letters = doc->words[w]->m_letters;
+        // A piece without letters still gets a line, so an emptied piece shows.
+        if (letters.empty()) std::printf("W%zu letters=0\n", w);
         for (size_t l = 0; l < letters.size(); ++l) {
             std::string line = "W" + std::to_string(w) + " L" + std::to_string(l);
             auto print = [&line](const char* name, auto& value) { line += std::string(" ") + name + "=" + FieldText(value); };

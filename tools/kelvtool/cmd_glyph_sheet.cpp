@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/float_to_int.h"
 #include "glyphs/glyph_name_table.h"
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/bitmap.h"
@@ -56,7 +57,7 @@ std::vector<int> GlyphKeysOfFolder(const std::filesystem::path& folder) {
 }
 
 void Marker(gfx::Surface& s, gfx::PointD p, gfx::Color color) {
-    const int x = int(std::lround(p.x)), y = int(std::lround(p.y));
+    const int x = TruncToInt(std::round(p.x)), y = TruncToInt(std::round(p.y));
     s.SelectPen({gfx::PenStyle::Solid, 1, color});
     s.SelectSolidBrush(color);
     s.Rectangle({x - kMarkerRadius, y - kMarkerRadius, x + kMarkerRadius + 1, y + kMarkerRadius + 1});
@@ -90,8 +91,8 @@ void DrawCell(gfx::Surface& s, int key, const gfx::Image& image, platform::Point
     const platform::RectF box{float(left), float(top), float(m.boxWidth * scale), float(m.boxHeight * scale)};
     s.SelectPen({gfx::PenStyle::Solid, 1, kBoxGrey});
     s.SelectHollowBrush();
-    s.Rectangle({int(std::floor(left)) - 1, int(std::floor(top)) - 1, int(std::ceil(left + box.width)) + 1,
-                 int(std::ceil(top + box.height)) + 1});
+    s.Rectangle({TruncToInt(std::floor(left)) - 1, TruncToInt(std::floor(top)) - 1,
+                 TruncToInt(std::ceil(left + box.width)) + 1, TruncToInt(std::ceil(top + box.height)) + 1});
     image.Draw(s, box);
     if (GetGlyphMetrics(key, 1.0f) == GlyphMetrics{}) return;
     Marker(s, {left - m.entryDx * scale, top - m.entryDy * scale}, kEntryGreen);

@@ -1,5 +1,6 @@
 // kelvtool shape: lays a text out with the shaper and prints every letter.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -15,6 +16,7 @@ using platform::ShortestDecimal;
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr const char* kUsage = "usage: kelvtool shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n";
 
 // A new view's pen position, baseline and glyph scale unless the options say otherwise.
 struct ShapeOptions {
@@ -23,6 +25,7 @@ struct ShapeOptions {
     float baselineY = shaper::kStartBaselineY;
     float glyphScale = shaper::kStartGlyphScale;
     std::string text;
+    bool help = false;
 };
 
 // The pen of a name ("01"), when it has a shaper.
@@ -55,23 +58,34 @@ std::string Unescape(const std::string& s) {
     return out;
 }
 
-// Reads the options and the text; false on a usage error.
+// Takes the value of one option; false when the option refuses it. Every
+// metric and the word gap are the scale times a constant, so the scale must
+// be a positive finite number.
+bool TakeOption(const std::string& option, const std::string& value, ShapeOptions& options) {
+    if (option == "--pen") {
+        options.pen = PenNamed(value);
+        return options.pen != nullptr;
+    }
+    auto number = ParseFloat(value);
+    if (!number) return false;
+    if (option == "--scale" && !(std::isfinite(*number) && *number > 0.0f)) return false;
+    (option == "--scale" ? options.glyphScale : option == "--x" ? options.penX : options.baselineY) = *number;
+    return true;
+}
+
+// Reads the options and the text, or a request for help; false on a usage error.
 bool ParseOptions(const Args& args, ShapeOptions& options) {
     bool haveText = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
+        }
         bool isOption = arg == "--pen" || arg == "--scale" || arg == "--x" || arg == "--y";
         if (isOption) {
-            if (i + 1 >= args.size()) return false;
-            const std::string& value = args[++i];
-            if (arg == "--pen") {
-                options.pen = PenNamed(value);
-                if (!options.pen) return false;
-                continue;
-            }
-            auto number = ParseFloat(value);
-            if (!number) return false;
-            (arg == "--scale" ? options.glyphScale : arg == "--x" ? options.penX : options.baselineY) = *number;
+            if (i + 1 >= args.size() || !TakeOption(arg, args[i + 1], options)) return false;
+            ++i;
         } else if (!haveText) {
             options.text = arg;
             haveText = true;
@@ -99,8 +113,12 @@ void PrintLetter(size_t piece, size_t index, const Letters& l) {
 int RunShape(const Args& args) {
     ShapeOptions options;
     if (!ParseOptions(args, options)) {
-        std::fprintf(stderr, "usage: kelvtool shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n");
+        std::fputs(kUsage, stderr);
         return kUsageError;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     const std::string text = Unescape(options.text);
     if (!platform::IsValidUtf8(text)) {
