@@ -1,5 +1,6 @@
 // Parsing and drawing glyph-sized metafiles: one glyph parsed, and drawn
-// 1,000 times into a 1920 x 1080 bitmap.
+// 1,000 times into a 1920 x 1080 bitmap; a metafile of triangles reaching
+// far beyond its frame drawn into a glyph-sized bitmap.
 
 #include <benchmark/benchmark.h>
 
@@ -69,5 +70,29 @@ void BM_DrawGlyph1000TimesFullHd(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * 1000);
 }
 BENCHMARK(BM_DrawGlyph1000TimesFullHd)->Unit(benchmark::kMillisecond);
+
+// Twenty filled triangles, each with a vertex 130,000 frames below the frame:
+// as far as a painter still fills, slowly, when nothing cuts it off.
+std::vector<uint8_t> FarTrianglesMetafile() {
+    constexpr int32_t kFarBelow = 13'000'000;
+    constexpr int kTriangles = 20;
+    emf::WriterSetup setup;
+    setup.device = {1000, 1000};
+    setup.millimeters = {10, 10};  // one device unit per 0.01 mm
+    setup.frame = emf::RectL{0, 0, 100, 100};
+    emf::Writer w(setup);
+    w.SelectObject(emf::kStockNullPen);
+    w.SelectObject(emf::kStockBlackBrush);
+    for (int i = 0; i < kTriangles; ++i) w.Polygon({{10, 10 + i}, {90, 10 + i}, {50, kFarBelow}});
+    return w.Finish();
+}
+
+void BM_DrawFarTrianglesGlyphSized(benchmark::State& state) {
+    const auto image = platform::gfx::Image::FromBytes(FarTrianglesMetafile(), "far triangles");
+    auto bitmap = platform::gfx::Bitmap::Create(64, 64);
+    auto surface = bitmap->CreateSurface();
+    for (auto _ : state) image.Draw(*surface, {0, 0, 64, 64});
+}
+BENCHMARK(BM_DrawFarTrianglesGlyphSized)->Unit(benchmark::kMillisecond);
 
 }  // namespace

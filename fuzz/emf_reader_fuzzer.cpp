@@ -1,5 +1,8 @@
-// Fuzz target of the metafile reader: any bytes are read, and whatever is
-// accepted is played and drawn, without a crash or an out-of-bounds access.
+// Fuzz targets of metafiles: any bytes are read, and whatever is accepted is
+// played and drawn, without a crash or an out-of-bounds access. Built twice:
+// emf_reader_fuzzer hands the shapes to a canvas that only counts them;
+// emf_draw_fuzzer (KELV_FUZZ_DRAW) draws the image into a small bitmap as the
+// program draws glyphs, so that the rasteriser's time is fuzzed too.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,8 +10,22 @@
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/picture.h"
+#ifdef KELV_FUZZ_DRAW
+#include "platform/gfx/bitmap.h"
+#endif
 
 namespace {
+
+constexpr int kSide = 64;  // pixels, about a glyph's size on screen
+
+#ifdef KELV_FUZZ_DRAW
+
+void Draw(const platform::gfx::Image& image) {
+    const auto bitmap = platform::gfx::Bitmap::Create(kSide, kSide);
+    image.Draw(*bitmap->CreateSurface(), {0, 0, float(kSide), float(kSide)});
+}
+
+#else
 
 // Counts what a picture would draw, so every shape is visited.
 class CountingCanvas : public platform::gfx::ShapeCanvas {
@@ -19,13 +36,17 @@ public:
     size_t points = 0;
 };
 
+void Draw(const platform::gfx::Image& image) {
+    CountingCanvas canvas;
+    image.GetPicture()->Draw(canvas, {0, 0, float(kSide), float(kSide)});
+}
+
+#endif
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto image = platform::gfx::Image::FromBytes({data, size}, "fuzz");
-    if (const auto* picture = image.GetPicture()) {
-        CountingCanvas canvas;
-        picture->Draw(canvas, {0, 0, 64, 64});
-    }
+    if (image.HasContent()) Draw(image);
     return 0;
 }

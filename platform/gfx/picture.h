@@ -9,20 +9,17 @@
 
 namespace platform::gfx {
 
-struct RectD {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    double Width() const { return right - left; }
-    double Height() const { return bottom - top; }
-    friend bool operator==(const RectD&, const RectD&) = default;
-};
-
 struct Picture {
     RectD frame;
     std::vector<Shape> shapes;
 
     // The transform that puts the frame onto `dest`.
     Affine FrameTo(const RectF& dest) const;
-    // Draws every shape stretched from the frame into `dest`.
+    // Draws every shape stretched from the frame into `dest`. What lies beyond
+    // a margin of two frames around the frame is cut away, pens are at most a
+    // few frames wide and dashes too fine to show are drawn solid, so that
+    // drawing costs time in proportion to the picture and the destination
+    // whatever a metafile says.
     void Draw(ShapeCanvas& canvas, const RectF& dest) const;
 };
 

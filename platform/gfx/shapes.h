@@ -20,6 +20,15 @@ struct PointD {
     friend bool operator==(const PointD&, const PointD&) = default;
 };
 
+struct RectD {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+    // Edges included.
+    bool Contains(PointD p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    friend bool operator==(const RectD&, const RectD&) = default;
+};
+
 // x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
 struct Affine {
     double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;

@@ -124,6 +124,26 @@ TEST(EmfPlayer, PolyPolygonsAndEllipsesFillAndStrokeInOneShape) {
     EXPECT_EQ(shapes[1].substr(0, 48), "fill 0 0 0 evenodd stroke w=cosmetic | M 4 1 C 4");
 }
 
+TEST(EmfPlayer, ExtendedPensKeepTheirCapsJoinsAndDashes) {
+    const auto read = emf::Read(samples::ExtendedPens());
+    ASSERT_TRUE(read.ok());
+    const auto picture = emf::PlayToPicture(*read);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->shapes.size(), 2u);
+    const auto& geometric = picture->shapes[0].stroke;
+    ASSERT_TRUE(geometric);
+    EXPECT_FALSE(geometric->cosmetic);
+    EXPECT_EQ(geometric->width, 6);
+    EXPECT_EQ(geometric->cap, platform::gfx::LineCap::Flat);
+    EXPECT_EQ(geometric->join, platform::gfx::LineJoin::Miter);
+    EXPECT_EQ(geometric->dashes, (std::vector<double>{2, 1}));  // the style's 12 and 6 in pen widths
+    const auto& outline = picture->shapes[1];
+    EXPECT_FALSE(outline.fill);
+    ASSERT_TRUE(outline.stroke);
+    EXPECT_TRUE(outline.stroke->cosmetic);
+    EXPECT_EQ(outline.stroke->dashes, (std::vector<double>{18, 6}));
+}
+
 TEST(EmfPlayer, FrameComesFromTheHeaderInDeviceUnits) {
     const auto read = emf::Read(samples::Squares());
     ASSERT_TRUE(read.ok());

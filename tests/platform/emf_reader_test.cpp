@@ -102,13 +102,16 @@ TEST(EmfWriter, RecordsReadBackAndEncodeToTheSameBytes) {
     EXPECT_EQ(again, bytes);
 
     const auto& records = read->records;
-    ASSERT_EQ(records.size(), 38u);
+    ASSERT_EQ(records.size(), 43u);
     EXPECT_EQ(std::get<emf::SetWindowExtEx>(records[2]).size, (emf::SizeL{1000, 2000}));
     EXPECT_EQ(std::get<emf::ModifyWorldTransform>(records[9]).xform, (emf::Xform{1, 0.5f, 0, 1, 0, 0}));
     EXPECT_EQ(std::get<emf::CreatePen>(records[10]), (emf::CreatePen{1, emf::pen::kDot, 0, 0x030201}));
     EXPECT_EQ(std::get<emf::PolyBezierTo>(records[18]).points, (std::vector<emf::PointL>{{40, 140}, {10, 120}, {0, 100}}));
     EXPECT_EQ(std::get<emf::RestoreDC>(records[22]).value, 0xFFFFFFFFu);
     EXPECT_EQ(std::get<emf::PolyPolygon>(records[26]).counts, (std::vector<uint32_t>{3, 4}));
+    const uint32_t geometricUserStyle = emf::pen::kGeometric | emf::pen::kUserStyle;
+    EXPECT_EQ(std::get<emf::ExtCreatePen>(records[37]),
+              (emf::ExtCreatePen{1, geometricUserStyle, 4, emf::kBrushSolid, 0x090807, 0, {8, 4}}));
     EXPECT_EQ(emf::Read(bytes)->header.description, std::u16string(u"Kelvasha3\0title", 15));
 }
 

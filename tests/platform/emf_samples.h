@@ -81,6 +81,35 @@ inline std::vector<uint8_t> EveryRecord() {
     w.SelectObject(emf::kStockNullBrush);
     w.DeleteObject(pen);
     w.DeleteObject(brush);
+    const uint32_t extPen = w.ExtCreatePen(emf::pen::kGeometric | emf::pen::kUserStyle, 4, {7, 8, 9}, {8, 4});
+    w.SelectObject(extPen);
+    w.Polyline({{0, 0}, {40, 0}});
+    w.SelectObject(emf::kStockBlackPen);
+    w.DeleteObject(extPen);
+    return w.Finish();
+}
+
+// Extended pens on the 100 x 100 pixel frame of Squares(): a geometric pen
+// 6 wide with flat caps, mitred joins and a user style of 12 on, 6 off draws
+// a polyline; a cosmetic dashed pen outlines a rectangle.
+inline std::vector<uint8_t> ExtendedPens() {
+    emf::WriterSetup setup;
+    setup.description = u"Kelvasha3";
+    setup.frame = emf::RectL{0, 0, 2646, 2648};
+    emf::Writer w(setup);
+    w.SetMapMode(emf::kMapText);
+    w.SelectObject(emf::kStockNullBrush);
+    const uint32_t geometric = w.ExtCreatePen(
+        emf::pen::kGeometric | emf::pen::kUserStyle | emf::pen::kEndCapFlat | emf::pen::kJoinMiter, 6, {0, 0, 255},
+        {12, 6});
+    w.SelectObject(geometric);
+    w.Polyline({{10, 10}, {90, 10}, {50, 40}});
+    const uint32_t cosmetic = w.ExtCreatePen(emf::pen::kDash, 1, {255, 0, 0});
+    w.SelectObject(cosmetic);
+    w.Rectangle({10, 50, 90, 90});
+    w.SelectObject(emf::kStockBlackPen);
+    w.DeleteObject(geometric);
+    w.DeleteObject(cosmetic);
     return w.Finish();
 }
 

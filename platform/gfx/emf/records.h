@@ -198,6 +198,7 @@ inline constexpr uint32_t kDashDot = 3;
 inline constexpr uint32_t kDashDotDot = 4;
 inline constexpr uint32_t kNull = 5;
 inline constexpr uint32_t kInsideFrame = 6;
+inline constexpr uint32_t kUserStyle = 7;  // dashes from the pen's style entries
 inline constexpr uint32_t kEndCapMask = 0xF00;
 inline constexpr uint32_t kEndCapSquare = 0x100;
 inline constexpr uint32_t kEndCapFlat = 0x200;

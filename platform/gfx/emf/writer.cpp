@@ -100,6 +100,12 @@ uint32_t Writer::CreatePen(uint32_t style, int32_t width, Color color) {
     return index;
 }
 
+uint32_t Writer::ExtCreatePen(uint32_t style, uint32_t width, Color color, std::vector<uint32_t> styleEntries) {
+    const uint32_t index = NewObjectIndex();
+    Add(emf::ExtCreatePen{index, style, width, kBrushSolid, ColorRef(color), 0, std::move(styleEntries)});
+    return index;
+}
+
 uint32_t Writer::CreateSolidBrush(Color color) {
     const uint32_t index = NewObjectIndex();
     Add(CreateBrushIndirect{index, kBrushSolid, ColorRef(color), 0});

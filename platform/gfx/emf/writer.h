@@ -47,6 +47,10 @@ public:
     // Objects get the lowest free index; the index is what SelectObject and
     // DeleteObject take.
     uint32_t CreatePen(uint32_t style, int32_t width, Color color);
+    // A pen with a solid brush; `styleEntries` are the dash lengths of a
+    // user style (device pixels for a cosmetic pen, logical units for a
+    // geometric one).
+    uint32_t ExtCreatePen(uint32_t style, uint32_t width, Color color, std::vector<uint32_t> styleEntries = {});
     uint32_t CreateSolidBrush(Color color);
     void SelectObject(uint32_t indexOrStock);
     void DeleteObject(uint32_t index);

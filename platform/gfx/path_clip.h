@@ -1,0 +1,25 @@
+#pragma once
+// Cuts paths down to a box, so that what a rasteriser is handed stays near
+// what can be seen however far out a metafile puts its points. A fill keeps
+// exactly its area inside the box, the cut running along the box's edges; a
+// stroke keeps the parts of its segments inside the box, each cut end ending
+// or starting a figure. Curves inside the box stay curves; a curve reaching
+// out of it is halved down to pieces that lie inside, lie beyond one edge or
+// are tiny, and all but the inside pieces become lines.
+
+#include "platform/gfx/shapes.h"
+
+namespace platform::gfx {
+
+// Whether every point of the path, curve controls included, lies in the box.
+bool PathInside(const Path& path, const RectD& box);
+
+// The part of the filled area inside the box, for either fill rule: every
+// figure is closed and cut to the box on its own.
+Path ClipFill(const Path& path, const RectD& box);
+
+// The parts of the stroked lines and curves inside the box. A closed figure
+// that is cut open starts at a cut end, so its corners inside keep their joins.
+Path ClipStroke(const Path& path, const RectD& box);
+
+}  // namespace platform::gfx
