@@ -30,6 +30,12 @@ platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
     return loaded;
 }
 
+std::vector<uint8_t> SaveWordList(WordList& words) {
+    auto ar = platform::Archive::ForStoring();
+    StoreWordList(ar, words);
+    return ar.Bytes();
+}
+
 platform::Result<LoadedWords> LoadWordList(std::span<const uint8_t> bytes) {
     auto ar = platform::Archive::ForLoading(bytes);
     return ReadWordList(ar);

@@ -43,5 +43,8 @@ struct LoadedWords {
 // Letters take under 3 times their 130-byte records.
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar);
 
+// The whole .kelv stream of a list, stored as StoreWordList stores it.
+std::vector<uint8_t> SaveWordList(WordList& words);
+
 // Reads a whole .kelv stream.
 platform::Result<LoadedWords> LoadWordList(std::span<const uint8_t> bytes);

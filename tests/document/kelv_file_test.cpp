@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/archive.h"
+#include "tests/document/byte_strings.h"
 
 using platform::Archive;
 
@@ -25,24 +26,7 @@ WordList MakeWords(std::initializer_list<int> letterCounts) {
     return words;
 }
 
-// Storing marks the letters saved, so it takes them as they are to be changed.
-std::vector<uint8_t> Store(WordList& words) {
-    auto ar = Archive::ForStoring();
-    StoreWordList(ar, words);
-    return ar.Bytes();
-}
-std::vector<uint8_t> Store(WordList&& words) { return Store(words); }
-
-std::vector<uint8_t> Int32(int32_t v) {
-    auto ar = Archive::ForStoring();
-    ar.WriteInt32(v);
-    return ar.Bytes();
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+std::vector<uint8_t> Store(WordList&& words) { return SaveWordList(words); }
 
 }  // namespace
 
@@ -71,11 +55,11 @@ TEST(KelvFile, RoundTripKeepsEveryStoredFieldOfEveryLetter) {
     rich.m_markX = -1.5f;
     rich.m_reservedInt2 = 77;
     rich.m_metrics = {3, 4, -1, -2, 0.5f, 0.25f};
-    auto bytes = Store(words);
+    auto bytes = SaveWordList(words);
     auto loaded = LoadWordList(bytes);
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(loaded->wordCount, 3);
-    EXPECT_EQ(Store(loaded->words), bytes);
+    EXPECT_EQ(SaveWordList(loaded->words), bytes);
     EXPECT_TRUE(loaded->words[0]->m_letters[1]->m_deleted);
     EXPECT_EQ(loaded->words[2]->m_letters[0]->m_metrics, rich.m_metrics);
     EXPECT_EQ(loaded->words[2]->m_letterCount, 1);

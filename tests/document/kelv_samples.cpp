@@ -4,6 +4,7 @@
 
 #include "document/kelv_file.h"
 #include "platform/base/archive.h"
+#include "tests/document/byte_strings.h"
 
 namespace {
 
@@ -43,22 +44,7 @@ std::unique_ptr<Word> Piece(std::initializer_list<int32_t> codes, int32_t wordIn
     return word;
 }
 
-std::vector<uint8_t> Stored(WordList words) {
-    auto ar = Archive::ForStoring();
-    StoreWordList(ar, words);
-    return ar.Bytes();
-}
-
-std::vector<uint8_t> Int32(int32_t v) {
-    auto ar = Archive::ForStoring();
-    ar.WriteInt32(v);
-    return ar.Bytes();
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+std::vector<uint8_t> Stored(WordList words) { return SaveWordList(words); }
 
 std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t length) {
     bytes.resize(length);

@@ -7,7 +7,6 @@
 
 #include "document/kelv_file.h"
 #include "document/my_doc.h"
-#include "platform/base/archive.h"
 #include "platform/base/ui_services.h"
 #include "tests/document/kelv_samples.h"
 #include "tests/support/temp_dir.h"
@@ -31,12 +30,6 @@ std::vector<std::filesystem::path> FilesIn(const std::string& folder) {
     return files;
 }
 
-std::vector<uint8_t> Resaved(WordList& words) {
-    auto ar = platform::Archive::ForStoring();
-    StoreWordList(ar, words);
-    return ar.Bytes();
-}
-
 }  // namespace
 
 TEST(KelvSamples, TheFilesAreWhatTheSampleWriterWrites) {
@@ -52,12 +45,12 @@ TEST(KelvSamples, GoodFilesLoadOpenAndResaveAsTheProgramStoresThem) {
         const auto bytes = ReadBytes(file);
         auto loaded = LoadWordList(bytes);
         ASSERT_TRUE(loaded.ok()) << file << ": " << loaded.error().message;
-        const auto resaved = Resaved(loaded->words);
+        const auto resaved = SaveWordList(loaded->words);
         if (file.filename().string().starts_with(kLenientPrefix)) {
             EXPECT_NE(resaved, bytes) << file << " is stored as the program stores it";
             auto again = LoadWordList(resaved);
             ASSERT_TRUE(again.ok()) << file;
-            EXPECT_EQ(Resaved(again->words), resaved) << file;
+            EXPECT_EQ(SaveWordList(again->words), resaved) << file;
         } else {
             EXPECT_EQ(resaved, bytes) << file;
         }

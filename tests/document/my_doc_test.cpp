@@ -5,7 +5,6 @@
 #include <deque>
 
 #include "document/kelv_file.h"
-#include "platform/base/archive.h"
 #include "platform/base/ui_services.h"
 #include "tests/support/cmd_ui_state.h"
 #include "tests/support/file_size_limit.h"
@@ -295,9 +294,7 @@ TEST_F(MyDocTest, ResavingAnOpenedFileRenumbersItsLettersAndMarksThemSaved) {
     letter->m_metrics.boxWidth = 40.0f;
     letter->m_reservedFlag4 = true;
     stored[0]->m_letters.push_back(std::move(letter));
-    auto original = platform::Archive::ForStoring();
-    StoreWordList(original, stored);
-    WriteBytes(dir / "old.kelv", original.Bytes());
+    WriteBytes(dir / "old.kelv", SaveWordList(stored));
 
     ASSERT_TRUE(doc.OnOpenDocument(dir / "old.kelv"));
     doc.OnFileSave();

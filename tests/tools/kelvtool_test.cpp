@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "document/kelv_file.h"
-#include "platform/base/archive.h"
 #include "tests/support/kelvtool.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,9 +25,7 @@ std::vector<uint8_t> SampleDocument() {
         }
         words.push_back(std::move(word));
     }
-    auto ar = platform::Archive::ForStoring();
-    StoreWordList(ar, words);
-    return ar.Bytes();
+    return SaveWordList(words);
 }
 
 }  // namespace

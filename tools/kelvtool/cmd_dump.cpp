@@ -5,7 +5,6 @@
 #include <string>
 
 #include "document/kelv_file.h"
-#include "platform/base/archive.h"
 #include "platform/base/decimal.h"
 #include "platform/base/file_io.h"
 #include "tools/kelvtool/commands.h"
@@ -62,9 +61,7 @@ int RunResave(const Args& args) {
     }
     auto doc = Load(args[0]);
     if (!doc) return 1;
-    auto ar = platform::Archive::ForStoring();
-    StoreWordList(ar, doc->words);
-    if (auto failure = platform::WriteFileAtomically(args[1], ar.Bytes())) {
+    if (auto failure = platform::WriteFileAtomically(args[1], SaveWordList(doc->words))) {
         std::fprintf(stderr, "kelvtool: %s\n", failure->c_str());
         return 1;
     }
