@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/variants/piece_builder.h"
+#include "variants/letter_variants.h"
 #include "variants/piece_layout.h"
 
 namespace variants {
@@ -130,6 +131,29 @@ TEST(PieceLayout, ChainMovesDeletedAndLockedLettersAndStopsBelowZero) {
     EXPECT_EQ(first.m_y, -40.0f);
     ChainEarlierLetters(*words[0], -1, 0, 0, true, MetricsOf({}));
     EXPECT_EQ(first.m_x, 9.0f);
+}
+
+TEST(StretchedJoin, TheNextLettersMarkMovesWithItAfterAnInitialLetter) {
+    WordList words = MakeWords({{{0x0639, 1128, 1}, {0x0627, 116, 3}}});
+    Letters& next = *words[0]->m_letters[1];
+    Place(next, {20, 20, -20, -10, 0, 0}, 100, 100);  // joined at (120, 110), centre (110, 110)
+    Mark(next, 110, 90);
+    ToggleStretchPen01(words, 0, 0, MetricsOf({{129, {30, 20, -30, -10, 0, 0}}}));
+    EXPECT_EQ(next.m_x, 90.0f);
+    EXPECT_EQ(next.m_markX, 105.0f);  // centre 110 → 105
+    EXPECT_EQ(next.m_markY, 90.0f);
+}
+
+TEST(StretchedJoin, TheLetterBeforeAMedialSeenKeepsItsOldCentreForItsMark) {
+    WordList words = MakeWords({{{0x0639, 1157, 1}, {0x0633, 1019, 2}, {0x0627, 116, 3}}});
+    for (auto& letter : words[0]->m_letters) Place(*letter, {}, 200, 100);
+    Letters& before = *words[0]->m_letters[0];
+    Place(before, {20, 20, 0, 0, 0, 0}, 200, 100);  // centre 210
+    Mark(before, 210, 90);
+    ToggleStretchPen01(words, 0, 1, MetricsOf({{1173, {40, 20, 0, 0, 0, 0}}}));
+    ASSERT_EQ(before.m_glyphKey, 1173);
+    EXPECT_EQ(before.m_x, 200.0f);
+    EXPECT_EQ(before.m_markX, 220.0f);  // centre 210 → 220
 }
 
 }  // namespace
