@@ -9,18 +9,24 @@ Letters* FindLetter(WordList& words, int piece, int letter) {
     return letters[letter].get();
 }
 
+namespace {
+
+// Every pen but pen "10" takes the pen-01 routines.
+bool TakesPen01Routines(WordList& words, int piece, int letter) {
+    const Letters* found = FindLetter(words, piece, letter);
+    return found && found->m_penNumber != kPen10Number;
+}
+
+}  // namespace
+
 // Pen "10" letters change nothing until the pen has its routines.
 VariantOutcome CycleLetterShape(WordList& words, int piece, int letter, const MetricsSource& metrics) {
-    const Letters* found = FindLetter(words, piece, letter);
-    if (!found) return VariantOutcome::Unchanged;
-    if (found->m_penNumber == kPen10Number) return VariantOutcome::Unchanged;
+    if (!TakesPen01Routines(words, piece, letter)) return VariantOutcome::Unchanged;
     return CycleLetterShapePen01(words, piece, letter, metrics);
 }
 
 VariantOutcome ToggleStretch(WordList& words, int piece, int letter, const MetricsSource& metrics) {
-    const Letters* found = FindLetter(words, piece, letter);
-    if (!found) return VariantOutcome::Unchanged;
-    if (found->m_penNumber == kPen10Number) return VariantOutcome::Unchanged;
+    if (!TakesPen01Routines(words, piece, letter)) return VariantOutcome::Unchanged;
     return ToggleStretchPen01(words, piece, letter, metrics);
 }
 

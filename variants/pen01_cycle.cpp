@@ -34,15 +34,16 @@ VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letter
     Letters* letter = FindLetter(words, pieceIndex, letterIndex);
     if (!letter) return VariantOutcome::Unchanged;
     if (letter->m_deleted || letter->m_locked || !Accepts(*letter)) return VariantOutcome::RedrawOnly;
+    const bool hangsFromNext = letter->m_positionCode == kInitial || letter->m_positionCode == kMedial;
+    if (hangsFromNext && !FindLetter(words, pieceIndex, letterIndex + 1)) return VariantOutcome::RedrawOnly;
     Word& piece = *words[pieceIndex];
     Letters* previous = FindLetter(words, pieceIndex, letterIndex - 1);
-    Letters* next = FindLetter(words, pieceIndex, letterIndex + 1);
     const KeyLetter clicked = KeyLetterOf(*letter);
     const KeyLetter before = previous ? KeyLetterOf(*previous) : KeyLetter{};
-    const KeyLetter* beforePtr = previous ? &before : nullptr;
+    const KeyLetter* beforeOrNull = previous ? &before : nullptr;
     switch (letter->m_positionCode) {
     case kFinal:
-        WriteStep(StepFinalPen01(clicked, beforePtr), *letter, previous);
+        WriteStep(StepFinalPen01(clicked, beforeOrNull), *letter, previous);
         RelayoutFinal(piece, letterIndex, metrics);
         break;
     case kIsolated:
@@ -50,14 +51,13 @@ VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letter
         RelayoutIsolated(piece, letterIndex, metrics);
         break;
     case kInitial:
-        if (!next) return VariantOutcome::RedrawOnly;
         WriteStep(StepInitialPen01(clicked), *letter, previous);
         RelayoutInitial(piece, letterIndex, metrics);
         break;
     default: {
-        if (!next) return VariantOutcome::RedrawOnly;
-        const ShapeStep step = StepMedialPen01(clicked, beforePtr);
+        const ShapeStep step = StepMedialPen01(clicked, beforeOrNull);
         WriteStep(step, *letter, previous);
+        // The letter before that a rule looked at takes its metrics again, changed or not.
         if (previous && step.previous) RefreshLetterMetrics(*previous, metrics);
         RelayoutMedial(piece, letterIndex, metrics);
     }
