@@ -52,6 +52,10 @@ const KeyCase kCases[] = {
     {"stretched seen leaves a letter at another variant", Click::Shape,
      {{kBeh, 1183, kI}, {kBeh, 384, kM}, {kSeen, 1044, kM}, {kAlef, 116, kF}}, 2, {{1183, 384, 1045, 116}}},
     {"initial heh three forms", Click::Shape, {{kHeh, 1321, kI}, {kAin, 112, kF}}, 0, {{1347, 112}, {1295, 112}}},
+    {"initial heh two forms", Click::Shape, {{kHeh, 1296, kI}, {kAlef, 122, kF}}, 0, {{1322, 122}, {1296, 122}}},
+    {"medial heh three forms map the letter before by HF and HR", Click::Shape,
+     {{kBeh, 1183, kI}, {kAin, 371, kM}, {kHeh, 641, kM}, {kAin, 112, kF}}, 2,
+     {{1183, 375, 667, 112}, {1183, 375, 693, 112}, {1183, 371, 641, 112}}},
     {"medial feh 513 wraps to 508", Click::Shape, {{kBeh, 1183, kI}, {kFeh, 513, kM}, {kAin, 112, kF}}, 1,
      {{1183, 508, 112}}},
     {"a medial key of no ring stays", Click::Shape,
@@ -76,6 +80,12 @@ const KeyCase kCases[] = {
      {{kAin, 1157, kI}, {kBeh, 442, kM}, {kAlef, 116, kF}}, 0, {{1151, 479, 116}, {1131, 453, 116}}},
     {"913 restores to 867", Click::Stretch, {{kAin, 1151, kI, true, true}, {kLam, 913, kM}, {kAlef, 116, kF}}, 0,
      {{1128, 867, 116}}},
+    {"917 restores to 880", Click::Stretch, {{kAin, 1151, kI, true, true}, {kLam, 917, kM}, {kAlef, 116, kF}}, 0,
+     {{1128, 880, 116}}},
+    {"row 1738 restores before a final seen", Click::Stretch, {{kBeh, 1738, kI, true, true}, {kSeen, 288, kF}}, 0,
+     {{1218, 287}}},
+    {"refused: row 1738 has no column 1", Click::Stretch, {{kBeh, 1738, kI, true, true}, {kAlef, 129, kF}}, 0,
+     {{1738, 129}}},
     {"column 3 holds the tall-tooth beh after a tah", Click::Stretch,
      {{kTah, 1623, kI}, {kBeh, 402, kM}, {kAlef, 116, kF}}, 0, {{1617, 470, 116}, {1607, 402, 116}}},
     {"refused: the next key has no stretched form", Click::Stretch, {{kAin, 1128, kI}, {kAin, 112, kF}}, 0,
@@ -130,6 +140,11 @@ TEST(KeyRuleFlags, StepsWriteTheStatedFlags) {
     WordList noon = MakeWords({{{kBeh, 1183, kI}, {kNoon, 264, kF, true, false, true}}});
     CycleLetterShapePen01(noon, 0, 1, NoMetrics);
     EXPECT_FALSE(noon[0]->m_letters[1]->m_noSeparateMark);
+
+    WordList kaj = MakeWords({{{kHeh, 1363, kI}, {kKaf, 814, kM}, {kAin, 112, kF}}});
+    CycleLetterShapePen01(kaj, 0, 1, NoMetrics);
+    EXPECT_EQ(KeysOf(*kaj[0]), (std::vector<int>{1296, 777, 112}));
+    EXPECT_TRUE(kaj[0]->m_letters[0]->m_noSeparateMark);
 
     WordList yeh = MakeWords({{{kBeh, 423, kM}, {kYeh, 312, kF}}});
     CycleLetterShapePen01(yeh, 0, 1, NoMetrics);
