@@ -159,6 +159,24 @@ TEST_F(ChangeLetters, EightPressesWalkAMarkRingInItsOrder) {
     EXPECT_EQ(UndoDepth(), 8);
 }
 
+TEST_F(ChangeLetters, ALetterUnderThePressHidesMarksUnlessItIsLocked) {
+    Word& piece = AddPiece({{kBeh, 1183, 1}, {kAlef, 116, 3}});
+    Letters& beh = *piece.m_letters[0];
+    Letters& alef = *piece.m_letters[1];
+    alef.m_hasMark = true;
+    alef.m_markKey = 1680;
+    alef.m_markX = beh.m_x + 1;
+    alef.m_markY = beh.m_y + 1;
+    const Point onBoth{int(beh.m_x) + 2, int(beh.m_y) + 2};
+    RightClick(onBoth);
+    EXPECT_EQ(beh.m_glyphKey, 1184);
+    EXPECT_EQ(alef.m_markKey, 1680);
+    beh.m_locked = true;
+    RightClick(onBoth);
+    EXPECT_EQ(beh.m_glyphKey, 1184);
+    EXPECT_EQ(alef.m_markKey, 1681);
+}
+
 TEST_F(ChangeLetters, APressThatEndsAZoomBandOnlyEndsItAndGuideMode) {
     Word& piece = AddPiece({{kBeh, 1183, 1}, {kAlef, 116, 3}});
     view->m_guideMode = 1;
