@@ -20,7 +20,8 @@ struct ViewCommand {
 
 // Columns: first id, last id, handler, update handler.
 constexpr ViewCommand kMessageMap[] = {
-    {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, nullptr, nullptr},  // OnResizeSelectedWords, OnUpdateResizeSelectedWords
+    {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, &CMyView::OnResizeSelectedWords,
+     &CMyView::OnUpdateResizeSelectedWords},
     {ID_EDIT_CUT, ID_EDIT_CUT, nullptr, nullptr},                            // OnEditCut, OnUpdateNeedsSelection
     {ID_EDIT_COPY, ID_EDIT_COPY, nullptr, nullptr},                          // OnEditCopy, OnUpdateNeedsSelection
     {ID_EDIT_PASTE, ID_EDIT_PASTE, nullptr, nullptr},                        // OnEditPaste, OnUpdateEditPaste
@@ -39,7 +40,7 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_DELETE_LETTERS, ID_DELETE_LETTERS, nullptr, nullptr},      // OnDeleteLetters, OnUpdateNeedsSelection
     {ID_SELECT_ALL, ID_SELECT_ALL, nullptr, nullptr},              // OnSelectAll, OnUpdateSelectAll
     {ID_DESELECT_ALL, ID_DESELECT_ALL, nullptr, nullptr},          // OnDeselectAll, OnUpdateSelectAll
-    {ID_GUIDE_MODE, ID_GUIDE_MODE, nullptr, nullptr},              // OnGuideMode, OnUpdateGuideMode
+    {ID_GUIDE_MODE, ID_GUIDE_MODE, &CMyView::OnGuideMode, &CMyView::OnUpdateGuideMode},
     {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, nullptr, nullptr},  // ExportSelectionEmf, OnUpdateNeedsSelection
     {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, nullptr, nullptr},  // ExportSelectionPng, OnUpdateExportSelectionPng
     {ID_EXPORT_SELECTION_SVG, ID_EXPORT_SELECTION_SVG, nullptr, nullptr},  // ExportSelectionSvg, OnUpdateNeedsSelection
