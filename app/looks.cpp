@@ -1,8 +1,13 @@
 #include "app/looks.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include "resources/command_ids.h"
+#include "resources/toolbars.h"
 
 namespace {
 
@@ -18,6 +23,24 @@ LookColours OfficeColours(OfficeStyle style) {
     }
     return LookColours::Blue;
 }
+
+// A look's widget style with menu images as large as the symbol toolbar's
+// images, the size every menu of the frame gives its item images.
+class MenuImageStyle : public QProxyStyle {
+public:
+    MenuImageStyle(QStyle* base, const QString& name)
+        : QProxyStyle(base), imageSize_(res::LoadToolbar(IDR_SYMBOL_TOOLBAR).imageWidth) {
+        setObjectName(name);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_SmallIconSize && qobject_cast<const QMenu*>(widget)) return imageSize_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int imageSize_;
+};
 
 Look OfficeLook(OfficeStyle style) { return {kModernStyle, OfficeColours(style), true}; }
 
@@ -82,7 +105,8 @@ QPalette PaletteOf(LookColours colours) {
 }
 
 void ApplyLook(const Look& look) {
-    if (QApplication::style()->name().compare(look.styleName, Qt::CaseInsensitive) != 0)
-        if (QStyle* style = QStyleFactory::create(look.styleName)) QApplication::setStyle(style);
+    if (QApplication::style()->objectName().compare(look.styleName, Qt::CaseInsensitive) != 0)
+        if (QStyle* style = QStyleFactory::create(look.styleName))
+            QApplication::setStyle(new MenuImageStyle(style, look.styleName));
     QApplication::setPalette(PaletteOf(look.colours));
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/dialog.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 #include "platform/ui/app_ui.h"
 #include "platform/ui/mdi_frame.h"
 #include "platform/ui/win_app.h"
@@ -25,6 +28,8 @@ constexpr int kSampleLength = 52;
 }  // namespace
 
 Dialog::Dialog(int templateId, QWidget* parent) : QDialog(OwnerOr(parent)), template_(res::LoadDialog(templateId)) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(template_.caption));
     setFixedSize(ToPixels(0, 0, template_.cx, template_.cy).size());
 }
@@ -34,6 +39,17 @@ int Dialog::DoModal() {
     WinApp* app = AfxGetWinApp();
     if (app) return app->GetUi().RunModal(*this);
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && button && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget* Dialog::GetDlgItem(int id) const {
