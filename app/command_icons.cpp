@@ -72,8 +72,8 @@ QString PictureText(int id) {
 
 // Draws `text` in the middle of `rect`, in the look's button ink with a rim
 // of the button face around it, so that it reads on light and dark bars and
-// menus alike; a disabled picture is faint.
-void PaintPicture(QPainter& painter, const QRect& rect, const QString& text, QIcon::Mode mode) {
+// menus alike.
+void PaintPicture(QPainter& painter, const QRect& rect, const QString& text) {
     const QPalette palette = QApplication::palette();
     QFont font = painter.font();
     // Short words fit a smaller type than single signs.
@@ -85,7 +85,6 @@ void PaintPicture(QPainter& painter, const QRect& rect, const QString& text, QIc
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (mode == QIcon::Disabled) painter.setOpacity(kDisabledOpacity);
     painter.setPen(QPen(palette.color(QPalette::Button), kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
@@ -98,8 +97,16 @@ class PictureEngine : public QIconEngine {
 public:
     explicit PictureEngine(QString text) : text_(std::move(text)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        PaintPicture(*painter, rect, text_, mode);
+    // A disabled picture is the whole picture made faint.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Disabled) {
+            PaintPicture(*painter, rect, text_);
+            return;
+        }
+        painter->save();
+        painter->setOpacity(kDisabledOpacity);
+        painter->drawPixmap(rect, pixmap(rect.size(), QIcon::Normal, state));
+        painter->restore();
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {

@@ -63,6 +63,10 @@ QPalette DarkPalette() {
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Highlight, QColor(0xF0, 0xA0, 0x30));
+    // Disabled texts grey, on the dark bars and on the light menus and boxes alike.
+    const QColor disabled(0x90, 0x90, 0x90);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, disabled);
     return palette;
 }
 
@@ -105,7 +109,8 @@ QPalette PaletteOf(LookColours colours) {
 }
 
 void ApplyLook(const Look& look) {
-    if (QApplication::style()->objectName().compare(look.styleName, Qt::CaseInsensitive) != 0)
+    auto* current = dynamic_cast<MenuImageStyle*>(QApplication::style());
+    if (!current || current->objectName().compare(look.styleName, Qt::CaseInsensitive) != 0)
         if (QStyle* style = QStyleFactory::create(look.styleName))
             QApplication::setStyle(new MenuImageStyle(style, look.styleName));
     QApplication::setPalette(PaletteOf(look.colours));

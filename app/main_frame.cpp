@@ -139,8 +139,10 @@ void CMainFrame::SaveBarsState() {
 
 void CMainFrame::RestoreBarsState() {
     platform::Profile& profile = App().GetProfile();
-    std::string standard = profile.GetProfileString(res::kWorkspaceSection, res::kStandardToolBarEntry);
-    if (!standard.empty()) RestoreSlots(*m_standardToolBar, platform::ParseToolBarSlots(standard));
+    // Stored slots that cannot be read leave the resource's buttons.
+    auto standard = platform::ParseToolBarSlots(
+        profile.GetProfileString(res::kWorkspaceSection, res::kStandardToolBarEntry));
+    if (!standard.empty()) RestoreSlots(*m_standardToolBar, standard);
     std::string layout = profile.GetProfileString(res::kWorkspaceSection, res::kToolBarLayoutEntry);
     // A layout that does not fit the toolbars is ignored: they keep their places.
     if (!layout.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));

@@ -32,8 +32,10 @@ struct Category {
 std::vector<Category> Categories() {
     std::vector<Category> categories;
     for (const res::MenuItem& item : res::LoadMenu(IDR_MYKELV_TYPE)) {
-        if (item.depth == 0) categories.push_back({QString::fromUtf8(item.text).remove('&'), {}});
-        else if (item.kind == res::MenuKind::Command) categories.back().commands.emplace_back(item.id, CommandName(item.id));
+        if (item.depth == 0)
+            categories.push_back({QString::fromUtf8(item.text).remove('&'), {}});
+        else if (item.kind == res::MenuKind::Command)
+            categories.back().commands.emplace_back(item.id, CommandName(item.id));
     }
     Category toolbar{QString::fromUtf8(res::LoadString(IDS_TOOLBAR_STANDARD)), {}};
     for (int id : res::LoadToolbar(IDR_STANDARD_TOOLBAR).buttons)

@@ -28,8 +28,6 @@ constexpr int kSampleLength = 52;
 }  // namespace
 
 Dialog::Dialog(int templateId, QWidget* parent) : QDialog(OwnerOr(parent)), template_(res::LoadDialog(templateId)) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(template_.caption));
     setFixedSize(ToPixels(0, 0, template_.cx, template_.cy).size());
 }

@@ -1,8 +1,7 @@
 #pragma once
 // A dialog laid out from a dialog template in dialog units, run modally
-// through the application's dialog runner (which tests replace). The window
-// manager gives it a caption with a close box only, and a push button that
-// has the focus answers Enter, default button or not.
+// through the application's dialog runner (which tests replace). A push
+// button that has the focus answers Enter, default button or not.
 
 #include <QDialog>
 #include <map>

@@ -127,7 +127,11 @@ TEST_F(FrameWindow, ToolbarCustomisationAndPlacesComeBackAtTheNextStart) {
 }
 
 TEST_F(FrameWindow, AToolbarLayoutThatCannotBeReadLeavesTheResourceLayout) {
-    platform::Profile(SettingsFile()).WriteProfileString("Workspace", "ToolbarLayout", "not a layout");
+    {
+        platform::Profile stored(SettingsFile());
+        stored.WriteProfileString("Workspace", "ToolbarLayout", "not a layout");
+        stored.WriteProfileString("Workspace", "StandardToolbarButtons", "x,,-,--5");
+    }
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().toolBarArea(Frame().m_standardToolBar), Qt::TopToolBarArea);
     EXPECT_EQ(Frame().toolBarArea(Frame().m_symbolToolBar), Qt::BottomToolBarArea);
