@@ -69,6 +69,8 @@ protected:
     // Called whenever a toolbar is loaded from its resource or reset to it.
     virtual void OnToolbarReset(ToolBar&) {}
     virtual QIcon CommandIcon(int) const { return {}; }
+    // Called when the frame closes, to keep the bars' layout for the next start.
+    virtual void SaveBarsState() {}
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +86,9 @@ private:
     void ScheduleIdleUpdate();
     void UpdateTitle();
     void FillWindowList(QMenu& menu);
+    // Puts the window-list button at the tab bar's right end and keeps the
+    // tabs (and the active tab's close button) clear of it.
+    void PlaceWindowList();
 
     WinApp& app_;
     CommandActions actions_;
