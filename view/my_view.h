@@ -11,10 +11,14 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/composition.h"
+#include "export/export_file.h"
+#include "export/image_export.h"
 #include "view/view_services.h"
 #include "view/zoom_view.h"
 
@@ -84,6 +88,16 @@ public:
     void OnUpdateFileSave(platform::CmdUI& cmdUI) const;
     void OnUpdateAlwaysEnabled(platform::CmdUI& cmdUI) const;
 
+    // Image export: the toolbar's of the selection, the menu's of everything.
+    void ExportSelectionPng();
+    void ExportSelectionEmf();
+    void ExportSelectionSvg();
+    void OnExportPng();
+    void OnExportEmf();
+    void OnExportSvg();
+    void OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const;
+    void OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const;
+
     // Clears the selection of every letter and mark and repaints where they were.
     void DeselectAll();
     // Redraws the whole view, erasing it first.
@@ -137,6 +151,14 @@ private:
     void LayOutText(const EnteredText& entered);
 
     void InvalidatePadded(const DeviceBox& box);
+
+    // Image export.
+    void ExportSelection(exporter::FileFormat format);
+    void ExportComposition(exporter::FileFormat format);
+    std::optional<std::filesystem::path> AskExportPath(exporter::FileFormat format);
+    exporter::ExportedFile RenderExport(exporter::FileFormat format, exporter::LetterChoice choice,
+                                        const exporter::ExportBox& box) const;
+    void ReportExportError(const std::string& text) const;
 
     Composition& composition_;
     ViewServices& services_;
