@@ -56,7 +56,8 @@ WrittenExport WriteUnderFreeName(const std::filesystem::path& folder, std::strin
         const std::filesystem::path path = folder / NameOf(stem, number, extension);
         const platform::NewFileResult result = platform::WriteNewFile(path, bytes);
         if (result.outcome == platform::NewFileOutcome::Written) return {path, {}};
-        if (result.outcome == platform::NewFileOutcome::Failed) return {{}, "The export was not saved: " + result.error};
+        if (result.outcome == platform::NewFileOutcome::Failed)
+            return {{}, "The export was not saved: " + result.error};
     }
     return {{}, "The export was not saved: every name from " + NameOf(stem, 0, extension) + " to " +
                     NameOf(stem, lastNumber, extension) + " is taken in " + folder.string()};

@@ -55,8 +55,4 @@ void CMyView::InvalidateView() {
     if (GetWindow()) GetWindow()->Invalidate(true);
 }
 
-void CMyView::OnZoomChanged() {
-    if (m_hasSelBox) m_selBoxDevice = ToDevice(m_selBoxLogical);
-}
-
 void CMyView::OnUpdateAlwaysEnabled(platform::CmdUI& cmdUI) const { cmdUI.Enable(true); }

@@ -19,6 +19,7 @@
 #include "document/composition.h"
 #include "export/export_file.h"
 #include "export/image_export.h"
+#include "view/selection_box.h"
 #include "view/view_services.h"
 #include "view/zoom_view.h"
 
@@ -34,24 +35,6 @@ struct Pen;
 
 inline constexpr const char* kViewTitle = "MyKelvasha";
 inline constexpr int kSymbolToolCount = 30;
-
-// A box in logical units, kept as right, left, top, bottom.
-struct LogicalBox {
-    float right = 0;
-    float left = 0;
-    float top = 0;
-    float bottom = 0;
-    friend bool operator==(const LogicalBox&, const LogicalBox&) = default;
-};
-
-// A box in client pixels, kept as left, top, right, bottom.
-struct DeviceBox {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-    friend bool operator==(const DeviceBox&, const DeviceBox&) = default;
-};
 
 class CMyView : public CZoomView {
 public:
@@ -100,6 +83,11 @@ public:
 
     // Clears the selection of every letter and mark and repaints where they were.
     void DeselectAll();
+    // Recomputes the selection box from the selected letters.
+    void CalcSelectionBox();
+    // While a selection box exists, extends the selection to whole pieces and
+    // recomputes the box.
+    void CalcSelectedWordsBox();
     // Redraws the whole view, erasing it first.
     void InvalidateView();
 
@@ -120,12 +108,10 @@ public:
     float m_glyphScale = 0;
     int32_t m_showSelBox = 0;
     int32_t m_movingSelection = 0;
-    int32_t m_hasSelBox = 0;
     float m_wordGap = 0;
     uint8_t m_resizeMode = 0;
     uint8_t m_resizing = 0;
-    LogicalBox m_selBoxLogical;
-    DeviceBox m_selBoxDevice;
+    SelectionBox m_selection;
     uint8_t m_markDragging = 0;
 
 private:
@@ -151,6 +137,8 @@ private:
     void LayOutText(const EnteredText& entered);
 
     void InvalidatePadded(const DeviceBox& box);
+    // Takes `box` as the selection box in both units.
+    void SetSelectionBox(const LogicalBox& box);
 
     // Image export.
     void ExportSelection(exporter::FileFormat format);

@@ -132,17 +132,17 @@ void CMyView::DrawMark(Surface& dc, Surface& client, const Letters& letter) cons
 }
 
 void CMyView::DrawSelectionOutline(Surface& client) {
-    m_selBoxDevice = ToDevice(m_selBoxLogical);
+    m_selection.m_selBoxDevice = ToDevice(m_selection.m_selBoxLogical);
     client.SelectPen(kSelectionPen);
-    client.Rectangle(Truncated(m_selBoxDevice));
+    client.Rectangle(Truncated(m_selection.m_selBoxDevice));
 }
 
 void CMyView::DrawResizeFrame(Surface& client) {
-    m_selBoxDevice = ToDevice(m_selBoxLogical);
+    m_selection.m_selBoxDevice = ToDevice(m_selection.m_selBoxLogical);
     client.SelectPen(kResizeFramePen);
-    client.Rectangle(Truncated(m_selBoxDevice));
+    client.Rectangle(Truncated(m_selection.m_selBoxDevice));
     if (m_resizing) return;
-    const DeviceBox& box = m_selBoxDevice;
+    const DeviceBox& box = m_selection.m_selBoxDevice;
     const float centre = box.left + std::fabs(box.left - box.right) * 0.5f;
     client.SelectPen(kHandlePen);
     for (float edge : {box.top, box.bottom})

@@ -63,16 +63,17 @@ void CMyView::OnExportPng() { ExportComposition(FileFormat::Png); }
 void CMyView::OnExportEmf() { ExportComposition(FileFormat::Emf); }
 void CMyView::OnExportSvg() { ExportComposition(FileFormat::Svg); }
 
-void CMyView::OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_hasSelBox != 0); }
-void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_hasSelBox != 0); }
+void CMyView::OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_selection.Exists()); }
+void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_selection.Exists()); }
 
 void CMyView::ExportSelection(FileFormat format) {
-    if (!m_hasSelBox) return;
+    if (!m_selection.Exists()) return;
     exporter::WrittenExport written;
     const std::filesystem::path folder = platform::MapWindowsPath(kExportFolder);
     {
         BusyCursor busy(services_);
-        const exporter::ExportedFile file = RenderExport(format, LetterChoice::Selected, ToExportBox(m_selBoxLogical));
+        const exporter::ExportedFile file =
+            RenderExport(format, LetterChoice::Selected, ToExportBox(m_selection.m_selBoxLogical));
         if (!file.ok()) return ReportExportError(file.error);
         if (auto error = exporter::MakeExportFolder(folder)) return ReportExportError(*error);
         written = exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()),

@@ -19,7 +19,7 @@ void CMyView::OnRButtonUp(uint32_t, Point point) {
     const Point screen = GetWindow() ? GetWindow()->ClientToScreen(point) : point;
     const bool toolCancelled = DisarmSymbolTools();
     DeselectAll();
-    m_hasSelBox = 0;
+    m_selection.m_hasSelBox = 0;
     m_resizeMode = 0;
     const bool zoomToolArmed = m_zoomMode == kZoomInTool || m_zoomMode == kZoomOutTool;
     if (!toolCancelled && !m_rightClickHandled && m_typeMode && !zoomToolArmed) RequestText(screen);

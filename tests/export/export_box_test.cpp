@@ -42,7 +42,8 @@ TEST(ExportBox, TheWholeBoxCountsEdgesAtZeroAndSkipsLettersWithoutGlyphOrFiniteB
         {"an edge at 0 is an edge", MakeWords({{.x = 0, .y = 0}, {.x = 200, .y = 10, .width = 50}}), {0, 0, 250, 60}},
         {"an unplaced letter at (0, 0) is left out", MakeWords({{.key = -1}, {.x = 100, .y = 100, .width = 10}}),
          {100, 100, 110, 150}},
-        {"deleted letters are left out", MakeWords({{.x = -50, .deleted = true}, {.x = 10, .y = 20}}), {10, 20, 110, 70}},
+        {"deleted letters are left out", MakeWords({{.x = -50, .deleted = true}, {.x = 10, .y = 20}}),
+         {10, 20, 110, 70}},
         {"a box that is not finite is left out", MakeWords({{.x = inf}, {.x = 10, .y = 20}}), {10, 20, 110, 70}},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,8 @@ constexpr int kMark = 1;
 constexpr platform::Size kCanvas{1400, 800};
 
 constexpr std::string_view kEmptyDocument =
-    "<svg xmlns = 'http://www.w3.org/2000/svg' width = '1400' height = '800'>\n<g transform = \"scale(1)\" ></g>\n</svg>";
+    "<svg xmlns = 'http://www.w3.org/2000/svg' width = '1400' height = '800'>\n"
+    "<g transform = \"scale(1)\" ></g>\n</svg>";
 
 // The element of a piece at a transform, as the document holds it.
 std::string Element(std::string_view piece, std::string_view transform) {

@@ -184,10 +184,10 @@ TEST_F(Drawing, ALetterOrMarkWithoutAFiniteBoxDrawsNothing) {
 }
 
 TEST_F(Drawing, ResizeFrameWithItsTwoHandles) {
-    view->m_selBoxLogical = {140, 100, 50, 70};
+    view->m_selection.m_selBoxLogical = {140, 100, 50, 70};
     view->m_resizeMode = 1;
     Paint();
-    EXPECT_EQ(view->m_selBoxDevice, (DeviceBox{100, 50, 140, 70}));
+    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{100, 50, 140, 70}));
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 0 0 255", "Rectangle 100 50 140 70",
                                                   "SelectPen Solid 0 0 0 0", "Rectangle 110 45 130 55",
                                                   "Rectangle 110 65 130 75"}));
@@ -198,7 +198,7 @@ TEST_F(Drawing, ResizeFrameWithItsTwoHandles) {
 
 TEST_F(Drawing, SelectionOutlineAndGuideLinesComeLast) {
     view->m_words.push_back(Piece(1));
-    view->m_selBoxLogical = {110, 10, 20, 70};
+    view->m_selection.m_selBoxLogical = {110, 10, 20, 70};
     view->m_showSelBox = 1;
     view->m_guideLines.push_back({0, 100});
     view->ZoomIn(2.0f, platform::Point{0, 0});

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "export/export_box.h"
 #include "glyphs/glyph_catalogue.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
@@ -71,10 +70,8 @@ protected:
     void SelectAll() {
         for (const auto& word : view->m_words)
             for (const auto& letter : word->m_letters) letter->m_selected = !letter->m_deleted;
-        const auto box = exporter::WholeCompositionBox(view->m_words);
-        ASSERT_TRUE(box);
-        view->m_selBoxLogical = {.right = box->right, .left = box->left, .top = box->top, .bottom = box->bottom};
-        view->m_hasSelBox = 1;
+        view->CalcSelectionBox();
+        view->m_selection.m_hasSelBox = 1;
     }
 
     void Run(int id) { (*view->FindHandler(id))(id); }
@@ -116,7 +113,8 @@ QImage RenderedIndependently(const std::filesystem::path& path, const TempDir& s
     std::filesystem::path svg = path;
     if (path.extension() == ".emf") {
         svg = scratch / (path.filename().string() + ".svg");
-        const auto convert = RunCommand("emf2svg-conv -i " + Quoted(path.string()) + " -o " + Quoted(svg.string()) + " 2>&1");
+        const auto convert =
+            RunCommand("emf2svg-conv -i " + Quoted(path.string()) + " -o " + Quoted(svg.string()) + " 2>&1");
         EXPECT_EQ(convert.exitCode, 0) << convert.out;
     }
     const auto png = scratch / (path.filename().string() + ".png");
@@ -132,7 +130,8 @@ bool IsAutomaticName(const std::string& name) {
     if (!name.starts_with(kPrefix) || name.size() != kPrefix.size() + kDigits + 4) return false;
     const std::string digits = name.substr(kPrefix.size(), kDigits);
     const std::string extension = name.substr(kPrefix.size() + kDigits);
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    return std::all_of(digits.begin(), digits.end(), isDigit) &&
            (extension == ".png" || extension == ".emf" || extension == ".svg");
 }
 
@@ -147,7 +146,7 @@ int InkedPixels(const QImage& image) {
 
 TEST_F(Export, AllSixCommandsWriteFilesThatIndependentReadersShow) {
     SelectAll();
-    const LogicalBox box = view->m_selBoxLogical;
+    const LogicalBox box = view->m_selection.m_selBoxLogical;
     for (int id : {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_SVG}) Run(id);
     for (const char* name : {"all.png", "all.emf", "all.svg"}) ui.paths.push_back((dir / name).string());
     for (int id : {ID_EXPORT_PNG, ID_EXPORT_EMF, ID_EXPORT_SVG}) Run(id);
@@ -175,7 +174,7 @@ TEST_F(Export, AllSixCommandsWriteFilesThatIndependentReadersShow) {
         ASSERT_FALSE(image.isNull()) << drawn;
         EXPECT_GT(InkedPixels(image), width * height / 20) << drawn;
     }
-    EXPECT_EQ(view->m_selBoxLogical, box);  // the menu exports' box is their own
+    EXPECT_EQ(view->m_selection.m_selBoxLogical, box);  // the menu exports' box is their own
 }
 
 TEST_F(Export, TwoToolbarExportsInOneSecondGiveTwoFiles) {
@@ -219,7 +218,7 @@ TEST_F(Export, MenuExportsAskForTheirFileAndCancellingChangesNothing) {
 
 TEST_F(Export, FailuresAreToldAndOpenNoFolder) {
     SelectAll();
-    view->m_selBoxLogical.right = view->m_selBoxLogical.left;  // no width
+    view->m_selection.m_selBoxLogical.right = view->m_selection.m_selBoxLogical.left;  // no width
     Run(ID_EXPORT_SELECTION_PNG);
     Run(ID_EXPORT_SELECTION_EMF);
     EXPECT_EQ(ui.errors.size(), 2u);

@@ -22,8 +22,8 @@ TEST_F(Lifecycle, InitialUpdateGivesTheWorkingValues) {
     EXPECT_EQ(v.ZoomMode(), kNoZoomTool);
     for (uint8_t flag : {v.m_resizeMode, v.m_resizing, v.m_showChangeables, v.m_rightClickHandled, v.m_markDragging})
         EXPECT_EQ(flag, 0);
-    for (int32_t flag : {v.m_showSelBox, v.m_movingSelection, v.m_hasSelBox}) EXPECT_EQ(flag, 0);
-    EXPECT_EQ(v.m_selBoxLogical, LogicalBox{});
+    for (int32_t flag : {v.m_showSelBox, v.m_movingSelection, v.m_selection.m_hasSelBox}) EXPECT_EQ(flag, 0);
+    EXPECT_EQ(v.m_selection.m_selBoxLogical, LogicalBox{});
     for (int cursor : v.m_symbolCursors) EXPECT_EQ(cursor, IDC_SYMBOL_TOOL);
     for (uint8_t tool : v.m_symbolTools) EXPECT_EQ(tool, 0);
     EXPECT_EQ(v.m_defaultCursor, IDC_CANVAS);

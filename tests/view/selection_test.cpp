@@ -64,4 +64,32 @@ TEST_F(Selection, BoxesThatAreNotFiniteAreLeftOutOfTheRepaintedArea) {
     }
 }
 
+// The first piece selected, the view scrolled 100 pixels to the right.
+TEST_F(Selection, TheBoxOfTheSelectedLettersIsKeptInBothUnits) {
+    view->m_words.push_back(Piece(3));
+    view->m_words.push_back(Piece(1));
+    for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = true;
+    window.scroll = {100, 0};
+    view->CalcSelectionBox();
+    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{310, 10, 20, 70}));
+    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{-90, 20, 210, 70}));
+
+    for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = false;
+    view->CalcSelectionBox();
+    EXPECT_EQ(view->m_selection.m_selBoxLogical, LogicalBox{}) << "nothing selected";
+    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{-90, 20, 210, 70})) << "the client box stays";
+}
+
+TEST_F(Selection, WholePiecesAreSelectedOnlyWhileABoxExists) {
+    view->m_words.push_back(Piece(2));
+    LetterAt(0, 0).m_selected = true;
+    view->CalcSelectedWordsBox();
+    EXPECT_FALSE(LetterAt(0, 1).m_selected) << "no box";
+    view->m_selection.m_hasSelBox = 1;
+    view->CalcSelectedWordsBox();
+    EXPECT_TRUE(LetterAt(0, 1).m_selected);
+    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{210, 10, 20, 70}));
+    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{10, 20, 210, 70}));
+}
+
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
     view->m_words.push_back(Piece(2));
     LetterAt(0, 0).m_selected = LetterAt(0, 1).m_selected = true;
     LetterAt(0, 1).m_markSelected = true;
-    view->m_hasSelBox = 1;
+    view->m_selection.m_hasSelBox = 1;
     view->m_resizeMode = 1;
     services.answers.push_back(std::nullopt);
     RightClick({600, 300});
@@ -100,7 +100,7 @@ TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
     EXPECT_EQ(services.requests.size(), 1u);
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
     EXPECT_FALSE(LetterAt(0, 1).m_markSelected);
-    EXPECT_EQ(view->m_hasSelBox, 0);
+    EXPECT_EQ(view->m_selection.m_hasSelBox, 0);
     EXPECT_EQ(view->m_resizeMode, 0);
     // The two letters' boxes, padded by 10 pixels.
     EXPECT_EQ(window.invalidatedRects, (std::vector<platform::Rect>{{0, 10, 220, 80}}));
