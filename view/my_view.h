@@ -142,6 +142,7 @@ private:
 
     // Image export.
     void ExportSelection(exporter::FileFormat format);
+    exporter::WrittenExport WriteSelectionExport(exporter::FileFormat format, const std::filesystem::path& folder);
     void ExportComposition(exporter::FileFormat format);
     std::optional<std::filesystem::path> AskExportPath(exporter::FileFormat format);
     exporter::ExportedFile RenderExport(exporter::FileFormat format, exporter::LetterChoice choice,

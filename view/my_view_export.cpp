@@ -68,20 +68,23 @@ void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.E
 
 void CMyView::ExportSelection(FileFormat format) {
     if (!m_selection.Exists()) return;
-    exporter::WrittenExport written;
     const std::filesystem::path folder = platform::MapWindowsPath(kExportFolder);
-    {
-        BusyCursor busy(services_);
-        const exporter::ExportedFile file =
-            RenderExport(format, LetterChoice::Selected, ToExportBox(m_selection.m_selBoxLogical));
-        if (!file.ok()) return ReportExportError(file.error);
-        if (auto error = exporter::MakeExportFolder(folder)) return ReportExportError(*error);
-        written = exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()),
-                                               exporter::ExtensionOf(format), file.bytes);
-    }
+    const exporter::WrittenExport written = WriteSelectionExport(format, folder);
     if (!written.error.empty()) return ReportExportError(written.error);
     if (!services_.OpenFolder(folder))
         ReportExportError("The export was saved as " + written.path.string() + ", but its folder could not be opened.");
+}
+
+// Renders, makes the folder and writes under the busy cursor; the name takes
+// the time after the rendering.
+exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const std::filesystem::path& folder) {
+    BusyCursor busy(services_);
+    const exporter::ExportedFile file =
+        RenderExport(format, LetterChoice::Selected, ToExportBox(m_selection.m_selBoxLogical));
+    if (!file.ok()) return {{}, file.error};
+    if (auto error = exporter::MakeExportFolder(folder)) return {{}, *error};
+    return exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()), exporter::ExtensionOf(format),
+                                        file.bytes);
 }
 
 void CMyView::ExportComposition(FileFormat format) {
