@@ -20,7 +20,8 @@ struct ViewCommand {
 
 // Columns: first id, last id, handler, update handler.
 constexpr ViewCommand kMessageMap[] = {
-    {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, nullptr, nullptr},  // OnResizeSelectedWords, OnUpdateResizeSelectedWords
+    {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, &CMyView::OnResizeSelectedWords,
+     &CMyView::OnUpdateResizeSelectedWords},
     {ID_EDIT_CUT, ID_EDIT_CUT, nullptr, nullptr},                            // OnEditCut, OnUpdateNeedsSelection
     {ID_EDIT_COPY, ID_EDIT_COPY, nullptr, nullptr},                          // OnEditCopy, OnUpdateNeedsSelection
     {ID_EDIT_PASTE, ID_EDIT_PASTE, nullptr, nullptr},                        // OnEditPaste, OnUpdateEditPaste
@@ -32,14 +33,14 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_SYMBOL_20, ID_SYMBOL_21, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
     {ID_SYMBOL_22, ID_SYMBOL_30, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
     {ID_EDIT_WORD, ID_EDIT_WORD, nullptr, nullptr},            // OnEditWord, OnUpdateNeedsSelection
-    {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, nullptr, nullptr},  // OnChangeLetters, OnUpdateChangeLetters
-    {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, nullptr, nullptr},  // OnShowChangeables, OnUpdateShowChangeables
+    {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, &CMyView::OnChangeLetters, &CMyView::OnUpdateChangeLetters},
+    {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, &CMyView::OnShowChangeables, &CMyView::OnUpdateShowChangeables},
     {ID_LOCK_LETTERS, ID_LOCK_LETTERS, nullptr, nullptr},          // OnLockLetters, OnUpdateNeedsSelection
     {ID_UNLOCK_LETTERS, ID_UNLOCK_LETTERS, nullptr, nullptr},      // OnUnlockLetters, OnUpdateUnlockLetters
     {ID_DELETE_LETTERS, ID_DELETE_LETTERS, nullptr, nullptr},      // OnDeleteLetters, OnUpdateNeedsSelection
     {ID_SELECT_ALL, ID_SELECT_ALL, nullptr, nullptr},              // OnSelectAll, OnUpdateSelectAll
     {ID_DESELECT_ALL, ID_DESELECT_ALL, nullptr, nullptr},          // OnDeselectAll, OnUpdateSelectAll
-    {ID_GUIDE_MODE, ID_GUIDE_MODE, nullptr, nullptr},              // OnGuideMode, OnUpdateGuideMode
+    {ID_GUIDE_MODE, ID_GUIDE_MODE, &CMyView::OnGuideMode, &CMyView::OnUpdateGuideMode},
     {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, &CMyView::ExportSelectionEmf, &CMyView::OnUpdateNeedsSelection},
     {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, &CMyView::ExportSelectionPng,
      &CMyView::OnUpdateExportSelectionPng},
