@@ -1,7 +1,11 @@
 #pragma once
 // What the canvas views get from the application: the main frame's glyph
-// catalogue and letter-size combo, the text-entry dialog and the settings.
+// catalogue and letter-size combo, the text-entry dialog, the settings, the
+// wait cursor and the desktop's file manager.
 
+#include <optional>
+
+#include "platform/ui/wait_cursor.h"
 #include "view/view_services.h"
 
 class CMyApp;
@@ -17,7 +21,10 @@ public:
     const shaper::LetterSizeSelector* FindLetterSizeCombo() override;
     void SelectLetterSizeItem(int item) override;
     std::optional<EnteredText> AskForText(const TextRequest& request) override;
+    void SetBusy(bool busy) override;
+    bool OpenFolder(const std::filesystem::path& folder) override;
 
 private:
     CMyApp& app_;
+    std::optional<platform::WaitCursor> waitCursor_;
 };
