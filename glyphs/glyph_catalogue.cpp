@@ -49,7 +49,7 @@ bool GlyphCatalogue::IsPen10Installed() {
 void GlyphCatalogue::LoadOnCreate(const std::filesystem::path& metaFilesFolder) {
     LoadPen01Glyphs(metaFilesFolder);
     BuildGlyphNames();
-    m_lettInfo = ReadLettInfo(metaFilesFolder / kLettInfoFileName);
+    m_pendingLettInfo = std::async(std::launch::async, ReadLettInfo, metaFilesFolder / kLettInfoFileName);
 }
 
 void GlyphCatalogue::LoadPen01Glyphs(const std::filesystem::path& folder) {
@@ -92,6 +92,11 @@ const platform::gfx::Image* GlyphCatalogue::GetGlyphImage(int key) const {
 void GlyphCatalogue::StoreGlyphImage(int key, platform::gfx::Image image) {
     StoreLoadedImages();
     m_glyphImages.insert_or_assign(key, std::move(image));
+}
+
+const std::string& GlyphCatalogue::PathText() const {
+    if (m_pendingLettInfo.valid()) m_lettInfo = m_pendingLettInfo.get();
+    return m_lettInfo;
 }
 
 const std::string* GlyphCatalogue::GetGlyphName(int key) const {
