@@ -20,6 +20,8 @@ namespace platform {
 // more than maxBytes + 1 bytes are ever read, so a file that grows while it
 // is read is refused too.
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
+// The same, into a byte string.
+Result<std::string> ReadWholeTextFile(const std::filesystem::path& path, size_t maxBytes);
 
 // Writes the bytes to a temporary file in the target's folder, syncs it and
 // renames it over the target, so the old file stays byte for byte unless the
