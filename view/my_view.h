@@ -5,8 +5,9 @@
 // pens' shapers and zooms through its base. Plain C++: a window of the
 // platform forwards its events here.
 //
-// Messages it handles (in the window's event order): the right-button
-// release, erasing, the cursor, and the mouse and key messages of CZoomView.
+// Messages it handles (in the window's event order): the right-button press
+// and release, erasing, the cursor, and the mouse and key messages of
+// CZoomView.
 // Its commands are in its message map (my_view_message_map.cpp).
 
 #include <array>
@@ -43,6 +44,9 @@ public:
     void OnDraw(Surface& dc) override;
     void OnZoomChanged() override;
 
+    // In Change Letters mode, re-shapes the letter or steps the mark under the
+    // press (my_view_variants.cpp).
+    void OnRButtonDown(uint32_t flags, Point point) override;
     void OnRButtonUp(uint32_t flags, Point point) override;
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
@@ -57,6 +61,12 @@ public:
     // Lays `text` out with `pen` from the pen position as one edit, at the
     // size of the letter-size selector.
     void ShapeText(const shaper::Pen& pen, const std::u16string& text);
+
+    // The Change Letters and Show Changeables switches.
+    void OnChangeLetters();
+    void OnShowChangeables();
+    void OnUpdateChangeLetters(platform::CmdUI& cmdUI) const;
+    void OnUpdateShowChangeables(platform::CmdUI& cmdUI) const;
 
     // Undo and redo.
     void PushUndoSnapshot();
@@ -89,6 +99,9 @@ public:
     uint8_t m_typeMode = 1;
     int32_t m_sizingPaints = 0;
     uint8_t m_showChangeables = 0;
+    uint8_t m_changeLetters = 0;
+    uint8_t m_guideMode = 0;
+    int32_t m_currentGuide = -1;
     uint8_t m_rightClickHandled = 0;
     int32_t m_initialised = 0;
     float m_glyphScale = 0;
@@ -116,6 +129,11 @@ private:
     // A logical box in client pixels, each side truncated.
     Rect DeviceRect(float x, float y, float width, float height) const;
     DeviceBox ToDevice(const LogicalBox& box) const;
+
+    // Change Letters mode: the hit letter's next shape or stretched join, and
+    // the hit mark's next ring key.
+    void ChangeLetter(const Letters& letter, bool stretch);
+    void StepMark(Letters& owner);
 
     // The typing request.
     bool DisarmSymbolTools();

@@ -32,8 +32,8 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_SYMBOL_20, ID_SYMBOL_21, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
     {ID_SYMBOL_22, ID_SYMBOL_30, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
     {ID_EDIT_WORD, ID_EDIT_WORD, nullptr, nullptr},            // OnEditWord, OnUpdateNeedsSelection
-    {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, nullptr, nullptr},  // OnChangeLetters, OnUpdateChangeLetters
-    {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, nullptr, nullptr},  // OnShowChangeables, OnUpdateShowChangeables
+    {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, &CMyView::OnChangeLetters, &CMyView::OnUpdateChangeLetters},
+    {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, &CMyView::OnShowChangeables, &CMyView::OnUpdateShowChangeables},
     {ID_LOCK_LETTERS, ID_LOCK_LETTERS, nullptr, nullptr},          // OnLockLetters, OnUpdateNeedsSelection
     {ID_UNLOCK_LETTERS, ID_UNLOCK_LETTERS, nullptr, nullptr},      // OnUnlockLetters, OnUpdateUnlockLetters
     {ID_DELETE_LETTERS, ID_DELETE_LETTERS, nullptr, nullptr},      // OnDeleteLetters, OnUpdateNeedsSelection
