@@ -16,13 +16,23 @@ constexpr int kDalBe = 149;               // edal_be_1
 constexpr int32_t kMeem = 0x0645;
 constexpr int32_t kInitialPosition = 1;
 
-// Medial seen keys that have a stretched form, as ranges.
-constexpr int16_t kStretchableSeen[][2] = {{1017, 1021}, {1023, 1031}, {1037, 1037}};
+struct KeyRun {
+    int first;
+    int last;
+};
+
+// Medial seen keys that have a stretched form.
+constexpr KeyRun kStretchableSeen[] = {
+    {1017, 1021},  // msin_ain_1 to msin_alef_3
+    {1023, 1031},  // msin_eh to msin_ere
+    {1037, 1037},  // msin_mmim
+};
 
 constexpr int32_t kAlefCodes[] = {0x0622, 0x0623, 0x0625, 0x0627};
 
 bool IsStretchableSeen(int key) {
-    return std::ranges::any_of(kStretchableSeen, [key](const int16_t* r) { return r[0] <= key && key <= r[1]; });
+    return std::ranges::any_of(kStretchableSeen,
+                               [key](const KeyRun& run) { return run.first <= key && key <= run.last; });
 }
 
 template <std::size_t N>

@@ -17,7 +17,8 @@ std::optional<int> NextInRings(std::span<const Ring> rings, int key) {
 }
 
 const KeyMapEntry* FindEntry(std::span<const KeyMapEntry> map, int key) {
-    const auto found = std::ranges::find_if(map, [key](const KeyMapEntry& e) { return e.first <= key && key <= e.last; });
+    const auto found =
+        std::ranges::find_if(map, [key](const KeyMapEntry& e) { return e.first <= key && key <= e.last; });
     return found == map.end() ? nullptr : &*found;
 }
 

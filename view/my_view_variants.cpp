@@ -32,10 +32,11 @@ void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
     if (stretch && !letter.m_hasStretchAlternate) return;
     const int piece = letter.m_wordIndex;
     const int index = letter.m_indexInWord;
-    const variants::VariantOutcome outcome = stretch ? variants::ToggleStretch(m_words, piece, index, GetGlyphMetrics)
-                                                     : variants::CycleLetterShape(m_words, piece, index, GetGlyphMetrics);
-    if (outcome == variants::VariantOutcome::Changed) PushUndoSnapshot();
-    if (outcome != variants::VariantOutcome::Unchanged) InvalidateView();
+    using variants::VariantOutcome;
+    const VariantOutcome outcome = stretch ? variants::ToggleStretch(m_words, piece, index, GetGlyphMetrics)
+                                           : variants::CycleLetterShape(m_words, piece, index, GetGlyphMetrics);
+    if (outcome == VariantOutcome::Changed) PushUndoSnapshot();
+    if (outcome != VariantOutcome::Unchanged) InvalidateView();
 }
 
 // A mark whose key is in no ring keeps it, and still makes an edit.
