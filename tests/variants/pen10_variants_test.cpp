@@ -169,8 +169,8 @@ TEST(Pen10Outcomes, TellTheCallerWhatToDo) {
         WordList words = MakePen10Words({c.piece});
         if (c.prepare) c.prepare(*words[0]->m_letters[c.clicked]);
         const std::vector<int> before = KeysOf(*words[0]);
-        const VariantOutcome outcome =
-            c.stretch ? ToggleStretch(words, 0, c.clicked, NoMetrics) : CycleLetterShape(words, 0, c.clicked, NoMetrics);
+        const VariantOutcome outcome = c.stretch ? ToggleStretch(words, 0, c.clicked, NoMetrics)
+                                                 : CycleLetterShape(words, 0, c.clicked, NoMetrics);
         EXPECT_EQ(outcome, c.outcome) << c.name;
         if (outcome != VariantOutcome::Changed) {
             EXPECT_EQ(KeysOf(*words[0]), before) << c.name;
