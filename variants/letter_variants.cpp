@@ -11,22 +11,21 @@ Letters* FindLetter(WordList& words, int piece, int letter) {
 
 namespace {
 
-// Every pen but pen "10" takes the pen-01 routines.
-bool TakesPen01Routines(WordList& words, int piece, int letter) {
+bool TakesPen10Routines(WordList& words, int piece, int letter) {
     const Letters* found = FindLetter(words, piece, letter);
-    return found && found->m_penNumber != kPen10Number;
+    return found && found->m_penNumber == kPen10Number;
 }
 
 }  // namespace
 
-// Pen "10" letters change nothing until the pen has its routines.
+// Pen "10" letters take the pen-10 routines, every other pen the pen-01 ones.
 VariantOutcome CycleLetterShape(WordList& words, int piece, int letter, const MetricsSource& metrics) {
-    if (!TakesPen01Routines(words, piece, letter)) return VariantOutcome::Unchanged;
+    if (TakesPen10Routines(words, piece, letter)) return CycleLetterShapePen10(words, piece, letter, metrics);
     return CycleLetterShapePen01(words, piece, letter, metrics);
 }
 
 VariantOutcome ToggleStretch(WordList& words, int piece, int letter, const MetricsSource& metrics) {
-    if (!TakesPen01Routines(words, piece, letter)) return VariantOutcome::Unchanged;
+    if (TakesPen10Routines(words, piece, letter)) return ToggleStretchPen10(words, piece, letter, metrics);
     return ToggleStretchPen01(words, piece, letter, metrics);
 }
 

@@ -30,5 +30,7 @@ VariantOutcome ToggleStretch(WordList& words, int piece, int letter, const Metri
 
 VariantOutcome CycleLetterShapePen01(WordList& words, int piece, int letter, const MetricsSource& metrics);
 VariantOutcome ToggleStretchPen01(WordList& words, int piece, int letter, const MetricsSource& metrics);
+VariantOutcome CycleLetterShapePen10(WordList& words, int piece, int letter, const MetricsSource& metrics);
+VariantOutcome ToggleStretchPen10(WordList& words, int piece, int letter, const MetricsSource& metrics);
 
 }  // namespace variants

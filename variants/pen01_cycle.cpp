@@ -3,24 +3,10 @@
 
 #include "variants/letter_variants.h"
 #include "variants/pen01_shape_step.h"
+#include "variants/shape_entry.h"
 
 namespace variants {
 namespace {
-
-constexpr int32_t kInitial = 1;
-constexpr int32_t kMedial = 2;
-constexpr int32_t kFinal = 3;
-constexpr int32_t kIsolated = 4;
-
-bool Accepts(const Letters& letter) {
-    switch (letter.m_positionCode) {
-    case kFinal:
-    case kIsolated: return letter.m_hasShapeAlternates;
-    case kInitial:
-    case kMedial: return letter.m_hasShapeAlternates || letter.m_stretched;
-    default: return false;
-    }
-}
 
 // Writes the step on the letter and on the letter before it.
 void WriteStep(const ShapeStep& step, Letters& letter, Letters* previous) {
@@ -33,24 +19,23 @@ void WriteStep(const ShapeStep& step, Letters& letter, Letters* previous) {
 VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letterIndex, const MetricsSource& metrics) {
     Letters* letter = FindLetter(words, pieceIndex, letterIndex);
     if (!letter) return VariantOutcome::Unchanged;
-    if (letter->m_deleted || letter->m_locked || !Accepts(*letter)) return VariantOutcome::RedrawOnly;
-    const bool hangsFromNext = letter->m_positionCode == kInitial || letter->m_positionCode == kMedial;
-    if (hangsFromNext && !FindLetter(words, pieceIndex, letterIndex + 1)) return VariantOutcome::RedrawOnly;
+    if (letter->m_deleted || letter->m_locked || !AcceptsShapeStep(*letter)) return VariantOutcome::RedrawOnly;
+    if (HangsFromNext(*letter) && !FindLetter(words, pieceIndex, letterIndex + 1)) return VariantOutcome::RedrawOnly;
     Word& piece = *words[pieceIndex];
     Letters* previous = FindLetter(words, pieceIndex, letterIndex - 1);
     const KeyLetter clicked = KeyLetterOf(*letter);
     const KeyLetter before = previous ? KeyLetterOf(*previous) : KeyLetter{};
     const KeyLetter* beforeOrNull = previous ? &before : nullptr;
     switch (letter->m_positionCode) {
-    case kFinal:
+    case kFinalPosition:
         WriteStep(StepFinalPen01(clicked, beforeOrNull), *letter, previous);
         RelayoutFinal(piece, letterIndex, metrics);
         break;
-    case kIsolated:
+    case kIsolatedPosition:
         WriteStep(StepIsolatedPen01(clicked), *letter, previous);
         RelayoutIsolated(piece, letterIndex, metrics);
         break;
-    case kInitial:
+    case kInitialPosition:
         WriteStep(StepInitialPen01(clicked), *letter, previous);
         RelayoutInitial(piece, letterIndex, metrics);
         break;

@@ -35,23 +35,11 @@ constexpr NoonStep kNoonSteps[] = {
     {72, 69, true},     // anoon_4 → anoon_1
 };
 
-bool HoldsCode(const CharacterRing& ring, int32_t code) {
-    return code != 0 && std::ranges::find(ring.codes, static_cast<char16_t>(code)) != ring.codes.end();
-}
-
-template <std::size_t N>
-std::optional<int> NextByCharacter(const std::array<CharacterRing, N>& rings, int32_t code, int key) {
-    for (const CharacterRing& ring : rings)
-        if (HoldsCode(ring, code))
-            if (const auto next = NextInRing(ring.ring, key)) return next;
-    return std::nullopt;
-}
-
 // The key after `key` in the character's ring, with the noon rule's flag.
 template <std::size_t N>
 KeyState StepByCharacter(const std::array<CharacterRing, N>& rings, const KeyLetter& letter) {
     KeyState state = letter.state;
-    state.key = NextByCharacter(rings, letter.code, state.key).value_or(state.key);
+    state.key = NextInCharacterRings(rings, letter.code, state.key).value_or(state.key);
     for (const NoonStep& step : kNoonSteps)
         if (step.from == letter.state.key && step.to == state.key) state.noSeparateMark = step.noSeparateMark;
     return state;

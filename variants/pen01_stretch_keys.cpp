@@ -35,12 +35,6 @@ bool IsStretchableSeen(int key) {
                                [key](const KeyRun& run) { return run.first <= key && key <= run.last; });
 }
 
-template <std::size_t N>
-std::optional<int> Lookup(const std::array<KeyMapEntry, N>& table, int key) {
-    const KeyMapEntry* entry = FindEntry(table, key);
-    return entry ? std::optional<int>(MappedKey(*entry, key)) : std::nullopt;
-}
-
 bool IsTah(int32_t code) { return code == 0x0637 || code == 0x0638; }
 bool IsSeen(int32_t code) { return code == 0x0633 || code == 0x0634; }
 
@@ -75,7 +69,7 @@ std::optional<int> RestoredClickedKey(int letterKey, int nextKey) {
 
 std::optional<JoinKeys> RestoreStretchedSeen(int nextKey, const JoinLetter* before) {
     if (!before) return std::nullopt;
-    const auto beforeKey = Lookup(kRestoreBeforeSeen, before->key);
+    const auto beforeKey = MapKey(kRestoreBeforeSeen, before->key);
     const auto seen = std::ranges::find(kRestoreMedialSeen, nextKey, &KeyPair::from);
     if (!beforeKey || seen == kRestoreMedialSeen.end()) return std::nullopt;
     return JoinKeys{seen->to, nextKey, beforeKey};
@@ -84,14 +78,14 @@ std::optional<JoinKeys> RestoreStretchedSeen(int nextKey, const JoinLetter* befo
 }  // namespace
 
 std::optional<JoinKeys> StretchKeysPen01(const JoinLetter& letter, const JoinLetter& next, const JoinLetter* before) {
-    int stretched = Lookup(kStretchClicked, letter.key).value_or(letter.key);
+    int stretched = MapKey(kStretchClicked, letter.key).value_or(letter.key);
     std::optional<int> beforeKey;
     if (IsStretchableSeen(letter.key) && letter.indexInWord > 0 && before) {
-        beforeKey = Lookup(kStretchBeforeSeen, before->key);
+        beforeKey = MapKey(kStretchBeforeSeen, before->key);
         if (beforeKey) stretched = kStretchedSeen;
     }
     if (stretched == letter.key) return std::nullopt;
-    const auto nextKey = Lookup(kStretchNext, next.key);
+    const auto nextKey = MapKey(kStretchNext, next.key);
     if (!nextKey) return std::nullopt;
     return JoinKeys{stretched, *nextKey, beforeKey};
 }

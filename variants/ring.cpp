@@ -16,6 +16,16 @@ std::optional<int> NextInRings(std::span<const Ring> rings, int key) {
     return std::nullopt;
 }
 
+std::optional<int> NextInCharacterRings(std::span<const CharacterRing> rings, int32_t code, int key) {
+    for (const CharacterRing& ring : rings) {
+        const bool holdsCode =
+            code != 0 && std::ranges::find(ring.codes, static_cast<char16_t>(code)) != ring.codes.end();
+        if (!holdsCode) continue;
+        if (const auto next = NextInRing(ring.ring, key)) return next;
+    }
+    return std::nullopt;
+}
+
 const KeyMapEntry* FindEntry(std::span<const KeyMapEntry> map, int key) {
     const auto found =
         std::ranges::find_if(map, [key](const KeyMapEntry& e) { return e.first <= key && key <= e.last; });
@@ -23,5 +33,15 @@ const KeyMapEntry* FindEntry(std::span<const KeyMapEntry> map, int key) {
 }
 
 int MappedKey(const KeyMapEntry& entry, int key) { return entry.oneToOne ? entry.to + (key - entry.first) : entry.to; }
+
+std::optional<int> MapKey(std::span<const KeyMapEntry> map, int key) {
+    const KeyMapEntry* entry = FindEntry(map, key);
+    return entry ? std::optional<int>(MappedKey(*entry, key)) : std::nullopt;
+}
+
+std::optional<int> MapKey(std::span<const KeyPair> map, int key) {
+    const auto found = std::ranges::find(map, key, &KeyPair::from);
+    return found == map.end() ? std::nullopt : std::optional<int>(found->to);
+}
 
 }  // namespace variants

@@ -9,7 +9,7 @@
 
 namespace variants {
 
-inline constexpr int kMaxRingKeys = 12;
+inline constexpr int kMaxRingKeys = 23;  // pen "10"'s final yeh ring
 
 // Keys in ring order: each steps to the next, the last to `wrapTo` (the first
 // key for a closed ring; another ring's key where the ring is an entry).
@@ -46,9 +46,15 @@ struct KeyPair {
 std::optional<int> NextInRing(const Ring& ring, int key);
 // The next key in the first of `rings` that holds `key`.
 std::optional<int> NextInRings(std::span<const Ring> rings, int key);
+// The next key in the first of `rings` whose character group holds `code` and
+// whose ring holds `key`.
+std::optional<int> NextInCharacterRings(std::span<const CharacterRing> rings, int32_t code, int key);
 // The entry of `map` that holds `key`, or null.
 const KeyMapEntry* FindEntry(std::span<const KeyMapEntry> map, int key);
 // What `entry` maps `key` to.
 int MappedKey(const KeyMapEntry& entry, int key);
+// What `map` maps `key` to, or nothing when no entry holds it.
+std::optional<int> MapKey(std::span<const KeyMapEntry> map, int key);
+std::optional<int> MapKey(std::span<const KeyPair> map, int key);
 
 }  // namespace variants

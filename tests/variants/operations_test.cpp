@@ -46,8 +46,8 @@ const OutcomeCase kCases[] = {
     {"placed symbol only redraws", Op::Shape, {{0x0627, 1719, 0}}, 0, VariantOutcome::RedrawOnly},
     {"initial letter without a next letter only redraws", Op::Shape, {{0x0639, 1128, 1}}, 0,
      VariantOutcome::RedrawOnly},
-    {"pen 10 letter waits for its pen's routines", Op::Shape, {{0x0627, 116, 4}}, 0, VariantOutcome::Unchanged,
-     PenTen},
+    {"pen 10 letter takes the pen-10 rings, though its key is in none", Op::Shape, {{0x0627, 116, 4}}, 0,
+     VariantOutcome::Changed, PenTen},
     {"stretch accepted", Op::Stretch, {{0x0639, 1128, 1}, {0x0627, 116, 3}}, 0, VariantOutcome::Changed},
     {"stretch refused by the tables", Op::Stretch, {{0x0639, 1128, 1}, {0x0639, 112, 3}}, 0,
      VariantOutcome::Unchanged},
@@ -56,7 +56,7 @@ const OutcomeCase kCases[] = {
     {"stretch of a locked letter refused", Op::Stretch, {{0x0639, 1128, 1}, {0x0627, 116, 3}}, 0,
      VariantOutcome::Unchanged, Lock},
     {"stretch without a next letter refused", Op::Stretch, {{0x0639, 1128, 1}}, 0, VariantOutcome::Unchanged},
-    {"pen 10 stretch waits for its pen's routines", Op::Stretch, {{0x0639, 1128, 1}, {0x0627, 116, 3}}, 0,
+    {"pen 10 stretch reads the pen-10 tables, which hold no pen-01 key", Op::Stretch, {{0x0639, 1128, 1}, {0x0627, 116, 3}}, 0,
      VariantOutcome::Unchanged, PenTen},
 };
 

@@ -117,8 +117,24 @@ const PressCase kPresses[] = {
     {"a mark of no ring still makes an edit", true, false, true, NoRingMark, 1, false, false},
     {"Ctrl on a mark alone does nothing", true, true, true, Nothing, 0, true, true},
     {"stored indices past the list change nothing", true, false, false, FarIndices, 0, false, false},
-    {"a pen 10 letter waits for its pen", true, false, false, PenTen, 0, false, false},
+    {"a pen 10 letter takes its pen's rings", true, false, false, PenTen, 1, false, false},
 };
+
+TEST_F(ChangeLetters, PenTenLettersChangeShapeAndStretchAndUndoBringsEachStateBack) {
+    Word& piece = AddPiece({{kAin, 3771, 1}, {kAlef, 3191, 3}});
+    for (auto& letter : piece.m_letters) letter->m_penNumber = 9;
+    view->PushUndoSnapshot();  // as typing leaves it
+    RightClick(Inside(*piece.m_letters[1]));
+    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3192);
+    RightClick(Inside(*view->m_words[0]->m_letters[0]), true);
+    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 3784);
+    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3198);
+    ASSERT_TRUE(view->GetComposition().Undo());
+    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 3771);
+    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3192);
+    ASSERT_TRUE(view->GetComposition().Undo());
+    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3191);
+}
 
 TEST_F(ChangeLetters, EachPressLeavesItsSnapshotsTypeModeAndDialog) {
     for (const PressCase& c : kPresses) {

@@ -1,0 +1,24 @@
+#pragma once
+// What the shape steps of both pens share on entry: the position codes, and
+// which letters a step may change.
+
+#include <cstdint>
+
+#include "document/letters.h"
+
+namespace variants {
+
+inline constexpr int32_t kInitialPosition = 1;
+inline constexpr int32_t kMedialPosition = 2;
+inline constexpr int32_t kFinalPosition = 3;
+inline constexpr int32_t kIsolatedPosition = 4;
+
+// A final or isolated letter is stepped when it has shape alternates, an
+// initial or medial one also when it is stretched; no letter of another
+// position is.
+bool AcceptsShapeStep(const Letters& letter);
+
+// Initial and medial letters hang from the next letter's exit point.
+bool HangsFromNext(const Letters& letter);
+
+}  // namespace variants
