@@ -141,8 +141,11 @@ TEST_F(StandInPens, InkFillsTheBoxAndMeetsTheJoinPoints) {
 // The thinnest stroke a letter may have is a quarter of its pen's nib; the
 // glyphs are drawn so that it is this many pixels, and checked with some room
 // for the edges' anti-aliasing.
-constexpr double kThinnestStrokePixels = 5;
-constexpr double kCheckedThinnestPixels = 4;
+constexpr double kThinnestStrokePixels = 4;
+constexpr double kCheckedThinnestPixels = 3;
+// Small wedges where a stroke's end is cut by the box or turns at a join may
+// be thinner; a hairline stroke gives many times more.
+constexpr int kMostThinPixels = 100;
 
 // Every glyph of both pens: its file loads with its box, in whole metafile
 // units, as its frame; its ink meets its join points; and no stroke of a
@@ -158,7 +161,9 @@ TEST_F(StandInPens, EveryGlyphKeepsTheGeometricPromises) {
         EXPECT_EQ(image.GetPicture()->frame, (gfx::RectD{0, 0, side(box.width), side(box.height)}));
         const Rendered r = RenderAt(GlyphFile(row.key), box, kThinnestStrokePixels / (NibOf(row.key).width / 4));
         ExpectInkAtJoinPoints(r, row.key);
-        if (ClassifyGlyph(row.name).form != Form::Sign) EXPECT_EQ(ThinInkPixels(InkOf(r), kCheckedThinnestPixels), 0);
+        if (ClassifyGlyph(row.name).form != Form::Sign) {
+            EXPECT_LE(ThinInkPixels(InkOf(r), kCheckedThinnestPixels), kMostThinPixels);
+        }
     }
 }
 

@@ -65,9 +65,10 @@ const std::map<Letter, LetterTemplate> kWholeLetters{
     {Letter::Ghaf,
      {{{S(0.75, 0.45), S(0.78, 0.0), S(1.0, 0.2), C(0.85, 0.45), S(0.8, 0.8), S(0.45, 1.0), S(0.05, 0.8),
         S(0.0, 0.35)}}}},
-    // a loop with a tail down to the left
+    // an open round loop with a tail down to the left
     {Letter::Waw,
-     {{{S(0.6, 0.5), S(0.55, 0.05), S(0.95, 0.1), S(1.0, 0.45), S(0.8, 0.7), S(0.35, 0.95), S(0.0, 1.0)}}}},
+     {{{S(0.55, 0.6), S(0.45, 0.2), S(0.7, 0.0), S(0.98, 0.2), S(0.95, 0.55), S(0.7, 0.8), S(0.3, 0.97),
+        S(0.0, 1.0)}}}},
     // a curve down to the left
     {Letter::Re, {{{S(0.9, 0.0), S(1.0, 0.35), S(0.7, 0.75), S(0.0, 1.0)}}}},
     // a slant down to the right, then a flat foot
@@ -78,7 +79,7 @@ const std::map<Letter, LetterTemplate> kWholeLetters{
 const std::map<Letter, Proportions> kProportions{
     {Letter::Mim, {0.6, {0.45, 0.6}, {0.45, 0.95}}},    // the tail takes the extra height
     {Letter::Noon, {1.2, {0.3, 0.7}, {0.2, 0.6}}},     // the bowl grows flatter or deeper
-    {Letter::Waw, {0.9, {0.0, 0.5}, {0.7, 1.0}}},      // the tail grows
+    {Letter::Waw, {0.9, {0.0, 0.45}, {0.75, 1.0}}},    // the tail grows
     {Letter::Ghaf, {1.0, {0.1, 0.75}, {0.5, 0.8}}},    // the bowl grows, the loop stays round
     {Letter::Fe, {2.0, {0.1, 0.8}, {0.5, 0.9}}},
 };
