@@ -13,8 +13,9 @@ Waypoint C(double u, double v) { return {{u, v}, true, {}}; }
 // Stems, bowls and loops of the whole letters. Strokes run from the right,
 // where the pen comes in, to the left.
 const std::map<Letter, LetterTemplate> kWholeLetters{
-    // a slanted stem, drawn upwards from its foot
-    {Letter::Alef, {{{S(0.25, 1.0), S(0.75, 0.0)}}}},
+    // a stem leaning to the right, drawn upwards from its foot, where a join
+    // from the right turns sharply instead of looping
+    {Letter::Alef, {{{C(0.3, 1.0), S(0.7, 0.0)}}}},
     // a stem ending in a bowl
     {Letter::Lam, {{{S(1.0, 0.0), S(0.92, 0.6), S(0.55, 1.0), S(0.15, 0.9), S(0.0, 0.5)}}}},
     // a flat body under a bar rising to the right
