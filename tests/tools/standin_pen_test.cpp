@@ -15,8 +15,10 @@
 #include "platform/gfx/image.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/ink_thickness.h"
 #include "tools/standin_pen/art_files.h"
 #include "tools/standin_pen/glyph_art.h"
+#include "tools/standin_pen/glyph_class.h"
 #include "tools/standin_pen/pen_folder.h"
 
 namespace {
@@ -82,15 +84,36 @@ constexpr double kRenderedLongSide = 500;
 constexpr int kEdgeBand = 2;     // pixels
 constexpr int kJoinRadius = 2;   // pixels
 
-Rendered Render(const std::filesystem::path& file, const GlyphBox& box) {
+Rendered RenderAt(const std::filesystem::path& file, const GlyphBox& box, double pixelsPerUnit) {
     const gfx::Image image(file);
     Rendered r;
-    r.pixelsPerUnit = kRenderedLongSide / std::max(box.width, box.height);
+    r.pixelsPerUnit = pixelsPerUnit;
     const int w = std::max(1, int(std::lround(box.width * r.pixelsPerUnit)));
     const int h = std::max(1, int(std::lround(box.height * r.pixelsPerUnit)));
     r.bitmap = gfx::Bitmap::Create(w, h);
     image.Draw(*r.bitmap->CreateSurface(), {0, 0, float(w), float(h)});
     return r;
+}
+
+Rendered Render(const std::filesystem::path& file, const GlyphBox& box) {
+    return RenderAt(file, box, kRenderedLongSide / std::max(box.width, box.height));
+}
+
+void ExpectInkAtJoinPoints(const Rendered& r, int key) {
+    for (const PointD& join : JoinPointsOf(key)) {
+        const int x = int(join.x * r.pixelsPerUnit), y = int(join.y * r.pixelsPerUnit);
+        EXPECT_TRUE(r.InkInRect(x - kJoinRadius, y - kJoinRadius, x + kJoinRadius + 1, y + kJoinRadius + 1))
+            << "join point " << join.x << ", " << join.y;
+    }
+}
+
+// Pixels at least half covered count as ink.
+InkMask InkOf(const Rendered& r) {
+    constexpr uint32_t kHalfCovered = 128;
+    InkMask mask{r.bitmap->Width(), r.bitmap->Height(), {}};
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x) mask.ink.push_back(r.bitmap->PixelArgb(x, y) >> 24 >= kHalfCovered);
+    return mask;
 }
 
 TEST_F(StandInPens, InkFillsTheBoxAndMeetsTheJoinPoints) {
@@ -111,10 +134,35 @@ TEST_F(StandInPens, InkFillsTheBoxAndMeetsTheJoinPoints) {
         EXPECT_TRUE(r.InkInRect(w - kEdgeBand, 0, w, h)) << "right edge";
         EXPECT_TRUE(r.InkInRect(0, 0, w, kEdgeBand)) << "top edge";
         EXPECT_TRUE(r.InkInRect(0, h - kEdgeBand, w, h)) << "bottom edge";
-        for (const PointD& join : JoinPointsOf(key)) {
-            const int x = int(join.x * r.pixelsPerUnit), y = int(join.y * r.pixelsPerUnit);
-            EXPECT_TRUE(r.InkInRect(x - kJoinRadius, y - kJoinRadius, x + kJoinRadius + 1, y + kJoinRadius + 1))
-                << "join point " << join.x << ", " << join.y;
+        ExpectInkAtJoinPoints(r, key);
+    }
+}
+
+// The thinnest stroke a letter may have is a quarter of its pen's nib; the
+// glyphs are drawn so that it is this many pixels, and checked with some room
+// for the edges' anti-aliasing.
+constexpr double kThinnestStrokePixels = 4;
+constexpr double kCheckedThinnestPixels = 3;
+// Small wedges where a stroke's end is cut by the box or turns at a join may
+// be thinner; a hairline stroke gives many times more.
+constexpr int kMostThinPixels = 100;
+
+// Every glyph of both pens: its file loads with its box, in whole metafile
+// units, as its frame; its ink meets its join points; and no stroke of a
+// letter's body is thinner than a quarter of its nib.
+TEST_F(StandInPens, EveryGlyphKeepsTheGeometricPromises) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    for (const GlyphNameRow& row : kGlyphNameTable) {
+        SCOPED_TRACE(std::to_string(row.key) + " " + row.name);
+        const GlyphBox box = BoxOf(row.key);
+        const gfx::Image image(GlyphFile(row.key));
+        ASSERT_TRUE(image.HasContent()) << image.Error();
+        const auto side = [](double units) { return std::max(1.0, std::round(units * kMetafileUnitsPerBoxUnit)); };
+        EXPECT_EQ(image.GetPicture()->frame, (gfx::RectD{0, 0, side(box.width), side(box.height)}));
+        const Rendered r = RenderAt(GlyphFile(row.key), box, kThinnestStrokePixels / (NibOf(row.key).width / 4));
+        ExpectInkAtJoinPoints(r, row.key);
+        if (ClassifyGlyph(row.name).form != Form::Sign) {
+            EXPECT_LE(ThinInkPixels(InkOf(r), kCheckedThinnestPixels), kMostThinPixels);
         }
     }
 }

@@ -14,3 +14,4 @@ int RunShape(const Args& args);
 int RunEmfInfo(const Args& args);
 int RunEmfRender(const Args& args);
 int RunGlyphSheet(const Args& args);
+int RunSetText(const Args& args);

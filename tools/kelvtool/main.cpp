@@ -26,6 +26,9 @@ const Subcommand kSubcommands[] = {
     {"glyph-sheet", "glyph-sheet PENFOLDER OUT.png\n"
                     "                           draw every glyph of a pen folder in a labelled grid, join points marked",
      RunGlyphSheet},
+    {"set-text", "set-text [--scale S] PENFOLDER OUT.png TEXT\n"
+                 "                           set a text with pen 01's glyph files from PENFOLDER into a picture",
+     RunSetText},
 };
 
 void PrintUsage() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <numbers>
 
@@ -22,6 +24,11 @@ namespace {
 constexpr double kPen01NibWidth = 80;
 constexpr double kPen10NibWidth = 36;
 constexpr double kNibAngle = std::numbers::pi / 3;
+// The line across the nib, as a share of its width: long enough that no
+// stroke, whatever its direction, is thinner than a quarter of the nib's
+// width (the thinnest, at an angle whose tangent is this share, is this share
+// divided by the square root of one plus its square).
+constexpr double kNibThicknessShare = 0.27;
 // Points along a stroke lie about this fraction of the nib's width apart.
 constexpr double kStepPerNib = 1.0 / 4;
 // Keys with a name but no metrics are drawn in a square of this side.
@@ -96,6 +103,36 @@ UnitMap FitTemplate(const LetterTemplate& shape, UnitMap target) {
     return {dx, dy, sx, sy};
 }
 
+// One axis of a letter kept in its proportions: the template's extent drawn
+// `natural` long from `origin`, and the `extra` length spread over the
+// elastic part only.
+struct ElasticAxis {
+    double origin, lo, scale, extra;
+    Elastic elastic;
+
+    double operator()(double t) const {
+        const double share = elastic.to > elastic.from ? (t - elastic.from) / (elastic.to - elastic.from) : 0;
+        return origin + (t - lo) * scale + extra * Clamp(share, 0, 1);
+    }
+};
+
+ElasticAxis FitAxis(Range extent, double start, double natural, double length, Elastic elastic) {
+    const double span = extent.hi > extent.lo ? extent.hi - extent.lo : 1;
+    return {start, extent.lo, natural / span, length - natural, elastic};
+}
+
+// Fits a whole letter into the target at its own proportions, as large as
+// fits, then lets its elastic parts take up the rest so that its waypoints
+// still span the target.
+std::function<PointD(PointD)> FitKeepingProportions(const LetterTemplate& shape, UnitMap target,
+                                                    const Proportions& proportions) {
+    const auto [x, y] = Extent(shape);
+    const double height = std::min(target.height, target.width / proportions.aspect);
+    const ElasticAxis across = FitAxis(x, target.left, proportions.aspect * height, target.width, proportions.across);
+    const ElasticAxis down = FitAxis(y, target.top, height, target.height, proportions.down);
+    return [across, down](PointD p) { return PointD{across(p.x), down(p.y)}; };
+}
+
 // Along one axis: where the template lands in the body, pushed out to the
 // inset's ends that the stroke's fixed points do not reach.
 Range Reach(Range unit, double origin, double size, Range inset, Range fixed) {
@@ -117,7 +154,7 @@ UnitMap FitHead(const LetterTemplate& shape, UnitMap body, UnitMap inset, const 
     return {dx, dy, sx, sy};
 }
 
-std::vector<Waypoint> Mapped(const std::vector<Waypoint>& points, const UnitMap& map) {
+std::vector<Waypoint> Mapped(const std::vector<Waypoint>& points, const std::function<PointD(PointD)>& map) {
     std::vector<Waypoint> out;
     for (const Waypoint& w : points) out.push_back({map(w.p), w.corner, {}});
     return out;
@@ -183,7 +220,14 @@ void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphB
 
     std::vector<Waypoint> fixed = before;
     fixed.insert(fixed.end(), after.begin(), after.end());
-    const UnitMap map = joined ? FitHead(shape, body, inset, fixed) : FitTemplate(shape, body);
+    const std::optional<Proportions> proportions = ProportionsOf(glyph.letter);
+    std::function<PointD(PointD)> map;
+    if (joined)
+        map = FitHead(shape, body, inset, fixed);
+    else if (proportions && !glyph.stretched)
+        map = FitKeepingProportions(shape, body, *proportions);
+    else
+        map = FitTemplate(shape, body);
 
     std::vector<Waypoint> main = before;
     for (const Waypoint& w : Mapped(shape.front().points, map)) main.push_back(w);
@@ -220,7 +264,10 @@ std::vector<PointD> JoinPointsOf(int key) {
     return points;
 }
 
-Nib NibOf(int key) { return {key >= kPen10FirstKey ? kPen10NibWidth : kPen01NibWidth, kNibAngle}; }
+Nib NibOf(int key) {
+    const double width = key >= kPen10FirstKey ? kPen10NibWidth : kPen01NibWidth;
+    return {width, kNibAngle, kNibThicknessShare * width};
+}
 
 GlyphArt DrawGlyph(int key) {
     if (!GlyphName(key)) return {};

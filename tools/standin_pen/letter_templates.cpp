@@ -13,18 +13,19 @@ Waypoint C(double u, double v) { return {{u, v}, true, {}}; }
 // Stems, bowls and loops of the whole letters. Strokes run from the right,
 // where the pen comes in, to the left.
 const std::map<Letter, LetterTemplate> kWholeLetters{
-    // a slanted stem, drawn upwards from its foot
-    {Letter::Alef, {{{S(0.25, 1.0), S(0.75, 0.0)}}}},
+    // a stem leaning to the right, drawn upwards from its foot, where a join
+    // from the right turns sharply instead of looping
+    {Letter::Alef, {{{C(0.3, 1.0), S(0.7, 0.0)}}}},
     // a stem ending in a bowl
     {Letter::Lam, {{{S(1.0, 0.0), S(0.92, 0.6), S(0.55, 1.0), S(0.15, 0.9), S(0.0, 0.5)}}}},
-    // a flat body under a slanted bar
+    // a flat body under a bar rising to the right
     {Letter::Kaf,
-     {{{S(1.0, 0.5), S(0.85, 0.95), S(0.35, 1.0), S(0.0, 0.75)}}, {{S(0.25, 0.0), S(0.95, 0.45)}}}},
-    // the kaf with a second bar
+     {{{S(1.0, 0.6), S(0.85, 0.95), S(0.35, 1.0), S(0.0, 0.75)}}, {{S(0.15, 0.8), S(0.9, 0.0)}}}},
+    // the kaf with a second, shorter bar over the first
     {Letter::Gaf,
      {{{S(1.0, 0.6), S(0.85, 0.95), S(0.35, 1.0), S(0.0, 0.75)}},
-      {{S(0.15, 0.3), S(0.9, 0.6)}},
-      {{S(0.35, 0.0), S(0.95, 0.25)}}}},
+      {{S(0.1, 0.85), S(0.75, 0.2)}},
+      {{S(0.45, 0.3), S(0.95, 0.0)}}}},
     // a loop on the line with an upright stem
     {Letter::Tah,
      {{{S(0.0, 1.0), S(0.45, 0.6), S(0.8, 0.5), S(1.0, 0.75), S(0.75, 1.0), S(0.0, 1.0)}},
@@ -55,9 +56,9 @@ const std::map<Letter, LetterTemplate> kWholeLetters{
     // a bar, a slant, then a bowl open to the right
     {Letter::Hah,
      {{{C(0.2, 0.1), C(1.0, 0.0), S(0.25, 0.45), S(0.0, 0.75), S(0.35, 1.0), S(1.0, 0.85)}}}},
-    // a small loop, then a tail straight down
+    // a small round loop, then a tail straight down
     {Letter::Mim,
-     {{{S(0.55, 0.35), S(0.8, 0.0), S(1.0, 0.2), S(0.8, 0.38), C(0.55, 0.35), S(0.3, 0.65), S(0.0, 1.0)}}}},
+     {{{S(0.6, 0.4), S(0.75, 0.02), S(1.0, 0.2), S(0.85, 0.42), C(0.6, 0.4), S(0.5, 0.7), S(0.45, 1.0)}}}},
     // a small loop at the right end of a flat bowl
     {Letter::Fe,
      {{{S(0.8, 0.5), S(0.82, 0.05), S(1.0, 0.25), C(0.88, 0.5), S(0.5, 0.95), S(0.1, 0.95), S(0.0, 0.45)}}}},
@@ -65,13 +66,23 @@ const std::map<Letter, LetterTemplate> kWholeLetters{
     {Letter::Ghaf,
      {{{S(0.75, 0.45), S(0.78, 0.0), S(1.0, 0.2), C(0.85, 0.45), S(0.8, 0.8), S(0.45, 1.0), S(0.05, 0.8),
         S(0.0, 0.35)}}}},
-    // a loop with a tail down to the left
+    // an open round loop with a tail down to the left
     {Letter::Waw,
-     {{{S(0.6, 0.5), S(0.55, 0.05), S(0.95, 0.1), S(1.0, 0.45), S(0.8, 0.7), S(0.35, 0.95), S(0.0, 1.0)}}}},
+     {{{S(0.55, 0.6), S(0.45, 0.2), S(0.7, 0.0), S(0.98, 0.2), S(0.95, 0.55), S(0.7, 0.8), S(0.3, 0.97),
+        S(0.0, 1.0)}}}},
     // a curve down to the left
     {Letter::Re, {{{S(0.9, 0.0), S(1.0, 0.35), S(0.7, 0.75), S(0.0, 1.0)}}}},
     // a slant down to the right, then a flat foot
     {Letter::Dal, {{{S(0.3, 0.0), C(1.0, 0.75), S(0.4, 1.0), S(0.0, 0.9)}}}},
+};
+
+// Letters whose loops and bowls keep their proportions in any box.
+const std::map<Letter, Proportions> kProportions{
+    {Letter::Mim, {0.6, {0.45, 0.6}, {0.45, 0.95}}},    // the tail takes the extra height
+    {Letter::Noon, {1.2, {0.3, 0.7}, {0.2, 0.6}}},     // the bowl grows flatter or deeper
+    {Letter::Waw, {0.9, {0.0, 0.45}, {0.75, 1.0}}},    // the tail grows
+    {Letter::Ghaf, {1.0, {0.1, 0.75}, {0.5, 0.8}}},    // the bowl grows, the loop stays round
+    {Letter::Fe, {2.0, {0.1, 0.8}, {0.5, 0.9}}},
 };
 
 // Heads of initial and medial forms: the join runs through the first stroke.
@@ -108,10 +119,10 @@ const std::map<Letter, LetterTemplate> kLetterHeads{
     // an upright stem on the line
     {Letter::Lam, {{{S(1.0, 1.0), S(0.0, 1.0)}}, {{S(0.6, 0.0), S(0.55, 1.0)}, true}}},
     {Letter::Alef, {{{S(1.0, 1.0), S(0.0, 1.0)}}, {{S(0.6, 0.0), S(0.55, 1.0)}, true}}},
-    // a slanted bar over the line
-    {Letter::Kaf, {{{S(1.0, 1.0), S(0.0, 1.0)}, false, false}, {{S(0.2, 0.0), S(0.95, 0.7)}}}},
+    // a bar rising to the right from the line
+    {Letter::Kaf, {{{S(1.0, 1.0), S(0.0, 1.0)}, false, false}, {{S(0.05, 0.95), S(0.95, 0.0)}}}},
     {Letter::Gaf,
-     {{{S(1.0, 1.0), S(0.0, 1.0)}, false, false}, {{S(0.1, 0.25), S(0.85, 0.8)}}, {{S(0.3, 0.0), S(0.95, 0.5)}}}},
+     {{{S(1.0, 1.0), S(0.0, 1.0)}, false, false}, {{S(0.05, 0.95), S(0.75, 0.2)}}, {{S(0.45, 0.3), S(0.95, 0.0)}}}},
 };
 
 }  // namespace
@@ -119,6 +130,12 @@ const std::map<Letter, LetterTemplate> kLetterHeads{
 const LetterTemplate& WholeLetter(Letter letter) {
     auto it = kWholeLetters.find(letter);
     return it != kWholeLetters.end() ? it->second : kWholeLetters.at(Letter::Be);
+}
+
+std::optional<Proportions> ProportionsOf(Letter letter) {
+    auto it = kProportions.find(letter);
+    if (it == kProportions.end()) return std::nullopt;
+    return it->second;
 }
 
 const LetterTemplate& LetterHead(Letter letter) {

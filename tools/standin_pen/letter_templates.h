@@ -4,6 +4,7 @@
 // one that joins the neighbouring letters; the others (stems, bars) stand
 // alone.
 
+#include <optional>
 #include <vector>
 
 #include "tools/standin_pen/glyph_class.h"
@@ -22,9 +23,23 @@ struct TemplateStroke {
 
 using LetterTemplate = std::vector<TemplateStroke>;
 
-// The whole letter, as isolated and final forms draw it, stretched so that
-// its waypoints span the box.
+// How a whole letter keeps its shape in a box of other proportions: drawn
+// `aspect` times as wide as high, and the width or height the box has beyond
+// that goes to the part of the unit square between `from` and `to` on that
+// axis (a tail grows longer, a bowl flatter), not to the whole letter.
+struct Elastic {
+    double from, to;
+};
+struct Proportions {
+    double aspect;
+    Elastic across, down;
+};
+
+// The whole letter, as isolated and final forms draw it, fitted so that its
+// waypoints span the box: kept in its proportions when it has them, stretched
+// otherwise.
 const LetterTemplate& WholeLetter(Letter letter);
+std::optional<Proportions> ProportionsOf(Letter letter);
 // The letter's head, as initial and medial forms draw it; its first stroke
 // runs between the joins without being stretched to the box.
 const LetterTemplate& LetterHead(Letter letter);

@@ -47,20 +47,10 @@ PointD CutAtY(PointD a, PointD b, double y) {
     return {a.x + t * (b.x - a.x), y};
 }
 
-}  // namespace
-
-PointD Nib::Half() const { return {0.5 * width * std::cos(angle), -0.5 * width * std::sin(angle)}; }
-
-double TwiceArea(const Polygon& polygon) {
-    double sum = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) sum += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-    return sum;
-}
-
-std::vector<Polygon> SweepNib(const std::vector<PointD>& path, const Nib& nib) {
+// The segment from -half to +half swept along the polyline: one polygon per
+// run of segments that cross it from the same side.
+std::vector<Polygon> SweepEdge(const std::vector<PointD>& path, PointD half) {
     std::vector<Polygon> polygons;
-    if (path.size() < 2) return polygons;
-    const PointD half = nib.Half();
     size_t runStart = 0;
     int runSide = 0;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
@@ -73,6 +63,26 @@ std::vector<Polygon> SweepNib(const std::vector<PointD>& path, const Nib& nib) {
         if (side != 0) runSide = side;
     }
     polygons.push_back(SweepRun(path, runStart, path.size() - 1, half));
+    return polygons;
+}
+
+}  // namespace
+
+PointD Nib::Half() const { return {0.5 * width * std::cos(angle), -0.5 * width * std::sin(angle)}; }
+
+PointD Nib::HalfAcross() const { return {0.5 * thickness * std::sin(angle), 0.5 * thickness * std::cos(angle)}; }
+
+double TwiceArea(const Polygon& polygon) {
+    double sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) sum += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return sum;
+}
+
+std::vector<Polygon> SweepNib(const std::vector<PointD>& path, const Nib& nib) {
+    if (path.size() < 2) return {};
+    std::vector<Polygon> polygons = SweepEdge(path, nib.Half());
+    if (nib.thickness <= 0) return polygons;
+    for (Polygon& p : SweepEdge(path, nib.HalfAcross())) polygons.push_back(std::move(p));
     return polygons;
 }
 

@@ -28,10 +28,10 @@ const std::pair<std::string_view, SignShape> kSigns[] = {
     // two dots over one
     {"3dotdown", {{}, {{0, 0, 0.47, 0.47}, {0.53, 0, 1, 0.47}, {0.25, 0.53, 0.75, 1}}}},
     {"3dotdowm", {{}, {{0, 0, 0.47, 0.47}, {0.53, 0, 1, 0.47}, {0.25, 0.53, 0.75, 1}}}},
-    // the bar of gaf, and the slanted bars of kaf and gaf
-    {"kolah", {{{{S(0, 0), S(1, 1)}}}, {}}},
-    {"sarkesh_kaf", {{{{S(0, 0), S(1, 1)}}}, {}}},
-    {"sarkesh_gaf", {{{{S(0, 0.35), S(0.7, 1)}}, {{S(0.3, 0), S(1, 0.65)}}}, {}}},
+    // the bar of gaf, and the bars of kaf and gaf, rising to the right
+    {"kolah", {{{{S(0, 1), S(1, 0)}}}, {}}},
+    {"sarkesh_kaf", {{{{S(0, 1), S(1, 0)}}}, {}}},
+    {"sarkesh_gaf", {{{{S(0.3, 1), S(1, 0.3)}}, {{S(0, 0.7), S(0.7, 0)}}}, {}}},
     // the Persian digits
     {"zero", {{{{C(0.5, 0), C(1, 0.5), C(0.5, 1), C(0, 0.5), C(0.5, 0), S(1, 0.5)}}}, {}}},
     {"one", {{{{S(1, 0), S(0, 1)}}}, {}}},
