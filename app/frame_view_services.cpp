@@ -40,3 +40,8 @@ std::optional<EnteredText> FrameViewServices::AskForText(const TextRequest& requ
     if (dialog.DoModal() != IDOK) return std::nullopt;
     return EnteredText{dialog.GetEnteredText(), dialog.ChosenPenNumber()};
 }
+
+WordList& FrameViewServices::WordClipboard() {
+    CMainFrame* frame = app_.MainFrame();
+    return frame ? frame->m_wordClipboard : noFrameClipboard_;
+}

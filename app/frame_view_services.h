@@ -1,6 +1,7 @@
 #pragma once
 // What the canvas views get from the application: the main frame's glyph
-// catalogue and letter-size combo, the text-entry dialog and the settings.
+// catalogue, letter-size combo and word clipboard, the text-entry dialog and
+// the settings.
 
 #include "view/view_services.h"
 
@@ -16,7 +17,9 @@ public:
     void StoreFirstLaunchSize(platform::Size size) override;
     const shaper::LetterSizeSelector* FindLetterSizeCombo() override;
     std::optional<EnteredText> AskForText(const TextRequest& request) override;
+    WordList& WordClipboard() override;
 
 private:
     CMyApp& app_;
+    WordList noFrameClipboard_;  // stands in while there is no main frame
 };

@@ -16,6 +16,7 @@
 
 #include "document/composition.h"
 #include "view/selection_box.h"
+#include "view/symbol_tools.h"
 #include "view/view_services.h"
 #include "view/zoom_view.h"
 
@@ -30,7 +31,6 @@ struct Pen;
 }
 
 inline constexpr const char* kViewTitle = "MyKelvasha";
-inline constexpr int kSymbolToolCount = 30;
 
 class CMyView : public CZoomView {
 public:
@@ -46,6 +46,10 @@ public:
     void OnRButtonUp(uint32_t flags, Point point) override;
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
+    void OnKeyDown(int key, int repeat) override;
+    void OnCaptureChanged() override;
+    // The keyboard's request for the Edit menu.
+    void OnContextMenu(Point screen) override;
 
     // The modes the frame's commands switch.
     bool IsTypeMode() const { return m_typeMode != 0; }
@@ -66,6 +70,38 @@ public:
     void OnUpdateEditRedo(platform::CmdUI& cmdUI) const;
     void OnUpdateFileSave(platform::CmdUI& cmdUI) const;
     void OnUpdateAlwaysEnabled(platform::CmdUI& cmdUI) const;
+
+    // The word clipboard, shared by all documents.
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const;
+    void OnUpdateEditPaste(platform::CmdUI& cmdUI) const;
+
+    // Retypes the selected letters in the text dialog.
+    void OnEditWord();
+
+    // Commands on the selected letters and the view's editing modes.
+    void OnSelectAll();
+    void OnDeselectAll();
+    void OnUpdateSelectAll(platform::CmdUI& cmdUI) const;
+    void OnLockLetters();
+    void OnUnlockLetters();
+    void OnUpdateUnlockLetters(platform::CmdUI& cmdUI) const;
+    void OnDeleteLetters();
+    void OnGuideMode();
+    void OnUpdateGuideMode(platform::CmdUI& cmdUI) const;
+    void OnChangeLetters();
+    void OnUpdateChangeLetters(platform::CmdUI& cmdUI) const;
+    void OnShowChangeables();
+    void OnUpdateShowChangeables(platform::CmdUI& cmdUI) const;
+
+    // The symbol tools: a tool's command arms it, or disarms it when armed.
+    void OnSymbolTool(int command);
+    void OnUpdateSymbolTool(platform::CmdUI& cmdUI, int command) const;
+    // Places the armed tool's symbol centred on a logical point, as one edit;
+    // false when no tool is armed.
+    bool PlaceArmedSymbol(Point logical);
 
     // Clears the selection of every letter and mark and repaints where they were.
     void DeselectAll();
@@ -99,10 +135,16 @@ public:
     uint8_t m_resizing = 0;
     SelectionBox m_selection;
     uint8_t m_markDragging = 0;
+    uint8_t m_markSelectedAlone = 0;
+    uint8_t m_dragging = 0;
+    uint8_t m_guideMode = 0;
+    uint8_t m_changeLetters = 0;
+    int32_t m_currentGuide = -1;
 
 private:
     void LoadCursors();
     void ConnectMessageMap();
+    void ConnectSymbolTools();
 
     // Drawing.
     void SizeCanvas();
@@ -117,8 +159,32 @@ private:
     Rect DeviceRect(float x, float y, float width, float height) const;
     DeviceBox ToDevice(const LogicalBox& box) const;
 
-    // The typing request.
+    // The symbol tools: the armed tool's index or -1; disarming all of them
+    // sets the cursor at once and says whether one was armed.
+    int ArmedSymbolTool() const;
     bool DisarmSymbolTools();
+
+    // The word clipboard: fills it with copies of the selected visible
+    // letters, a cut deleting them first; the number of letters taken.
+    size_t FillClipboard(bool cut);
+
+    // The middle of the client area, in screen pixels.
+    Point ViewCenterOnScreen() const;
+    // Lays the text of Edit Word out in place of the retyped letters.
+    void Retype(const EnteredText& entered);
+
+    // Key and letter commands.
+    // Nudges by an arrow key, by the fine step when `fine`.
+    void Nudge(int key, bool fine);
+    void OnDeleteKey();
+    // Clears the selection box, the mark selected alone and resize mode.
+    void ClearSelectionModes();
+    // Some letter that the selection box holds is selected.
+    bool HasSelectedLetter() const;
+
+    // The typing request.
+    // The pen of the dialog's chosen entry; null for a pen not installed.
+    static const shaper::Pen* ChosenPen(const EnteredText& entered);
     void RequestText(Point screen);
     void LayOutText(const EnteredText& entered);
 

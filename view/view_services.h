@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "document/word.h"
 #include "platform/base/geometry.h"
 
 class GlyphSet;
@@ -43,4 +44,6 @@ public:
     virtual const shaper::LetterSizeSelector* FindLetterSizeCombo() = 0;
     // Runs the text-entry dialog; nothing unless it ends with OK.
     virtual std::optional<EnteredText> AskForText(const TextRequest& request) = 0;
+    // The pieces last cut or copied, shared by all views.
+    virtual WordList& WordClipboard() = 0;
 };

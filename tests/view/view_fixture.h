@@ -114,6 +114,7 @@ public:
         answers.pop_front();
         return answer;
     }
+    WordList& WordClipboard() override { return clipboard; }
 
     platform::Profile profile;
     std::vector<std::pair<int, platform::gfx::Image>> images;
@@ -123,6 +124,7 @@ public:
     FixedLetterSize letterSize;
     std::deque<std::optional<EnteredText>> answers;
     std::vector<TextRequest> requests;
+    WordList clipboard;
 };
 
 class ViewTest : public ::testing::Test {
