@@ -108,8 +108,10 @@ std::vector<MdiChildWnd*> MdiFrameWnd::Children() const { return children_; }
 void MdiFrameWnd::AddChild(MdiChildWnd* child) {
     children_.push_back(child);
     connect(child, &QObject::destroyed, this, [this, child] { OnChildGone(child); });
-    if (ViewWidget* window = child->GetViewWidget())
+    if (ViewWidget* window = child->GetViewWidget()) {
         window->SetPopupShower([this](int menuId, QPoint screen) { ShowPopupMenu(menuId, screen); });
+        window->SetCursorSource([this](int cursorId) { return ViewCursor(cursorId); });
+    }
     mdiArea_->addSubWindow(child);
     child->showMaximized();
     OnWindowsChanged();
