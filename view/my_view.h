@@ -47,7 +47,6 @@ public:
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
     void OnKeyDown(int key, int repeat) override;
-    void OnCaptureChanged() override;
     // The keyboard's request for the Edit menu.
     void OnContextMenu(Point screen) override;
 
@@ -89,8 +88,6 @@ public:
     void OnUnlockLetters();
     void OnUpdateUnlockLetters(platform::CmdUI& cmdUI) const;
     void OnDeleteLetters();
-    void OnGuideMode();
-    void OnUpdateGuideMode(platform::CmdUI& cmdUI) const;
     void OnChangeLetters();
     void OnUpdateChangeLetters(platform::CmdUI& cmdUI) const;
     void OnShowChangeables();
@@ -136,8 +133,6 @@ public:
     SelectionBox m_selection;
     uint8_t m_markDragging = 0;
     uint8_t m_markSelectedAlone = 0;
-    uint8_t m_dragging = 0;
-    uint8_t m_guideMode = 0;
     uint8_t m_changeLetters = 0;
     int32_t m_currentGuide = -1;
 

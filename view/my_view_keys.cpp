@@ -45,8 +45,6 @@ void CMyView::OnKeyDown(int key, int repeat) {
     CZoomView::OnKeyDown(key, repeat);
 }
 
-void CMyView::OnCaptureChanged() { m_dragging = 0; }
-
 // Moves the selected letters with their marks, or the marks selected
 // without their letters, and the selection box with them. A nudge is a
 // change to save, though not an edit to undo.

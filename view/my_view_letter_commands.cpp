@@ -102,13 +102,6 @@ void CMyView::OnDeleteLetters() {
     InvalidateView();
 }
 
-void CMyView::OnGuideMode() { Toggle(m_guideMode); }
-
-void CMyView::OnUpdateGuideMode(platform::CmdUI& cmdUI) const {
-    cmdUI.SetCheck(m_guideMode != 0);
-    cmdUI.Enable(true);
-}
-
 void CMyView::OnChangeLetters() { Toggle(m_changeLetters); }
 
 void CMyView::OnUpdateChangeLetters(platform::CmdUI& cmdUI) const {

@@ -38,7 +38,7 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_DELETE_LETTERS, ID_DELETE_LETTERS, &CMyView::OnDeleteLetters, &CMyView::OnUpdateNeedsSelection},
     {ID_SELECT_ALL, ID_SELECT_ALL, &CMyView::OnSelectAll, &CMyView::OnUpdateSelectAll},
     {ID_DESELECT_ALL, ID_DESELECT_ALL, &CMyView::OnDeselectAll, &CMyView::OnUpdateSelectAll},
-    {ID_GUIDE_MODE, ID_GUIDE_MODE, &CMyView::OnGuideMode, &CMyView::OnUpdateGuideMode},
+    {ID_GUIDE_MODE, ID_GUIDE_MODE, nullptr, nullptr},              // OnGuideMode, OnUpdateGuideMode
     {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, nullptr, nullptr},  // ExportSelectionEmf, OnUpdateNeedsSelection
     {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, nullptr, nullptr},  // ExportSelectionPng, OnUpdateExportSelectionPng
     {ID_EXPORT_SELECTION_SVG, ID_EXPORT_SELECTION_SVG, nullptr, nullptr},  // ExportSelectionSvg, OnUpdateNeedsSelection

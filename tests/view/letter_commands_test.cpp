@@ -40,12 +40,10 @@ protected:
 
 TEST_F(LetterCommands, ModesStartOffAndSwitchWithTheirChecks) {
     const CMyView& v = *view;
-    EXPECT_EQ(v.m_guideMode, 0);
     EXPECT_EQ(v.m_changeLetters, 0);
     EXPECT_EQ(v.m_markSelectedAlone, 0);
-    EXPECT_EQ(v.m_dragging, 0);
     EXPECT_EQ(v.m_currentGuide, -1);
-    for (int id : {ID_GUIDE_MODE, ID_CHANGE_LETTERS, ID_SHOW_CHANGEABLES}) {
+    for (int id : {ID_CHANGE_LETTERS, ID_SHOW_CHANGEABLES}) {
         EXPECT_FALSE(Checked(id)) << id;
         ASSERT_TRUE(RunCommand(*view, id)) << id;
         EXPECT_TRUE(Checked(id)) << id;
@@ -63,7 +61,6 @@ TEST_F(LetterCommands, WithoutWordsTheWordCommandsAreOffButKeepTheirState) {
     for (int id : {ID_SELECT_ALL, ID_DESELECT_ALL, ID_CHANGE_LETTERS, ID_SHOW_CHANGEABLES})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Checked(ID_CHANGE_LETTERS));
-    EXPECT_TRUE(Enabled(ID_GUIDE_MODE));
 }
 
 TEST_F(LetterCommands, TheSelectionCommandsNeedTheBox) {
@@ -239,12 +236,6 @@ TEST_F(LetterCommands, SelectAllWithNothingShownLeavesNoBox) {
     EXPECT_FALSE(view->m_selection.Exists());
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_WORD, ID_LOCK_LETTERS, ID_DELETE_LETTERS})
         EXPECT_FALSE(Enabled(id)) << id;
-}
-
-TEST_F(LetterCommands, ACaptureLostEndsTheDrag) {
-    view->m_dragging = 1;
-    view->OnCaptureChanged();
-    EXPECT_EQ(view->m_dragging, 0);
 }
 
 }  // namespace
