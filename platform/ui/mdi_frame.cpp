@@ -155,11 +155,13 @@ void MdiFrameWnd::OnWindowsChanged() {
     UpdateCommandUI();
 }
 
+// The title marks an active document that has changes to save.
 void MdiFrameWnd::UpdateTitle() {
     QString title = QString::fromUtf8(res::LoadString(IDS_MAIN_TITLE));
-    if (Document* document = GetActiveDocument())
-        title += " - " + QString::fromStdString(document->GetTitle());
+    Document* document = GetActiveDocument();
+    if (document) title += " - " + QString::fromStdString(document->GetTitle()) + "[*]";
     setWindowTitle(title);
+    setWindowModified(document && document->IsModified());
 }
 
 void MdiFrameWnd::FillWindowList(QMenu& menu) {
@@ -194,6 +196,7 @@ bool MdiFrameWnd::ExecuteCommand(int id) {
 bool MdiFrameWnd::IsCommandEnabled(int id) const { return platform::IsCommandEnabled(CommandChain(), id); }
 
 void MdiFrameWnd::UpdateCommandUI() {
+    UpdateTitle();
     auto chain = CommandChain();
     for (int id : actions_.Ids())
         for (QAction* action : actions_.ActionsOf(id)) {

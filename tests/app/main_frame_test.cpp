@@ -51,6 +51,16 @@ TEST_F(MainFrame, SymbolToolbarHoldsThirtyLockedButtonsAtTheBottom) {
     EXPECT_EQ(Frame().toolBarArea(&symbols), Qt::BottomToolBarArea);
 }
 
+TEST_F(MainFrame, TheTitleMarksADocumentWithChangesToSave) {
+    StartWithDocument();
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(Frame().isWindowModified());
+    ActiveView(Frame()).PushUndoSnapshot();
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(Frame().isWindowModified());
+    EXPECT_TRUE(Frame().windowTitle().endsWith("[*]"));
+}
+
 TEST_F(MainFrame, LetterSizeComboSelectionIsSharedByEveryCopy) {
     ASSERT_TRUE(Start());
     LetterSizeCombo* combo = Frame().FindLetterSizeCombo();
