@@ -1,6 +1,10 @@
 #include "app/command_icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <array>
 
@@ -44,6 +48,9 @@ constexpr std::array kPictures = {
 
 constexpr int kApplicationIconSize = 64;
 const QColor kInk(0x1F, 0x3A, 0x5F);
+// A disabled picture keeps this share of its opacity.
+constexpr double kDisabledOpacity = 0.3;
+constexpr double kHaloWidth = 2.5;
 
 // The number (1 to 30) of a symbol tool, or 0.
 int SymbolNumber(int id) {
@@ -63,20 +70,58 @@ QString PictureText(int id) {
     return number ? QString::number(number) : QString();
 }
 
-QPixmap DrawText(QSize size, const QString& text) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+// Draws `text` in the middle of `rect`, in the look's button ink with a rim
+// of the button face around it, so that it reads on light and dark bars and
+// menus alike.
+void PaintPicture(QPainter& painter, const QRect& rect, const QString& text) {
+    const QPalette palette = QApplication::palette();
     QFont font = painter.font();
     // Short words fit a smaller type than single signs.
-    font.setPixelSize(text.size() > 2 ? size.height() * 2 / 5 : size.height() * 2 / 3);
-    painter.setFont(font);
-    painter.setPen(kInk);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
-    return pixmap;
+    font.setPixelSize(text.size() > 2 ? rect.height() * 2 / 5 : rect.height() * 2 / 3);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    QPointF centre = rect.center() - path.boundingRect().center();
+    path.translate(centre.x() + 0.5, centre.y() + 0.5);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::Button), kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.fillPath(path, palette.color(QPalette::Active, QPalette::ButtonText));
+    painter.restore();
 }
+
+// A command's picture, drawn whenever it is shown, so that it follows the look.
+class PictureEngine : public QIconEngine {
+public:
+    explicit PictureEngine(QString text) : text_(std::move(text)) {}
+
+    // A disabled picture is the whole picture made faint.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Disabled) {
+            PaintPicture(*painter, rect, text_);
+            return;
+        }
+        painter->save();
+        painter->setOpacity(kDisabledOpacity);
+        painter->drawPixmap(rect, pixmap(rect.size(), QIcon::Normal, state));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new PictureEngine(text_); }
+
+private:
+    QString text_;
+};
 
 }  // namespace
 
@@ -96,8 +141,8 @@ QIcon ApplicationIcon() {
     return QIcon(pixmap);
 }
 
-QIcon CommandIcon(int id, QSize size) {
+QIcon CommandIcon(int id) {
     QString text = PictureText(id);
     if (text.isEmpty()) return {};
-    return QIcon(DrawText(size, text));
+    return QIcon(new PictureEngine(text));
 }

@@ -1,10 +1,14 @@
 #include "app/enter_text_dlg.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/base/profile.h"
 #include "resources/command_ids.h"
@@ -43,8 +47,9 @@ EnetrTextDlg::EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWid
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     PlaceControl(kOkButton, ok_);
 
+    // Right-to-left reading order with the scroll bar kept at the right, where the template puts it.
     edit_ = new QPlainTextEdit;
-    edit_->setLayoutDirection(Qt::RightToLeft);
+    edit_->setLayoutDirection(Qt::LeftToRight);
     QTextOption option = edit_->document()->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);
     option.setAlignment(Qt::AlignRight);
@@ -85,9 +90,26 @@ void EnetrTextDlg::OnInitDialog() {
 }
 
 void EnetrTextDlg::PlaceAtAnchor() {
-    if (m_anchorX <= 0 || m_anchorY <= 0) return;
+    if (!IsAnchored()) return;
     move(m_anchorX - width() / 2, m_anchorY);
+    // Before the window manager frames the dialog, leave room for its caption.
+    KeepOnScreen(size() + QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)));
     raise();
+}
+
+void EnetrTextDlg::showEvent(QShowEvent* event) {
+    if (IsAnchored()) KeepOnScreen(frameGeometry().size());
+    Dialog::showEvent(event);
+}
+
+void EnetrTextDlg::KeepOnScreen(QSize frame) {
+    // Near a screen edge the dialog moves in, so that all of it stays on the screen of the anchor.
+    QScreen* screen = QGuiApplication::screenAt(QPoint(m_anchorX, m_anchorY));
+    QRect room = (screen ? screen : this->screen())->availableGeometry();
+    QPoint at = pos();
+    int x = std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+    int y = std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != at) move(x, y);
 }
 
 void EnetrTextDlg::FillPenList() {

@@ -37,9 +37,13 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    bool IsAnchored() const { return m_anchorX > 0 && m_anchorY > 0; }
     void PlaceAtAnchor();
+    // Moves the dialog, whose frame is `frame` large, wholly onto the screen.
+    void KeepOnScreen(QSize frame);
     void FillPenList();
     void AddPenEntry(const char* label, std::optional<int> penNumber);
     void OnSelchangePenCombo(int index);

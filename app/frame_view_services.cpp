@@ -30,6 +30,10 @@ const shaper::LetterSizeSelector* FrameViewServices::FindLetterSizeCombo() {
     return frame ? frame->FindLetterSizeCombo() : nullptr;
 }
 
+void FrameViewServices::SelectLetterSizeItem(int item) {
+    if (CMainFrame* frame = app_.MainFrame()) frame->SelectLetterSizeItem(item);
+}
+
 std::optional<EnteredText> FrameViewServices::AskForText(const TextRequest& request) {
     CMainFrame* frame = app_.MainFrame();
     const bool pen10Available = frame && frame->Catalogue().m_bPen10Available == 1;

@@ -16,6 +16,7 @@ public:
     platform::Size FirstLaunchSize() const override;
     void StoreFirstLaunchSize(platform::Size size) override;
     const shaper::LetterSizeSelector* FindLetterSizeCombo() override;
+    void SelectLetterSizeItem(int item) override;
     std::optional<EnteredText> AskForText(const TextRequest& request) override;
     WordList& WordClipboard() override;
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 QStringList LetterSizeItems() { return {"10", "20", "25", "30", "35", "40", "45", "50", "+60"}; }
 
@@ -28,8 +29,10 @@ QList<QComboBox*> LetterSizeCombo::Lists() const {
 QWidget* LetterSizeCombo::createWidget(QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(false);
-    combo->setFixedWidth(kLetterSizeComboWidth);
     combo->addItems(items_);
+    // At least the usual width, and wide enough that the longest entry ("+60") shows whole.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setFixedWidth(std::max(kLetterSizeComboWidth, combo->sizeHint().width()));
     combo->setCurrentIndex(selected_);
     QObject::connect(combo, &QComboBox::activated, this, [this](int index) {
         SelectItem(index);

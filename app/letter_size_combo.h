@@ -11,7 +11,7 @@
 
 class QComboBox;
 
-inline constexpr int kLetterSizeComboWidth = 50;
+inline constexpr int kLetterSizeComboWidth = 50;  // the narrowest it gets
 inline constexpr int kLetterSizeDefaultIndex = 4;    // "35"
 inline constexpr int kLetterSizePrototypeIndex = 3;  // "30", the customisation dialog's copy
 

@@ -1,8 +1,13 @@
 #include "app/looks.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include "resources/command_ids.h"
+#include "resources/toolbars.h"
 
 namespace {
 
@@ -18,6 +23,24 @@ LookColours OfficeColours(OfficeStyle style) {
     }
     return LookColours::Blue;
 }
+
+// A look's widget style with menu images as large as the symbol toolbar's
+// images, the size every menu of the frame gives its item images.
+class MenuImageStyle : public QProxyStyle {
+public:
+    MenuImageStyle(QStyle* base, const QString& name)
+        : QProxyStyle(base), imageSize_(res::LoadToolbar(IDR_SYMBOL_TOOLBAR).imageWidth) {
+        setObjectName(name);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_SmallIconSize && qobject_cast<const QMenu*>(widget)) return imageSize_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int imageSize_;
+};
 
 Look OfficeLook(OfficeStyle style) { return {kModernStyle, OfficeColours(style), true}; }
 
@@ -40,6 +63,10 @@ QPalette DarkPalette() {
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Highlight, QColor(0xF0, 0xA0, 0x30));
+    // Disabled texts grey, on the dark bars and on the light menus and boxes alike.
+    const QColor disabled(0x90, 0x90, 0x90);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, disabled);
     return palette;
 }
 
@@ -82,7 +109,9 @@ QPalette PaletteOf(LookColours colours) {
 }
 
 void ApplyLook(const Look& look) {
-    if (QApplication::style()->name().compare(look.styleName, Qt::CaseInsensitive) != 0)
-        if (QStyle* style = QStyleFactory::create(look.styleName)) QApplication::setStyle(style);
+    auto* current = dynamic_cast<MenuImageStyle*>(QApplication::style());
+    if (!current || current->objectName().compare(look.styleName, Qt::CaseInsensitive) != 0)
+        if (QStyle* style = QStyleFactory::create(look.styleName))
+            QApplication::setStyle(new MenuImageStyle(style, look.styleName));
     QApplication::setPalette(PaletteOf(look.colours));
 }

@@ -1,6 +1,6 @@
 #include "app/main_frame.h"
 
-#include <QStringList>
+#include <QByteArray>
 #include <algorithm>
 
 #include "app/canvas_cursors.h"
@@ -12,6 +12,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/ui/tool_bar.h"
+#include "platform/ui/tool_bar_slots.h"
 #include "resources/command_ids.h"
 #include "resources/settings_names.h"
 #include "resources/strings.h"
@@ -51,7 +52,9 @@ int CMainFrame::OnCreate() {
     AddToolBarAt(Qt::TopToolBarArea, m_standardToolBar);
     m_standardToolBar->LoadToolBar(IDR_STANDARD_TOOLBAR, false);
 
-    m_symbolToolBar = new platform::ToolBar(QStringLiteral("Symbols"), Actions(), this);
+    // Locked: no title, and the user can neither hide nor customise it.
+    m_symbolToolBar = new platform::ToolBar(QString(), Actions(), this);
+    m_symbolToolBar->setObjectName(QStringLiteral("SymbolToolbar"));
     m_symbolToolBar->onReset = [this](platform::ToolBar& bar) { OnToolbarReset(bar); };
     m_symbolToolBar->setAllowedAreas(Qt::BottomToolBarArea);
     m_symbolToolBar->setMovable(false);
@@ -61,6 +64,7 @@ int CMainFrame::OnCreate() {
 
     AddCustomizeButton(*m_standardToolBar);
     LoadUserToolBars();
+    RestoreBarsState();
     m_catalogue->LoadOnCreate(platform::MetaFilesFolder());
     ShowSymbolGlyphs();
     canvasCursors_ = DrawCanvasCursors();
@@ -70,17 +74,16 @@ int CMainFrame::OnCreate() {
 
 void CMainFrame::OnToolbarReset(platform::ToolBar& toolBar) {
     if (toolBar.ResourceId() != IDR_STANDARD_TOOLBAR || toolBar.IsLocked()) return;
-    toolBar.ReplaceButton(ID_LETTER_SIZE, [this](QObject* parent) {
-        auto* combo = new LetterSizeCombo(LetterSizeItems(), kLetterSizeDefaultIndex, parent);
-        ConnectLetterSizeCombo(*combo);
-        return combo;
-    });
+    toolBar.ReplaceButton(ID_LETTER_SIZE, [this](QObject* parent) { return NewLetterSizeCombo(false, parent); });
     UpdateCommandUI();
 }
 
-void CMainFrame::ConnectLetterSizeCombo(LetterSizeCombo& combo) {
+LetterSizeCombo* CMainFrame::NewLetterSizeCombo(bool copy, QObject* parent) {
+    auto* combo = copy ? new LetterSizeCombo(LetterSizePrototypeItems(), kLetterSizePrototypeIndex, parent)
+                       : new LetterSizeCombo(LetterSizeItems(), kLetterSizeDefaultIndex, parent);
     // A pick in one combo shows in all the others.
-    combo.onUserSelect = [this](int index) { SelectLetterSizeItem(index); };
+    combo->onUserSelect = [this](int index) { SelectLetterSizeItem(index); };
+    return combo;
 }
 
 // A symbol tool shows its glyph once the glyphs are loaded, and its number
@@ -93,7 +96,7 @@ QIcon CMainFrame::CommandIcon(int id) const {
         QIcon glyph = SymbolToolIcon(*m_catalogue, SymbolTools()[tool].glyphKey, size);
         if (!glyph.isNull()) return glyph;
     }
-    return ::CommandIcon(id, size);
+    return ::CommandIcon(id);
 }
 
 void CMainFrame::ShowSymbolGlyphs() {
@@ -147,14 +150,37 @@ void CMainFrame::SaveUserToolBars() const {
     auto user = UserToolBars();
     profile.WriteProfileInt(res::kWorkspaceSection, res::kUserToolBarCountEntry, static_cast<int>(user.size()));
     for (size_t i = 0; i < user.size(); ++i) {
-        QStringList ids;
-        for (int id : user[i]->AllIds()) ids << QString::number(id);
         int index = static_cast<int>(i);
         profile.WriteProfileString(res::kWorkspaceSection, UserToolBarEntry(index, "Name").toStdString(),
                                    user[i]->windowTitle().toStdString());
         profile.WriteProfileString(res::kWorkspaceSection, UserToolBarEntry(index, "Buttons").toStdString(),
-                                   ids.join(',').toStdString());
+                                   platform::FormatToolBarSlots(user[i]->Slots()));
     }
+}
+
+void CMainFrame::SaveBarsState() {
+    SaveUserToolBars();
+    platform::Profile& profile = App().GetProfile();
+    profile.WriteProfileString(res::kWorkspaceSection, res::kStandardToolBarEntry,
+                               platform::FormatToolBarSlots(m_standardToolBar->Slots()));
+    profile.WriteProfileString(res::kWorkspaceSection, res::kToolBarLayoutEntry, saveState().toBase64().toStdString());
+}
+
+void CMainFrame::RestoreBarsState() {
+    platform::Profile& profile = App().GetProfile();
+    // Stored slots that cannot be read leave the resource's buttons.
+    auto standard = platform::ParseToolBarSlots(
+        profile.GetProfileString(res::kWorkspaceSection, res::kStandardToolBarEntry));
+    if (!standard.empty()) RestoreSlots(*m_standardToolBar, standard);
+    std::string layout = profile.GetProfileString(res::kWorkspaceSection, res::kToolBarLayoutEntry);
+    // A layout that does not fit the toolbars is ignored: they keep their places.
+    if (!layout.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));
+}
+
+void CMainFrame::RestoreSlots(platform::ToolBar& toolBar, const std::vector<platform::ToolBarSlot>& stored) {
+    toolBar.SetSlots(stored);
+    bool copy = &toolBar != m_standardToolBar;
+    toolBar.ReplaceButton(ID_LETTER_SIZE, [this, copy](QObject* parent) { return NewLetterSizeCombo(copy, parent); });
 }
 
 void CMainFrame::LoadUserToolBars() {
@@ -165,13 +191,9 @@ void CMainFrame::LoadUserToolBars() {
         QString name = QString::fromStdString(
             profile.GetProfileString(res::kWorkspaceSection, UserToolBarEntry(i, "Name").toStdString()));
         platform::ToolBar* toolBar = CreateUserToolBar(name);
-        QString buttons = QString::fromStdString(
-            profile.GetProfileString(res::kWorkspaceSection, UserToolBarEntry(i, "Buttons").toStdString()));
-        for (const QString& text : buttons.split(',', Qt::SkipEmptyParts)) {
-            bool ok = false;
-            int id = text.toInt(&ok);
-            if (ok) AddCommandButton(*toolBar, id);
-        }
+        std::string buttons =
+            profile.GetProfileString(res::kWorkspaceSection, UserToolBarEntry(i, "Buttons").toStdString());
+        RestoreSlots(*toolBar, platform::ParseToolBarSlots(buttons));
     }
 }
 
@@ -180,7 +202,5 @@ void CMainFrame::AddCommandButton(platform::ToolBar& toolBar, int id) {
         toolBar.AddButton(id);
         return;
     }
-    auto* combo = new LetterSizeCombo(LetterSizePrototypeItems(), kLetterSizePrototypeIndex, &toolBar);
-    ConnectLetterSizeCombo(*combo);
-    toolBar.AddButton(id, combo);
+    toolBar.AddButton(id, NewLetterSizeCombo(true, &toolBar));
 }

@@ -21,6 +21,7 @@ class LetterSizeCombo;
 namespace platform {
 class CmdUI;
 class ToolBar;
+struct ToolBarSlot;
 }  // namespace platform
 
 inline constexpr int kMaxUserToolBars = 10;
@@ -59,6 +60,8 @@ public:
     void AddCommandButton(platform::ToolBar& toolBar, int id);
     // Keeps the user's toolbars in the settings.
     void SaveUserToolBars() const;
+    // Keeps every toolbar's buttons and place in the settings; the next start restores them.
+    void SaveBarsState() override;
 
     WordList m_wordClipboard;
     platform::ToolBar* m_standardToolBar = nullptr;
@@ -75,8 +78,12 @@ private:
     CMyView* ActiveMyView() const;
     void AddCommands();
     void AddCustomizeButton(platform::ToolBar& toolBar);
-    void ConnectLetterSizeCombo(LetterSizeCombo& combo);
+    // The standard toolbar's combo, or the customisation dialog's copy.
+    LetterSizeCombo* NewLetterSizeCombo(bool copy, QObject* parent);
+    // Puts stored slots on a toolbar, with combos for the letter-size command.
+    void RestoreSlots(platform::ToolBar& toolBar, const std::vector<platform::ToolBarSlot>& stored);
     void LoadUserToolBars();
+    void RestoreBarsState();
     void OnUpdateViewCheck(platform::CmdUI& cmdUI, bool checked) const;
     // Gives the symbol tools' buttons the pictures of their glyphs.
     void ShowSymbolGlyphs();

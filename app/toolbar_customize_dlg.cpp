@@ -10,19 +10,17 @@
 #include "app/main_frame.h"
 #include "platform/ui/tool_bar.h"
 #include "resources/command_ids.h"
+#include "resources/command_names.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
 #include "resources/toolbars.h"
 
 namespace {
 
-// A command as the lists show it: its menu text without mnemonic or key
-// hint, else its tooltip.
-QString CommandName(int id, const char* menuText) {
-    QString text = menuText ? QString::fromUtf8(menuText) : QString::fromUtf8(res::TooltipOf(res::LoadString(id)));
-    text = text.section('\t', 0, 0).remove('&').trimmed();
-    if (id == ID_LETTER_SIZE) return QStringLiteral("Letter Size");
-    return text.isEmpty() ? QString::number(id) : text;
+QString CommandName(int id) { return QString::fromStdString(res::CommandName(id)); }
+
+platform::ToolBar* ToolBarOf(const QListWidgetItem* item) {
+    return item ? static_cast<platform::ToolBar*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
 }
 
 struct Category {
@@ -34,12 +32,14 @@ struct Category {
 std::vector<Category> Categories() {
     std::vector<Category> categories;
     for (const res::MenuItem& item : res::LoadMenu(IDR_MYKELV_TYPE)) {
-        if (item.depth == 0) categories.push_back({QString::fromUtf8(item.text).remove('&'), {}});
-        else if (item.kind == res::MenuKind::Command) categories.back().commands.emplace_back(item.id, CommandName(item.id, item.text));
+        if (item.depth == 0)
+            categories.push_back({QString::fromUtf8(item.text).remove('&'), {}});
+        else if (item.kind == res::MenuKind::Command)
+            categories.back().commands.emplace_back(item.id, CommandName(item.id));
     }
     Category toolbar{QString::fromUtf8(res::LoadString(IDS_TOOLBAR_STANDARD)), {}};
     for (int id : res::LoadToolbar(IDR_STANDARD_TOOLBAR).buttons)
-        if (id != res::kSeparator) toolbar.commands.emplace_back(id, CommandName(id, nullptr));
+        if (id != res::kSeparator) toolbar.commands.emplace_back(id, CommandName(id));
     categories.push_back(toolbar);
     return categories;
 }
@@ -62,9 +62,9 @@ ToolbarCustomizeDlg::ToolbarCustomizeDlg(CMainFrame& frame) : QDialog(&frame), f
 QWidget* ToolbarCustomizeDlg::MakeToolBarsPage() {
     auto* page = new QWidget;
     toolBars_ = new QListWidget;
+    toolBars_->setObjectName(QStringLiteral("toolbars"));
     connect(toolBars_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        auto* toolBar = frame_.ToolBars().at(toolBars_->row(item));
-        toolBar->setVisible(item->checkState() == Qt::Checked);
+        ToolBarOf(item)->setVisible(item->checkState() == Qt::Checked);
     });
     auto* buttons = new QVBoxLayout;
     auto addButton = [&](const char* text, void (ToolbarCustomizeDlg::*act)()) {
@@ -85,9 +85,11 @@ QWidget* ToolbarCustomizeDlg::MakeToolBarsPage() {
 QWidget* ToolbarCustomizeDlg::MakeCommandsPage() {
     auto* page = new QWidget;
     categories_ = new QComboBox;
+    categories_->setObjectName(QStringLiteral("categories"));
     for (const Category& category : Categories()) categories_->addItem(category.name);
     connect(categories_, &QComboBox::currentIndexChanged, this, &ToolbarCustomizeDlg::FillCommands);
     commands_ = new QListWidget;
+    commands_->setObjectName(QStringLiteral("commands"));
     target_ = new QComboBox;
     auto* add = new QPushButton(QStringLiteral("Add to toolbar"));
     connect(add, &QPushButton::clicked, this, &ToolbarCustomizeDlg::AddCommand);
@@ -106,10 +108,13 @@ void ToolbarCustomizeDlg::FillToolBars() {
     QSignalBlocker quiet(toolBars_);
     toolBars_->clear();
     target_->clear();
+    // A locked toolbar cannot be customised, hidden or reset: it is not listed.
     for (platform::ToolBar* toolBar : frame_.ToolBars()) {
+        if (toolBar->IsLocked()) continue;
         auto* item = new QListWidgetItem(toolBar->windowTitle(), toolBars_);
+        item->setData(Qt::UserRole, QVariant::fromValue<void*>(toolBar));
         item->setCheckState(!toolBar->isHidden() ? Qt::Checked : Qt::Unchecked);
-        if (!toolBar->IsLocked()) target_->addItem(toolBar->windowTitle(), QVariant::fromValue<void*>(toolBar));
+        target_->addItem(toolBar->windowTitle(), QVariant::fromValue<void*>(toolBar));
     }
 }
 
@@ -130,20 +135,16 @@ void ToolbarCustomizeDlg::NewToolBar() {
 }
 
 void ToolbarCustomizeDlg::DeleteToolBar() {
-    int row = toolBars_->currentRow();
-    if (row < 0) return;
-    platform::ToolBar* toolBar = frame_.ToolBars().at(row);
-    if (toolBar->ResourceId() != 0) return;
+    platform::ToolBar* toolBar = ToolBarOf(toolBars_->currentItem());
+    if (!toolBar || toolBar->ResourceId() != 0) return;
     frame_.RemoveToolBar(toolBar);
     frame_.SaveUserToolBars();
     FillToolBars();
 }
 
 void ToolbarCustomizeDlg::ResetToolBar() {
-    int row = toolBars_->currentRow();
-    if (row < 0) return;
-    platform::ToolBar* toolBar = frame_.ToolBars().at(row);
-    if (toolBar->ResourceId() != 0 && !toolBar->IsLocked()) toolBar->ResetToResource();
+    platform::ToolBar* toolBar = ToolBarOf(toolBars_->currentItem());
+    if (toolBar && toolBar->ResourceId() != 0) toolBar->ResetToResource();
 }
 
 void ToolbarCustomizeDlg::AddCommand() {

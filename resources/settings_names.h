@@ -26,10 +26,13 @@ inline constexpr const char* kPenNumberEntry = "Font_n";
 inline constexpr const char* kLastTextSection = "last_typebox_value";
 inline constexpr const char* kLastTextEntry = "typebox_value";
 
-// The window's layout: the look and the user's toolbars.
+// The window's layout: the look, the user's toolbars, the standard toolbar's
+// buttons and where every toolbar stands.
 inline constexpr const char* kWorkspaceSection = "Workspace";
 inline constexpr const char* kApplicationLookEntry = "ApplicationLook";
 inline constexpr const char* kUserToolBarCountEntry = "UserToolbars";
+inline constexpr const char* kStandardToolBarEntry = "StandardToolbarButtons";
+inline constexpr const char* kToolBarLayoutEntry = "ToolbarLayout";
 
 // The recent-file list, one entry per file ("File1", "File2" …).
 inline constexpr const char* kRecentFileSection = "Recent File List";

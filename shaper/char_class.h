@@ -1,6 +1,6 @@
 #pragma once
-// The character classes of the pen-01 glyph choice and the character sets
-// that split a typed text into pieces.
+// The character classes of the glyph choice of both pens and the character
+// sets that split a typed text into pieces.
 
 #include <cstdint>
 
@@ -36,7 +36,7 @@ constexpr ClassSet Bit(CharClass c) { return ClassSet{1} << static_cast<int>(c);
 constexpr bool Contains(ClassSet set, CharClass c) { return (set & Bit(c)) != 0; }
 inline constexpr ClassSet kAnyClass = 0;
 
-// The class of a typed UTF-16 code unit in pen "01". U+0623 and U+0625 count
+// The class of a typed UTF-16 code unit in both pens. U+0623 and U+0625 count
 // as alef and U+0624 as waw, so that they join and end pieces as the bare
 // letters do.
 CharClass ClassOf(int code);

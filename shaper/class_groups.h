@@ -1,5 +1,5 @@
 #pragma once
-// Groups of classes that the pen-01 joined-form rules test.
+// Groups of classes that the glyph-choice rules test.
 
 #include "shaper/char_class.h"
 

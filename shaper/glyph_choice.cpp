@@ -11,6 +11,12 @@ void ApplyKey(Letters& letter, int key, uint8_t flags) {
     if (flags & kFlagN) letter.m_noSeparateMark = true;
 }
 
+int SymbolKey(std::span<const SymbolRow> rows, int code) {
+    for (const auto& row : rows)
+        if (row.code == code) return row.key;
+    return kNoGlyph;
+}
+
 void RewriteKey(Letters& letter, int key, float glyphScale) {
     letter.m_glyphKey = key;
     letter.m_metrics = GetGlyphMetrics(key, glyphScale);

@@ -2,6 +2,7 @@
 // What a glyph-choice rule gives a letter: its key and the flags that go with it.
 
 #include <cstdint>
+#include <span>
 
 #include "document/letters.h"
 
@@ -19,6 +20,16 @@ inline constexpr int kNoGlyph = -1;
 
 // Sets a chosen key and adds its flags; flags already set stay.
 void ApplyKey(Letters& letter, int key, uint8_t flags);
+
+// A character with a glyph of its own in every position: the line break, a
+// digit or a punctuation mark.
+struct SymbolRow {
+    char16_t code;
+    int key;
+};
+
+// The key of `code` among `rows`, or kNoGlyph.
+int SymbolKey(std::span<const SymbolRow> rows, int code);
 
 // Gives an already chosen letter a new key and its metrics at `glyphScale`;
 // its flags stay.

@@ -18,6 +18,12 @@ float LetterSizeScale(int index) {
     return (index >= 0 && index < kLetterSizeEntries) ? kScales[static_cast<size_t>(index)] : kScales[0];
 }
 
+int LetterSizeItem(float scale) {
+    int item = 0;
+    while (item < kLargestEntry && scale >= kScales[static_cast<size_t>(item + 1)]) ++item;
+    return item;
+}
+
 void ReadLetterSize(const LetterSizeSelector* selector, float& glyphScale) {
     if (!selector) return;
     int index = selector->SelectedIndex();

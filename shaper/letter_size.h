@@ -17,6 +17,10 @@ inline constexpr int kLetterSizeEntries = 9;
 // to 8, and 0.01 for any other index.
 float LetterSizeScale(int index);
 
+// The selector entry that shows glyph scale `scale`: the entry whose scale
+// is the largest not above it, entry 0 below 0.02.
+int LetterSizeItem(float scale);
+
 // Brings `glyphScale` up to date from the selector. A scale within 0.01 of
 // the selected entry's stays, and the last entry never lowers a larger
 // scale. Without a selector the scale stays as it is.

@@ -2,12 +2,9 @@
 // The state the pen-01 glyph choice carries from letter to letter and from
 // piece to piece within one shaping run.
 
-#include <cstddef>
+#include "shaper/piece_choice.h"
 
 namespace shaper {
-
-// The Allah ligature is a piece of its own of three letters: lam, lam, heh.
-inline constexpr size_t kAllahPieceLetters = 3;
 
 class Pen01ChoiceState {
 public:

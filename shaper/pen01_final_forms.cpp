@@ -13,12 +13,6 @@ const IsolatedRow* FindIsolatedRow(CharClass cls) {
     return nullptr;
 }
 
-int SymbolKey(int code) {
-    for (const auto& row : kSymbolRows)
-        if (row.code == code) return row.key;
-    return kNoGlyph;
-}
-
 bool FinalRowFits(const FinalRow& row, CharClass letter, CharClass previous, size_t pieceLetters) {
     return row.letter == letter && (row.previous == kAnyClass || Contains(row.previous, previous)) &&
            (!row.twoLetterPiece || pieceLetters == 2);
@@ -29,7 +23,7 @@ bool FinalRowFits(const FinalRow& row, CharClass letter, CharClass previous, siz
 void ChooseIsolatedPen01(Letters& letter, Pen01ChoiceState& state) {
     const IsolatedRow* row = FindIsolatedRow(ClassOf(letter.m_code));
     if (!row) {
-        ApplyKey(letter, SymbolKey(letter.m_code), 0);
+        ApplyKey(letter, SymbolKey(kSymbolRows, letter.m_code), 0);
         return;
     }
     bool afterLoneDal = state.LoneDalMark() && row->keyAfterLoneDal != kNoGlyph;
@@ -47,7 +41,7 @@ void ChooseFinalPen01(Word& word, Pen01ChoiceState& state) {
         ApplyKey(letter, row.key, row.flags);
         break;
     }
-    if (cls == CharClass::Heh && previous == CharClass::Lam && n == kAllahPieceLetters) state.SetAllahMark1();
+    if (EndsLikeAllah(word)) state.SetAllahMark1();
 }
 
 }  // namespace shaper

@@ -17,11 +17,6 @@ struct IsolatedRow {
     uint8_t flags;
 };
 
-struct SymbolRow {
-    char16_t code;
-    int key;
-};
-
 struct FinalRow {
     CharClass letter;
     ClassSet previous;    // the previous letter's classes; kAnyClass matches every letter

@@ -5,16 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "shaper/mark_constants.h"
+
 namespace shaper {
-
-// How a size enters a formula: as it is, times a constant, or over a constant.
-enum class SizeScale : uint8_t { None, Times, Over };
-
-// A formula constant in the precision of each kind of formula.
-struct Constant {
-    float single;
-    double dbl;
-};
 
 struct SizeTerm {
     SizeScale scale;

@@ -4,11 +4,9 @@
 
 #include "document/letters.h"
 #include "shaper/pen01_mark_tables.h"
+#include "shaper/piece_placement.h"
 
 namespace shaper {
-
-// Which placement rule placed a letter; it picks the mark table.
-enum class Placement { Isolated, First, Middle, Last };
 
 // Gives a placed letter the mark of its code point in its placement's table,
 // placed from the letter's box; a letter with no row keeps no mark.

@@ -1,19 +1,19 @@
 #pragma once
 // Pass 4 of a pen-01 run: placing letters, pieces and marks on the canvas.
 
-#include "document/word.h"
+#include "shaper/piece_placement.h"
 
 namespace shaper {
 
-struct Pen01Placer {
-    float pen;         // where the next piece attaches
-    float runStart;    // where a line break sends the pen back to
-    float gap;         // the word gap
-    float glyphScale;  // every placed letter's and mark's scale
-    float& baselineY;  // the run's baseline, moved by line breaks
+class Pen01Placer : public PiecePlacer {
+public:
+    explicit Pen01Placer(const ShapingInput& input);
 
-    // Places the letters of `word` from the last to the first, with their marks.
-    void PlacePiece(Word& word);
+protected:
+    float SingleX(const Letters& letter) const override;
+    float PenPastPiece(float exitX, float x, const Letters& first) const override;
+    void PlaceMark(Letters& letter, Placement placement) const override;
+    float ShiftedX(const Letters& letter, Placement placement, float x) const override;
 };
 
 }  // namespace shaper

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shaper/shape_text_pen01.h"
+#include "shaper/shape_text_pen10.h"
 
 namespace shaper {
 
@@ -11,7 +12,7 @@ namespace {
 // Columns: number, name, dialog entry, shaping run.
 constexpr Pen kPens[] = {
     {kPen01Number, "01", "قلم  نستعلیق کلواشا - 01", &ShapeTextPen01},
-    {kPen10Number, "10", "10 - زُنوار", nullptr},  // its shaper is not built: a text is only remembered
+    {kPen10Number, "10", "10 - زُنوار", &ShapeTextPen10},
 };
 
 }  // namespace
@@ -25,9 +26,6 @@ const Pen* FindPen(int number) {
 
 const Pen& Pen01() { return kPens[0]; }
 
-ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words) {
-    if (!pen.shape) return {input.penX, input.baselineY};
-    return pen.shape(input, words);
-}
+ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words) { return pen.shape(input, words); }
 
 }  // namespace shaper

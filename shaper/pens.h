@@ -18,7 +18,7 @@ struct Pen {
     int number;               // m_penNumber of its letters; the stored pen number
     const char* name;         // "01" or "10"
     const char* label;        // the text dialog's entry, UTF-8
-    ShapeTextFunction shape;  // null while the pen has no shaper
+    ShapeTextFunction shape;
 };
 
 std::span<const Pen> Pens();
@@ -26,8 +26,7 @@ std::span<const Pen> Pens();
 const Pen* FindPen(int number);
 const Pen& Pen01();
 
-// Lays the text out with `pen` at the end of `words`. A pen without a shaper
-// appends nothing and leaves the pen and the baseline where they were.
+// Lays the text out with `pen` at the end of `words`.
 ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words);
 
 }  // namespace shaper

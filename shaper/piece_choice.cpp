@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/float_to_int.h"
+#include "shaper/char_class.h"
 
 namespace shaper {
 
@@ -12,6 +13,12 @@ namespace {
 float JoinedAdvance(const GlyphMetrics& m) { return m.exitX - std::fabs(m.entryDx); }
 
 }  // namespace
+
+bool EndsLikeAllah(const Word& word) {
+    const auto& letters = word.m_letters;
+    return letters.size() == kAllahPieceLetters && ClassOf(letters[2]->m_code) == CharClass::Heh &&
+           ClassOf(letters[1]->m_code) == CharClass::Lam;
+}
 
 int32_t PositionCodeOf(size_t index, size_t count) {
     if (count == 1) return kIsolated;

@@ -18,6 +18,13 @@ enum PositionCode : int32_t {
     kIsolated = 4,
 };
 
+// The Allah ligature is a piece of its own of three letters: lam, lam, heh.
+inline constexpr size_t kAllahPieceLetters = 3;
+
+// Whether the piece ends as the Allah ligature does: a heh after a lam, the
+// third and last letter.
+bool EndsLikeAllah(const Word& word);
+
 // The position code of the letter at `index` in a piece of `count` letters.
 int32_t PositionCodeOf(size_t index, size_t count);
 

@@ -11,13 +11,15 @@ constexpr int kNoCharacter = -1;
 constexpr char16_t kSpace = 0x20;
 constexpr char16_t kLineFeed = 0x0A;
 constexpr char16_t kYehWithHamza = 0x0626;
+constexpr char16_t kTehMarbuta = 0x0629;
 
 struct Segmenter {
     int piece;
     float wordGap;
+    const SegmentationRules& rules;
     LetterList letters;
     bool closed = false;
-    int blankUnits = 0;
+    int blankUnits = rules.blankUnitsPerLetter;
     int previous = kNoCharacter;
 
     bool PieceHasLetter() const { return !letters.empty() && letters.back()->m_wordIndex == piece; }
@@ -38,10 +40,14 @@ struct Segmenter {
         letter->m_wordIndex = piece;
         letter->m_code = c;
         letter->m_blanksBefore = blankUnits;
-        if (c == kYehWithHamza) letter->m_noSeparateMark = true;
-        blankUnits = 0;
+        if (c == kYehWithHamza && rules.yehHamzaKeepsItsMark) letter->m_noSeparateMark = true;
+        blankUnits = rules.blankUnitsPerLetter;
         closed = false;
         letters.push_back(std::move(letter));
+    }
+
+    bool EndsPieceUnlessLast(char16_t c) const {
+        return IsClosingUnlessLast(c) || (c == kTehMarbuta && rules.tehMarbutaEndsPiece);
     }
 
     void Take(char16_t c, bool isLast) {
@@ -49,7 +55,7 @@ struct Segmenter {
         if (IsBlankLike(c)) AddBlank();
         if (IsDigitOrPunctuation(c) && previous != kNoCharacter && IsDualJoining(previous)) ++piece;
         if (c != kSpace && c != kLineFeed) MakeLetter(c);
-        if (IsClosingUnlessLast(c) && !isLast) ClosePiece();
+        if (EndsPieceUnlessLast(c) && !isLast) ClosePiece();
         if (IsAlwaysClosing(c)) ClosePiece();
         previous = c;
     }
@@ -57,8 +63,8 @@ struct Segmenter {
 
 }  // namespace
 
-LetterList SegmentTextPen01(const std::u16string& text, int firstPieceIndex, float wordGap) {
-    Segmenter segmenter{firstPieceIndex, wordGap, {}};
+LetterList SegmentText(const std::u16string& text, int firstPieceIndex, float wordGap, const SegmentationRules& rules) {
+    Segmenter segmenter{firstPieceIndex, wordGap, rules, {}};
     for (size_t k = 0; k < text.size(); ++k) segmenter.Take(text[k], k + 1 == text.size());
     return std::move(segmenter.letters);
 }

@@ -1,5 +1,7 @@
 #include "shaper/shape_text_pen01.h"
 
+#include <utility>
+
 #include "shaper/pen01_choice.h"
 #include "shaper/pen01_placement.h"
 #include "shaper/pens.h"
@@ -9,7 +11,8 @@ namespace shaper {
 
 size_t AppendTextPen01(const ShapingInput& input, WordList& words) {
     const size_t firstNew = words.size();
-    AppendPieces(words, SegmentTextPen01(input.text, static_cast<int>(firstNew), input.wordGap), kPen01Number);
+    LetterList letters = SegmentText(input.text, static_cast<int>(firstNew), input.wordGap, kPen01Segmentation);
+    AppendPieces(words, std::move(letters), kPen01Number);
     return firstNew;
 }
 
@@ -20,11 +23,8 @@ void ChoosePiecesPen01(WordList& words, size_t firstNew, float glyphScale) {
 }
 
 ShapingResult PlacePiecesPen01(const ShapingInput& input, WordList& words, size_t firstNew) {
-    ShapingResult result{input.penX, input.baselineY};
-    Pen01Placer placer{input.penX, input.penX, input.wordGap, input.glyphScale, result.baselineY};
-    for (size_t p = firstNew; p < words.size(); ++p) placer.PlacePiece(*words[p]);
-    result.penX = placer.pen;
-    return result;
+    Pen01Placer placer(input);
+    return PlacePieces(placer, words, firstNew);
 }
 
 ShapingResult ShapeTextPen01(const ShapingInput& input, WordList& words) {

@@ -5,8 +5,9 @@
 // pens' shapers and zooms through its base. Plain C++: a window of the
 // platform forwards its events here.
 //
-// Messages it handles (in the window's event order): the right-button
-// release, erasing, the cursor, and the mouse and key messages of CZoomView.
+// Messages it handles (in the window's event order): the right-button press
+// and release, erasing, the cursor, and the mouse and key messages of
+// CZoomView.
 // Its commands are in its message map (my_view_message_map.cpp).
 
 #include <array>
@@ -15,6 +16,11 @@
 #include <vector>
 
 #include "document/composition.h"
+#include "view/guide_drag.h"
+#include "view/hit_test.h"
+#include "view/mark_drag.h"
+#include "view/panning.h"
+#include "view/resize_drag.h"
 #include "view/selection_box.h"
 #include "view/symbol_tools.h"
 #include "view/view_services.h"
@@ -43,7 +49,15 @@ public:
     void OnDraw(Surface& dc) override;
     void OnZoomChanged() override;
 
+    // In Change Letters mode, re-shapes the letter or steps the mark under the
+    // press (my_view_variants.cpp).
+    void OnRButtonDown(uint32_t flags, Point point) override;
     void OnRButtonUp(uint32_t flags, Point point) override;
+    // Selecting, moving, resizing, guide lines, mark drags and panning.
+    void OnLButtonDown(uint32_t flags, Point point) override;
+    void OnMouseMove(uint32_t flags, Point point) override;
+    void OnLButtonUp(uint32_t flags, Point point) override;
+    void OnCaptureChanged() override;
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
     void OnKeyDown(int key, int repeat) override;
@@ -60,6 +74,18 @@ public:
     // Lays `text` out with `pen` from the pen position as one edit, at the
     // size of the letter-size selector.
     void ShapeText(const shaper::Pen& pen, const std::u16string& text);
+
+    // The Change Letters and Show Changeables switches.
+    void OnChangeLetters();
+    void OnShowChangeables();
+    void OnUpdateChangeLetters(platform::CmdUI& cmdUI) const;
+    void OnUpdateShowChangeables(platform::CmdUI& cmdUI) const;
+
+    // Resize mode and the one-shot guide mode.
+    void OnResizeSelectedWords();
+    void OnUpdateResizeSelectedWords(platform::CmdUI& cmdUI) const;
+    void OnGuideMode();
+    void OnUpdateGuideMode(platform::CmdUI& cmdUI) const;
 
     // Undo and redo.
     void PushUndoSnapshot();
@@ -80,7 +106,7 @@ public:
     // Retypes the selected letters in the text dialog.
     void OnEditWord();
 
-    // Commands on the selected letters and the view's editing modes.
+    // Commands on the selected letters.
     void OnSelectAll();
     void OnDeselectAll();
     void OnUpdateSelectAll(platform::CmdUI& cmdUI) const;
@@ -88,10 +114,6 @@ public:
     void OnUnlockLetters();
     void OnUpdateUnlockLetters(platform::CmdUI& cmdUI) const;
     void OnDeleteLetters();
-    void OnChangeLetters();
-    void OnUpdateChangeLetters(platform::CmdUI& cmdUI) const;
-    void OnShowChangeables();
-    void OnUpdateShowChangeables(platform::CmdUI& cmdUI) const;
 
     // The symbol tools: a tool's command arms it, or disarms it when armed.
     void OnSymbolTool(int command);
@@ -122,6 +144,7 @@ public:
     uint8_t m_typeMode = 1;
     int32_t m_sizingPaints = 0;
     uint8_t m_showChangeables = 0;
+    uint8_t m_changeLetters = 0;
     uint8_t m_rightClickHandled = 0;
     int32_t m_initialised = 0;
     float m_glyphScale = 0;
@@ -132,9 +155,18 @@ public:
     uint8_t m_resizing = 0;
     SelectionBox m_selection;
     uint8_t m_markDragging = 0;
-    uint8_t m_markSelectedAlone = 0;
-    uint8_t m_changeLetters = 0;
-    int32_t m_currentGuide = -1;
+    uint8_t m_dragging = 0;  // the mouse is captured for a drag
+    Point m_lastClickPoint;  // logical point of the last press
+    Point m_pressPoint;      // logical point of the last left press
+    Point m_lastDragPoint;   // client point of a move or guide drag
+    int32_t m_bandSelecting = 0;
+    uint8_t m_markSelectedAlone = 0;  // a mark is selected on its own
+    int32_t m_currentGuide = -1;      // the guide line taken by the last left press
+    uint8_t m_guideMode = 0;          // the next left press adds a guide line
+    GuideDrag m_guide;
+    MarkDrag m_mark;
+    ResizeDrag m_resize;
+    Panning m_pan;
 
 private:
     void LoadCursors();
@@ -153,6 +185,11 @@ private:
     // A logical box in client pixels, each side truncated.
     Rect DeviceRect(float x, float y, float width, float height) const;
     DeviceBox ToDevice(const LogicalBox& box) const;
+
+    // Change Letters mode: the hit letter's next shape or stretched join, and
+    // the hit mark's next ring key.
+    void ChangeLetter(const Letters& letter, bool stretch);
+    void StepMark(Letters& owner);
 
     // The symbol tools: the armed tool's index or -1; disarming all of them
     // sets the cursor at once and says whether one was armed.
@@ -184,6 +221,41 @@ private:
     void LayOutText(const EnteredText& entered);
 
     void InvalidatePadded(const DeviceBox& box);
+    void RefreshSelectionDevice();
+
+    // The left press's branches.
+    void PressInsideSelection(uint32_t flags, Point point, std::optional<LetterPlace> hit);
+    void ToggleWord(LetterPlace hit);
+    bool PressOnMark(Point point);
+    void PressOnLetter(uint32_t flags, Point point, LetterPlace hit);
+    void PressInResizeMode(Point point);
+    void MirrorLetterSize(float scale);
+    void StartBand(Point point);
+
+    // Drags: their start, feedback while the pointer moves, and commit at the release.
+    void StartDrag();
+    void EndDrag();
+    void CancelDrag();
+    void ClearDragFlags();
+    void XorFrame(const DeviceBox& box, const platform::gfx::Pen& pen);
+    void StartMove(Point point);
+    void MoveFeedback(Point point);
+    void CommitMove(Point release);
+    void BandFeedback(Point point);
+    void CommitBand(Point release);
+    void ResizeFeedback(Point point);
+    void CommitResize();
+    void StartMarkDrag(Point point, Letters& letter);
+    void MarkFeedback(Point point);
+    void CommitMarkDrag(Point release);
+    void AddGuideLine(Point point);
+    bool TakeGuideLine(Point point);
+    void GuideFeedback(Point point);
+    void XorGuideLine();
+    void CommitGuide(Point release);
+    void ArmPanning(Point point);
+    void DisarmPanningNearEdges(Point point);
+    bool PanTo(Point point);
     // Takes `box` as the selection box in both units.
     void SetSelectionBox(const LogicalBox& box);
 

@@ -9,6 +9,7 @@
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/image.h"
 #include "view/device_units.h"
+#include "view/feedback_pens.h"
 #include "view/finite_box.h"
 #include "view/my_view.h"
 
@@ -25,7 +26,6 @@ const Pen kStretchAlternatePen{PenStyle::Solid, 0, Color{255, 40, 255}};
 const Pen kBothAlternatesPen{PenStyle::Solid, 1, Color{255, 140, 0}};
 const Pen kHighlightPen{PenStyle::Solid, 0, Color{0, 0, 255}};
 const Pen kHandlePen{PenStyle::Solid, 0, Color{0, 0, 0}};
-const Pen kResizeFramePen{PenStyle::Dot, 0, Color{0, 0, 255}};
 const Pen kGuidePen{PenStyle::Solid, 0, Color{0, 0, 255}};
 
 constexpr int32_t kGridColumn = 80;
@@ -36,10 +36,6 @@ constexpr int32_t kSmallestRememberedSide = 500;
 constexpr int32_t kRecordingPaint = 1;
 constexpr float kHandleHalfWidth = 10.0f;
 constexpr float kHandleHalfHeight = 5.0f;
-
-platform::Rect Truncated(const DeviceBox& box) {
-    return {TruncToInt(box.left), TruncToInt(box.top), TruncToInt(box.right), TruncToInt(box.bottom)};
-}
 
 }  // namespace
 
@@ -134,13 +130,13 @@ void CMyView::DrawMark(Surface& dc, Surface& client, const Letters& letter) cons
 void CMyView::DrawSelectionOutline(Surface& client) {
     m_selection.m_selBoxDevice = ToDevice(m_selection.m_selBoxLogical);
     client.SelectPen(kSelectionPen);
-    client.Rectangle(Truncated(m_selection.m_selBoxDevice));
+    client.Rectangle(m_selection.m_selBoxDevice.Truncated());
 }
 
 void CMyView::DrawResizeFrame(Surface& client) {
     m_selection.m_selBoxDevice = ToDevice(m_selection.m_selBoxLogical);
     client.SelectPen(kResizeFramePen);
-    client.Rectangle(Truncated(m_selection.m_selBoxDevice));
+    client.Rectangle(m_selection.m_selBoxDevice.Truncated());
     if (m_resizing) return;
     const DeviceBox& box = m_selection.m_selBoxDevice;
     const float centre = box.left + std::fabs(box.left - box.right) * 0.5f;

@@ -34,11 +34,8 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
     return GetWindow()->ClientToScreen({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
 }
 
-// A pen that cannot lay text out leaves the letters as they are.
 void CMyView::Retype(const EnteredText& entered) {
     const shaper::Pen* chosen = ChosenPen(entered);
-    const shaper::Pen& pen = chosen ? *chosen : shaper::Pen01();
-    if (!pen.shape) return;
     bool first = true;
     for (const auto& word : m_words)
         for (const auto& letter : word->m_letters) {
@@ -50,5 +47,5 @@ void CMyView::Retype(const EnteredText& entered) {
             }
             DeleteAndPark(*letter);
         }
-    ShapeText(pen, entered.text);
+    ShapeText(chosen ? *chosen : shaper::Pen01(), entered.text);
 }

@@ -1,5 +1,5 @@
-// Commands on the selected letters as a whole (select, lock, unlock, delete)
-// and the switches of the view's editing modes, with their update handlers.
+// Commands on the selected letters as a whole (select, lock, unlock, delete),
+// with their update handlers.
 
 #include "platform/base/ui_services.h"
 #include "view/my_view.h"
@@ -14,8 +14,6 @@ bool HasVisibleGlyph(const Word& word) {
         if (IsVisibleGlyph(*letter)) return true;
     return false;
 }
-
-void Toggle(uint8_t& mode) { mode = mode ? 0 : 1; }
 
 }  // namespace
 
@@ -100,21 +98,4 @@ void CMyView::OnDeleteLetters() {
     ClearSelectionModes();
     PushUndoSnapshot();
     InvalidateView();
-}
-
-void CMyView::OnChangeLetters() { Toggle(m_changeLetters); }
-
-void CMyView::OnUpdateChangeLetters(platform::CmdUI& cmdUI) const {
-    cmdUI.SetCheck(m_changeLetters != 0);
-    cmdUI.Enable(!m_words.empty());
-}
-
-void CMyView::OnShowChangeables() {
-    Toggle(m_showChangeables);
-    InvalidateView();
-}
-
-void CMyView::OnUpdateShowChangeables(platform::CmdUI& cmdUI) const {
-    cmdUI.SetCheck(m_showChangeables != 0);
-    cmdUI.Enable(!m_words.empty());
 }

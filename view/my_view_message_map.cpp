@@ -21,7 +21,8 @@ struct ViewCommand {
 
 // Columns: first id, last id, handler, update handler.
 constexpr ViewCommand kMessageMap[] = {
-    {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, nullptr, nullptr},  // OnResizeSelectedWords, OnUpdateResizeSelectedWords
+    {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, &CMyView::OnResizeSelectedWords,
+     &CMyView::OnUpdateResizeSelectedWords},
     {ID_EDIT_CUT, ID_EDIT_CUT, &CMyView::OnEditCut, &CMyView::OnUpdateNeedsSelection},
     {ID_EDIT_COPY, ID_EDIT_COPY, &CMyView::OnEditCopy, &CMyView::OnUpdateNeedsSelection},
     {ID_EDIT_PASTE, ID_EDIT_PASTE, &CMyView::OnEditPaste, &CMyView::OnUpdateEditPaste},
@@ -31,14 +32,13 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_LETTER_SIZE, ID_LETTER_SIZE, nullptr, &CMyView::OnUpdateAlwaysEnabled},
     {ID_EDIT_WORD, ID_EDIT_WORD, &CMyView::OnEditWord, &CMyView::OnUpdateNeedsSelection},
     {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, &CMyView::OnChangeLetters, &CMyView::OnUpdateChangeLetters},
-    {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, &CMyView::OnShowChangeables,
-     &CMyView::OnUpdateShowChangeables},
+    {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, &CMyView::OnShowChangeables, &CMyView::OnUpdateShowChangeables},
     {ID_LOCK_LETTERS, ID_LOCK_LETTERS, &CMyView::OnLockLetters, &CMyView::OnUpdateNeedsSelection},
     {ID_UNLOCK_LETTERS, ID_UNLOCK_LETTERS, &CMyView::OnUnlockLetters, &CMyView::OnUpdateUnlockLetters},
     {ID_DELETE_LETTERS, ID_DELETE_LETTERS, &CMyView::OnDeleteLetters, &CMyView::OnUpdateNeedsSelection},
     {ID_SELECT_ALL, ID_SELECT_ALL, &CMyView::OnSelectAll, &CMyView::OnUpdateSelectAll},
     {ID_DESELECT_ALL, ID_DESELECT_ALL, &CMyView::OnDeselectAll, &CMyView::OnUpdateSelectAll},
-    {ID_GUIDE_MODE, ID_GUIDE_MODE, nullptr, nullptr},              // OnGuideMode, OnUpdateGuideMode
+    {ID_GUIDE_MODE, ID_GUIDE_MODE, &CMyView::OnGuideMode, &CMyView::OnUpdateGuideMode},
     {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, nullptr, nullptr},  // ExportSelectionEmf, OnUpdateNeedsSelection
     {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, nullptr, nullptr},  // ExportSelectionPng, OnUpdateExportSelectionPng
     {ID_EXPORT_SELECTION_SVG, ID_EXPORT_SELECTION_SVG, nullptr, nullptr},  // ExportSelectionSvg, OnUpdateNeedsSelection

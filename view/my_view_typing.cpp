@@ -32,9 +32,9 @@ void CMyView::RequestText(Point screen) {
     if (entered) LayOutText(*entered);
 }
 
-// The pen number is recorded before the text is laid out, the text after,
-// whether or not the pen has a shaper. The entry of a pen that is not
-// installed records no number and types with pen "01".
+// The pen number is recorded before the text is laid out, the text after.
+// The entry of a pen that is not installed records no number and types with
+// pen "01".
 void CMyView::LayOutText(const EnteredText& entered) {
     platform::Profile& profile = services_.GetProfile();
     const shaper::Pen* pen = ChosenPen(entered);
@@ -47,10 +47,8 @@ const shaper::Pen* CMyView::ChosenPen(const EnteredText& entered) {
     return entered.penNumber ? shaper::FindPen(*entered.penNumber) : nullptr;
 }
 
-// A pen without a shaper lays nothing out. A view that is not set up yet
-// keeps no new piece.
+// A view that is not set up yet keeps no new piece.
 void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
-    if (!pen.shape) return;
     shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
     m_wordGap = shaper::WordGapAt(m_glyphScale);
     if (m_initialised == kInitialisedView) {

@@ -6,11 +6,15 @@
 void CMyView::PushUndoSnapshot() { composition_.PushUndoSnapshot(); }
 
 void CMyView::OnEditUndo() {
-    if (composition_.Undo()) InvalidateView();
+    if (!composition_.Undo()) return;
+    CalcSelectionBox();
+    InvalidateView();
 }
 
 void CMyView::OnEditRedo() {
-    if (composition_.Redo()) InvalidateView();
+    if (!composition_.Redo()) return;
+    CalcSelectionBox();
+    InvalidateView();
 }
 
 void CMyView::OnUpdateEditUndo(platform::CmdUI& cmdUI) const {

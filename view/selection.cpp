@@ -56,6 +56,11 @@ void DeselectWord(Word& word) {
     }
 }
 
+bool AnySelected(const WordList& words) {
+    const auto selected = [](const Letters& letter) { return letter.m_selected; };
+    return std::any_of(words.begin(), words.end(), [&](const auto& word) { return AnyLetter(*word, selected); });
+}
+
 std::optional<LogicalBox> ClearSelection(WordList& words) {
     BoxExtent covered;
     for (auto& word : words)

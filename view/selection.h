@@ -16,6 +16,9 @@ void SelectWord(Word& word);
 // Clears the selection of every letter of `word` and of its mark.
 void DeselectWord(Word& word);
 
+// Whether any letter is selected.
+bool AnySelected(const WordList& words);
+
 // Clears the selection of every letter and mark; gives the box of those that
 // were selected.
 std::optional<LogicalBox> ClearSelection(WordList& words);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "document/float_to_int.h"
 #include "platform/base/geometry.h"
 
 // A box in logical units, kept as right, left, top, bottom.
@@ -28,6 +29,16 @@ struct DeviceBox {
         const float x = float(point.x);
         const float y = float(point.y);
         return left < x && x < right && top < y && y < bottom;
+    }
+    void Offset(float dx, float dy) {
+        left += dx;
+        top += dy;
+        right += dx;
+        bottom += dy;
+    }
+    // The box's sides truncated to whole pixels.
+    platform::Rect Truncated() const {
+        return {TruncToInt(left), TruncToInt(top), TruncToInt(right), TruncToInt(bottom)};
     }
 };
 

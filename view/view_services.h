@@ -42,6 +42,8 @@ public:
     virtual void StoreFirstLaunchSize(platform::Size size) = 0;
     // The letter-size selector, or null when no toolbar holds one.
     virtual const shaper::LetterSizeSelector* FindLetterSizeCombo() = 0;
+    // Shows letter-size selector entry `item` as selected.
+    virtual void SelectLetterSizeItem(int item) = 0;
     // Runs the text-entry dialog; nothing unless it ends with OK.
     virtual std::optional<EnteredText> AskForText(const TextRequest& request) = 0;
     // The pieces last cut or copied, shared by all views.

@@ -41,8 +41,14 @@ bool Document::OnSaveDocument(const std::filesystem::path& path) {
 
 void Document::SetPathName(const std::filesystem::path& path) {
     pathName_ = path;
-    title_ = path.filename().string();
+    SetTitle(path.filename().string());
     if (recentFiles_) recentFiles_(path);
+}
+
+void Document::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    if (titleSink_) titleSink_();
 }
 
 bool Document::WriteDocumentFile(const std::filesystem::path& path) {

@@ -46,7 +46,9 @@ public:
     const std::filesystem::path& GetPathName() const { return pathName_; }
     void SetPathName(const std::filesystem::path& path);
     const std::string& GetTitle() const { return title_; }
-    void SetTitle(const std::string& title) { title_ = title; }
+    void SetTitle(const std::string& title);
+    // Told whenever the title changes (a Save As, for instance).
+    void SetTitleSink(std::function<void()> sink) { titleSink_ = std::move(sink); }
 
     // The framework's recent-file list, told of every path the document takes.
     using PathNameSink = std::function<void(const std::filesystem::path&)>;
@@ -68,6 +70,7 @@ private:
     bool modified_ = false;
     UiServices* ui_ = nullptr;
     PathNameSink recentFiles_;
+    std::function<void()> titleSink_;
 };
 
 }  // namespace platform

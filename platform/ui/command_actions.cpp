@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QWidget>
 
+#include "resources/command_names.h"
 #include "resources/strings.h"
 
 namespace platform {
@@ -27,12 +28,12 @@ QAction* CommandActions::Action(int id) {
     action->setProperty(kCommandProperty, id);
     std::string_view text = res::LoadString(id);
     QString tip = QString::fromUtf8(res::TooltipOf(text));
+    // A command without a text of its own still shows a name, never its number.
+    if (tip.isEmpty()) tip = QString::fromStdString(res::CommandName(id));
     action->setText(tip);
     action->setToolTip(tip);
     action->setStatusTip(QString::fromUtf8(text.substr(0, text.find('\n'))));
     if (icons_) action->setIcon(icons_(id));
-    // Menus show the command's text without the icon.
-    action->setIconVisibleInMenu(false);
     QObject::connect(action, &QAction::triggered, &owner_, [this, id] { run_(id); });
     owner_.addAction(action);
     actions_.emplace(id, action);
@@ -41,6 +42,8 @@ QAction* CommandActions::Action(int id) {
 
 void CommandActions::AddExtra(int id, QAction* action) {
     action->setProperty(kCommandProperty, id);
+    // It joins with the state the command's update handler last set.
+    if (auto it = actions_.find(id); it != actions_.end()) action->setEnabled(it->second->isEnabled());
     extras_.emplace(id, action);
     QObject::connect(action, &QObject::destroyed, &owner_, [this, action] { RemoveExtra(action); });
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/dialog.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 #include "platform/ui/app_ui.h"
 #include "platform/ui/mdi_frame.h"
 #include "platform/ui/win_app.h"
@@ -34,6 +37,17 @@ int Dialog::DoModal() {
     WinApp* app = AfxGetWinApp();
     if (app) return app->GetUi().RunModal(*this);
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && button && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget* Dialog::GetDlgItem(int id) const {

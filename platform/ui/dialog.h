@@ -1,6 +1,7 @@
 #pragma once
 // A dialog laid out from a dialog template in dialog units, run modally
-// through the application's dialog runner (which tests replace).
+// through the application's dialog runner (which tests replace). A push
+// button that has the focus answers Enter, default button or not.
 
 #include <QDialog>
 #include <map>
@@ -21,6 +22,7 @@ public:
 protected:
     // Runs before the dialog shows.
     virtual void OnInitDialog() {}
+    void keyPressEvent(QKeyEvent* event) override;
     // Puts `control` where the template's control number `index` goes.
     void PlaceControl(size_t index, QWidget* control);
     const res::DialogTemplate& Template() const { return template_; }

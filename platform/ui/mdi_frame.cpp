@@ -107,6 +107,7 @@ std::vector<MdiChildWnd*> MdiFrameWnd::Children() const { return children_; }
 
 void MdiFrameWnd::AddChild(MdiChildWnd* child) {
     children_.push_back(child);
+    if (Document* document = child->GetActiveDocument()) document->SetTitleSink([this] { UpdateTitle(); });
     connect(child, &QObject::destroyed, this, [this, child] { OnChildGone(child); });
     if (ViewWidget* window = child->GetViewWidget()) {
         window->SetPopupShower([this](int menuId, QPoint screen) { ShowPopupMenu(menuId, screen); });
@@ -151,17 +152,26 @@ void MdiFrameWnd::OnWindowsChanged() {
     if (auto* tabs = mdiArea_->findChild<QTabBar*>()) tabs->setIconSize(QSize(0, 0));
     windowList_->setVisible(!children_.empty());
     windowList_->raise();
+    PlaceWindowList();
     UpdateTitle();
     UpdateCommandUI();
 }
 
-// The title marks an active document that has changes to save.
+// A star marks an active document that has changes to save.
 void MdiFrameWnd::UpdateTitle() {
     QString title = QString::fromUtf8(res::LoadString(IDS_MAIN_TITLE));
-    Document* document = GetActiveDocument();
-    if (document) title += " - " + QString::fromStdString(document->GetTitle()) + "[*]";
+    if (Document* document = GetActiveDocument())
+        title += " - " + QString::fromStdString(document->GetTitle()) + (document->IsModified() ? "*" : "");
     setWindowTitle(title);
-    setWindowModified(document && document->IsModified());
+}
+
+void MdiFrameWnd::PlaceWindowList() {
+    auto* tabs = mdiArea_->findChild<QTabBar*>();
+    QSize size = windowList_->sizeHint();
+    if (tabs) size.setHeight(std::max(size.height(), tabs->height()));
+    windowList_->setGeometry(mdiArea_->width() - size.width(), 0, size.width(), size.height());
+    if (tabs && !windowList_->isHidden() && tabs->x() + tabs->width() > windowList_->x())
+        tabs->resize(std::max(0, windowList_->x() - tabs->x()), tabs->height());
 }
 
 void MdiFrameWnd::FillWindowList(QMenu& menu) {
@@ -188,7 +198,9 @@ std::vector<CommandTarget*> MdiFrameWnd::CommandChain() const {
 
 bool MdiFrameWnd::ExecuteCommand(int id) {
     bool ran = RouteCommand(CommandChain(), id);
-    // The handler may have changed any state, or closed a window.
+    // The handler may have changed any state, or closed a window; the title
+    // shows a save or an edit at once.
+    UpdateTitle();
     ScheduleIdleUpdate();
     return ran;
 }
@@ -289,12 +301,15 @@ void MdiFrameWnd::closeEvent(QCloseEvent* event) {
         return;
     }
     for (MdiChildWnd* child : Children()) child->CloseWithoutPrompt();
+    SaveBarsState();
     event->accept();
 }
 
 bool MdiFrameWnd::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mdiArea_ && event->type() == QEvent::Resize && windowList_)
-        windowList_->move(mdiArea_->width() - windowList_->sizeHint().width(), 0);
+    // The tab area lays its tab bar out across its whole width whenever it changes.
+    bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    bool tabArea = watched == mdiArea_ || (watched->parent() == mdiArea_ && qobject_cast<QTabBar*>(watched));
+    if (moved && windowList_ && tabArea) PlaceWindowList();
     if (IsUserEvent(event->type())) ScheduleIdleUpdate();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -73,6 +73,8 @@ protected:
     virtual QIcon CommandIcon(int) const { return {}; }
     // The cursor of a view's cursor id; none gives the views the platform's.
     virtual std::optional<QCursor> ViewCursor(int) const { return std::nullopt; }
+    // Called when the frame closes, to keep the bars' layout for the next start.
+    virtual void SaveBarsState() {}
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +90,9 @@ private:
     void ScheduleIdleUpdate();
     void UpdateTitle();
     void FillWindowList(QMenu& menu);
+    // Puts the window-list button at the tab bar's right end and keeps the
+    // tabs (and the active tab's close button) clear of it.
+    void PlaceWindowList();
 
     WinApp& app_;
     CommandActions actions_;

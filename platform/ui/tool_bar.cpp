@@ -5,6 +5,7 @@
 #include <QWidgetAction>
 
 #include "platform/ui/command_actions.h"
+#include "resources/command_names.h"
 #include "resources/toolbars.h"
 
 namespace platform {
@@ -19,6 +20,10 @@ void ToolBar::LoadToolBar(int resourceId, bool locked) {
     locked_ = locked;
     res::ToolbarResource resource = res::LoadToolbar(resourceId);
     setIconSize(QSize(resource.imageWidth, resource.imageHeight));
+    if (locked) {
+        setWindowTitle(QString());
+        toggleViewAction()->setVisible(false);
+    }
     ResetToResource();
 }
 
@@ -30,10 +35,16 @@ void ToolBar::ResetToResource() {
     if (onReset) onReset(*this);
 }
 
-void ToolBar::SetButtons(const std::vector<int>& ids) {
+std::vector<ToolBarSlot> ToolBar::Slots() const {
+    std::vector<ToolBarSlot> result;
+    for (const Slot& slot : slots_) result.push_back({slot.id, slot.hidden});
+    return result;
+}
+
+void ToolBar::SetSlots(const std::vector<ToolBarSlot>& stored) {
     for (Slot& slot : slots_) delete slot.own;
     slots_.clear();
-    for (int id : ids) slots_.push_back({id, nullptr, false});
+    for (const ToolBarSlot& slot : stored) slots_.push_back({slot.id, nullptr, slot.hidden});
     Rebuild();
 }
 
@@ -115,7 +126,10 @@ void ToolBar::Rebuild() {
             separators_.push_back(separator);
             addAction(separator);
         } else {
-            addAction(ActionOf(slot));
+            QAction* action = ActionOf(slot);
+            addAction(action);
+            // A widget made just now shows the state the update handler last gave its action.
+            if (QWidget* widget = widgetForAction(action)) widget->setEnabled(action->isEnabled());
         }
     }
     if (customizeAction_) addAction(customizeAction_);
@@ -127,8 +141,7 @@ void ToolBar::FillCustomizeMenu(QMenu& menu) {
         const Slot& slot = slots_[i];
         if (slot.id == res::kSeparator) continue;
         QAction* button = ActionOf(slot);
-        QString name = button->toolTip().isEmpty() ? button->text() : button->toolTip();
-        QAction* entry = menu.addAction(button->icon(), name.isEmpty() ? QString::number(slot.id) : name);
+        QAction* entry = menu.addAction(button->icon(), QString::fromStdString(res::CommandName(slot.id)));
         entry->setCheckable(true);
         entry->setChecked(!slot.hidden);
         int index = static_cast<int>(i);

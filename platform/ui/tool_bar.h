@@ -3,11 +3,15 @@
 // commands. Each slot shows its command's shared action, or a button of its
 // own (a combo box) that replaced it. The user can hide and show buttons, and
 // a toolbar made from a resource can be reset to it; a locked toolbar cannot
-// be customised.
+// be customised: it has no title and the user cannot hide it. A widget that
+// a slot's action makes (a combo box, for instance) takes the action's
+// enabled state whenever the toolbar is built again.
 
 #include <QToolBar>
 #include <functional>
 #include <vector>
+
+#include "platform/ui/tool_bar_slots.h"
 
 class QToolButton;
 
@@ -23,8 +27,10 @@ public:
 
     // Loads the resource's slots; `onReset` then runs, as after every reset.
     void LoadToolBar(int resourceId, bool locked);
-    // The slots of a toolbar without a resource.
-    void SetButtons(const std::vector<int>& ids);
+    // Every slot's command and whether it is hidden, in order.
+    std::vector<ToolBarSlot> Slots() const;
+    // Puts back slots that Slots gave; the commands show their shared actions.
+    void SetSlots(const std::vector<ToolBarSlot>& stored);
     void AddButton(int id, QAction* own = nullptr);
     void ResetToResource();
 

@@ -80,10 +80,10 @@ ViewWidget::~ViewWidget() { view_.AttachWindow(nullptr); }
 Rect ViewWidget::GetClientRect() const { return {0, 0, viewport()->width(), viewport()->height()}; }
 
 Size ViewWidget::GetTrueClientSize() const {
-    Size size{viewport()->width(), viewport()->height()};
-    if (verticalScrollBar()->isVisible()) size.cx += verticalScrollBar()->width();
-    if (horizontalScrollBar()->isVisible()) size.cy += horizontalScrollBar()->height();
-    return size;
+    // The room without bars, whether or not bars are shown, and also while
+    // the window is hidden behind another tab.
+    QSize room = maximumViewportSize();
+    return {room.width(), room.height()};
 }
 
 Point ViewWidget::GetScrollBarPosition() const {

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -105,12 +107,13 @@ TEST_F(EnterText, AStoredIndexNamingNoEntrySelectsPenOneWithoutWriting) {
 }
 
 TEST_F(EnterText, ItsTopEdgeSitsAtTheAnchorAndItIsCentredOnIt) {
+    // An anchor far enough from the screen's edges for the whole dialog.
     EnetrTextDlg anchored(false, settings);
-    anchored.m_anchorX = 500;
+    anchored.m_anchorX = 400;
     anchored.m_anchorY = 300;
     QPoint where;
     RunDialog(anchored, [&] { where = anchored.frameGeometry().topLeft(); });
-    EXPECT_EQ(where, QPoint(500 - anchored.width() / 2, 300));
+    EXPECT_EQ(where, QPoint(400 - anchored.width() / 2, 300));
 
     for (QPoint anchor : {QPoint(0, 5), QPoint(-1, 300)}) {
         EnetrTextDlg free(false, settings);
@@ -152,6 +155,46 @@ TEST_F(EnterText, EnterInTheTextBoxBreaksTheLineInsteadOfClosing) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.GetEnteredText(), u"a\r\nb");
+}
+
+TEST_F(EnterText, EnterOnTheOkButtonThatHasTheFocusAcceptsTheDialog) {
+    EnetrTextDlg dialog(false, settings);
+    QWidget* focused = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        focused = dialog.focusWidget();
+        QTest::keyClick(focused, Qt::Key_Return);
+        if (dialog.isVisible()) dialog.reject();
+    });
+    int result = dialog.DoModal();
+    EXPECT_EQ(focused, dialog.GetDlgItem(IDOK));
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(EnterText, TheTextBoxKeepsItsScrollBarAtTheRight) {
+    EnetrTextDlg dialog(false, settings);
+    int barLeft = 0;
+    int boxWidth = 0;
+    RunDialog(dialog, [&] {
+        auto* edit = static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005));
+        barLeft = edit->verticalScrollBar()->mapTo(edit, QPoint(0, 0)).x();
+        boxWidth = edit->width();
+    });
+    EXPECT_GT(barLeft, boxWidth / 2);
+}
+
+TEST_F(EnterText, NearAScreenEdgeItStaysWhollyOnTheScreen) {
+    for (QPoint anchor : {QPoint(1, 1), QPoint(5000, 5000), QPoint(3, 10000)}) {
+        EnetrTextDlg dialog(false, settings);
+        dialog.m_anchorX = anchor.x();
+        dialog.m_anchorY = anchor.y();
+        QRect placed;
+        QRect screen;
+        RunDialog(dialog, [&] {
+            placed = dialog.frameGeometry();
+            screen = dialog.screen()->availableGeometry();
+        });
+        EXPECT_TRUE(screen.contains(placed)) << anchor.x() << "," << anchor.y();
+    }
 }
 
 using ExportQuality = DialogTest;

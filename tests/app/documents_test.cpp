@@ -126,3 +126,13 @@ TEST_F(Documents, TheRecentFileListKeepsFourNewestFirst) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(app->GetRecentFileList()->Paths(), expected);
 }
+
+TEST_F(Documents, TheMainTitleFollowsTheActiveDocumentAsSoonAsItIsSavedUnderANewName) {
+    StartWithDocument();
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1");
+    Edit(Frame());
+    ui.savePaths = {(dir / "piece").string()};
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv") << "without waiting for another window to activate";
+}

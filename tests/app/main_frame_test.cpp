@@ -54,11 +54,10 @@ TEST_F(MainFrame, SymbolToolbarHoldsThirtyLockedButtonsAtTheBottom) {
 TEST_F(MainFrame, TheTitleMarksADocumentWithChangesToSave) {
     StartWithDocument();
     Frame().UpdateCommandUI();
-    EXPECT_FALSE(Frame().isWindowModified());
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1");
     ActiveView(Frame()).PushUndoSnapshot();
     Frame().UpdateCommandUI();
-    EXPECT_TRUE(Frame().isWindowModified());
-    EXPECT_TRUE(Frame().windowTitle().endsWith("[*]"));
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1*");
 }
 
 TEST_F(MainFrame, LetterSizeComboSelectionIsSharedByEveryCopy) {

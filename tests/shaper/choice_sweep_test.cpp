@@ -7,6 +7,7 @@
 #include "shaper/char_class.h"
 #include "shaper/pen01_choice.h"
 #include "shaper/pen01_joined_forms.h"
+#include "shaper/pens.h"
 #include "shaper/shape_text_pen01.h"
 
 using namespace shaper;
@@ -92,22 +93,24 @@ TEST(ChoiceSweep, MedialLetterHasAKeyExactlyWhereItsTableHasOne) {
 }
 
 TEST(ChoiceSweep, EveryJoinedLetterOfAPieceOfThreeGetsAKey) {
-    for (char16_t a : kSamples)
-        for (char16_t b : kSamples)
-            for (char16_t c : kSamples) {
-                WordList words;
-                ShapeTextPen01({std::u16string{a, b, c}, 500.0f, 200.0f, 0.04f, WordGapAt(0.04f)}, words);
-                for (const auto& word : words)
-                    for (const auto& letter : word->m_letters) {
-                        // Within a piece only a letter of no class, or one next to it, may lack a key.
-                        bool classless = false;
-                        for (const auto& other : word->m_letters) classless |= ClassOf(other->m_code) == CharClass::None;
-                        if (!classless) {
-                            ASSERT_NE(letter->m_glyphKey, -1)
-                                << std::hex << int(a) << " " << int(b) << " " << int(c) << " @" << letter->m_code;
+    for (const Pen& pen : Pens())
+        for (char16_t a : kSamples)
+            for (char16_t b : kSamples)
+                for (char16_t c : kSamples) {
+                    WordList words;
+                    ShapeText(pen, {std::u16string{a, b, c}, 500.0f, 200.0f, 0.04f, WordGapAt(0.04f)}, words);
+                    for (const auto& word : words)
+                        for (const auto& letter : word->m_letters) {
+                            // Within a piece only a letter of no class, or one next to it, may lack a key.
+                            bool classless = false;
+                            for (const auto& other : word->m_letters)
+                                classless |= ClassOf(other->m_code) == CharClass::None;
+                            if (!classless) {
+                                ASSERT_NE(letter->m_glyphKey, -1) << pen.name << " " << std::hex << int(a) << " "
+                                                                  << int(b) << " " << int(c) << " @" << letter->m_code;
+                            }
                         }
-                    }
-            }
+                }
 }
 
 }  // namespace

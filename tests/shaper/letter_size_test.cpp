@@ -59,4 +59,15 @@ TEST(LetterSize, WithoutASelectorTheScaleStays) {
     EXPECT_EQ(scale, 0.043f);
 }
 
+// Each entry's bound is the single-precision value of its decimal.
+TEST(LetterSize, AScaleShowsTheEntryOfTheLargestBoundNotAboveIt) {
+    const struct {
+        float scale;
+        int item;
+    } cases[] = {{0.0f, 0},   {0.0199999f, 0}, {0.02f, 1}, {0.0299999975f, 1}, {0.03f, 2}, {0.045f, 3},
+                 {0.05f, 4},  {0.0899999f, 7}, {0.09f, 8}, {0.12f, 8},          {-1.0f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(LetterSizeItem(c.scale), c.item) << c.scale;
+    for (int item = 0; item < kLetterSizeEntries; ++item) EXPECT_EQ(LetterSizeItem(LetterSizeScale(item)), item);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "metrics/glyph_metrics.h"
 #include "shaper/pens.h"
 #include "shaper/shape_text_pen01.h"
+#include "shaper/shape_text_pen10.h"
 
 using namespace shaper;
 
@@ -55,14 +56,17 @@ TEST(PenTable, EachPenIsOneRowFoundByItsNumber) {
     EXPECT_EQ(FindPen(1), nullptr);
 }
 
-TEST(PenTable, APenWithoutAShaperLaysNothingOut) {
+TEST(PenTable, PenTenLaysItsTextOutWithItsOwnGlyphsAndNumber) {
     const Pen& pen10 = *FindPen(kPen10Number);
-    ASSERT_EQ(pen10.shape, nullptr);
+    EXPECT_EQ(pen10.shape, &ShapeTextPen10);
     WordList words;
-    const ShapingResult placed = ShapeText(pen10, Input(u"\u0628\u0628", 321.0f), words);
-    EXPECT_TRUE(words.empty());
-    EXPECT_EQ(placed.penX, 321.0f);
-    EXPECT_EQ(placed.baselineY, 200.0f);
+    const ShapingResult placed = ShapeText(pen10, Input(u"\u0628\u0628 \u0041", 321.0f), words);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_LT(placed.penX, 321.0f);
+    for (const auto& word : words)
+        for (const auto& letter : word->m_letters) EXPECT_EQ(letter->m_penNumber, kPen10Number);
+    EXPECT_EQ(words[0]->m_letters[0]->m_glyphKey, 3825);
+    EXPECT_EQ(words[0]->m_letters[1]->m_glyphKey, 3200);
 }
 
 }  // namespace

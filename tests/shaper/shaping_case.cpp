@@ -6,6 +6,7 @@
 #include "platform/base/decimal.h"
 #include "shaper/char_class.h"
 #include "shaper/letter_size.h"
+#include "shaper/pens.h"
 #include "shaper/piece_choice.h"
 #include "shaper/shape_text_pen01.h"
 
@@ -92,6 +93,12 @@ ShapingResult ShapeWithGivenKeys(const ShapingCase& c, Run& run) {
     return PlacePiecesPen01(run.input, run.words, firstNew);
 }
 
+const Pen* PenNamed(const std::string& name) {
+    for (const Pen& pen : Pens())
+        if (name == pen.name) return &pen;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string ParseShapingCase(const std::string& line, ShapingCase& out) {
@@ -105,7 +112,9 @@ std::string ParseShapingCase(const std::string& line, ShapingCase& out) {
         auto eq = token.find('=');
         std::string name = token.substr(0, eq);
         std::string value = eq == std::string::npos ? "" : token.substr(eq + 1);
-        if (name == "scale") {
+        if (name == "pen") {
+            out.pen = value;
+        } else if (name == "scale") {
             out.scale = std::stof(value);
         } else if (name == "pieces") {
             out.existingPieces = std::stoi(value);
@@ -120,6 +129,8 @@ std::string ParseShapingCase(const std::string& line, ShapingCase& out) {
                 out.givenKeys.push_back(value.empty() ? std::nullopt : std::optional<int>(std::stoi(value)));
         }
     }
+    if (!PenNamed(out.pen)) return "no pen " + out.pen;
+    if (out.keysGiven && out.pen != Pen01().name) return "given keys with pen " + out.pen;
     return "";
 }
 
@@ -134,7 +145,7 @@ std::string ShapeAndPrint(const ShapingCase& c, const ShapingFormat& format) {
     run.input.wordGap = WordGapAt(run.input.glyphScale);
     for (int i = 0; i < c.existingPieces; ++i) run.words.push_back(std::make_unique<Word>());
     const size_t before = run.words.size();
-    run.result = c.keysGiven ? ShapeWithGivenKeys(c, run) : ShapeTextPen01(run.input, run.words);
+    run.result = c.keysGiven ? ShapeWithGivenKeys(c, run) : ShapeText(*PenNamed(c.pen), run.input, run.words);
     const WordList& words = run.words;
     std::string out;
     for (size_t p = before; p < words.size(); ++p) {

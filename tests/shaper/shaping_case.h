@@ -7,9 +7,10 @@
 //   OPTIONS CODES => EXPECTED
 // CODES are hexadecimal UTF-16 code units; CODE=KEY gives the letter that
 // key instead of the chosen one (the whole line is then laid out with the
-// given keys). OPTIONS are scale=S (the glyph scale before the letter size
-// is read), size=N (a letter-size selector on entry N; none without it) and
-// pieces=N (empty pieces already in the word list). EXPECTED lists the new
+// given keys, pen 01 only). OPTIONS are pen=P (the pen named P, "01"
+// without it), scale=S (the glyph scale before the letter size is read),
+// size=N (a letter-size selector on entry N; none without it) and pieces=N
+// (empty pieces already in the word list). EXPECTED lists the new
 // pieces separated by " | ", their letters by spaces.
 
 #include <optional>
@@ -20,6 +21,7 @@ struct ShapingCase {
     std::u16string text;
     std::vector<std::optional<int>> givenKeys;  // per kept code unit of the text
     bool keysGiven = false;
+    std::string pen = "01";
     float scale = 0.04f;
     int existingPieces = 0;
     std::optional<int> letterSizeIndex;

@@ -15,6 +15,15 @@ TEST(KelvtoolShape, PrintsEveryLetterAndThePen) {
               "pen x=462.94 y=200\n");
 }
 
+TEST(KelvtoolShape, LaysTextOutWithPenTen) {
+    auto result = Kelvtool("shape --pen 10 " + Quoted("\xd8\xba"));  // ghain
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.out,
+              "W0 L0 code=1594 key=3001 pos=4 x=458.29333 y=182.64 w=35.04 h=27.359999 markKind=1 markKey=4263 "
+              "markX=467.29333 markY=173.836 A=1 S=0 N=0 blanks=5 advance=0\n"
+              "pen x=456.94 y=200\n");
+}
+
 TEST(KelvtoolShape, TakesScalePenBaselineAndEscapes) {
     auto result = Kelvtool("shape --pen 01 --scale 0.09 --x 100 --y 50 " + Quoted("\\r"));
     ASSERT_EQ(result.exitCode, 0) << result.out;
@@ -25,7 +34,7 @@ TEST(KelvtoolShape, TakesScalePenBaselineAndEscapes) {
 
 TEST(KelvtoolShape, RefusesBadArguments) {
     for (const std::string& args :
-         {std::string("shape"), std::string("shape --pen 10 a"), std::string("shape --scale x a"),
+         {std::string("shape"), std::string("shape --pen 11 a"), std::string("shape --scale x a"),
           std::string("shape a b"), std::string("shape ") + Quoted("\xd8"), std::string("shape --scale nan a"),
           std::string("shape --scale inf a"), std::string("shape --scale -inf a"), std::string("shape --scale 1e39 a"),
           std::string("shape --scale 0 a"), std::string("shape --scale -0.04 a")}) {
@@ -42,16 +51,18 @@ TEST(KelvtoolShape, GivesEveryLetterOfASentenceAKey) {
         "\xda\xa9\xd8\xaa\xd8\xa7\xd8\xa8 \xd8\xb1\xd8\xa7 \xd8\xb1\xd9\x88\xdb\x8c "
         "\xd9\x85\xdb\x8c\xd8\xb2 \xd8\xa7\xd8\xaa\xd8\xa7\xd9\x82 \xd9\x85\xdb\x8c\xe2\x80\x8c"
         "\xda\xaf\xd8\xb0\xd8\xa7\xd8\xb1\xd8\xaf";
-    auto result = Kelvtool("shape " + Quoted(sentence));
-    ASSERT_EQ(result.exitCode, 0) << result.out;
-    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 33) << result.out;
-    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("key=-1")));
+    for (const char* pen : {"01", "10"}) {
+        auto result = Kelvtool(std::string("shape --pen ") + pen + " " + Quoted(sentence));
+        ASSERT_EQ(result.exitCode, 0) << result.out;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 33) << result.out;
+        EXPECT_THAT(result.out, ::testing::Not(HasSubstr("key=-1"))) << pen;
+    }
 }
 
 TEST(KelvtoolShape, HelpPrintsTheUsage) {
     for (const char* option : {"--help", "-h"}) {
         auto result = Kelvtool(std::string("shape ") + option);
         EXPECT_EQ(result.exitCode, 0) << option;
-        EXPECT_EQ(result.out, "usage: kelvtool shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n") << option;
+        EXPECT_EQ(result.out, "usage: kelvtool shape [--pen 01|10] [--scale S] [--x X] [--y Y] TEXT\n") << option;
     }
 }

@@ -138,11 +138,13 @@ TEST_F(EditWord, LockedAndDeletedLettersAreNeitherRetypedNorTheStart) {
     EXPECT_NE(LetterAt(0, 1).m_x, 100000.0f) << "already deleted: not moved";
 }
 
-TEST_F(EditWord, APenThatCannotLayTextOutLeavesTheLetters) {
+TEST_F(EditWord, TheTextIsLaidOutWithTheDialogsPen) {
     services.answers.push_back(EnteredText{u"باب", kPen10});
     RunCommand(*view, ID_EDIT_WORD);
-    EXPECT_EQ(Visible(), 6u);
-    EXPECT_EQ(view->m_words.size(), before);
+    ASSERT_GT(view->m_words.size(), before);
+    for (size_t w = before; w < view->m_words.size(); ++w)
+        for (const auto& letter : view->m_words[w]->m_letters) EXPECT_EQ(letter->m_penNumber, 9);
+    EXPECT_EQ(Visible(), 1u + 3u) << "the symbol and the new letters";
 }
 
 TEST_F(EditWord, NothingToRetypeOpensAnEmptyDialogAtItsOwnPlace) {

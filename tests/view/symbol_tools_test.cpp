@@ -100,6 +100,35 @@ TEST_F(SymbolToolView, EachPlacementIsOneEditWithTheNextWordIndex) {
     EXPECT_FALSE(view->GetComposition().CanUndo()) << "three placements, three snapshots";
 }
 
+TEST_F(SymbolToolView, ALeftPressPlacesTheSymbolUnlessCtrlAltOrAZoomToolTakesIt) {
+    view->m_words.push_back(Piece(1));
+    LetterAt(0, 0).m_selected = true;
+    view->m_selection.m_hasSelBox = 1;
+    RunCommand(*view, kTool9);
+    struct Case {
+        uint32_t flags;
+        int32_t zoomTool;
+        size_t pieces;  // after the press
+    };
+    const Case cases[] = {
+        {0, kNoZoomTool, 2},
+        {platform::MK_CONTROL, kNoZoomTool, 2},
+        {platform::MK_ALT, kNoZoomTool, 2},
+        {0, kZoomInTool, 2},
+        {platform::MK_SHIFT, kNoZoomTool, 3},
+    };
+    for (const Case& c : cases) {
+        view->m_zoomMode = c.zoomTool;
+        view->OnLButtonDown(c.flags, {50, 30});  // on the letter
+        view->OnLButtonUp(c.flags, {50, 30});
+        EXPECT_EQ(view->m_words.size(), c.pieces) << c.flags << " " << c.zoomTool;
+    }
+    EXPECT_FLOAT_EQ(LetterAt(1, 0).m_x + LetterAt(1, 0).m_metrics.boxWidth / 2, 50.0f);
+    EXPECT_TRUE(LetterAt(0, 0).m_selected) << "the press leaves the selection as it was";
+    EXPECT_FALSE(LetterAt(1, 0).m_selected);
+    EXPECT_FALSE(window.captured);
+}
+
 TEST_F(SymbolToolView, ARightReleaseDisarmsTheToolShowsTheCanvasCursorAndAsksForNoText) {
     RunCommand(*view, kTool9);
     view->OnSetCursor();

@@ -1,3 +1,4 @@
+#include "document/kelv_file.h"
 #include "platform/base/profile.h"
 #include "shaper/pens.h"
 #include "tests/view/view_fixture.h"
@@ -64,7 +65,7 @@ TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
         bool laidOut;
     } cases[] = {
         {kPen01, 0, true},
-        {kPen10, 9, false},  // pen "10" has no shaper: nothing is laid out
+        {kPen10, 9, true},
         {kPen10Missing, -1, true},
     };
     for (const auto& c : cases) {
@@ -77,6 +78,27 @@ TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
         EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value"), "سلام")
             << "the text is kept either way";
     }
+}
+
+TEST_F(Typing, PenTenTextIsSavedReopenedAndUndoneLikePenOneText) {
+    services.answers.push_back(EnteredText{u"سلام دنیا", kPen10});
+    RightClick({600, 300});
+    ASSERT_EQ(view->m_words.size(), 4u);  // سلا, م, د, نیا
+    for (const auto& word : view->m_words)
+        for (const auto& letter : word->m_letters) {
+            EXPECT_EQ(letter->m_penNumber, shaper::kPen10Number);
+            EXPECT_GE(letter->m_glyphKey, 3000) << "a glyph of the second pen";
+        }
+
+    const std::vector<uint8_t> saved = SaveWordList(view->m_words);
+    auto reopened = LoadWordList(saved);
+    ASSERT_TRUE(reopened.ok()) << reopened.error().message;
+    EXPECT_EQ(SaveWordList(reopened->words), saved) << "nothing lost or changed on the way";
+
+    view->OnEditUndo();
+    EXPECT_TRUE(view->m_words.empty());
+    view->OnEditRedo();
+    EXPECT_EQ(SaveWordList(view->m_words), saved);
 }
 
 TEST_F(Typing, AnEmptyTextIsAcceptedAndKept) {

@@ -48,7 +48,11 @@ public:
         return std::make_unique<ClientRecording>(clientCalls);
     }
     void SetCapture() override { captured = true; }
-    void ReleaseCapture() override { captured = false; }
+    // As the platform's window, tells the view that the capture ended.
+    void ReleaseCapture() override {
+        captured = false;
+        if (view) view->OnCaptureChanged();
+    }
     bool HasCapture() const override { return captured; }
     bool IsKeyDown(int key) const override { return key == platform::VK_CONTROL && ctrlHeld; }
     void SetCursor(int id) override { cursor = id; }
@@ -70,6 +74,7 @@ public:
     bool ctrlHeld = false;
     int cursor = -1;
     std::string title;
+    platform::View* view = nullptr;
 
 private:
     // A client surface whose calls go to the window's log when released.
@@ -107,6 +112,7 @@ public:
         storedSizes.push_back(size);
     }
     const shaper::LetterSizeSelector* FindLetterSizeCombo() override { return &letterSize; }
+    void SelectLetterSizeItem(int item) override { letterSizeItems.push_back(item); }
     std::optional<EnteredText> AskForText(const TextRequest& request) override {
         requests.push_back(request);
         if (answers.empty()) return std::nullopt;
@@ -122,6 +128,7 @@ public:
     platform::Size firstLaunchSize{1, 1};
     std::vector<platform::Size> storedSizes;
     FixedLetterSize letterSize;
+    std::vector<int> letterSizeItems;  // the entries the view selected, in order
     std::deque<std::optional<EnteredText>> answers;
     std::vector<TextRequest> requests;
     WordList clipboard;
@@ -135,6 +142,7 @@ protected:
     void Start() {
         view = std::make_unique<CMyView>(document, services);
         view->AttachWindow(&window);
+        window.view = view.get();
         view->OnInitialUpdate();
     }
 

@@ -16,7 +16,7 @@ using platform::ShortestDecimal;
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr const char* kUsage = "usage: kelvtool shape [--pen 01] [--scale S] [--x X] [--y Y] TEXT\n";
+constexpr const char* kUsage = "usage: kelvtool shape [--pen 01|10] [--scale S] [--x X] [--y Y] TEXT\n";
 
 // A new view's pen position, baseline and glyph scale unless the options say otherwise.
 struct ShapeOptions {
@@ -28,10 +28,10 @@ struct ShapeOptions {
     bool help = false;
 };
 
-// The pen of a name ("01"), when it has a shaper.
+// The pen of a name ("01" or "10").
 const shaper::Pen* PenNamed(const std::string& name) {
     for (const shaper::Pen& pen : shaper::Pens())
-        if (name == pen.name && pen.shape) return &pen;
+        if (name == pen.name) return &pen;
     return nullptr;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// Pass 4 of a pen-10 run: placing letters, pieces and marks on the canvas.
+
+#include "shaper/piece_placement.h"
+
+namespace shaper {
+
+class Pen10Placer : public PiecePlacer {
+public:
+    explicit Pen10Placer(const ShapingInput& input);
+
+protected:
+    float SingleX(const Letters& letter) const override;
+    float PenPastPiece(float exitX, float x, const Letters& first) const override;
+    void PlaceMark(Letters& letter, Placement placement) const override;
+};
+
+}  // namespace shaper

@@ -1,0 +1,104 @@
+#include "shaper/piece_placement.h"
+
+#include "shaper/glyph_choice.h"
+
+namespace shaper {
+
+namespace {
+constexpr float kParkedAt = 100000;
+}
+
+PiecePlacer::PiecePlacer(const ShapingInput& input, int lineBreakKey)
+    : m_lineBreakKey(lineBreakKey),
+      m_pen(input.penX),
+      m_runStart(input.penX),
+      m_gap(input.wordGap),
+      m_glyphScale(input.glyphScale),
+      m_baselineY(input.baselineY) {}
+
+void PiecePlacer::PlacePiece(Word& word) {
+    const size_t count = word.m_letters.size();
+    const Letters& first = *word.m_letters.front();
+    // Every piece hangs from the baseline, also when its last letter has no glyph.
+    m_y = m_baselineY;
+    for (size_t index = count; index-- > 0;) {
+        Letters& letter = *word.m_letters[index];
+        letter.m_shapeAltCopy = letter.m_hasShapeAlternates;
+        if (letter.m_glyphKey == kNoGlyph) {
+            // A keyless letter is not placed. A keyless first letter still
+            // moves the pen past the piece, as a first letter with zero
+            // metrics standing at the pen would: skipped like the others, it
+            // would leave the pen at the piece's end and the next piece
+            // would be drawn over this one.
+            if (count > 1 && index == 0) m_pen = PenPastPiece(0.0f, m_pen, first);
+            continue;
+        }
+        letter.m_scale = m_glyphScale;
+        letter.m_markScale = m_glyphScale;
+        PlaceLetter(letter, index, count, first);
+    }
+}
+
+void PiecePlacer::PlaceLetter(Letters& letter, size_t index, size_t count, const Letters& first) {
+    if (count == 1 && letter.m_glyphKey == m_lineBreakKey)
+        PlaceLineBreak(letter);
+    else if (count == 1)
+        PlaceSingle(letter);
+    else if (index + 1 == count)
+        PlaceLast(letter, first);
+    else if (index > 0)
+        PlaceMiddle(letter);
+    else
+        PlaceFirst(letter);
+}
+
+void PiecePlacer::PlaceLineBreak(Letters& letter) {
+    m_baselineY += letter.m_metrics.boxHeight;
+    m_pen = m_runStart;
+    letter.m_deleted = true;
+    letter.m_x = kParkedAt;
+    letter.m_y = kParkedAt;
+}
+
+void PiecePlacer::PlaceSingle(Letters& letter) {
+    const GlyphMetrics& m = letter.m_metrics;
+    letter.m_x = ShiftedX(letter, Placement::Isolated, SingleX(letter));
+    letter.m_y = m_baselineY + m.entryDy;
+    m_pen = (m.exitX - m_gap) + letter.m_x;
+    PlaceMark(letter, Placement::Isolated);
+}
+
+void PiecePlacer::PlaceLast(Letters& letter, const Letters& first) {
+    const GlyphMetrics& m = letter.m_metrics;
+    const float x = (m_pen - static_cast<float>(first.m_blanksBefore) * m_gap) - first.m_pieceAdvance;
+    letter.m_x = ShiftedX(letter, Placement::Last, x);
+    letter.m_y = m_baselineY + m.entryDy;
+    m_pen = m.exitX + letter.m_x;
+    m_y = m.exitY + letter.m_y;
+    PlaceMark(letter, Placement::Last);
+}
+
+void PiecePlacer::PlaceMiddle(Letters& letter) {
+    const GlyphMetrics& m = letter.m_metrics;
+    letter.m_x = m_pen + m.entryDx;
+    letter.m_y = m_y + m.entryDy;
+    m_pen = m.exitX + letter.m_x;
+    m_y = m.exitY + letter.m_y;
+    PlaceMark(letter, Placement::Middle);
+}
+
+void PiecePlacer::PlaceFirst(Letters& letter) {
+    const GlyphMetrics& m = letter.m_metrics;
+    letter.m_x = m_pen + m.entryDx;
+    letter.m_y = m_y + m.entryDy;
+    m_y = m.exitY + letter.m_y;
+    m_pen = PenPastPiece(m.exitX, letter.m_x, letter);
+    PlaceMark(letter, Placement::First);
+}
+
+ShapingResult PlacePieces(PiecePlacer& placer, WordList& words, size_t firstNew) {
+    for (size_t p = firstNew; p < words.size(); ++p) placer.PlacePiece(*words[p]);
+    return placer.Result();
+}
+
+}  // namespace shaper

@@ -1,0 +1,64 @@
+#pragma once
+// Pass 4 of a shaping run as both pens walk it: the pieces in order, each
+// from its last letter to its first, joined exit point to entry point, with
+// the pen moving leftwards and line breaks starting new lines.
+
+#include <cstddef>
+
+#include "document/word.h"
+#include "shaper/shaping_run.h"
+
+namespace shaper {
+
+// Which placement rule placed a letter; it picks the mark table.
+enum class Placement { Isolated, First, Middle, Last };
+
+// The walk both pens share; a pen supplies where a single letter stands,
+// where the pen goes after a longer piece, key-specific shifts and marks.
+class PiecePlacer {
+public:
+    PiecePlacer(const ShapingInput& input, int lineBreakKey);
+    virtual ~PiecePlacer() = default;
+
+    // Places the letters of `word` from the last to the first, with their marks.
+    void PlacePiece(Word& word);
+
+    // Where the walk has left the pen and the baseline.
+    ShapingResult Result() const { return {m_pen, m_baselineY}; }
+
+protected:
+    // The x of a piece's single letter, from the pen and its blank units.
+    virtual float SingleX(const Letters& letter) const = 0;
+    // The pen after a longer piece whose first letter stands at `x` and exits at `exitX`.
+    virtual float PenPastPiece(float exitX, float x, const Letters& first) const = 0;
+    // Gives a placed letter its mark.
+    virtual void PlaceMark(Letters& letter, Placement placement) const = 0;
+    // A letter that its key moves from where `placement` put it, at `x`.
+    virtual float ShiftedX(const Letters&, Placement, float x) const { return x; }
+
+    float Pen() const { return m_pen; }
+    float Gap() const { return m_gap; }
+    float GlyphScale() const { return m_glyphScale; }
+
+private:
+    void PlaceLetter(Letters& letter, size_t index, size_t count, const Letters& first);
+    void PlaceLineBreak(Letters& letter);
+    void PlaceSingle(Letters& letter);
+    void PlaceLast(Letters& letter, const Letters& first);
+    void PlaceMiddle(Letters& letter);
+    void PlaceFirst(Letters& letter);
+
+    int m_lineBreakKey;
+    float m_pen;         // where the next letter attaches
+    float m_runStart;    // where a line break sends the pen back to
+    float m_gap;         // the word gap
+    float m_glyphScale;  // every placed letter's and mark's scale
+    float m_baselineY;   // the run's baseline, moved by line breaks
+    float m_y = 0;       // where the next letter of the current piece attaches
+};
+
+// Places every piece from `firstNew` on and returns where the pen and the
+// baseline end.
+ShapingResult PlacePieces(PiecePlacer& placer, WordList& words, size_t firstNew);
+
+}  // namespace shaper

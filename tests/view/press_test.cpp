@@ -1,0 +1,133 @@
+#include "tests/view/pointer_fixture.h"
+
+namespace {
+
+// Two pieces: three letters at x 10, 110, 210 and, from x 410, two more;
+// every letter 100 by 50 at y 20.
+class LeftPress : public PointerTest {
+protected:
+    void SetUp() override {
+        PointerTest::SetUp();
+        view->m_words.push_back(Piece(3));
+        view->m_words.push_back(Piece(2));
+        for (auto& letter : view->m_words[1]->m_letters) letter->m_x += 400.0f;
+    }
+};
+
+TEST_F(LeftPress, APressOnALetterSelectsItsWholePieceAndStartsAMove) {
+    LetterAt(1, 1).m_scale = 0.045f;
+    Press({560, 40});
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{610, 410, 20, 70}));
+    EXPECT_TRUE(view->m_selection.Exists());
+    EXPECT_TRUE(view->m_movingSelection && view->m_dragging && window.captured);
+    EXPECT_EQ(view->m_glyphScale, 0.045f);
+    EXPECT_EQ(services.letterSizeItems, (std::vector<int>{3}));
+}
+
+// The first piece is selected; each case presses once with or without Shift.
+TEST_F(LeftPress, ShiftTogglesPiecesInsideTheBoxAndAddsThemOutsideIt) {
+    const struct {
+        std::string name;
+        platform::Point press;
+        uint32_t keys;
+        std::vector<bool> selected;
+        bool box;
+        bool moving;
+    } cases[] = {
+        {"Shift on the selected piece deselects it, the last one",
+         {60, 40},
+         platform::MK_SHIFT,
+         {false, false, false, false, false},
+         false,
+         false},
+        {"Shift outside the box adds a piece and moves",
+         {460, 40},
+         platform::MK_SHIFT,
+         {true, true, true, true, true},
+         true,
+         true},
+        {"a press outside the box selects that piece alone",
+         {460, 40},
+         0,
+         {false, false, false, true, true},
+         true,
+         true},
+        {"a press inside the box moves the selection", {60, 40}, 0, {true, true, true, false, false}, true, true},
+        {"a press on nothing starts a band", {700, 400}, 0, {false, false, false, false, false}, false, false},
+    };
+    for (const auto& c : cases) {
+        Click({900, 600});
+        Click({60, 40});
+        EXPECT_EQ(Selected(), (std::vector<bool>{true, true, true, false, false})) << c.name;
+        Press(c.press, c.keys);
+        EXPECT_EQ(Selected(), c.selected) << c.name;
+        EXPECT_EQ(view->m_selection.Exists(), c.box) << c.name;
+        EXPECT_EQ(view->m_movingSelection != 0, c.moving) << c.name;
+        Release(c.press, c.keys);
+    }
+}
+
+TEST_F(LeftPress, ShiftInsideTheBoxSelectsAnUnselectedPieceWithoutMeasuringAgain) {
+    LetterAt(1, 0).m_x = 250.0f;  // reaches into the first piece's box
+    Click({60, 40});
+    const LogicalBox box = view->m_selection.m_selBoxLogical;
+    Press({300, 40}, platform::MK_SHIFT);
+    EXPECT_EQ(Selected(), (std::vector<bool>{true, true, true, true, true}));
+    EXPECT_EQ(view->m_selection.m_selBoxLogical, box);
+    EXPECT_FALSE(view->m_dragging);
+}
+
+// A mark under the first letter, 40 to the right of its left edge.
+class MarkPress : public LeftPress {
+protected:
+    void SetUp() override {
+        LeftPress::SetUp();
+        Letters& letter = LetterAt(0, 0);
+        letter.m_markKey = 1;
+        letter.m_hasMark = true;
+        letter.m_markX = 50.0f;
+        letter.m_markY = 75.0f;
+    }
+};
+
+TEST_F(MarkPress, AMarkOutsideTheBoxIsSelectedAloneAndDragged) {
+    Click({460, 40});
+    Press({51, 76});
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, false, false}));
+    EXPECT_TRUE(LetterAt(0, 0).m_markSelected);
+    EXPECT_FALSE(view->m_selection.Exists());
+    EXPECT_TRUE(view->m_markSelectedAlone && view->m_markDragging && window.captured);
+}
+
+TEST_F(MarkPress, AMarkInsideTheBoxMovesTheSelection) {
+    Click({60, 40});
+    Press({51, 76});
+    EXPECT_TRUE(view->m_movingSelection);
+    EXPECT_FALSE(view->m_markDragging);
+    EXPECT_EQ(Selected(), (std::vector<bool>{true, true, true, false, false}));
+}
+
+TEST_F(LeftPress, ABandSelectsThePiecesWhoseLetterCentresItCovers) {
+    const struct {
+        std::string name;
+        platform::Point from, to;
+        std::vector<bool> selected;
+    } cases[] = {
+        {"one centre", {40, 100}, {80, 30}, {true, true, true, false, false}},
+        {"drawn up and left", {80, 100}, {40, 30}, {true, true, true, false, false}},
+        {"parts of boxes only", {90, 100}, {130, 30}, {false, false, false, false, false}},
+        {"both pieces", {5, 100}, {700, 6}, {true, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        Press(c.from);
+        EXPECT_TRUE(view->m_bandSelecting && window.captured) << c.name;
+        Move(c.to);
+        Release(c.to);
+        EXPECT_EQ(Selected(), c.selected) << c.name;
+        EXPECT_FALSE(window.captured) << c.name;
+        Click({900, 600});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "view/resize.h"
+
+#include <limits>
+
+#include "metrics/glyph_metrics.h"
+#include "tests/support/cmd_ui_state.h"
+#include "tests/view/pointer_fixture.h"
+
+namespace {
+
+using platform::Point;
+
+// The only letter: 40 by 20 at (100, 50), scale 0.04, selected by a click;
+// resize mode on; the bottom handle, at (120, 70), grabbed.
+class Resize : public PointerTest {
+protected:
+    void SetUp() override {
+        PointerTest::SetUp();
+        Grab();
+    }
+    void Grab() {
+        view->m_resizeMode = 0;
+        view->m_selection.m_hasSelBox = 0;
+        view->m_words.push_back(Piece(1));
+        Letters& letter = LetterAt(0, 0);
+        letter.m_x = 100.0f;
+        letter.m_y = 50.0f;
+        letter.m_metrics.boxWidth = 40.0f;
+        letter.m_metrics.boxHeight = 20.0f;
+        Click({120, 60});
+        view->OnResizeSelectedWords();
+        Press({120, 70});
+    }
+};
+
+TEST_F(Resize, AHandleScalesTheLettersAboutTheRightEdgeAsOneEdit) {
+    EXPECT_EQ(view->m_resize.m_grabbedHandle, ResizeHandle::Bottom);
+    window.clientCalls.clear();
+    Move({130, 90});  // only x counts
+    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{110, 50, 140, 65}));
+    EXPECT_EQ(Rectangles(), (std::vector<std::string>{"Rectangle 100 50 140 70", "Rectangle 110 50 140 65"}));
+    Release({130, 90});
+    const Letters& letter = LetterAt(0, 0);
+    EXPECT_EQ(letter.m_scale, 0.0299999975f);
+    EXPECT_EQ(letter.m_metrics, GetGlyphMetrics(letter.m_glyphKey, 0.0299999975f));
+    EXPECT_EQ(letter.m_x, 110.0f);
+    EXPECT_EQ(letter.m_y, 50.0f);
+    EXPECT_EQ(view->m_glyphScale, 0.0299999975f);
+    EXPECT_EQ(services.letterSizeItems.back(), 1);
+    EXPECT_TRUE(view->m_resizeMode) << "resize mode stays on";
+    EXPECT_EQ(view->m_selection.m_selBoxLogical.left, 110.0f) << "measured from the resized letter";
+    EXPECT_EQ(UndoDepth(), 2) << "the click and the resize";
+}
+
+// A quarter of the width at reference scale 0.04 falls just below 0.01.
+TEST_F(Resize, AShrinkBelowTheSmallestScaleIsRefusedWithoutAnEdit) {
+    const struct {
+        int x;
+        bool accepted;
+    } cases[] = {{151, false}, {150, false}, {149, true}};
+    for (const auto& c : cases) {
+        Move({c.x, 70});
+        Release({c.x, 70});
+        EXPECT_EQ(LetterAt(0, 0).m_scale != 0.04f, c.accepted) << c.x;
+        EXPECT_EQ(UndoDepth(), c.accepted ? 2 : 1) << c.x;
+        Grab();
+    }
+}
+
+// Sizes and divisors of the formulas that are zero, negative or not a number
+// refuse the resize and leave every letter as it was.
+TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const LogicalBox box{140, 100, 50, 70};
+    const struct {
+        std::string name;
+        LogicalBox before;
+        float left, right, bottom, letterX;
+    } cases[] = {
+        {"box without width", {100, 100, 50, 70}, 90, 100, 70, 100},
+        {"dragged past the right edge", box, 150, 140, 70, 100},
+        {"bottom not a number", box, 110, 140, nan, 100},
+        {"a letter at the box's right edge", box, 110, 140, 70, 140},
+        {"left not a number", box, nan, 140, 70, 100},
+    };
+    for (const auto& c : cases) {
+        WordList words;
+        words.push_back(std::make_unique<Word>());
+        auto letter = std::make_unique<Letters>();
+        letter->m_glyphKey = 7;
+        letter->m_x = c.letterX;
+        letter->m_y = 50;
+        letter->m_scale = 0.04f;
+        letter->m_selected = true;
+        words[0]->m_letters.push_back(std::move(letter));
+        const ResizeRequest request{c.before, c.left, c.right, c.bottom, 0.04f, ResizeHandle::Bottom};
+        EXPECT_FALSE(ResizeSelection(words, request)) << c.name;
+        EXPECT_EQ(words[0]->m_letters[0]->m_x, c.letterX) << c.name;
+        EXPECT_EQ(words[0]->m_letters[0]->m_scale, 0.04f) << c.name;
+    }
+}
+
+TEST_F(Resize, TheCommandIsCheckedInResizeModeAndNeedsASelection) {
+    const struct {
+        int32_t box;
+        uint8_t mode;
+        bool enabled, checked;
+    } cases[] = {{0, 0, false, false}, {0, 1, false, false}, {1, 0, true, false}, {1, 1, true, true}};
+    for (const auto& c : cases) {
+        view->m_selection.m_hasSelBox = c.box;
+        view->m_resizeMode = c.mode;
+        CmdUiState cmdUI(true);
+        view->OnUpdateResizeSelectedWords(cmdUI);
+        EXPECT_EQ(cmdUI.enabled, c.enabled);
+        EXPECT_EQ(cmdUI.checked, c.checked);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// CycleLetterShapePen01: the next key of the letter's alternate ring, the
+// side rules' writes, and the re-layout of its piece by its position.
+
+#include "variants/letter_variants.h"
+#include "variants/pen01_shape_step.h"
+
+namespace variants {
+namespace {
+
+constexpr int32_t kInitial = 1;
+constexpr int32_t kMedial = 2;
+constexpr int32_t kFinal = 3;
+constexpr int32_t kIsolated = 4;
+
+bool Accepts(const Letters& letter) {
+    switch (letter.m_positionCode) {
+    case kFinal:
+    case kIsolated: return letter.m_hasShapeAlternates;
+    case kInitial:
+    case kMedial: return letter.m_hasShapeAlternates || letter.m_stretched;
+    default: return false;
+    }
+}
+
+// Writes the step on the letter and on the letter before it.
+void WriteStep(const ShapeStep& step, Letters& letter, Letters* previous) {
+    WriteKeyState(letter, step.letter);
+    if (previous && step.previous) WriteKeyState(*previous, *step.previous);
+}
+
+}  // namespace
+
+VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letterIndex, const MetricsSource& metrics) {
+    Letters* letter = FindLetter(words, pieceIndex, letterIndex);
+    if (!letter) return VariantOutcome::Unchanged;
+    if (letter->m_deleted || letter->m_locked || !Accepts(*letter)) return VariantOutcome::RedrawOnly;
+    const bool hangsFromNext = letter->m_positionCode == kInitial || letter->m_positionCode == kMedial;
+    if (hangsFromNext && !FindLetter(words, pieceIndex, letterIndex + 1)) return VariantOutcome::RedrawOnly;
+    Word& piece = *words[pieceIndex];
+    Letters* previous = FindLetter(words, pieceIndex, letterIndex - 1);
+    const KeyLetter clicked = KeyLetterOf(*letter);
+    const KeyLetter before = previous ? KeyLetterOf(*previous) : KeyLetter{};
+    const KeyLetter* beforeOrNull = previous ? &before : nullptr;
+    switch (letter->m_positionCode) {
+    case kFinal:
+        WriteStep(StepFinalPen01(clicked, beforeOrNull), *letter, previous);
+        RelayoutFinal(piece, letterIndex, metrics);
+        break;
+    case kIsolated:
+        WriteStep(StepIsolatedPen01(clicked), *letter, previous);
+        RelayoutIsolated(piece, letterIndex, metrics);
+        break;
+    case kInitial:
+        WriteStep(StepInitialPen01(clicked), *letter, previous);
+        RelayoutInitial(piece, letterIndex, metrics);
+        break;
+    default: {
+        const ShapeStep step = StepMedialPen01(clicked, beforeOrNull);
+        WriteStep(step, *letter, previous);
+        // The letter before that a rule looked at takes its metrics again, changed or not.
+        if (previous && step.previous) RefreshLetterMetrics(*previous, metrics);
+        RelayoutMedial(piece, letterIndex, metrics);
+    }
+    }
+    return VariantOutcome::Changed;
+}
+
+}  // namespace variants

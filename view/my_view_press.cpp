@@ -1,0 +1,112 @@
+// The left button's press on the canvas. Its branches, in order, each ending
+// the press when it applies: Ctrl arms panning; Alt or guide mode adds a
+// guide line; an armed zoom tool takes the press; resize mode grabs a handle,
+// moves the selection or leaves the mode; a press inside the selection box
+// toggles a piece with Shift or else moves the selection; a mark is dragged
+// on its own; a letter selects its piece and moves the selection; a guide
+// line is taken; anything else starts a band.
+
+#include "shaper/letter_size.h"
+#include "view/hit_test.h"
+#include "view/my_view.h"
+#include "view/selection.h"
+
+void CMyView::OnLButtonDown(uint32_t flags, Point point) {
+    CZoomView::OnLButtonDown(flags, point);
+    m_currentGuide = -1;
+    if (flags & platform::MK_CONTROL) {
+        ArmPanning(point);
+        return;
+    }
+    if ((flags & platform::MK_ALT) || m_guideMode) {
+        AddGuideLine(point);
+        return;
+    }
+    if (m_zoomMode != kNoZoomTool) return;
+    m_lastClickPoint = m_pressPoint = ClickToLogical(point);
+    if (PlaceArmedSymbol(m_lastClickPoint)) return;
+    RefreshSelectionDevice();
+    if (m_resizeMode) {
+        PressInResizeMode(point);
+        return;
+    }
+    const std::optional<LetterPlace> hit = HitLetter(m_words, m_lastClickPoint);
+    if (m_selection.Exists() && m_selection.m_selBoxDevice.Contains(point)) {
+        PressInsideSelection(flags, point, hit);
+        return;
+    }
+    if (PressOnMark(point)) return;
+    if (hit) {
+        PressOnLetter(flags, point, *hit);
+        return;
+    }
+    if (TakeGuideLine(point)) return;
+    StartBand(point);
+}
+
+// With Shift the piece under the press changes its selection; without, the
+// selection moves as whole pieces.
+void CMyView::PressInsideSelection(uint32_t flags, Point point, std::optional<LetterPlace> hit) {
+    if (flags & platform::MK_SHIFT) {
+        if (hit) ToggleWord(*hit);
+        return;
+    }
+    StartMove(point);
+    CalcSelectedWordsBox();
+    InvalidatePadded(m_selection.m_selBoxDevice);
+}
+
+// Deselecting the last selected piece leaves no selection box.
+void CMyView::ToggleWord(LetterPlace hit) {
+    Word& word = *m_words[hit.word];
+    if (LetterAt(m_words, hit).m_selected) {
+        DeselectWord(word);
+        if (!AnySelected(m_words)) m_selection.m_hasSelBox = 0;
+    } else {
+        SelectWord(word);
+    }
+    InvalidateView();
+}
+
+bool CMyView::PressOnMark(Point point) {
+    const std::optional<LetterPlace> mark = HitMark(m_words, m_lastClickPoint);
+    if (mark) {
+        DeselectAll();
+        m_selection.m_hasSelBox = 0;
+        StartMarkDrag(point, LetterAt(m_words, *mark));
+    }
+    if (m_markSelectedAlone) InvalidatePadded(m_selection.m_selBoxDevice);
+    return mark.has_value();
+}
+
+// A press on an unselected piece selects it alone, or with Shift in
+// addition; a press on a selected piece keeps the selection.
+void CMyView::PressOnLetter(uint32_t flags, Point point, LetterPlace hit) {
+    const Letters& letter = LetterAt(m_words, hit);
+    if (!letter.m_selected && !(flags & platform::MK_SHIFT)) DeselectAll();
+    SelectWord(*m_words[hit.word]);
+    MirrorLetterSize(letter.m_scale);
+    CalcSelectionBox();
+    StartMove(point);
+}
+
+void CMyView::MirrorLetterSize(float scale) {
+    m_glyphScale = scale;
+    services_.SelectLetterSizeItem(shaper::LetterSizeItem(scale));
+}
+
+void CMyView::StartBand(Point point) {
+    DeselectAll();
+    m_selection.m_hasSelBox = 0;
+    m_markSelectedAlone = 0;
+    m_resizeMode = 0;
+    m_bandSelecting = 1;
+    StartDrag();
+    ClientToLogical(point);
+    m_bandRect = {point.x, point.y, point.x, point.y};
+}
+
+void CMyView::StartDrag() {
+    if (GetWindow()) GetWindow()->SetCapture();
+    m_dragging = 1;
+}

@@ -1,0 +1,66 @@
+// Change Letters mode: a right-button press on a letter gives it its next
+// shape, or with Ctrl makes or removes its stretched join; on a mark it steps
+// the mark along its ring. The Change Letters and Show Changeables switches.
+
+#include "metrics/glyph_metrics.h"
+#include "platform/base/ui_services.h"
+#include "platform/view/virtual_keys.h"
+#include "variants/letter_variants.h"
+#include "variants/mark_rings.h"
+#include "view/hit_test.h"
+#include "view/my_view.h"
+
+void CMyView::OnRButtonDown(uint32_t flags, Point point) {
+    CZoomView::OnRButtonDown(flags, point);
+    m_guideMode = 0;
+    m_currentGuide = -1;
+    if (m_zoomMode != kNoZoomTool) return;
+    const Point logical = ClickToLogical(point);
+    const bool ctrl = GetWindow() && GetWindow()->IsKeyDown(platform::VK_CONTROL);
+    if (!m_changeLetters) return;
+    if (const auto place = HitLetter(m_words, logical))
+        ChangeLetter(LetterAt(m_words, *place), ctrl);
+    else if (!ctrl)
+        if (const auto owner = HitMark(m_words, logical)) StepMark(LetterAt(m_words, *owner));
+}
+
+// The letter's stored place addresses it, as the variant routines expect; a
+// place past the list changes nothing there.
+void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
+    m_typeMode = 0;
+    m_rightClickHandled = 1;
+    if (stretch && !letter.m_hasStretchAlternate) return;
+    const int piece = letter.m_wordIndex;
+    const int index = letter.m_indexInWord;
+    using variants::VariantOutcome;
+    const VariantOutcome outcome = stretch ? variants::ToggleStretch(m_words, piece, index, GetGlyphMetrics)
+                                           : variants::CycleLetterShape(m_words, piece, index, GetGlyphMetrics);
+    if (outcome == VariantOutcome::Changed) PushUndoSnapshot();
+    if (outcome != VariantOutcome::Unchanged) InvalidateView();
+}
+
+// A mark whose key is in no ring keeps it, and still makes an edit.
+void CMyView::StepMark(Letters& owner) {
+    m_typeMode = 0;
+    m_rightClickHandled = 1;
+    owner.m_markKey = variants::NextMarkKey(owner.m_markKey);
+    PushUndoSnapshot();
+    InvalidateView();
+}
+
+void CMyView::OnChangeLetters() { m_changeLetters = m_changeLetters ? 0 : 1; }
+
+void CMyView::OnShowChangeables() {
+    m_showChangeables = m_showChangeables ? 0 : 1;
+    InvalidateView();
+}
+
+void CMyView::OnUpdateChangeLetters(platform::CmdUI& cmdUI) const {
+    cmdUI.Enable(!m_words.empty());
+    cmdUI.SetCheck(m_changeLetters != 0);
+}
+
+void CMyView::OnUpdateShowChangeables(platform::CmdUI& cmdUI) const {
+    cmdUI.Enable(!m_words.empty());
+    cmdUI.SetCheck(m_showChangeables != 0);
+}
