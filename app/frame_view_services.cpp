@@ -1,5 +1,9 @@
 #include "app/frame_view_services.h"
 
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+
 #include "app/enter_text_dlg.h"
 #include "app/letter_size_combo.h"
 #include "app/main_frame.h"
@@ -48,4 +52,19 @@ std::optional<EnteredText> FrameViewServices::AskForText(const TextRequest& requ
 WordList& FrameViewServices::WordClipboard() {
     CMainFrame* frame = app_.MainFrame();
     return frame ? frame->m_wordClipboard : noFrameClipboard_;
+}
+
+void FrameViewServices::SetBusy(bool busy) {
+    if (busy)
+        waitCursor_.emplace();
+    else
+        waitCursor_.reset();
+}
+
+// The desktop's default program for folders, started with the folder as its
+// argument: no command line is built, and nothing but a folder is opened.
+bool FrameViewServices::OpenFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
 }

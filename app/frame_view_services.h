@@ -1,8 +1,11 @@
 #pragma once
 // What the canvas views get from the application: the main frame's glyph
-// catalogue, letter-size combo and word clipboard, the text-entry dialog and
-// the settings.
+// catalogue, letter-size combo and word clipboard, the text-entry dialog, the
+// settings, the wait cursor and the desktop's file manager.
 
+#include <optional>
+
+#include "platform/ui/wait_cursor.h"
 #include "view/view_services.h"
 
 class CMyApp;
@@ -19,8 +22,11 @@ public:
     void SelectLetterSizeItem(int item) override;
     std::optional<EnteredText> AskForText(const TextRequest& request) override;
     WordList& WordClipboard() override;
+    void SetBusy(bool busy) override;
+    bool OpenFolder(const std::filesystem::path& folder) override;
 
 private:
     CMyApp& app_;
     WordList noFrameClipboard_;  // stands in while there is no main frame
+    std::optional<platform::WaitCursor> waitCursor_;
 };

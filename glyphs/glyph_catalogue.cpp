@@ -1,7 +1,12 @@
 #include "glyphs/glyph_catalogue.h"
 
+#include <algorithm>
+#include <atomic>
 #include <string_view>
 #include <system_error>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "glyphs/glyph_name_table.h"
 #include "glyphs/lett_info.h"
@@ -11,6 +16,25 @@ namespace {
 
 std::filesystem::path GlyphFile(const std::filesystem::path& folder, int key) {
     return folder / (std::string(GlyphFileBaseName(key)) + ".emf");
+}
+
+// A few threads read and parse the files of a key range at once, leaving
+// the rest of the machine to the program's start-up.
+constexpr unsigned kMaxLoadThreads = 4;
+
+std::vector<platform::gfx::Image> LoadImages(const std::filesystem::path& folder, int firstKey, int lastKey) {
+    const size_t count = size_t(lastKey - firstKey + 1);
+    std::vector<platform::gfx::Image> images(count);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxLoadThreads);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            images[i] = platform::gfx::Image(GlyphFile(folder, firstKey + int(i)));
+    };
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    return images;
 }
 
 }  // namespace
@@ -25,18 +49,34 @@ bool GlyphCatalogue::IsPen10Installed() {
 void GlyphCatalogue::LoadOnCreate(const std::filesystem::path& metaFilesFolder) {
     LoadPen01Glyphs(metaFilesFolder);
     BuildGlyphNames();
-    m_lettInfo = ReadLettInfo(metaFilesFolder / kLettInfoFileName);
+    m_pendingLettInfo = std::async(std::launch::async, ReadLettInfo, metaFilesFolder / kLettInfoFileName);
 }
 
 void GlyphCatalogue::LoadPen01Glyphs(const std::filesystem::path& folder) {
-    for (int key = kPen01FirstKey; key <= kPen01LastKey; ++key)
-        StoreGlyphImage(key, platform::gfx::Image(GlyphFile(folder, key)));
+    StartLoading(folder, kPen01FirstKey, kPen01LastKey);
 }
 
 void GlyphCatalogue::LoadPen10Glyphs(const std::filesystem::path& folder) {
     if (!m_bPen10Available) return;
-    for (int key = kPen10FirstKey; key <= kPen10LastKey; ++key)
-        StoreGlyphImage(key, platform::gfx::Image(GlyphFile(folder, key)));
+    StartLoading(folder, kPen10FirstKey, kPen10LastKey);
+}
+
+void GlyphCatalogue::StartLoading(const std::filesystem::path& folder, int firstKey, int lastKey) {
+    m_pendingLoads.push_back({firstKey, std::async(std::launch::async, LoadImages, folder, firstKey, lastKey)});
+}
+
+void GlyphCatalogue::StoreLoadedImages() const {
+    for (PendingLoad& load : m_pendingLoads) {
+        std::vector<platform::gfx::Image> images = load.images.get();
+        for (size_t i = 0; i < images.size(); ++i)
+            m_glyphImages.insert_or_assign(load.firstKey + int(i), std::move(images[i]));
+    }
+    m_pendingLoads.clear();
+}
+
+size_t GlyphCatalogue::GlyphImageCount() const {
+    StoreLoadedImages();
+    return m_glyphImages.size();
 }
 
 void GlyphCatalogue::BuildGlyphNames() {
@@ -44,12 +84,19 @@ void GlyphCatalogue::BuildGlyphNames() {
 }
 
 const platform::gfx::Image* GlyphCatalogue::GetGlyphImage(int key) const {
+    StoreLoadedImages();
     auto it = m_glyphImages.find(key);
     return it == m_glyphImages.end() ? nullptr : &it->second;
 }
 
 void GlyphCatalogue::StoreGlyphImage(int key, platform::gfx::Image image) {
+    StoreLoadedImages();
     m_glyphImages.insert_or_assign(key, std::move(image));
+}
+
+const std::string& GlyphCatalogue::PathText() const {
+    if (m_pendingLettInfo.valid()) m_lettInfo = m_pendingLettInfo.get();
+    return m_lettInfo;
 }
 
 const std::string* GlyphCatalogue::GetGlyphName(int key) const {

@@ -2,10 +2,18 @@
 // The glyph catalogue: the glyph images of both pens by glyph key, the glyph
 // name map and the SVG path text. Lookups never insert; storing an image
 // under a key frees the one it replaces.
+//
+// A pen's glyph files, and the path text, are read and parsed on other
+// threads while the caller goes on; every lookup, count and store first waits
+// for the loads in flight and stores their images in key order, so what the
+// catalogue holds after a load step is what it would hold had the step read
+// every file itself. The catalogue is used from one thread.
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "glyphs/glyph_set.h"
 #include "platform/gfx/image.h"
@@ -34,11 +42,25 @@ public:
 
     const platform::gfx::Image* GetGlyphImage(int key) const override;
     void StoreGlyphImage(int key, platform::gfx::Image image);
+    // How many keys hold an image.
+    size_t GlyphImageCount() const;
     const std::string* GetGlyphName(int key) const override;
-    const std::string& PathText() const override { return m_lettInfo; }
+    const std::string& PathText() const override;
 
-    std::unordered_map<int, platform::gfx::Image> m_glyphImages;
     std::unordered_map<int, std::string> m_glyphNames;
-    std::string m_lettInfo;
     int m_bPen10Available = 0;
+
+private:
+    struct PendingLoad {
+        int firstKey;
+        std::future<std::vector<platform::gfx::Image>> images;
+    };
+    void StartLoading(const std::filesystem::path& folder, int firstKey, int lastKey);
+    // Waits for the loads in flight and stores their images.
+    void StoreLoadedImages() const;
+
+    mutable std::vector<PendingLoad> m_pendingLoads;
+    mutable std::unordered_map<int, platform::gfx::Image> m_glyphImages;
+    mutable std::future<std::string> m_pendingLettInfo;
+    mutable std::string m_lettInfo;
 };

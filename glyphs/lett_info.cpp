@@ -1,6 +1,6 @@
 #include "glyphs/lett_info.h"
 
-#include <string_view>
+#include <algorithm>
 
 #include "platform/base/file_io.h"
 
@@ -9,21 +9,27 @@ namespace {
 // Far above any pen's path text; a longer file gives an empty text.
 constexpr size_t kMaxLettInfoBytes = size_t{16} << 20;
 
+// Drops every line feed, and a carriage return just before one, moving each
+// line down in place.
+void JoinLines(std::string& text) {
+    size_t kept = 0;
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = text.find('\n', from);
+        size_t lineEnd = end == std::string::npos ? text.size() : end;
+        if (end != std::string::npos && lineEnd > from && text[lineEnd - 1] == '\r') --lineEnd;
+        std::copy(text.begin() + from, text.begin() + lineEnd, text.begin() + kept);
+        kept += lineEnd - from;
+        from = end == std::string::npos ? text.size() : end + 1;
+    }
+    text.resize(kept);
+}
+
 }  // namespace
 
 std::string ReadLettInfo(const std::filesystem::path& file) {
-    auto read = platform::ReadWholeFile(file, kMaxLettInfoBytes);
-    std::string text;
-    if (!read.ok()) return text;
-    std::string_view rest(reinterpret_cast<const char*>(read->data()), read->size());
-    text.reserve(rest.size());
-    while (!rest.empty()) {
-        size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-        text.append(line);
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
+    auto read = platform::ReadWholeTextFile(file, kMaxLettInfoBytes);
+    if (!read.ok()) return {};
+    std::string text = std::move(*read);
+    JoinLines(text);
     return text;
 }

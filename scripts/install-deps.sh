@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  libemf-dev emf2svg librsvg2-bin
+  libemf-dev emf2svg librsvg2-bin pngcheck
   xvfb xauth
 )
 

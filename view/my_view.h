@@ -12,10 +12,14 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/composition.h"
+#include "export/export_file.h"
+#include "export/image_export.h"
 #include "view/guide_drag.h"
 #include "view/hit_test.h"
 #include "view/mark_drag.h"
@@ -121,6 +125,15 @@ public:
     // Places the armed tool's symbol centred on a logical point, as one edit;
     // false when no tool is armed.
     bool PlaceArmedSymbol(Point logical);
+
+    // Image export: the toolbar's of the selection, the menu's of everything.
+    void ExportSelectionPng();
+    void ExportSelectionEmf();
+    void ExportSelectionSvg();
+    void OnExportPng();
+    void OnExportEmf();
+    void OnExportSvg();
+    void OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const;
 
     // Clears the selection of every letter and mark and repaints where they were.
     void DeselectAll();
@@ -258,6 +271,15 @@ private:
     bool PanTo(Point point);
     // Takes `box` as the selection box in both units.
     void SetSelectionBox(const LogicalBox& box);
+
+    // Image export.
+    void ExportSelection(exporter::FileFormat format);
+    exporter::WrittenExport WriteSelectionExport(exporter::FileFormat format, const std::filesystem::path& folder);
+    void ExportComposition(exporter::FileFormat format);
+    std::optional<std::filesystem::path> AskExportPath(exporter::FileFormat format);
+    exporter::ExportedFile RenderExport(exporter::FileFormat format, exporter::LetterChoice choice,
+                                        const exporter::ExportBox& box) const;
+    void ReportExportError(const std::string& text) const;
 
     Composition& composition_;
     ViewServices& services_;

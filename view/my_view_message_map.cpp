@@ -39,12 +39,13 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_SELECT_ALL, ID_SELECT_ALL, &CMyView::OnSelectAll, &CMyView::OnUpdateSelectAll},
     {ID_DESELECT_ALL, ID_DESELECT_ALL, &CMyView::OnDeselectAll, &CMyView::OnUpdateSelectAll},
     {ID_GUIDE_MODE, ID_GUIDE_MODE, &CMyView::OnGuideMode, &CMyView::OnUpdateGuideMode},
-    {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, nullptr, nullptr},  // ExportSelectionEmf, OnUpdateNeedsSelection
-    {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, nullptr, nullptr},  // ExportSelectionPng, OnUpdateExportSelectionPng
-    {ID_EXPORT_SELECTION_SVG, ID_EXPORT_SELECTION_SVG, nullptr, nullptr},  // ExportSelectionSvg, OnUpdateNeedsSelection
-    {ID_EXPORT_PNG, ID_EXPORT_PNG, nullptr, nullptr},                      // OnExportPng, OnUpdateAlwaysEnabled
-    {ID_EXPORT_EMF, ID_EXPORT_EMF, nullptr, nullptr},                      // OnExportEmf, OnUpdateAlwaysEnabled
-    {ID_EXPORT_SVG, ID_EXPORT_SVG, nullptr, nullptr},                      // OnExportSvg, OnUpdateAlwaysEnabled
+    {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, &CMyView::ExportSelectionEmf, &CMyView::OnUpdateNeedsSelection},
+    {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, &CMyView::ExportSelectionPng,
+     &CMyView::OnUpdateExportSelectionPng},
+    {ID_EXPORT_SELECTION_SVG, ID_EXPORT_SELECTION_SVG, &CMyView::ExportSelectionSvg, &CMyView::OnUpdateNeedsSelection},
+    {ID_EXPORT_PNG, ID_EXPORT_PNG, &CMyView::OnExportPng, &CMyView::OnUpdateAlwaysEnabled},
+    {ID_EXPORT_EMF, ID_EXPORT_EMF, &CMyView::OnExportEmf, &CMyView::OnUpdateAlwaysEnabled},
+    {ID_EXPORT_SVG, ID_EXPORT_SVG, &CMyView::OnExportSvg, &CMyView::OnUpdateAlwaysEnabled},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // What the canvas view needs of the application around it: the glyphs, the
-// remembered canvas size, the letter-size selector, the text-entry dialog
-// and the settings. The application implements it; tests script it.
+// remembered canvas size, the letter-size selector, the text-entry dialog,
+// the settings, the busy cursor and the opening of a folder. The application
+// implements it; tests script it.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -48,4 +50,8 @@ public:
     virtual std::optional<EnteredText> AskForText(const TextRequest& request) = 0;
     // The pieces last cut or copied, shared by all views.
     virtual WordList& WordClipboard() = 0;
+    // Shows the busy cursor, or the normal one again.
+    virtual void SetBusy(bool busy) = 0;
+    // Opens the folder in the desktop's file manager; false when it could not.
+    virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
 };

@@ -2,6 +2,7 @@
 #include "platform/base/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,23 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
     temp.Release();
     SyncFolder(folder);
     return std::nullopt;
+}
+
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    RemoveStaleTemporarySaveFiles(folder, path);
+    TemporarySaveFile temp(folder, path);
+    if (temp.fd() < 0) return {NewFileOutcome::Failed, SystemReason("cannot create a file in", folder, errno)};
+    ::fchmod(temp.fd(), kNewFileMode & ~CurrentUmask());
+    if (int err = WriteAllAndSync(temp.fd(), bytes))
+        return {NewFileOutcome::Failed, SystemReason("cannot write", path, err)};
+    if (::renameat2(AT_FDCWD, temp.name().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return {NewFileOutcome::NameTaken, {}};
+        return {NewFileOutcome::Failed, SystemReason("cannot create", path, errno)};
+    }
+    temp.Release();
+    SyncFolder(folder);
+    return {NewFileOutcome::Written, {}};
 }
 
 }  // namespace platform

@@ -20,6 +20,8 @@ namespace platform {
 // more than maxBytes + 1 bytes are ever read, so a file that grows while it
 // is read is refused too.
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
+// The same, into a byte string.
+Result<std::string> ReadWholeTextFile(const std::filesystem::path& path, size_t maxBytes);
 
 // Writes the bytes to a temporary file in the target's folder, syncs it and
 // renames it over the target, so the old file stays byte for byte unless the
@@ -30,5 +32,16 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, si
 // killed save of the same target left are removed. Returns the system's
 // reason on failure, "File too large" past the file-size limit too.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Writes a file that must not exist yet: the bytes go to a temporary file in
+// the target's folder, which is then renamed to the target only if no file,
+// folder or link has that name (the check and the rename are one step), so
+// nothing is ever replaced and a name taken meanwhile is noticed.
+enum class NewFileOutcome { Written, NameTaken, Failed };
+struct NewFileResult {
+    NewFileOutcome outcome = NewFileOutcome::Failed;
+    std::string error;  // the system's reason when Failed
+};
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace platform

@@ -12,6 +12,8 @@ struct SaveDialogRequest {
     std::string title;
     std::string filterText;  // shown to the user, e.g. "KelvFile(*.kelv)"
     std::string pattern;     // e.g. "*.kelv"
+    std::string initialName = {};    // the name the dialog starts with; empty for none
+    std::string defaultSuffix = {};  // added to a name typed without one, e.g. "png"
 };
 
 enum class Answer { Yes, No, Cancel };

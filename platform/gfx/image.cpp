@@ -29,8 +29,20 @@ void Image::Load(std::span<const uint8_t> bytes) {
         error_ = read.error().message;
         return;
     }
-    picture_ = emf::PlayToPicture(*read);
-    if (!picture_) error_ = "picture has no frame";
+    auto picture = emf::PlayToPicture(*read);
+    if (!picture) {
+        error_ = "picture has no frame";
+        return;
+    }
+    compact_ = CompactPicture::From(*picture);
+    if (!compact_) picture_ = std::move(picture);
+}
+
+const Picture* Image::GetPicture() const {
+    if (picture_) return &*picture_;
+    if (!compact_) return nullptr;
+    if (!unfolded_) unfolded_ = std::make_shared<const Picture>(compact_->ToPicture());
+    return unfolded_.get();
 }
 
 void Image::Draw(Surface& surface, const RectF& logical) const { surface.DrawImage(*this, logical); }

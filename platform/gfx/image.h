@@ -2,14 +2,21 @@
 // A picture loaded from an enhanced-metafile file, parsed and played once at
 // load. A file that is missing, unreadable or damaged gives an image without
 // content, which draws nothing. Whoever holds an image owns it.
+//
+// A picture whose shapes all draw as they are is kept compact (single
+// precision, one verb per run of segments); others are kept as played. A
+// drawing back end may attach what it builds from the picture to draw it
+// faster; an image and its copies are drawn from one thread.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "platform/gfx/compact_picture.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {
@@ -18,6 +25,12 @@ class Surface;
 
 // The longest picture file read: far above any glyph picture.
 inline constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
+
+// What a drawing back end builds from an image and keeps with it.
+class DrawCache {
+public:
+    virtual ~DrawCache() = default;
+};
 
 class Image {
 public:
@@ -28,9 +41,12 @@ public:
     // Loads metafile bytes; `source` names them in logs and errors.
     static Image FromBytes(std::span<const uint8_t> bytes, std::string source);
 
-    bool HasContent() const { return picture_.has_value(); }
-    // The played picture, or null without content.
-    const Picture* GetPicture() const { return picture_ ? &*picture_ : nullptr; }
+    bool HasContent() const { return picture_ || compact_; }
+    // The played picture, or null without content; a compact picture is
+    // unfolded at the first call and kept.
+    const Picture* GetPicture() const;
+    // The compact picture, or null when the image has none.
+    const CompactPicture* GetCompactPicture() const { return compact_ ? &*compact_ : nullptr; }
     // Where the image came from (the path, for a file).
     const std::string& Source() const { return source_; }
     // Why the image has no content; empty when it has.
@@ -39,10 +55,17 @@ public:
     // Draws the image stretched into a logical rectangle of the surface.
     void Draw(Surface& surface, const RectF& logical) const;
 
+    // The back end's cache, or null before one is attached.
+    const DrawCache* GetDrawCache() const { return drawCache_.get(); }
+    void AttachDrawCache(std::shared_ptr<const DrawCache> cache) const { drawCache_ = std::move(cache); }
+
 private:
     void Load(std::span<const uint8_t> bytes);
 
     std::optional<Picture> picture_;
+    std::optional<CompactPicture> compact_;
+    mutable std::shared_ptr<const Picture> unfolded_;
+    mutable std::shared_ptr<const DrawCache> drawCache_;
     std::string source_;
     std::string error_;
 };

@@ -15,18 +15,11 @@ constexpr double kMarginInFrames = 2;
 // Of the frame's shorter side: a pen this wide already covers a frame about
 // as wide as high from any path inside it.
 constexpr double kMaxPenWidthInFrames = 4;
-// How far a pen's caps and mitred joins reach from its path, in pen widths.
-constexpr double kPenReachInWidths = 3;
 // Every dash costs drawing time: a pattern repeating within this many pixels,
 // or this share of the pen's width, would hardly show as dashes and is drawn
 // solid.
 constexpr double kMinDashPeriodPixels = 2;
 constexpr double kMinDashPeriodInWidths = 1.0 / 8;
-
-bool Finite(const Affine& t) {
-    return std::isfinite(t.m11) && std::isfinite(t.m12) && std::isfinite(t.m21) && std::isfinite(t.m22) &&
-           std::isfinite(t.dx) && std::isfinite(t.dy);
-}
 
 RectD Grown(const RectD& r, double dx, double dy) { return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy}; }
 
@@ -49,6 +42,12 @@ Stroke Drawable(Stroke s, double maxWidth, const Affine& toDest) {
 
 // How far, along each axis of the picture, the stroke reaches from its path;
 // a cosmetic pen is one pixel of the destination wide.
+constexpr double kPenReachInWidths = Picture::kPenReachInWidths;
+
+double MaxPenWidth(const RectD& frame) {
+    return kMaxPenWidthInFrames * std::min(std::abs(frame.Width()), std::abs(frame.Height()));
+}
+
 std::pair<double, double> ReachOf(const Stroke& s, const Affine& toDest, const RectD& frame) {
     if (!s.cosmetic) return {kPenReachInWidths * s.width, kPenReachInWidths * s.width};
     return {std::min(kPenReachInWidths / std::abs(toDest.m11), std::abs(frame.Width())),
@@ -57,17 +56,19 @@ std::pair<double, double> ReachOf(const Stroke& s, const Affine& toDest, const R
 
 }  // namespace
 
-Affine Picture::FrameTo(const RectF& dest) const {
+Affine FrameOnto(const RectD& frame, const RectF& dest) {
     const double sx = dest.width / frame.Width();
     const double sy = dest.height / frame.Height();
     return {sx, 0, 0, sy, dest.x - frame.left * sx, dest.y - frame.top * sy};
 }
 
+Affine Picture::FrameTo(const RectF& dest) const { return FrameOnto(frame, dest); }
+
 void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const Affine toDest = FrameTo(dest);
-    if (!Finite(toDest)) return;
+    if (!toDest.AllFinite()) return;
     const RectD region = DrawnRegion(frame);
-    const double maxPenWidth = kMaxPenWidthInFrames * std::min(std::abs(frame.Width()), std::abs(frame.Height()));
+    const double maxPenWidth = MaxPenWidth(frame);
     for (const auto& shape : shapes) {
         if (!shape.path.AllFinite()) continue;
         Shape line;  // the stroke, when drawn apart
@@ -88,6 +89,13 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
         line.path = inside ? shape.path : ClipStroke(shape.path, Grown(region, reachX, reachY));
         if (!line.path.Empty()) canvas.DrawShape(line, toDest);
     }
+}
+
+bool Picture::DrawsAsIs(const Shape& shape) const {
+    if (!shape.path.AllFinite() || !PathInside(shape.path, DrawnRegion(frame))) return false;
+    if (!shape.stroke) return true;
+    const Stroke& s = *shape.stroke;
+    return s.dashes.empty() && s.width >= 0 && s.width <= MaxPenWidth(frame);
 }
 
 }  // namespace platform::gfx

@@ -9,6 +9,9 @@
 
 namespace platform::gfx {
 
+// The transform that puts a frame onto `dest`, stretching it.
+Affine FrameOnto(const RectD& frame, const RectF& dest);
+
 struct Picture {
     RectD frame;
     std::vector<Shape> shapes;
@@ -21,6 +24,12 @@ struct Picture {
     // drawing costs time in proportion to the picture and the destination
     // whatever a metafile says.
     void Draw(ShapeCanvas& canvas, const RectF& dest) const;
+    // Whether Draw hands the shape to the canvas unchanged, into any
+    // destination: its points are finite and within the margin, and its
+    // stroke is solid and no wider than the picture allows.
+    bool DrawsAsIs(const Shape& shape) const;
+    // How far, in pen widths, a stroke's caps and joins reach from its path.
+    static constexpr double kPenReachInWidths = 3;
 };
 
 }  // namespace platform::gfx

@@ -4,6 +4,7 @@
 // can be drawn on any canvas (QPainter, a recorder, the metafile writer).
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -40,6 +41,10 @@ struct Affine {
                 first.m21 * m11 + first.m22 * m21, first.m21 * m12 + first.m22 * m22,
                 first.dx * m11 + first.dy * m21 + dx,   first.dx * m12 + first.dy * m22 + dy};
     }
+    bool AllFinite() const {
+        return std::isfinite(m11) && std::isfinite(m12) && std::isfinite(m21) && std::isfinite(m22) &&
+               std::isfinite(dx) && std::isfinite(dy);
+    }
     // How much a length grows, on average over directions.
     double LengthScale() const { return std::sqrt(std::abs(m11 * m22 - m12 * m21)); }
     friend bool operator==(const Affine&, const Affine&) = default;
@@ -70,6 +75,11 @@ private:
     std::vector<Verb> verbs_;
     std::vector<PointD> points_;
 };
+
+// How many points a segment of the verb takes.
+constexpr size_t PointsPerSegment(Path::Verb verb) {
+    return verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Close ? 0 : 1;
+}
 
 enum class FillRule { EvenOdd, NonZero };
 enum class LineCap { Round, Square, Flat };

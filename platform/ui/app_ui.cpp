@@ -29,9 +29,14 @@ std::optional<std::string> Chosen(const QString& path) {
 
 }  // namespace
 
+// Qt's save dialog asks before it replaces an existing file.
 std::optional<std::string> QtAppUi::AskSavePath(const SaveDialogRequest& request) {
-    return Chosen(QFileDialog::getSaveFileName(owner_, QString::fromStdString(request.title), QString(),
-                                               FilterOf(request.filterText, request.pattern)));
+    QFileDialog dialog(owner_, QString::fromStdString(request.title), QString::fromStdString(request.initialName),
+                       FilterOf(request.filterText, request.pattern));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return Chosen(dialog.selectedFiles().first());
 }
 
 std::optional<std::string> QtAppUi::AskOpenPath(const OpenDialogRequest& request) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the busy cursor for as long as it lives.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace platform {

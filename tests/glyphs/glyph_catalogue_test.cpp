@@ -54,7 +54,7 @@ protected:
 
 TEST_F(GlyphCatalogueTest, CreationLoadsPen01NamesAndPathText) {
     catalogue.LoadOnCreate(dir / "MetaFiles");
-    EXPECT_EQ(catalogue.m_glyphImages.size(), 1750u);
+    EXPECT_EQ(catalogue.GlyphImageCount(), 1750u);
     for (int key = 1; key <= 1750; ++key) {
         ASSERT_NE(catalogue.GetGlyphImage(key), nullptr) << key;
         bool expected = key == 1 || key == 1750 || key == 1650;
@@ -71,7 +71,7 @@ TEST_F(GlyphCatalogueTest, LookupsOfKeysWithoutImagesGiveNothingAndInsertNothing
         EXPECT_EQ(catalogue.GetGlyphImage(key), nullptr) << key;
         EXPECT_TRUE(DrawsNothing(catalogue.GetGlyphImage(key)));
     }
-    EXPECT_EQ(catalogue.m_glyphImages.size(), 1750u);
+    EXPECT_EQ(catalogue.GlyphImageCount(), 1750u);
 }
 
 TEST_F(GlyphCatalogueTest, GlyphNamesAreQuotedForBothPens) {
@@ -92,14 +92,14 @@ TEST_F(GlyphCatalogueTest, GlyphNamesAreQuotedForBothPens) {
 TEST_F(GlyphCatalogueTest, Pen10LoadsFromItsFolderOnlyWhenInstalled) {
     EXPECT_FALSE(GlyphCatalogue::IsPen10Installed());
     catalogue.LoadPen10Glyphs(GlyphCatalogue::Pen10Folder());
-    EXPECT_TRUE(catalogue.m_glyphImages.empty());
+    EXPECT_EQ(catalogue.GlyphImageCount(), 0u);
 
     MakePen10({"aain_01.emf", "enter.emf"});
     ASSERT_TRUE(GlyphCatalogue::IsPen10Installed());
     EXPECT_EQ(GlyphCatalogue::Pen10Folder(), dir / "Dalvek/font010");
     catalogue.m_bPen10Available = 1;
     catalogue.LoadPen10Glyphs(GlyphCatalogue::Pen10Folder());
-    EXPECT_EQ(catalogue.m_glyphImages.size(), 1334u);
+    EXPECT_EQ(catalogue.GlyphImageCount(), 1334u);
     EXPECT_TRUE(catalogue.GetGlyphImage(3000)->HasContent());
     EXPECT_TRUE(catalogue.GetGlyphImage(4329)->HasContent());
     EXPECT_FALSE(catalogue.GetGlyphImage(4333)->HasContent());
@@ -108,6 +108,14 @@ TEST_F(GlyphCatalogueTest, Pen10LoadsFromItsFolderOnlyWhenInstalled) {
 TEST_F(GlyphCatalogueTest, StoringOverAnEntryReplacesItsImage) {
     catalogue.StoreGlyphImage(7, gfx::Image(dir / "MetaFiles/aain_1.emf"));
     catalogue.StoreGlyphImage(7, gfx::Image());
-    EXPECT_EQ(catalogue.m_glyphImages.size(), 1u);
+    EXPECT_EQ(catalogue.GlyphImageCount(), 1u);
     EXPECT_FALSE(catalogue.GetGlyphImage(7)->HasContent());
+}
+
+TEST_F(GlyphCatalogueTest, AnImageStoredAfterALoadStepReplacesTheLoadedOne) {
+    catalogue.LoadPen01Glyphs(dir / "MetaFiles");
+    catalogue.StoreGlyphImage(1, gfx::Image());
+    EXPECT_FALSE(catalogue.GetGlyphImage(1)->HasContent());
+    EXPECT_TRUE(catalogue.GetGlyphImage(1750)->HasContent());
+    EXPECT_EQ(catalogue.GlyphImageCount(), 1750u);
 }

@@ -16,6 +16,7 @@ TEST(LettInfo, JoinsLinesWithoutTheirLineEnds) {
         {"no final line end", "ab\ncd", "abcd"},
         {"empty lines add nothing", "\nab\n\n\ncd\n", "abcd"},
         {"a lone CR stays", "a\rb\n", "a\rb"},
+        {"only the CR before the LF goes", "a\r\r\nb\r", "a\rb\r"},
         {"empty", "", ""},
     };
     TempDir dir;

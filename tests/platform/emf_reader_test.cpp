@@ -92,6 +92,29 @@ TEST(EmfWriter, FrameFollowsTheDrawingWhenNotGiven) {
     EXPECT_EQ(read->header.frame, (emf::RectL{2646, 5296, 7726, 8156}));
 }
 
+TEST(EmfWriter, BoundsAndFramePastTheIntegerRangeStopAtItsEnds) {
+    constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+    const struct {
+        float scale;
+        emf::RectL box;
+        emf::RectL bounds;
+        int32_t frameRight;
+    } cases[] = {
+        {1e6f, {0, 0, 10000, 10000}, {0, 0, kMax, kMax}, kMax},
+        {-1e6f, {0, 0, 10000, 10000}, {kMin, kMin, -1, -1}, 0},
+        {1.0f, {kMax - 10, kMax - 10, kMax, kMax}, {kMax - 10, kMax - 10, kMax - 1, kMax - 1}, kMax},
+    };
+    for (const auto& c : cases) {
+        emf::Writer w;
+        w.SetWorldTransform({c.scale, 0, 0, c.scale, 0, 0});
+        w.Rectangle(c.box);
+        const auto read = emf::Read(w.Finish());
+        ASSERT_TRUE(read.ok()) << c.scale;
+        EXPECT_EQ(read->header.bounds, c.bounds) << c.scale;
+        EXPECT_EQ(read->header.frame.right, c.frameRight) << c.scale;
+    }
+}
+
 TEST(EmfWriter, RecordsReadBackAndEncodeToTheSameBytes) {
     const auto bytes = samples::EveryRecord();
     const auto read = emf::Read(bytes);

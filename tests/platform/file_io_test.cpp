@@ -293,3 +293,30 @@ TEST(FileIo, AnOwnerTheUserMayNotGiveTheFileDoesNotStopTheSave) {
     EXPECT_EQ(ReadBytes(dir / "a.bin"), std::vector<uint8_t>{2});
     EXPECT_EQ(StatOf(dir / "a.bin").st_uid, kOtherUser);
 }
+
+TEST(FileIo, ANewFileNeverReplacesWhatHasItsName) {
+    TempDir dir;
+    const std::vector<uint8_t> old = {9, 9}, bytes = {1, 2, 3};
+    WriteBytes(dir / "file", old);
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "link");  // dangling: writing through it would create
+    using platform::NewFileOutcome;
+    const struct {
+        const char* name;
+        NewFileOutcome outcome;
+    } cases[] = {{"new", NewFileOutcome::Written},
+                 {"file", NewFileOutcome::NameTaken},
+                 {"folder", NewFileOutcome::NameTaken},
+                 {"link", NewFileOutcome::NameTaken},
+                 {"missing/new", NewFileOutcome::Failed}};
+    for (const auto& c : cases) {
+        const auto result = platform::WriteNewFile(dir / c.name, bytes);
+        EXPECT_EQ(result.outcome, c.outcome) << c.name;
+        EXPECT_EQ(result.error.empty(), c.outcome != NewFileOutcome::Failed) << c.name << ": " << result.error;
+    }
+    EXPECT_EQ(ReadBytes(dir / "new"), bytes);
+    EXPECT_EQ(ReadBytes(dir / "file"), old);
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
+    // file, folder, link and new: no temporary file is left.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
+}

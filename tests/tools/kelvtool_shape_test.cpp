@@ -37,7 +37,8 @@ TEST(KelvtoolShape, RefusesBadArguments) {
          {std::string("shape"), std::string("shape --pen 11 a"), std::string("shape --scale x a"),
           std::string("shape a b"), std::string("shape ") + Quoted("\xd8"), std::string("shape --scale nan a"),
           std::string("shape --scale inf a"), std::string("shape --scale -inf a"), std::string("shape --scale 1e39 a"),
-          std::string("shape --scale 0 a"), std::string("shape --scale -0.04 a")}) {
+          std::string("shape --scale 0 a"), std::string("shape --scale -0.04 a"), std::string("shape --text-file"),
+          std::string("shape a --text-file x"), std::string("shape --text-file x b")}) {
         auto result = Kelvtool(args);
         EXPECT_EQ(result.exitCode, 2) << args;
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
@@ -59,10 +60,31 @@ TEST(KelvtoolShape, GivesEveryLetterOfASentenceAKey) {
     }
 }
 
+TEST(KelvtoolShape, ReadsTheTextFromAFileOrStandardInput) {
+    // "ghain, line break, beh" as an argument with escapes, and in a file with
+    // a bare line feed: both give the same letters.
+    const std::string ghainBeh = "\xd8\xba\n\xd8\xa8";
+    TempDir dir;
+    WriteBytes(dir / "text.txt", std::vector<uint8_t>(ghainBeh.begin(), ghainBeh.end()));
+    const auto expected = Kelvtool("shape " + Quoted("\xd8\xba\\r\\n\xd8\xa8"));
+    ASSERT_EQ(expected.exitCode, 0) << expected.out;
+    const std::string file = Quoted((dir / "text.txt").string());
+    for (const std::string& args : {"shape --text-file " + file, "shape --text-file - < " + file}) {
+        const auto result = Kelvtool(args);
+        EXPECT_EQ(result.exitCode, 0) << args;
+        EXPECT_EQ(result.out, expected.out) << args;
+    }
+    const auto missing = Kelvtool("shape --text-file " + Quoted((dir / "missing.txt").string()));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(missing.out, HasSubstr("missing.txt: No such file or directory"));
+}
+
 TEST(KelvtoolShape, HelpPrintsTheUsage) {
     for (const char* option : {"--help", "-h"}) {
         auto result = Kelvtool(std::string("shape ") + option);
         EXPECT_EQ(result.exitCode, 0) << option;
-        EXPECT_EQ(result.out, "usage: kelvtool shape [--pen 01|10] [--scale S] [--x X] [--y Y] TEXT\n") << option;
+        EXPECT_EQ(result.out,
+                  "usage: kelvtool shape [--pen 01|10] [--scale S] [--x X] [--y Y] (TEXT | --text-file FILE|-)\n")
+            << option;
     }
 }

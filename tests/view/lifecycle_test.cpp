@@ -74,13 +74,12 @@ TEST_F(Lifecycle, CommandsOfTheViewFollowItsState) {
     Start();
     EXPECT_TRUE(view->FindUpdateHandler(ID_LETTER_SIZE));
     for (int id : {ID_UNDO, ID_REDO, ID_FILE_SAVE}) EXPECT_TRUE(view->FindUpdateHandler(id)) << id;
-    for (int id : {ID_UNDO, ID_REDO, ID_RESIZE_SELECTED_WORDS, ID_GUIDE_MODE}) {
+    for (int id : {ID_UNDO, ID_REDO, ID_RESIZE_SELECTED_WORDS, ID_GUIDE_MODE, ID_EXPORT_PNG, ID_EXPORT_SELECTION_SVG}) {
         EXPECT_TRUE(view->FindHandler(id)) << id;
         EXPECT_TRUE(view->FindUpdateHandler(id)) << id;
     }
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_WORD, ID_SYMBOL_1, ID_SYMBOL_30, ID_SELECT_ALL})
         EXPECT_TRUE(view->FindHandler(id)) << id;
-    EXPECT_FALSE(view->FindHandler(ID_EXPORT_PNG)) << "no handler in the view yet";
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ public:
     explicit ScriptedServices(const std::string& iniPath) : profile(iniPath) {}
 
     platform::Profile& GetProfile() override { return profile; }
-    const GlyphSet& Glyphs() const override { return *this; }
+    const GlyphSet& Glyphs() const override { return glyphSet ? *glyphSet : *this; }
     const std::string* GetGlyphName(int) const override { return nullptr; }
     const std::string& PathText() const override { return pathText; }
     const platform::gfx::Image* GetGlyphImage(int key) const override {
@@ -121,8 +121,14 @@ public:
         return answer;
     }
     WordList& WordClipboard() override { return clipboard; }
+    void SetBusy(bool on) override { busyChanges.push_back(on); }
+    bool OpenFolder(const std::filesystem::path& folder) override {
+        openedFolders.push_back(folder);
+        return true;
+    }
 
     platform::Profile profile;
+    const GlyphSet* glyphSet = nullptr;  // the glyphs drawn and exported, when not those below
     std::vector<std::pair<int, platform::gfx::Image>> images;
     std::string pathText;
     platform::Size firstLaunchSize{1, 1};
@@ -132,6 +138,8 @@ public:
     std::deque<std::optional<EnteredText>> answers;
     std::vector<TextRequest> requests;
     WordList clipboard;
+    std::vector<bool> busyChanges;
+    std::vector<std::filesystem::path> openedFolders;
 };
 
 class ViewTest : public ::testing::Test {

@@ -10,13 +10,19 @@
 #include "platform/base/utf.h"
 #include "shaper/pens.h"
 #include "tools/kelvtool/commands.h"
+#include "tools/kelvtool/input_file.h"
 
 using platform::ShortestDecimal;
 
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr const char* kUsage = "usage: kelvtool shape [--pen 01|10] [--scale S] [--x X] [--y Y] TEXT\n";
+// A text file's line feeds become line breaks; the file "-" is standard input.
+constexpr const char* kUsage =
+    "usage: kelvtool shape [--pen 01|10] [--scale S] [--x X] [--y Y] (TEXT | --text-file FILE|-)\n";
+constexpr int kUnreadableText = 1;
+// Far beyond any text worth laying out at once.
+constexpr size_t kMaxTextFileBytes = size_t{16} << 20;
 
 // A new view's pen position, baseline and glyph scale unless the options say otherwise.
 struct ShapeOptions {
@@ -25,6 +31,7 @@ struct ShapeOptions {
     float baselineY = shaper::kStartBaselineY;
     float glyphScale = shaper::kStartGlyphScale;
     std::string text;
+    std::optional<std::string> textFile;  // the text comes from this file instead
     bool help = false;
 };
 
@@ -83,7 +90,11 @@ bool ParseOptions(const Args& args, ShapeOptions& options) {
             return true;
         }
         bool isOption = arg == "--pen" || arg == "--scale" || arg == "--x" || arg == "--y";
-        if (isOption) {
+        if (arg == "--text-file") {
+            if (i + 1 >= args.size() || haveText) return false;
+            options.textFile = args[++i];
+            haveText = true;
+        } else if (isOption) {
             if (i + 1 >= args.size() || !TakeOption(arg, args[i + 1], options)) return false;
             ++i;
         } else if (!haveText) {
@@ -94,6 +105,27 @@ bool ParseOptions(const Args& args, ShapeOptions& options) {
         }
     }
     return haveText;
+}
+
+// Line feeds not after a carriage return become CR LF, the line break the
+// text dialog gives.
+std::string WithLineBreaks(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) out.push_back('\r');
+        out.push_back(s[i]);
+    }
+    return out;
+}
+
+// The text of the command line or of the text file; nothing when the file
+// cannot be read.
+std::optional<std::string> TextOf(const ShapeOptions& options) {
+    if (!options.textFile) return Unescape(options.text);
+    auto text = ReadInputText(*options.textFile, kMaxTextFileBytes);
+    if (!text) return std::nullopt;
+    return WithLineBreaks(*text);
 }
 
 void PrintLetter(size_t piece, size_t index, const Letters& l) {
@@ -120,14 +152,15 @@ int RunShape(const Args& args) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    const std::string text = Unescape(options.text);
-    if (!platform::IsValidUtf8(text)) {
+    const std::optional<std::string> text = TextOf(options);
+    if (!text) return kUnreadableText;
+    if (!platform::IsValidUtf8(*text)) {
         std::fprintf(stderr, "kelvtool shape: the text is not valid UTF-8\n");
         return kUsageError;
     }
     WordList words;
     const shaper::ShapingResult placed =
-        shaper::ShapeText(*options.pen, {platform::ToUtf16(text), options.penX, options.baselineY, options.glyphScale,
+        shaper::ShapeText(*options.pen, {platform::ToUtf16(*text), options.penX, options.baselineY, options.glyphScale,
                             shaper::WordGapAt(options.glyphScale)},
                            words);
     for (size_t p = 0; p < words.size(); ++p)

@@ -10,3 +10,6 @@
 // The file's bytes, or nothing after printing the one-line reason to
 // standard error; a file longer than maxBytes is refused.
 std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path, size_t maxBytes);
+
+// The file's text, or standard input's for the path "-", under the same rules.
+std::optional<std::string> ReadInputText(const std::string& path, size_t maxBytes);

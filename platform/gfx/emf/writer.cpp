@@ -5,6 +5,7 @@
 
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/record_codec.h"
+#include "platform/gfx/emf/saturated.h"
 
 namespace platform::gfx::emf {
 
@@ -14,10 +15,10 @@ uint32_t ColorRef(Color c) { return c.r | (c.g << 8) | (c.b << 16); }
 
 // Inclusive device pixels that a box of device coordinates touches.
 RectL PixelBounds(const RectD& r) {
-    const auto left = static_cast<int32_t>(std::floor(r.left));
-    const auto top = static_cast<int32_t>(std::floor(r.top));
-    return {left, top, std::max(left, static_cast<int32_t>(std::ceil(r.right)) - 1),
-            std::max(top, static_cast<int32_t>(std::ceil(r.bottom)) - 1)};
+    const int32_t left = Saturated(std::floor(r.left));
+    const int32_t top = Saturated(std::floor(r.top));
+    return {left, top, std::max(left, Saturated(std::ceil(r.right) - 1)),
+            std::max(top, Saturated(std::ceil(r.bottom) - 1))};
 }
 
 void Unite(RectL& into, const RectL& r, bool& any) {
@@ -40,9 +41,7 @@ void SetBounds(R& r, const RectL& b) {
         r.box = b;
 }
 
-int32_t Scaled(int32_t v, int32_t num, int32_t den) {
-    return static_cast<int32_t>(std::lround(double(v) * num / den));
-}
+int32_t Scaled(int64_t v, int32_t num, int32_t den) { return Saturated(std::round(double(v) * num / den)); }
 
 }  // namespace
 
@@ -170,7 +169,8 @@ std::vector<uint8_t> Writer::Finish() {
         // Device pixels to 0.01 mm; the frame covers the last pixel whole.
         const int32_t mx = h.millimeters.cx * 100, my = h.millimeters.cy * 100;
         h.frame = {Scaled(s.bounds.left, mx, h.device.cx), Scaled(s.bounds.top, my, h.device.cy),
-                   Scaled(s.bounds.right + 1, mx, h.device.cx), Scaled(s.bounds.bottom + 1, my, h.device.cy)};
+                   Scaled(int64_t{s.bounds.right} + 1, mx, h.device.cx),
+                   Scaled(int64_t{s.bounds.bottom} + 1, my, h.device.cy)};
     } else {
         h.frame = {0, 0, -1, -1};
     }

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "platform/gfx/image.h"
+#include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 
 namespace platform::gfx {
@@ -11,6 +14,9 @@ namespace {
 
 constexpr uint32_t kAlpha = 0xFF000000u;
 constexpr uint32_t kColorBits = 0x00FFFFFFu;
+// How far beyond its ink box a picture may colour pixels: antialiased edges
+// and cosmetic strokes.
+constexpr double kInkSpillPixels = 2;
 
 uint32_t Argb(Color c) { return kAlpha | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
 
@@ -66,17 +72,40 @@ void QImageSurface::Rectangle(const Rect& r) {
     RasterOutline(box, Bounds(), phase, [this](int32_t x, int32_t y, bool on) { PlotPixel(x, y, on); });
 }
 
+// A painter writes where the image's pixels were when it began; an image
+// shared since then (a copy taken) gets a painter of its own pixels.
+QPainter& QImageSurface::Painter() {
+    if (painter_ && image_.isDetached()) return *painter_;
+    painter_.reset();
+    painter_.emplace(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, quality_.antialias);
+    if (quality_.sourceCopy) painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    return *painter_;
+}
+
+bool QImageSurface::ShowsAny(const CompactPicture& picture, const Affine& toDest) const {
+    if (picture.points.empty()) return false;
+    const PointD a = toDest.Map({picture.inkBox.left, picture.inkBox.top});
+    const PointD b = toDest.Map({picture.inkBox.right, picture.inkBox.bottom});
+    return std::max(a.x, b.x) >= -kInkSpillPixels && std::min(a.x, b.x) <= image_.width() + kInkSpillPixels &&
+           std::max(a.y, b.y) >= -kInkSpillPixels && std::min(a.y, b.y) <= image_.height() + kInkSpillPixels;
+}
+
 void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
-    const Picture* picture = image.GetPicture();
-    if (!picture) return;
+    if (!image.HasContent()) return;
     const Mapping& m = State().mapping;
     const PointF a = m.LogicalToDevice(PointF{logical.x, logical.y});
     const PointF b = m.LogicalToDevice(PointF{logical.Right(), logical.Bottom()});
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
-    if (quality_.sourceCopy) painter.setCompositionMode(QPainter::CompositionMode_Source);
-    QPainterCanvas canvas(painter);
-    picture->Draw(canvas, {a.x, a.y, b.x - a.x, b.y - a.y});
+    const RectF dest{a.x, a.y, b.x - a.x, b.y - a.y};
+    const CompactPicture* compact = image.GetCompactPicture();
+    if (!compact) {
+        QPainterCanvas canvas(Painter());
+        image.GetPicture()->Draw(canvas, dest);
+        return;
+    }
+    const Affine toDest = FrameOnto(compact->frame, dest);
+    if (!toDest.AllFinite() || !ShowsAny(*compact, toDest)) return;
+    CachedPathsOf(image).Draw(Painter(), ToQTransform(toDest));
 }
 
 }  // namespace platform::gfx

@@ -1,11 +1,17 @@
 #pragma once
 // The drawing surface on a QImage (Qt back end): lines and outlines are set
 // pixel by pixel by the platform's pixel rules and raster modes; pictures are
-// painted with QPainter. NotXorPen is meant for opaque images (a window's
+// painted with one QPainter, opened at the first picture and kept open while
+// the surface lives; a picture whose ink lies wholly outside the image is
+// skipped. NotXorPen is meant for opaque images (a window's
 // backing image): it flips the colour bits and leaves alpha alone.
 
 #include <QImage>
+#include <QPainter>
 
+#include <optional>
+
+#include "platform/gfx/compact_picture.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/surface_base.h"
 
@@ -22,6 +28,8 @@ public:
     void DrawImage(const Image& image, const RectF& logical) override;
 
 private:
+    QPainter& Painter();
+    bool ShowsAny(const CompactPicture& picture, const Affine& toDest) const;
     void PlotPixel(int32_t x, int32_t y, bool on);
     void SetPixel(int32_t x, int32_t y, Color c);
     Rect Bounds() const { return {0, 0, image_.width(), image_.height()}; }
@@ -29,6 +37,7 @@ private:
     QImage& image_;
     RenderQuality quality_;
     PenPhase phase_;
+    std::optional<QPainter> painter_;
 };
 
 }  // namespace platform::gfx

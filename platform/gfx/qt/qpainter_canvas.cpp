@@ -5,8 +5,6 @@
 
 namespace platform::gfx {
 
-namespace {
-
 QPainterPath ToQPath(const Path& path, FillRule rule) {
     QPainterPath q;
     q.setFillRule(rule == FillRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
@@ -25,8 +23,12 @@ QPainterPath ToQPath(const Path& path, FillRule rule) {
     return q;
 }
 
+QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
+
+QTransform ToQTransform(const Affine& t) { return QTransform(t.m11, t.m12, t.m21, t.m22, t.dx, t.dy); }
+
 QPen ToQPen(const Stroke& s) {
-    QPen pen(QColor(s.color.r, s.color.g, s.color.b));
+    QPen pen(ToQColor(s.color));
     pen.setCosmetic(s.cosmetic);
     pen.setWidthF(s.cosmetic ? 1.0 : s.width);
     pen.setCapStyle(s.cap == LineCap::Round ? Qt::RoundCap : s.cap == LineCap::Square ? Qt::SquareCap : Qt::FlatCap);
@@ -41,12 +43,10 @@ QPen ToQPen(const Stroke& s) {
     return pen;
 }
 
-}  // namespace
-
 void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
-    painter_.setTransform(QTransform(t.m11, t.m12, t.m21, t.m22, t.dx, t.dy));
+    painter_.setTransform(ToQTransform(t));
     const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
-    if (shape.fill) painter_.fillPath(path, QColor(shape.fill->color.r, shape.fill->color.g, shape.fill->color.b));
+    if (shape.fill) painter_.fillPath(path, ToQColor(shape.fill->color));
     if (shape.stroke) painter_.strokePath(path, ToQPen(*shape.stroke));
 }
 

@@ -1,11 +1,22 @@
 #pragma once
-// Draws picture shapes with a QPainter (Qt back end).
+// Draws picture shapes with a QPainter (Qt back end), and the conversions
+// of paths, colours, pens and transforms to Qt's.
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
 
 #include "platform/gfx/shapes.h"
 
 class QPainter;
 
 namespace platform::gfx {
+
+QPainterPath ToQPath(const Path& path, FillRule rule);
+QColor ToQColor(Color color);
+QPen ToQPen(const Stroke& stroke);
+QTransform ToQTransform(const Affine& t);
 
 class QPainterCanvas : public ShapeCanvas {
 public:

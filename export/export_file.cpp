@@ -1,0 +1,66 @@
+#include "export/export_file.h"
+
+#include <system_error>
+
+#include "platform/base/file_io.h"
+
+namespace exporter {
+
+namespace {
+
+constexpr const char* kStemPrefix = "Kelvasha-";
+constexpr const char* kTimeFormat = "%y%m%d%H%M%S";
+constexpr size_t kStemTimeLength = 12;
+// Names tried after the plain one before giving up: far more exports than fit in one second.
+constexpr int kMaxNumberedNames = 999;
+constexpr int kFirstNumber = 2;
+
+std::string NameOf(std::string_view stem, int number, std::string_view extension) {
+    std::string name(stem);
+    if (number >= kFirstNumber) name += "-" + std::to_string(number);
+    name += ".";
+    name += extension;
+    return name;
+}
+
+}  // namespace
+
+const char* ExtensionOf(FileFormat format) {
+    switch (format) {
+        case FileFormat::Png: return "png";
+        case FileFormat::Emf: return "emf";
+        case FileFormat::Svg: return "svg";
+    }
+    return "";
+}
+
+std::string AutomaticStem(const std::tm& local) {
+    char time[kStemTimeLength + 1] = {};
+    if (std::strftime(time, sizeof time, kTimeFormat, &local) != kStemTimeLength) return kStemPrefix;
+    return kStemPrefix + std::string(time);
+}
+
+std::optional<std::string> MakeExportFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "The export folder " + folder.string() + " could not be made: " + ec.message();
+    if (!std::filesystem::is_directory(folder, ec))
+        return "The export folder " + folder.string() + " could not be made: a file has its name";
+    return std::nullopt;
+}
+
+WrittenExport WriteUnderFreeName(const std::filesystem::path& folder, std::string_view stem,
+                                 std::string_view extension, std::span<const uint8_t> bytes) {
+    const int lastNumber = kFirstNumber + kMaxNumberedNames - 1;
+    for (int number = kFirstNumber - 1; number <= lastNumber; ++number) {
+        const std::filesystem::path path = folder / NameOf(stem, number, extension);
+        const platform::NewFileResult result = platform::WriteNewFile(path, bytes);
+        if (result.outcome == platform::NewFileOutcome::Written) return {path, {}};
+        if (result.outcome == platform::NewFileOutcome::Failed)
+            return {{}, "The export was not saved: " + result.error};
+    }
+    return {{}, "The export was not saved: every name from " + NameOf(stem, 0, extension) + " to " +
+                    NameOf(stem, lastNumber, extension) + " is taken in " + folder.string()};
+}
+
+}  // namespace exporter

@@ -1,0 +1,85 @@
+#include "export/image_export.h"
+
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "export/placed_glyphs.h"
+#include "glyphs/glyph_set.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/emf/writer_surface.h"
+#include "platform/gfx/image.h"
+
+namespace exporter {
+
+namespace {
+
+using platform::gfx::Surface;
+
+constexpr char16_t kEmfDescription[] = u"Kelvasha3";
+
+// Each glyph's picture stretched into its box mapped from the export box
+// onto the image; products are formed before their divisions, in single
+// precision.
+void DrawGlyphs(Surface& surface, const std::vector<PlacedGlyph>& placed, const ExportBox& box, ImageSize size,
+                const GlyphSet& glyphs) {
+    const float spanX = box.Width();
+    const float spanY = box.Height();
+    for (const PlacedGlyph& glyph : placed) {
+        const platform::gfx::Image* image = glyphs.GetGlyphImage(glyph.key);
+        if (!image) continue;
+        const platform::RectF rect{(glyph.x - box.left) * size.width / spanX, (glyph.y - box.top) * size.height / spanY,
+                                   glyph.width * size.width / spanX, glyph.height * size.height / spanY};
+        if (std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.Right()) &&
+            std::isfinite(rect.Bottom()))
+            surface.DrawImage(*image, rect);
+    }
+}
+
+// The image size of the request, or the message why it has none.
+std::variant<ImageSize, std::string> SizeOf(const ImageRequest& request, ImageTarget target) {
+    if (auto fault = BoxFault(request.box)) return std::string(*fault);
+    auto size = ExportImageSize(request.box.Width(), request.box.Height(), request.quality, target);
+    if (!size) return std::string("The image for these letters would be too large to make.");
+    return *size;
+}
+
+}  // namespace
+
+ExportedFile ExportPng(const WordList& words, const ImageRequest& request, ImageTarget target,
+                       const GlyphSet& glyphs) {
+    auto size = SizeOf(request, target);
+    if (auto* error = std::get_if<std::string>(&size)) return {{}, *error};
+    const ImageSize& image = std::get<ImageSize>(size);
+    // Truncated toward zero; the limits keep both sides in range.
+    const auto width = static_cast<int32_t>(image.width);
+    const auto height = static_cast<int32_t>(image.height);
+    auto bitmap = platform::gfx::Bitmap::Create(width, height);
+    if (!bitmap)
+        return {{}, "An image of " + std::to_string(width) + " by " + std::to_string(height) +
+                        " pixels could not be made: there is not enough memory, or a side is under one pixel."};
+    {
+        auto surface = bitmap->CreateSurface({.antialias = true, .sourceCopy = false});
+        DrawGlyphs(*surface, PlaceGlyphs(words, request.choice), request.box, image, glyphs);
+    }
+    auto png = bitmap->EncodePng();
+    if (!png) return {{}, "The image could not be encoded as PNG."};
+    return {std::move(*png), {}};
+}
+
+ExportedFile ExportEmf(const WordList& words, const ImageRequest& request, const GlyphSet& glyphs) {
+    auto size = SizeOf(request, ImageTarget::Emf);
+    if (auto* error = std::get_if<std::string>(&size)) return {{}, *error};
+    platform::gfx::emf::WriterSetup setup;
+    setup.description = kEmfDescription;
+    platform::gfx::emf::Writer writer(setup);
+    {
+        platform::gfx::emf::WriterSurface surface(writer);
+        surface.SetMapMode(platform::gfx::MapMode::Text);
+        surface.SetBkMode(platform::gfx::BkMode::Transparent);
+        DrawGlyphs(surface, PlaceGlyphs(words, request.choice), request.box, std::get<ImageSize>(size), glyphs);
+    }
+    return {writer.Finish(), {}};
+}
+
+}  // namespace exporter

@@ -1,0 +1,25 @@
+#pragma once
+// The glyphs an export draws or writes, in drawing order: each exported
+// letter, then its mark when the mark is drawn, through the word list in
+// order and each piece's letters in order.
+
+#include <vector>
+
+#include "document/word.h"
+#include "export/export_box.h"
+
+namespace exporter {
+
+struct PlacedGlyph {
+    int key = -1;
+    float x = 0;  // the glyph box's left and top, logical
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    float scale = 0;  // the glyph scale its metrics were taken at
+    friend bool operator==(const PlacedGlyph&, const PlacedGlyph&) = default;
+};
+
+std::vector<PlacedGlyph> PlaceGlyphs(const WordList& words, LetterChoice choice);
+
+}  // namespace exporter

@@ -1,0 +1,98 @@
+#include "export/svg_document.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "export/placed_glyphs.h"
+#include "glyphs/glyph_set.h"
+
+namespace exporter {
+
+namespace {
+
+constexpr std::string_view kOutlineStart = " d=\"";
+constexpr std::string_view kOutlineEnd = "z \"";
+constexpr char kElementEnd = '>';
+constexpr std::string_view kMarkup = "<>&";
+constexpr int kDecimals = 6;
+
+constexpr std::string_view kDocumentStart = "<svg xmlns = 'http://www.w3.org/2000/svg' width = '";
+constexpr std::string_view kHeight = "' height = '";
+constexpr std::string_view kGroupStart = "'>\n<g transform = \"scale(1)\" >";
+constexpr std::string_view kDocumentEnd = "</g>\n</svg>";
+constexpr std::string_view kElementStart = " <path fill=\"#000000\" ";
+constexpr std::string_view kTranslate = " transform=\"translate(";
+constexpr std::string_view kScale = ") scale(";
+constexpr std::string_view kElementClose = ") \"></path>";
+
+// A glyph placed by a damaged file at a position or scale that is not a number writes nothing.
+bool IsWritable(const PlacedGlyph& glyph) {
+    return std::isfinite(glyph.x) && std::isfinite(glyph.y) && std::isfinite(glyph.scale);
+}
+
+bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Where the quoted name stands whole, searching from the start; npos when nowhere.
+size_t FindWholeName(std::string_view text, std::string_view quotedName) {
+    for (size_t at = text.find(quotedName); at != std::string_view::npos; at = text.find(quotedName, at + 1)) {
+        const size_t after = at + quotedName.size();
+        if (after == text.size() || !IsNameCharacter(text[after])) return at;
+    }
+    return std::string_view::npos;
+}
+
+// The value as C's "%f" prints it in the classic locale.
+std::string Fixed(float value) {
+    char buffer[400];  // the longest double in fixed notation with six decimals fits
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, kDecimals);
+    return std::string(buffer, end.ptr);
+}
+
+void AppendElement(std::string& body, std::string_view piece, const PlacedGlyph& glyph) {
+    body += kElementStart;
+    body += piece;
+    body += kTranslate;
+    body += Fixed(glyph.x);
+    body += ", ";
+    body += Fixed(glyph.y);
+    body += kScale;
+    body += Fixed(glyph.scale);
+    body += kElementClose;
+}
+
+}  // namespace
+
+std::string_view FindPathPiece(std::string_view pathText, std::string_view quotedName) {
+    if (quotedName.size() < 2) return {};  // a quote alone names nothing
+    const size_t name = FindWholeName(pathText, quotedName);
+    if (name == std::string_view::npos) return {};
+    const size_t elementEnd = pathText.find(kElementEnd, name);
+    const size_t start = pathText.find(kOutlineStart, name);
+    if (start == std::string_view::npos || start > elementEnd) return {};
+    const size_t closingQuote = pathText.find('"', start + kOutlineStart.size());
+    if (closingQuote == std::string_view::npos) return {};
+    const size_t end = closingQuote + 1;
+    const std::string_view piece = pathText.substr(start, end - start);
+    if (!piece.ends_with(kOutlineEnd) || piece.find_first_of(kMarkup) != std::string_view::npos) return {};
+    return piece;
+}
+
+std::string BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
+                             const GlyphSet& glyphs) {
+    std::string document(kDocumentStart);
+    document += std::to_string(canvas.cx);
+    document += kHeight;
+    document += std::to_string(canvas.cy);
+    document += kGroupStart;
+    for (const PlacedGlyph& glyph : PlaceGlyphs(words, choice)) {
+        const std::string* name = glyphs.GetGlyphName(glyph.key);
+        if (!name || !IsWritable(glyph)) continue;
+        const std::string_view piece = FindPathPiece(glyphs.PathText(), *name);
+        if (!piece.empty()) AppendElement(document, piece, glyph);
+    }
+    document += kDocumentEnd;
+    return document;
+}
+
+}  // namespace exporter

@@ -1,0 +1,28 @@
+#pragma once
+// The SVG export: every exported letter and mark becomes a path element
+// whose outline is copied out of the glyphs' path text, translated to the
+// glyph box's corner and scaled by its glyph scale, in a document as wide
+// and high as the canvas. Numbers are written the same in every locale.
+
+#include <string>
+#include <string_view>
+
+#include "document/word.h"
+#include "export/export_box.h"
+#include "platform/base/geometry.h"
+
+class GlyphSet;
+
+namespace exporter {
+
+// The outline attribute of the glyph named `quotedName` (a double quote and
+// the name) in the path text: from the blank before `d="` to the closing
+// `z "`, inclusive. The name must stand whole (followed by no name
+// character), and the attribute must lie inside the name's element and hold
+// no markup; nothing otherwise.
+std::string_view FindPathPiece(std::string_view pathText, std::string_view quotedName);
+
+std::string BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
+                             const GlyphSet& glyphs);
+
+}  // namespace exporter

@@ -1,0 +1,71 @@
+#include "platform/gfx/compact_picture.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace platform::gfx {
+
+namespace {
+
+PointF Single(PointD p) { return {float(p.x), float(p.y)}; }
+
+void AddRun(std::vector<CompactPicture::Run>& runs, Path::Verb verb) {
+    if (!runs.empty() && runs.back().verb == verb) {
+        ++runs.back().count;
+        return;
+    }
+    runs.push_back({verb, 1});
+}
+
+RectD BoxOf(const std::vector<PointF>& points, double reach) {
+    constexpr double kHuge = std::numeric_limits<double>::infinity();
+    RectD box{kHuge, kHuge, -kHuge, -kHuge};
+    for (const PointF& p : points) {
+        box.left = std::min(box.left, double(p.x)), box.right = std::max(box.right, double(p.x));
+        box.top = std::min(box.top, double(p.y)), box.bottom = std::max(box.bottom, double(p.y));
+    }
+    if (points.empty()) return {};
+    return {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
+}
+
+}  // namespace
+
+std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
+    CompactPicture compact;
+    compact.frame = picture.frame;
+    double reach = 0;
+    for (const Shape& shape : picture.shapes) {
+        if (!picture.DrawsAsIs(shape)) return std::nullopt;
+        for (Path::Verb verb : shape.path.Verbs()) AddRun(compact.runs, verb);
+        for (PointD p : shape.path.Points()) compact.points.push_back(Single(p));
+        compact.parts.push_back({uint32_t(compact.runs.size()), uint32_t(compact.points.size()), shape.fill,
+                                 shape.stroke});
+        if (shape.stroke && shape.stroke->cosmetic) compact.cosmeticStrokes = true;
+        if (shape.stroke && !shape.stroke->cosmetic)
+            reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
+    }
+    compact.runs.shrink_to_fit();
+    compact.points.shrink_to_fit();
+    compact.inkBox = BoxOf(compact.points, reach);
+    return compact;
+}
+
+Picture CompactPicture::ToPicture() const {
+    Picture picture{frame, {}};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Shape shape{{}, parts[i].fill, parts[i].stroke};
+        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) {
+            auto at = [p](int k) { return PointD{p[k].x, p[k].y}; };
+            switch (verb) {
+            case Path::Verb::Move: shape.path.MoveTo(at(0)); break;
+            case Path::Verb::Line: shape.path.LineTo(at(0)); break;
+            case Path::Verb::Cubic: shape.path.CubicTo(at(0), at(1), at(2)); break;
+            case Path::Verb::Close: shape.path.Close(); break;
+            }
+        });
+        picture.shapes.push_back(std::move(shape));
+    }
+    return picture;
+}
+
+}  // namespace platform::gfx

@@ -1,0 +1,196 @@
+#include "platform/gfx/emf/writer_surface.h"
+
+#include "platform/gfx/emf/saturated.h"
+#include "platform/gfx/image.h"
+
+namespace platform::gfx::emf {
+
+namespace {
+
+constexpr int32_t kRestoreLast = -1;
+
+bool IsStock(uint32_t object) { return (object & kStockObject) != 0; }
+
+PointL Rounded(PointD p) { return {Saturated(std::round(p.x)), Saturated(std::round(p.y))}; }
+
+uint32_t PenStyleOf(const Stroke& stroke) {
+    const uint32_t cap = stroke.cap == LineCap::Flat     ? pen::kEndCapFlat
+                         : stroke.cap == LineCap::Square ? pen::kEndCapSquare
+                                                         : 0;
+    const uint32_t join = stroke.join == LineJoin::Miter   ? pen::kJoinMiter
+                          : stroke.join == LineJoin::Bevel ? pen::kJoinBevel
+                                                           : 0;
+    return pen::kGeometric | pen::kSolid | cap | join;
+}
+
+// Shapes of a picture as path brackets with the shape's own brush and pen.
+class PathCanvas : public ShapeCanvas {
+public:
+    explicit PathCanvas(Writer& writer) : writer_(writer) {}
+
+    void DrawShape(const Shape& shape, const Affine& toCanvas) override {
+        if (!shape.fill && !shape.stroke) return;
+        const uint32_t brush = shape.fill ? writer_.CreateSolidBrush(shape.fill->color) : kStockNullBrush;
+        const uint32_t pen = shape.stroke ? MakePen(*shape.stroke, toCanvas) : kStockNullPen;
+        writer_.SelectObject(brush);
+        writer_.SelectObject(pen);
+        if (shape.fill)
+            writer_.SetPolyFillMode(shape.fill->rule == FillRule::EvenOdd ? kFillAlternate : kFillWinding);
+        WritePath(shape.path, toCanvas);
+        if (shape.fill && shape.stroke)
+            writer_.StrokeAndFillPath();
+        else if (shape.fill)
+            writer_.FillPath();
+        else
+            writer_.StrokePath();
+        writer_.SelectObject(kStockNullBrush);
+        writer_.SelectObject(kStockNullPen);
+        for (uint32_t object : {brush, pen})
+            if (!IsStock(object)) writer_.DeleteObject(object);
+    }
+
+private:
+    uint32_t MakePen(const Stroke& stroke, const Affine& toCanvas) {
+        if (stroke.cosmetic) return writer_.CreatePen(pen::kSolid, 0, stroke.color);
+        const double width = std::round(stroke.width * toCanvas.LengthScale());
+        return writer_.ExtCreatePen(PenStyleOf(stroke), static_cast<uint32_t>(std::max(0, Saturated(width))),
+                                    stroke.color);
+    }
+
+    // Runs of lines and of curves go out as one record each.
+    void WritePath(const Path& path, const Affine& toCanvas) {
+        writer_.BeginPath();
+        const auto& points = path.Points();
+        size_t next = 0;
+        std::vector<PointL> run;
+        Path::Verb runVerb = Path::Verb::Move;
+        const auto flush = [&] {
+            if (run.empty()) return;
+            if (runVerb == Path::Verb::Line)
+                writer_.PolylineTo(std::move(run));
+            else
+                writer_.PolyBezierTo(std::move(run));
+            run.clear();
+        };
+        for (Path::Verb verb : path.Verbs()) {
+            if (verb != runVerb) flush();
+            runVerb = verb;
+            switch (verb) {
+                case Path::Verb::Move: writer_.MoveTo(Rounded(toCanvas.Map(points[next++]))); break;
+                case Path::Verb::Close: writer_.CloseFigure(); break;
+                case Path::Verb::Line: run.push_back(Rounded(toCanvas.Map(points[next++]))); break;
+                case Path::Verb::Cubic:
+                    for (int i = 0; i < 3; ++i) run.push_back(Rounded(toCanvas.Map(points[next++])));
+                    break;
+            }
+        }
+        flush();
+        writer_.EndPath();
+    }
+
+    Writer& writer_;
+};
+
+uint32_t MapModeValue(MapMode mode) { return mode == MapMode::Text ? kMapText : kMapAnisotropic; }
+
+}  // namespace
+
+WriterSurface::WriterSurface(Writer& writer) : writer_(writer) {}
+
+WriterSurface::~WriterSurface() {
+    // Leaves no object of its own selected or undeleted.
+    Replace(pen_, kStockBlackPen);
+    Replace(brush_, kStockWhiteBrush);
+}
+
+void WriterSurface::SetMapMode(MapMode mode) {
+    SurfaceBase::SetMapMode(mode);
+    writer_.SetMapMode(MapModeValue(mode));
+}
+
+void WriterSurface::SetWindowOrg(Point p) {
+    SurfaceBase::SetWindowOrg(p);
+    writer_.SetWindowOrg({p.x, p.y});
+}
+
+void WriterSurface::SetWindowExt(Size s) {
+    SurfaceBase::SetWindowExt(s);
+    writer_.SetWindowExt({s.cx, s.cy});
+}
+
+void WriterSurface::SetViewportOrg(Point p) {
+    SurfaceBase::SetViewportOrg(p);
+    writer_.SetViewportOrg({p.x, p.y});
+}
+
+void WriterSurface::SetViewportExt(Size s) {
+    SurfaceBase::SetViewportExt(s);
+    writer_.SetViewportExt({s.cx, s.cy});
+}
+
+void WriterSurface::SaveDC() {
+    SurfaceBase::SaveDC();
+    writer_.SaveDC();
+}
+
+// The metafile's context brings back the objects selected when it was saved,
+// which may have been deleted since: the restored pen and brush are made anew.
+void WriterSurface::RestoreDC() {
+    SurfaceBase::RestoreDC();
+    writer_.RestoreDC(kRestoreLast);
+    SelectPen(State().pen);
+    if (State().hollowBrush)
+        SelectHollowBrush();
+    else
+        SelectSolidBrush(State().brushColor);
+}
+
+void WriterSurface::SetBkMode(BkMode mode) {
+    SurfaceBase::SetBkMode(mode);
+    writer_.SetBkMode(mode == BkMode::Transparent ? kBkTransparent : kBkOpaque);
+}
+
+void WriterSurface::SelectPen(const Pen& pen) {
+    SurfaceBase::SelectPen(pen);
+    Replace(pen_, writer_.CreatePen(pen.style == PenStyle::Dot ? pen::kDot : pen::kSolid, pen.width, pen.color));
+}
+
+void WriterSurface::SelectHollowBrush() {
+    SurfaceBase::SelectHollowBrush();
+    Replace(brush_, kStockNullBrush);
+}
+
+void WriterSurface::SelectSolidBrush(Color color) {
+    SurfaceBase::SelectSolidBrush(color);
+    Replace(brush_, writer_.CreateSolidBrush(color));
+}
+
+void WriterSurface::MoveTo(Point p) {
+    SurfaceBase::MoveTo(p);
+    writer_.MoveTo({p.x, p.y});
+}
+
+void WriterSurface::LineTo(Point p) {
+    SurfaceBase::MoveTo(p);
+    writer_.LineTo({p.x, p.y});
+}
+
+void WriterSurface::Rectangle(const Rect& r) { writer_.Rectangle({r.left, r.top, r.right, r.bottom}); }
+
+void WriterSurface::DrawImage(const Image& image, const RectF& logical) {
+    const Picture* picture = image.GetPicture();
+    if (!picture) return;
+    PathCanvas canvas(writer_);
+    picture->Draw(canvas, logical);
+    // The shapes leave null objects selected: the surface's own come back.
+    writer_.SelectObject(pen_);
+    writer_.SelectObject(brush_);
+}
+
+void WriterSurface::Replace(uint32_t& selected, uint32_t object) {
+    writer_.SelectObject(object);
+    if (!IsStock(selected) && selected != object) writer_.DeleteObject(selected);
+    selected = object;
+}
+
+}  // namespace platform::gfx::emf

@@ -1,0 +1,54 @@
+#include "platform/gfx/qt/cached_paths.h"
+
+#include <QPainter>
+
+#include "platform/gfx/qt/qpainter_canvas.h"
+
+namespace platform::gfx {
+
+namespace {
+
+QPainterPath ToQPath(const CompactPicture& picture, size_t part) {
+    QPainterPath q;
+    const auto& fill = picture.parts[part].fill;
+    q.setFillRule(fill && fill->rule == FillRule::NonZero ? Qt::WindingFill : Qt::OddEvenFill);
+    picture.ForEachSegment(part, [&q](Path::Verb verb, const PointF* p) {
+        switch (verb) {
+        case Path::Verb::Move: q.moveTo(p[0].x, p[0].y); break;
+        case Path::Verb::Line: q.lineTo(p[0].x, p[0].y); break;
+        case Path::Verb::Cubic: q.cubicTo(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
+        case Path::Verb::Close: q.closeSubpath(); break;
+        }
+    });
+    return q;
+}
+
+}  // namespace
+
+CachedPaths::CachedPaths(const CompactPicture& picture) {
+    items_.reserve(picture.parts.size());
+    for (size_t i = 0; i < picture.parts.size(); ++i) {
+        const auto& part = picture.parts[i];
+        Item item{ToQPath(picture, i), std::nullopt, std::nullopt};
+        if (part.fill) item.fill = ToQColor(part.fill->color);
+        if (part.stroke) item.pen = ToQPen(*part.stroke);
+        items_.push_back(std::move(item));
+    }
+}
+
+void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
+    painter.setTransform(toDest);
+    for (const Item& item : items_) {
+        if (item.fill) painter.fillPath(item.path, *item.fill);
+        if (item.pen) painter.strokePath(item.path, *item.pen);
+    }
+}
+
+const CachedPaths& CachedPathsOf(const Image& image) {
+    if (const auto* cached = dynamic_cast<const CachedPaths*>(image.GetDrawCache())) return *cached;
+    auto built = std::make_shared<const CachedPaths>(*image.GetCompactPicture());
+    image.AttachDrawCache(built);
+    return *built;
+}
+
+}  // namespace platform::gfx

@@ -1,0 +1,39 @@
+#pragma once
+// A compact picture's shapes as QPainterPaths with their brushes and pens,
+// built at the picture's first draw and kept with its image, so that later
+// draws only fill and stroke.
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPen>
+
+#include <optional>
+#include <vector>
+
+#include "platform/gfx/image.h"
+
+class QPainter;
+class QTransform;
+
+namespace platform::gfx {
+
+class CachedPaths : public DrawCache {
+public:
+    explicit CachedPaths(const CompactPicture& picture);
+    // Draws every shape mapped by `toDest`, as QPainterCanvas draws it.
+    void Draw(QPainter& painter, const QTransform& toDest) const;
+
+private:
+    struct Item {
+        QPainterPath path;
+        std::optional<QColor> fill;
+        std::optional<QPen> pen;
+    };
+    std::vector<Item> items_;
+};
+
+// The image's cached paths, built and attached at the first call; the image
+// must have a compact picture.
+const CachedPaths& CachedPathsOf(const Image& image);
+
+}  // namespace platform::gfx

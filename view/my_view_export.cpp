@@ -1,0 +1,144 @@
+// The six export commands: the toolbar exports write the selected letters
+// inside the selection box into the export folder under a name from the
+// time, then open the folder; the menu exports write every letter that is
+// not deleted to a file chosen in a save dialog. A failure is told and
+// leaves no file behind; the folder opens only after a written export.
+
+#include <ctime>
+
+#include "document/my_doc.h"
+#include "export/export_file.h"
+#include "export/image_export.h"
+#include "export/svg_document.h"
+#include "platform/base/file_io.h"
+#include "platform/base/paths.h"
+#include "platform/base/profile.h"
+#include "platform/base/ui_services.h"
+#include "resources/settings_names.h"
+#include "view/my_view.h"
+
+namespace {
+
+using exporter::FileFormat;
+using exporter::LetterChoice;
+
+constexpr const char* kExportFolder = "C:\\KelvashaExport\\";
+constexpr int kDefaultExportQuality = 400;
+constexpr const char* kInitialSaveName = "DuveZeririv";
+constexpr const char* kNoLetters = "There are no letters to export.";
+
+// Shows the busy cursor for as long as it lives.
+class BusyCursor {
+public:
+    explicit BusyCursor(ViewServices& services) : services_(services) { services_.SetBusy(true); }
+    ~BusyCursor() { services_.SetBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    ViewServices& services_;
+};
+
+platform::SaveDialogRequest SaveRequestFor(FileFormat format) {
+    const std::string extension = exporter::ExtensionOf(format);
+    return {.title = {}, .filterText = "PhotoShop (*." + extension + ")", .pattern = "*." + extension,
+            .initialName = kInitialSaveName, .defaultSuffix = extension};
+}
+
+std::tm LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+exporter::ExportBox ToExportBox(const LogicalBox& box) { return {box.left, box.top, box.right, box.bottom}; }
+
+}  // namespace
+
+void CMyView::ExportSelectionPng() { ExportSelection(FileFormat::Png); }
+void CMyView::ExportSelectionEmf() { ExportSelection(FileFormat::Emf); }
+void CMyView::ExportSelectionSvg() { ExportSelection(FileFormat::Svg); }
+void CMyView::OnExportPng() { ExportComposition(FileFormat::Png); }
+void CMyView::OnExportEmf() { ExportComposition(FileFormat::Emf); }
+void CMyView::OnExportSvg() { ExportComposition(FileFormat::Svg); }
+
+void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_selection.Exists()); }
+
+void CMyView::ExportSelection(FileFormat format) {
+    if (!m_selection.Exists()) return;
+    const std::filesystem::path folder = platform::MapWindowsPath(kExportFolder);
+    const exporter::WrittenExport written = WriteSelectionExport(format, folder);
+    if (!written.error.empty()) return ReportExportError(written.error);
+    if (!services_.OpenFolder(folder))
+        ReportExportError("The export was saved as " + written.path.string() + ", but its folder could not be opened.");
+}
+
+// Renders, makes the folder and writes under the busy cursor; the name takes
+// the time after the rendering.
+exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const std::filesystem::path& folder) {
+    BusyCursor busy(services_);
+    const exporter::ExportedFile file =
+        RenderExport(format, LetterChoice::Selected, ToExportBox(m_selection.m_selBoxLogical));
+    if (!file.ok()) return {{}, file.error};
+    if (auto error = exporter::MakeExportFolder(folder)) return {{}, *error};
+    return exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()), exporter::ExtensionOf(format),
+                                        file.bytes);
+}
+
+void CMyView::ExportComposition(FileFormat format) {
+    if (format != FileFormat::Svg && m_words.empty()) return;
+    const std::optional<std::filesystem::path> path = AskExportPath(format);
+    if (!path) return;
+    exporter::ExportBox box;
+    if (format != FileFormat::Svg) {
+        const auto whole = exporter::WholeCompositionBox(m_words);
+        if (!whole) return ReportExportError(kNoLetters);
+        box = *whole;
+    }
+    std::optional<std::string> error;
+    {
+        BusyCursor busy(services_);
+        const exporter::ExportedFile file = RenderExport(format, LetterChoice::Undeleted, box);
+        error = file.ok() ? platform::WriteFileAtomically(*path, file.bytes) : file.error;
+    }
+    if (error) ReportExportError(*error);
+}
+
+// The dialog's path with the format's extension added to a name typed
+// without one; a name so completed that exists is replaced only when the
+// user agrees.
+std::optional<std::filesystem::path> CMyView::AskExportPath(FileFormat format) {
+    platform::UiServices* ui = GetDocument().GetUiServices();
+    if (!ui) return std::nullopt;
+    const auto chosen = ui->AskSavePath(SaveRequestFor(format));
+    if (!chosen || chosen->empty()) return std::nullopt;
+    std::filesystem::path path(*chosen);
+    if (path.has_extension()) return path;
+    path += std::string(".") + exporter::ExtensionOf(format);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) &&
+        ui->AskYesNo(path.string() + " already exists.\nDo you want to replace it?") != platform::Answer::Yes)
+        return std::nullopt;
+    return path;
+}
+
+exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice choice,
+                                             const exporter::ExportBox& box) const {
+    const GlyphSet& glyphs = services_.Glyphs();
+    if (format == FileFormat::Svg) {
+        const std::string svg = exporter::BuildSvgDocument(m_words, choice, PageSize(), glyphs);
+        return {{svg.begin(), svg.end()}, {}};
+    }
+    const int quality =
+        services_.GetProfile().GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
+    const exporter::ImageRequest request{choice, box, quality};
+    if (format == FileFormat::Emf) return exporter::ExportEmf(m_words, request, glyphs);
+    const auto target =
+        choice == LetterChoice::Selected ? exporter::ImageTarget::SelectionPng : exporter::ImageTarget::CompositionPng;
+    return exporter::ExportPng(m_words, request, target, glyphs);
+}
+
+void CMyView::ReportExportError(const std::string& text) const {
+    if (platform::UiServices* ui = GetDocument().GetUiServices()) ui->ShowError(text);
+}
