@@ -49,6 +49,11 @@ std::optional<EnteredText> FrameViewServices::AskForText(const TextRequest& requ
     return EnteredText{dialog.GetEnteredText(), dialog.ChosenPenNumber()};
 }
 
+WordList& FrameViewServices::WordClipboard() {
+    CMainFrame* frame = app_.MainFrame();
+    return frame ? frame->m_wordClipboard : noFrameClipboard_;
+}
+
 void FrameViewServices::SetBusy(bool busy) {
     if (busy)
         waitCursor_.emplace();

@@ -1,7 +1,7 @@
 #pragma once
 // What the canvas views get from the application: the main frame's glyph
-// catalogue and letter-size combo, the text-entry dialog, the settings, the
-// wait cursor and the desktop's file manager.
+// catalogue, letter-size combo and word clipboard, the text-entry dialog, the
+// settings, the wait cursor and the desktop's file manager.
 
 #include <optional>
 
@@ -21,10 +21,12 @@ public:
     const shaper::LetterSizeSelector* FindLetterSizeCombo() override;
     void SelectLetterSizeItem(int item) override;
     std::optional<EnteredText> AskForText(const TextRequest& request) override;
+    WordList& WordClipboard() override;
     void SetBusy(bool busy) override;
     bool OpenFolder(const std::filesystem::path& folder) override;
 
 private:
     CMyApp& app_;
+    WordList noFrameClipboard_;  // stands in while there is no main frame
     std::optional<platform::WaitCursor> waitCursor_;
 };

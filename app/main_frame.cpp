@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "app/canvas_cursors.h"
 #include "app/command_icons.h"
 #include "app/letter_size_combo.h"
 #include "app/my_app.h"
+#include "app/symbol_tool_icons.h"
 #include "glyphs/glyph_catalogue.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
@@ -15,6 +17,7 @@
 #include "resources/settings_names.h"
 #include "resources/strings.h"
 #include "resources/toolbars.h"
+#include "view/symbol_tools.h"
 
 namespace {
 
@@ -63,6 +66,8 @@ int CMainFrame::OnCreate() {
     LoadUserToolBars();
     RestoreBarsState();
     m_catalogue->LoadOnCreate(platform::MetaFilesFolder());
+    ShowSymbolGlyphs();
+    canvasCursors_ = DrawCanvasCursors();
     m_canvasSize.Read(TheApp().GetProfile());
     return 0;
 }
@@ -81,7 +86,31 @@ LetterSizeCombo* CMainFrame::NewLetterSizeCombo(bool copy, QObject* parent) {
     return combo;
 }
 
-QIcon CMainFrame::CommandIcon(int id) const { return ::CommandIcon(id); }
+// A symbol tool shows its glyph once the glyphs are loaded, and its number
+// while its glyph has no image.
+QIcon CMainFrame::CommandIcon(int id) const {
+    const int tool = SymbolToolIndex(id);
+    const res::ToolbarResource bar = res::LoadToolbar(tool < 0 ? IDR_STANDARD_TOOLBAR : IDR_SYMBOL_TOOLBAR);
+    const QSize size(bar.imageWidth, bar.imageHeight);
+    if (tool >= 0) {
+        QIcon glyph = SymbolToolIcon(*m_catalogue, SymbolTools()[tool].glyphKey, size);
+        if (!glyph.isNull()) return glyph;
+    }
+    return ::CommandIcon(id);
+}
+
+void CMainFrame::ShowSymbolGlyphs() {
+    for (const SymbolTool& tool : SymbolTools()) {
+        const QIcon icon = CommandIcon(tool.command);
+        for (QAction* action : Actions().ActionsOf(tool.command)) action->setIcon(icon);
+    }
+}
+
+std::optional<QCursor> CMainFrame::ViewCursor(int id) const {
+    const auto found = canvasCursors_.find(id);
+    if (found == canvasCursors_.end()) return std::nullopt;
+    return found->second;
+}
 
 void CMainFrame::AddCustomizeButton(platform::ToolBar& toolBar) {
     toolBar.EnableCustomizeButton(ID_VIEW_CUSTOMIZE, LoadQString(IDS_TOOLBAR_CUSTOMIZE));

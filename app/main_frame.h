@@ -4,6 +4,7 @@
 // documents share (the glyph catalogue and the word clipboard).
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,7 @@ protected:
     int OnCreate() override;
     void OnToolbarReset(platform::ToolBar& toolBar) override;
     QIcon CommandIcon(int id) const override;
+    std::optional<QCursor> ViewCursor(int id) const override;
 
 private:
     CMyApp& TheApp() const;
@@ -83,8 +85,11 @@ private:
     void LoadUserToolBars();
     void RestoreBarsState();
     void OnUpdateViewCheck(platform::CmdUI& cmdUI, bool checked) const;
+    // Gives the symbol tools' buttons the pictures of their glyphs.
+    void ShowSymbolGlyphs();
 
     std::unique_ptr<GlyphCatalogue> m_catalogue;
     CanvasSizeMemory m_canvasSize;
+    std::map<int, QCursor> canvasCursors_;
     OfficeStyle officeStyle_ = OfficeStyle::Blue;
 };

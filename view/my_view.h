@@ -26,6 +26,7 @@
 #include "view/panning.h"
 #include "view/resize_drag.h"
 #include "view/selection_box.h"
+#include "view/symbol_tools.h"
 #include "view/view_services.h"
 #include "view/zoom_view.h"
 
@@ -40,7 +41,6 @@ struct Pen;
 }
 
 inline constexpr const char* kViewTitle = "MyKelvasha";
-inline constexpr int kSymbolToolCount = 30;
 
 class CMyView : public CZoomView {
 public:
@@ -64,6 +64,9 @@ public:
     void OnCaptureChanged() override;
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
+    void OnKeyDown(int key, int repeat) override;
+    // The keyboard's request for the Edit menu.
+    void OnContextMenu(Point screen) override;
 
     // The modes the frame's commands switch.
     bool IsTypeMode() const { return m_typeMode != 0; }
@@ -97,6 +100,32 @@ public:
     void OnUpdateFileSave(platform::CmdUI& cmdUI) const;
     void OnUpdateAlwaysEnabled(platform::CmdUI& cmdUI) const;
 
+    // The word clipboard, shared by all documents.
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const;
+    void OnUpdateEditPaste(platform::CmdUI& cmdUI) const;
+
+    // Retypes the selected letters in the text dialog.
+    void OnEditWord();
+
+    // Commands on the selected letters.
+    void OnSelectAll();
+    void OnDeselectAll();
+    void OnUpdateSelectAll(platform::CmdUI& cmdUI) const;
+    void OnLockLetters();
+    void OnUnlockLetters();
+    void OnUpdateUnlockLetters(platform::CmdUI& cmdUI) const;
+    void OnDeleteLetters();
+
+    // The symbol tools: a tool's command arms it, or disarms it when armed.
+    void OnSymbolTool(int command);
+    void OnUpdateSymbolTool(platform::CmdUI& cmdUI, int command) const;
+    // Places the armed tool's symbol centred on a logical point, as one edit;
+    // false when no tool is armed.
+    bool PlaceArmedSymbol(Point logical);
+
     // Image export: the toolbar's of the selection, the menu's of everything.
     void ExportSelectionPng();
     void ExportSelectionEmf();
@@ -104,7 +133,6 @@ public:
     void OnExportPng();
     void OnExportEmf();
     void OnExportSvg();
-    void OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const;
     void OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const;
 
     // Clears the selection of every letter and mark and repaints where they were.
@@ -156,6 +184,7 @@ public:
 private:
     void LoadCursors();
     void ConnectMessageMap();
+    void ConnectSymbolTools();
 
     // Drawing.
     void SizeCanvas();
@@ -175,8 +204,32 @@ private:
     void ChangeLetter(const Letters& letter, bool stretch);
     void StepMark(Letters& owner);
 
-    // The typing request.
+    // The symbol tools: the armed tool's index or -1; disarming all of them
+    // sets the cursor at once and says whether one was armed.
+    int ArmedSymbolTool() const;
     bool DisarmSymbolTools();
+
+    // The word clipboard: fills it with copies of the selected visible
+    // letters, a cut deleting them first; the number of letters taken.
+    size_t FillClipboard(bool cut);
+
+    // The middle of the client area, in screen pixels.
+    Point ViewCenterOnScreen() const;
+    // Lays the text of Edit Word out in place of the retyped letters.
+    void Retype(const EnteredText& entered);
+
+    // Key and letter commands.
+    // Nudges by an arrow key, by the fine step when `fine`.
+    void Nudge(int key, bool fine);
+    void OnDeleteKey();
+    // Clears the selection box, the mark selected alone and resize mode.
+    void ClearSelectionModes();
+    // Some letter that the selection box holds is selected.
+    bool HasSelectedLetter() const;
+
+    // The typing request.
+    // The pen of the dialog's chosen entry; null for a pen not installed.
+    static const shaper::Pen* ChosenPen(const EnteredText& entered);
     void RequestText(Point screen);
     void LayOutText(const EnteredText& entered);
 

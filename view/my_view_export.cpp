@@ -63,7 +63,6 @@ void CMyView::OnExportPng() { ExportComposition(FileFormat::Png); }
 void CMyView::OnExportEmf() { ExportComposition(FileFormat::Emf); }
 void CMyView::OnExportSvg() { ExportComposition(FileFormat::Svg); }
 
-void CMyView::OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_selection.Exists()); }
 void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_selection.Exists()); }
 
 void CMyView::ExportSelection(FileFormat format) {

@@ -1,6 +1,7 @@
 // The canvas view's commands: each entry's id range, handler and update
-// handler. The entries without handlers name, in their comments, the
-// handlers that the view does not have yet; their commands stay disabled.
+// handler, and the symbol tools from their own table. The entries without
+// handlers name, in their comments, the handlers that the view does not have
+// yet; their commands stay disabled.
 
 #include "platform/base/ui_services.h"
 #include "resources/command_ids.h"
@@ -22,24 +23,21 @@ struct ViewCommand {
 constexpr ViewCommand kMessageMap[] = {
     {ID_RESIZE_SELECTED_WORDS, ID_RESIZE_SELECTED_WORDS, &CMyView::OnResizeSelectedWords,
      &CMyView::OnUpdateResizeSelectedWords},
-    {ID_EDIT_CUT, ID_EDIT_CUT, nullptr, nullptr},                            // OnEditCut, OnUpdateNeedsSelection
-    {ID_EDIT_COPY, ID_EDIT_COPY, nullptr, nullptr},                          // OnEditCopy, OnUpdateNeedsSelection
-    {ID_EDIT_PASTE, ID_EDIT_PASTE, nullptr, nullptr},                        // OnEditPaste, OnUpdateEditPaste
+    {ID_EDIT_CUT, ID_EDIT_CUT, &CMyView::OnEditCut, &CMyView::OnUpdateNeedsSelection},
+    {ID_EDIT_COPY, ID_EDIT_COPY, &CMyView::OnEditCopy, &CMyView::OnUpdateNeedsSelection},
+    {ID_EDIT_PASTE, ID_EDIT_PASTE, &CMyView::OnEditPaste, &CMyView::OnUpdateEditPaste},
     {ID_UNDO, ID_UNDO, &CMyView::OnEditUndo, &CMyView::OnUpdateEditUndo},
     {ID_REDO, ID_REDO, &CMyView::OnEditRedo, &CMyView::OnUpdateEditRedo},
     {ID_FILE_SAVE, ID_FILE_SAVE, nullptr, &CMyView::OnUpdateFileSave},  // the document saves
     {ID_LETTER_SIZE, ID_LETTER_SIZE, nullptr, &CMyView::OnUpdateAlwaysEnabled},
-    {ID_SYMBOL_1, ID_SYMBOL_19, nullptr, nullptr},             // OnSymbolTool, OnUpdateSymbolTool
-    {ID_SYMBOL_20, ID_SYMBOL_21, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
-    {ID_SYMBOL_22, ID_SYMBOL_30, nullptr, nullptr},            // OnSymbolTool, OnUpdateSymbolTool
-    {ID_EDIT_WORD, ID_EDIT_WORD, nullptr, nullptr},            // OnEditWord, OnUpdateNeedsSelection
+    {ID_EDIT_WORD, ID_EDIT_WORD, &CMyView::OnEditWord, &CMyView::OnUpdateNeedsSelection},
     {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, &CMyView::OnChangeLetters, &CMyView::OnUpdateChangeLetters},
     {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, &CMyView::OnShowChangeables, &CMyView::OnUpdateShowChangeables},
-    {ID_LOCK_LETTERS, ID_LOCK_LETTERS, nullptr, nullptr},          // OnLockLetters, OnUpdateNeedsSelection
-    {ID_UNLOCK_LETTERS, ID_UNLOCK_LETTERS, nullptr, nullptr},      // OnUnlockLetters, OnUpdateUnlockLetters
-    {ID_DELETE_LETTERS, ID_DELETE_LETTERS, nullptr, nullptr},      // OnDeleteLetters, OnUpdateNeedsSelection
-    {ID_SELECT_ALL, ID_SELECT_ALL, nullptr, nullptr},              // OnSelectAll, OnUpdateSelectAll
-    {ID_DESELECT_ALL, ID_DESELECT_ALL, nullptr, nullptr},          // OnDeselectAll, OnUpdateSelectAll
+    {ID_LOCK_LETTERS, ID_LOCK_LETTERS, &CMyView::OnLockLetters, &CMyView::OnUpdateNeedsSelection},
+    {ID_UNLOCK_LETTERS, ID_UNLOCK_LETTERS, &CMyView::OnUnlockLetters, &CMyView::OnUpdateUnlockLetters},
+    {ID_DELETE_LETTERS, ID_DELETE_LETTERS, &CMyView::OnDeleteLetters, &CMyView::OnUpdateNeedsSelection},
+    {ID_SELECT_ALL, ID_SELECT_ALL, &CMyView::OnSelectAll, &CMyView::OnUpdateSelectAll},
+    {ID_DESELECT_ALL, ID_DESELECT_ALL, &CMyView::OnDeselectAll, &CMyView::OnUpdateSelectAll},
     {ID_GUIDE_MODE, ID_GUIDE_MODE, &CMyView::OnGuideMode, &CMyView::OnUpdateGuideMode},
     {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, &CMyView::ExportSelectionEmf, &CMyView::OnUpdateNeedsSelection},
     {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, &CMyView::ExportSelectionPng,
@@ -60,4 +58,5 @@ void CMyView::ConnectMessageMap() {
             OnUpdateRange(entry.first, entry.last,
                           [this, update = entry.update](platform::CmdUI& cmdUI, int) { (this->*update)(cmdUI); });
     }
+    ConnectSymbolTools();
 }

@@ -24,7 +24,7 @@ void CMyView::OnLButtonDown(uint32_t flags, Point point) {
     }
     if (m_zoomMode != kNoZoomTool) return;
     m_lastClickPoint = m_pressPoint = ClickToLogical(point);
-    // An armed symbol tool places its symbol here, before resize mode.
+    if (PlaceArmedSymbol(m_lastClickPoint)) return;
     RefreshSelectionDevice();
     if (m_resizeMode) {
         PressInResizeMode(point);

@@ -26,32 +26,6 @@ void CMyView::OnRButtonUp(uint32_t, Point point) {
     m_rightClickHandled = 0;
 }
 
-bool CMyView::DisarmSymbolTools() {
-    bool armed = false;
-    for (uint8_t tool : m_symbolTools) armed = armed || tool;
-    if (!armed) return false;
-    m_symbolTools.fill(0);
-    OnSetCursor();
-    return true;
-}
-
-void CMyView::OnSetCursor() {
-    if (!GetWindow()) return;
-    int cursor = m_defaultCursor;
-    if (m_zoomMode == kZoomInTool) {
-        cursor = m_zoomInCursor;
-    } else if (m_zoomMode == kZoomOutTool) {
-        cursor = m_zoomOutCursor;
-    } else {
-        for (size_t tool = 0; tool < m_symbolTools.size(); ++tool)
-            if (m_symbolTools[tool]) {
-                cursor = m_symbolCursors[tool];
-                break;
-            }
-    }
-    GetWindow()->SetCursor(cursor);
-}
-
 void CMyView::RequestText(Point screen) {
     const std::string lastText = services_.GetProfile().GetProfileString(res::kLastTextSection, res::kLastTextEntry);
     const std::optional<EnteredText> entered = services_.AskForText({screen, platform::ToUtf16(lastText)});
@@ -63,10 +37,14 @@ void CMyView::RequestText(Point screen) {
 // pen "01".
 void CMyView::LayOutText(const EnteredText& entered) {
     platform::Profile& profile = services_.GetProfile();
-    const shaper::Pen* pen = entered.penNumber ? shaper::FindPen(*entered.penNumber) : nullptr;
+    const shaper::Pen* pen = ChosenPen(entered);
     if (pen) profile.WriteProfileInt(res::kPenNumberSection, res::kPenNumberEntry, pen->number);
     ShapeText(pen ? *pen : shaper::Pen01(), entered.text);
     profile.WriteProfileString(res::kLastTextSection, res::kLastTextEntry, platform::ToUtf8(entered.text));
+}
+
+const shaper::Pen* CMyView::ChosenPen(const EnteredText& entered) {
+    return entered.penNumber ? shaper::FindPen(*entered.penNumber) : nullptr;
 }
 
 // A view that is not set up yet keeps no new piece.

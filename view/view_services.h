@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "document/word.h"
 #include "platform/base/geometry.h"
 
 class GlyphSet;
@@ -47,6 +48,8 @@ public:
     virtual void SelectLetterSizeItem(int item) = 0;
     // Runs the text-entry dialog; nothing unless it ends with OK.
     virtual std::optional<EnteredText> AskForText(const TextRequest& request) = 0;
+    // The pieces last cut or copied, shared by all views.
+    virtual WordList& WordClipboard() = 0;
     // Shows the busy cursor, or the normal one again.
     virtual void SetBusy(bool busy) = 0;
     // Opens the folder in the desktop's file manager; false when it could not.

@@ -109,8 +109,10 @@ void MdiFrameWnd::AddChild(MdiChildWnd* child) {
     children_.push_back(child);
     if (Document* document = child->GetActiveDocument()) document->SetTitleSink([this] { UpdateTitle(); });
     connect(child, &QObject::destroyed, this, [this, child] { OnChildGone(child); });
-    if (ViewWidget* window = child->GetViewWidget())
+    if (ViewWidget* window = child->GetViewWidget()) {
         window->SetPopupShower([this](int menuId, QPoint screen) { ShowPopupMenu(menuId, screen); });
+        window->SetCursorSource([this](int cursorId) { return ViewCursor(cursorId); });
+    }
     mdiArea_->addSubWindow(child);
     child->showMaximized();
     OnWindowsChanged();
@@ -155,10 +157,11 @@ void MdiFrameWnd::OnWindowsChanged() {
     UpdateCommandUI();
 }
 
+// A star marks an active document that has changes to save.
 void MdiFrameWnd::UpdateTitle() {
     QString title = QString::fromUtf8(res::LoadString(IDS_MAIN_TITLE));
     if (Document* document = GetActiveDocument())
-        title += " - " + QString::fromStdString(document->GetTitle());
+        title += " - " + QString::fromStdString(document->GetTitle()) + (document->IsModified() ? "*" : "");
     setWindowTitle(title);
 }
 
@@ -195,7 +198,9 @@ std::vector<CommandTarget*> MdiFrameWnd::CommandChain() const {
 
 bool MdiFrameWnd::ExecuteCommand(int id) {
     bool ran = RouteCommand(CommandChain(), id);
-    // The handler may have changed any state, or closed a window.
+    // The handler may have changed any state, or closed a window; the title
+    // shows a save or an edit at once.
+    UpdateTitle();
     ScheduleIdleUpdate();
     return ran;
 }
@@ -203,6 +208,7 @@ bool MdiFrameWnd::ExecuteCommand(int id) {
 bool MdiFrameWnd::IsCommandEnabled(int id) const { return platform::IsCommandEnabled(CommandChain(), id); }
 
 void MdiFrameWnd::UpdateCommandUI() {
+    UpdateTitle();
     auto chain = CommandChain();
     for (int id : actions_.Ids())
         for (QAction* action : actions_.ActionsOf(id)) {

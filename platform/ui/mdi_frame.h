@@ -5,8 +5,10 @@
 // accelerators, toolbars, and the command route. The frame tracks the active
 // document window itself, since Qt reports none while a dialog is open.
 
+#include <QCursor>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/command_target.h"
@@ -69,6 +71,8 @@ protected:
     // Called whenever a toolbar is loaded from its resource or reset to it.
     virtual void OnToolbarReset(ToolBar&) {}
     virtual QIcon CommandIcon(int) const { return {}; }
+    // The cursor of a view's cursor id; none gives the views the platform's.
+    virtual std::optional<QCursor> ViewCursor(int) const { return std::nullopt; }
     // Called when the frame closes, to keep the bars' layout for the next start.
     virtual void SaveBarsState() {}
 

@@ -174,8 +174,9 @@ bool ViewWidget::IsKeyDown(int virtualKey) const {
 }
 
 void ViewWidget::SetCursor(int cursorId) {
-    // The program has no cursor images of its own: every id but the arrow shows a cross.
-    viewport()->setCursor(cursorId == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
+    // Without a cursor of the program's own every id but the arrow shows a cross.
+    const std::optional<QCursor> own = cursors_ ? cursors_(cursorId) : std::nullopt;
+    viewport()->setCursor(own ? *own : QCursor(cursorId == 0 ? Qt::ArrowCursor : Qt::CrossCursor));
 }
 
 Point ViewWidget::ClientToScreen(Point client) const {

@@ -8,6 +8,7 @@
 // (inverting pens included), and every paint event shows it.
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QImage>
 #include <functional>
 #include <optional>
@@ -19,11 +20,13 @@ namespace platform {
 class ViewWidget : public QAbstractScrollArea, public ViewWindow {
 public:
     using PopupShower = std::function<void(int menuId, QPoint screen)>;
+    using CursorSource = std::function<std::optional<QCursor>(int cursorId)>;
 
     ViewWidget(View& view, QWidget* parent);
     ~ViewWidget() override;
 
     void SetPopupShower(PopupShower shower) { popups_ = std::move(shower); }
+    void SetCursorSource(CursorSource source) { cursors_ = std::move(source); }
     // The client area as last shown or drawn.
     const QImage& BackingImage() const { return backing_; }
 
@@ -66,6 +69,7 @@ private:
 
     View& view_;
     PopupShower popups_;
+    CursorSource cursors_;
     QImage backing_;
     bool redrawPending_ = true;
     bool painting_ = false;

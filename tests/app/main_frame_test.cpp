@@ -51,6 +51,15 @@ TEST_F(MainFrame, SymbolToolbarHoldsThirtyLockedButtonsAtTheBottom) {
     EXPECT_EQ(Frame().toolBarArea(&symbols), Qt::BottomToolBarArea);
 }
 
+TEST_F(MainFrame, TheTitleMarksADocumentWithChangesToSave) {
+    StartWithDocument();
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1");
+    ActiveView(Frame()).PushUndoSnapshot();
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1*");
+}
+
 TEST_F(MainFrame, LetterSizeComboSelectionIsSharedByEveryCopy) {
     ASSERT_TRUE(Start());
     LetterSizeCombo* combo = Frame().FindLetterSizeCombo();

@@ -79,7 +79,7 @@ TEST_F(Lifecycle, CommandsOfTheViewFollowItsState) {
         EXPECT_TRUE(view->FindUpdateHandler(id)) << id;
     }
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_WORD, ID_SYMBOL_1, ID_SYMBOL_30, ID_SELECT_ALL})
-        EXPECT_FALSE(view->FindHandler(id)) << id << " has no handler in the view yet";
+        EXPECT_TRUE(view->FindHandler(id)) << id;
 }
 
 }  // namespace

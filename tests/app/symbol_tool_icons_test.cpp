@@ -1,0 +1,45 @@
+#include "app/symbol_tool_icons.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+
+#include "glyphs/glyph_set.h"
+#include "platform/gfx/emf/writer.h"
+#include "platform/gfx/image.h"
+
+namespace {
+
+constexpr int kSymbol1 = 1650;  // stored 580 by 546 units
+constexpr int kSymbol2 = 1661;
+
+// One glyph: symbol1, a filled square.
+class OneGlyph : public GlyphSet {
+public:
+    OneGlyph() {
+        platform::gfx::emf::Writer writer;
+        writer.SelectObject(platform::gfx::emf::kStockBlackBrush);
+        writer.Rectangle({0, 0, 100, 100});
+        square = platform::gfx::Image::FromBytes(writer.Finish(), "square");
+    }
+    const platform::gfx::Image* GetGlyphImage(int key) const override { return key == kSymbol1 ? &square : nullptr; }
+    const std::string* GetGlyphName(int) const override { return nullptr; }
+    const std::string& PathText() const override { return pathText; }
+
+    platform::gfx::Image square;
+    std::string pathText;
+};
+
+TEST(SymbolToolIcon, DrawsTheGlyphWholeInTheMiddleOfTheButton) {
+    const OneGlyph glyphs;
+    const QIcon icon = SymbolToolIcon(glyphs, kSymbol1, QSize(30, 24));
+    ASSERT_FALSE(icon.isNull());
+    const QImage picture = icon.pixmap(QSize(30, 24)).toImage();
+    ASSERT_EQ(picture.size(), QSize(30, 24));
+    EXPECT_GT(qAlpha(picture.pixel(15, 12)), 0) << "the glyph covers the middle";
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "the margin stays clear";
+    EXPECT_EQ(qAlpha(picture.pixel(2, 12)), 0) << "a 580 by 546 glyph is 21 by 20 pixels: clear at its sides";
+    EXPECT_GT(qAlpha(picture.pixel(15, 3)), 0) << "and it fills the height";
+    EXPECT_TRUE(SymbolToolIcon(glyphs, kSymbol2, QSize(30, 24)).isNull()) << "a glyph without an image";
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "shaper/char_class.h"
+#include "shaper/pens.h"
+#include "tests/view/view_commands.h"
+#include "tests/view/view_fixture.h"
+#include "view/letter_text.h"
+
+namespace {
+
+using platform::Point;
+
+const std::optional<int> kPen01 = shaper::kPen01Number;
+const std::optional<int> kPen10 = shaper::kPen10Number;
+
+TEST(LetterToString, GivesTheCharacterOfEveryCodeTheShaperLaysOut) {
+    struct Case {
+        int32_t code;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {0x0622, u"آ"}, {0x063A, u"غ"}, {0x0641, u"ف"}, {0x0648, u"و"}, {0x064A, u"ي"}, {0x067E, u"پ"},
+        {0x0686, u"چ"}, {0x0698, u"ژ"}, {0x06A9, u"ک"}, {0x06AF, u"گ"}, {0x0649, u"ی"}, {0x06CC, u"ی"},
+        {'7', u"7"},    {0x0665, u"٥"}, {0x06F5, u"۵"}, {'!', u"!"},    {0x060C, u"،"}, {0x061F, u"؟"},
+        {0x0621, u"ء"}, {13, u""},      {111, u""},     {0x0640, u""},  {0x063B, u""},  {0x0649 + 0x100, u""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LetterToString(c.code), c.text) << std::hex << c.code;
+}
+
+TEST(LetterToString, FortyOneLettersBeyondDigitsPunctuationAndHamza) {
+    int letters = 0;
+    for (int32_t code = 0; code <= 0xFFFF; ++code)
+        if (!shaper::IsDigitOrPunctuation(code) && code != 0x0621 && !LetterToString(code).empty()) ++letters;
+    EXPECT_EQ(letters, 41);
+    EXPECT_EQ(WordEndCodes().size(), 30u);
+    for (int code : WordEndCodes()) EXPECT_TRUE(shaper::IsDualJoining(code)) << std::hex << code;
+}
+
+TEST(RetypedText, AFinalOrIsolatedLetterThatJoinsBothWaysEndsAWord) {
+    struct Case {
+        int32_t code;
+        int32_t position;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {0x0628, 3, u"ب "}, {0x0628, 4, u"ب "}, {0x0628, 2, u"ب"}, {0x0628, 1, u"ب"}, {0x0627, 3, u"ا"},
+        {0x0627, 4, u"ا"},  {0x0649, 4, u"ی "}, {0x06CC, 3, u"ی "}, {0x06F1, 4, u"۱"}, {111, 4, u""},
+    };
+    for (const Case& c : cases) {
+        Letters letter;
+        letter.m_code = c.code;
+        letter.m_positionCode = c.position;
+        EXPECT_EQ(RetypedText(letter), c.text) << std::hex << c.code << " at " << c.position;
+    }
+}
+
+class EditWord : public ViewTest {
+protected:
+    void SetUp() override {
+        Start();
+        view->ShapeText(shaper::Pen01(), u"سلام ۲");
+        view->m_symbolTools[0] = 1;
+        view->PlaceArmedSymbol({700, 300});
+        view->m_symbolTools[0] = 0;
+        symbolKey = view->m_words.back()->m_letters[0]->m_glyphKey;
+        for (const auto& word : view->m_words)
+            for (const auto& letter : word->m_letters) letter->m_selected = true;
+        view->m_selection.m_hasSelBox = 1;
+        before = view->m_words.size();
+        firstJoin = {LetterAt(0, 0).m_x - LetterAt(0, 0).m_metrics.entryDx,
+                     LetterAt(0, 0).m_y - LetterAt(0, 0).m_metrics.entryDy};
+    }
+
+    size_t Visible() const {
+        size_t count = 0;
+        for (const auto& word : view->m_words)
+            for (const auto& letter : word->m_letters) count += letter->m_deleted ? 0 : 1;
+        return count;
+    }
+
+    int32_t symbolKey = 0;
+    size_t before = 0;
+    std::pair<float, float> firstJoin;
+};
+
+TEST_F(EditWord, TheDialogShowsTheSelectedTextOverTheView) {
+    ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0].text, u"سلام ۲") << "the digit is kept, the symbol has no text";
+    EXPECT_EQ(services.requests[0].anchor, (Point{300 + 500, 200 + 350})) << "the middle of the client area";
+}
+
+TEST_F(EditWord, OkLaysTheTextOutFromTheFirstLetterAndKeepsTheSymbol) {
+    services.answers.push_back(EnteredText{u"", kPen01});
+    RunCommand(*view, ID_EDIT_WORD);
+    EXPECT_EQ(view->m_penX, firstJoin.first) << "an empty text leaves the pen where it starts";
+    EXPECT_EQ(view->m_baselineY, firstJoin.second);
+    ASSERT_EQ(Visible(), 1u) << "only the symbol is left";
+    const Letters& symbol = *view->m_words.back()->m_letters[0];
+    EXPECT_EQ(symbol.m_glyphKey, symbolKey);
+    EXPECT_FLOAT_EQ(symbol.m_x + symbol.m_metrics.boxWidth / 2, 700.0f) << "the symbol stays in place";
+    EXPECT_EQ(LetterAt(0, 0).m_x, 100000.0f);
+    EXPECT_EQ(LetterAt(0, 0).m_markX, 100000.0f);
+    EXPECT_FALSE(view->m_selection.m_hasSelBox);
+    view->OnEditUndo();
+    EXPECT_EQ(Visible(), 6u) << "one Undo brings the letters back";
+}
+
+TEST_F(EditWord, OkAppendsTheNewTextAsNewPieces) {
+    services.answers.push_back(EnteredText{u"باب", kPen01});
+    RunCommand(*view, ID_EDIT_WORD);
+    ASSERT_EQ(view->m_words.size(), before + 2) << "beh-alef, then beh";
+    const Word& retyped = *view->m_words[before];
+    ASSERT_EQ(retyped.m_letters.size(), 2u);
+    EXPECT_EQ(retyped.m_letters[0]->m_code, 0x0628);
+    EXPECT_EQ(retyped.m_letters[0]->m_wordIndex, static_cast<int32_t>(before));
+    for (const auto& word : view->m_words)
+        for (const auto& letter : word->m_letters) EXPECT_FALSE(letter->m_selected);
+}
+
+TEST_F(EditWord, CancelChangesNoLetterButClearsTheSelection) {
+    RunCommand(*view, ID_EDIT_WORD);
+    EXPECT_EQ(Visible(), 6u);
+    EXPECT_EQ(view->m_words.size(), before);
+    EXPECT_FALSE(view->m_selection.m_hasSelBox);
+    EXPECT_FALSE(LetterAt(0, 0).m_selected);
+}
+
+TEST_F(EditWord, LockedAndDeletedLettersAreNeitherRetypedNorTheStart) {
+    LetterAt(0, 0).m_locked = true;
+    LetterAt(0, 1).m_deleted = true;
+    const Letters& third = LetterAt(0, 2);
+    const std::pair<float, float> thirdJoin{third.m_x - third.m_metrics.entryDx, third.m_y - third.m_metrics.entryDy};
+    services.answers.push_back(EnteredText{u"", kPen01});
+    RunCommand(*view, ID_EDIT_WORD);
+    EXPECT_EQ(services.requests[0].text, u"ام ۲");
+    EXPECT_EQ(view->m_penX, thirdJoin.first);
+    EXPECT_EQ(view->m_baselineY, thirdJoin.second);
+    EXPECT_FALSE(LetterAt(0, 0).m_deleted) << "locked";
+    EXPECT_NE(LetterAt(0, 1).m_x, 100000.0f) << "already deleted: not moved";
+}
+
+TEST_F(EditWord, TheTextIsLaidOutWithTheDialogsPen) {
+    services.answers.push_back(EnteredText{u"باب", kPen10});
+    RunCommand(*view, ID_EDIT_WORD);
+    ASSERT_GT(view->m_words.size(), before);
+    for (size_t w = before; w < view->m_words.size(); ++w)
+        for (const auto& letter : view->m_words[w]->m_letters) EXPECT_EQ(letter->m_penNumber, 9);
+    EXPECT_EQ(Visible(), 1u + 3u) << "the symbol and the new letters";
+}
+
+TEST_F(EditWord, NothingToRetypeOpensAnEmptyDialogAtItsOwnPlace) {
+    for (const auto& word : view->m_words)
+        for (const auto& letter : word->m_letters) letter->m_selected = false;
+    RunCommand(*view, ID_EDIT_WORD);
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0].text, u"");
+    EXPECT_EQ(services.requests[0].anchor, (Point{0, 0}));
+    view->m_selection.m_hasSelBox = 0;
+    EXPECT_FALSE(RunCommand(*view, ID_EDIT_WORD)) << "disabled without a selection box";
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Cut, Copy and Paste through the word clipboard that all documents share,
+// and the Edit menu that the keyboard asks for.
+
+#include "document/word_list_copy.h"
+#include "platform/base/ui_services.h"
+#include "resources/command_ids.h"
+#include "view/my_view.h"
+
+namespace {
+
+// How far pasted letters land right of and below their clipboard copies.
+constexpr float kPasteOffset = 20.0f;
+
+std::unique_ptr<Letters> PastedCopy(const Letters& source, int32_t wordIndex, int32_t indexInWord) {
+    std::unique_ptr<Letters> copy = CopyLetter(source);
+    copy->m_wordIndex = wordIndex;
+    copy->m_indexInWord = indexInWord;
+    copy->m_x += kPasteOffset;
+    copy->m_y += kPasteOffset;
+    copy->m_markX += kPasteOffset;
+    copy->m_markY += kPasteOffset;
+    copy->m_deleted = false;
+    if (copy->m_highlight) copy->m_hasShapeAlternates = false;
+    copy->m_highlight = false;
+    return copy;
+}
+
+}  // namespace
+
+size_t CMyView::FillClipboard(bool cut) {
+    WordList& clipboard = services_.WordClipboard();
+    clipboard.clear();
+    size_t taken = 0;
+    for (const auto& word : m_words) {
+        auto piece = std::make_unique<Word>();
+        for (const auto& letter : word->m_letters) {
+            if (!letter->m_selected || letter->m_deleted) continue;
+            if (cut) {
+                letter->m_deleted = true;
+                letter->m_selected = false;
+                letter->m_markSelected = false;
+            }
+            piece->m_letters.push_back(CopyLetter(*letter));
+        }
+        taken += piece->m_letters.size();
+        if (!piece->m_letters.empty()) clipboard.push_back(std::move(piece));
+    }
+    return taken;
+}
+
+void CMyView::OnEditCut() {
+    if (!m_selection.Exists() || FillClipboard(true) == 0) return;
+    ClearSelectionModes();
+    PushUndoSnapshot();
+    InvalidateView();
+}
+
+void CMyView::OnEditCopy() {
+    if (m_selection.Exists()) FillClipboard(false);
+}
+
+// The pasted letters are numbered by their places in this view's list and
+// selected as their clipboard copies are; the box is of what is selected.
+void CMyView::OnEditPaste() {
+    const WordList& clipboard = services_.WordClipboard();
+    if (clipboard.empty()) return;
+    for (const auto& word : m_words)
+        for (const auto& letter : word->m_letters)
+            if (letter->m_selected && !letter->m_deleted) letter->m_selected = letter->m_markSelected = false;
+    for (const auto& source : clipboard) {
+        const auto wordIndex = static_cast<int32_t>(m_words.size());
+        auto piece = std::make_unique<Word>();
+        for (const auto& letter : source->m_letters)
+            piece->m_letters.push_back(
+                PastedCopy(*letter, wordIndex, static_cast<int32_t>(piece->m_letters.size())));
+        m_words.push_back(std::move(piece));
+    }
+    CalcSelectionBox();
+    m_selection.m_hasSelBox = HasSelectedLetter() ? 1 : 0;
+    m_resizeMode = 0;
+    m_markSelectedAlone = 0;
+    PushUndoSnapshot();
+    InvalidateView();
+}
+
+void CMyView::OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const {
+    cmdUI.SetCheck(false);
+    cmdUI.Enable(m_selection.Exists());
+}
+
+void CMyView::OnUpdateEditPaste(platform::CmdUI& cmdUI) const {
+    cmdUI.SetCheck(false);
+    cmdUI.Enable(!services_.WordClipboard().empty());
+}
+
+// The keyboard gives no point: the menu opens over the middle of the view.
+void CMyView::OnContextMenu(Point) {
+    if (GetWindow()) GetWindow()->ShowContextMenu(IDR_POPUP_EDIT, ViewCenterOnScreen());
+}

@@ -1,0 +1,85 @@
+// The view's keys: the arrows nudge the selection, Delete deletes it (or the
+// current guide line), Ctrl+D clears it.
+
+#include "platform/view/virtual_keys.h"
+#include "view/my_view.h"
+
+namespace {
+
+constexpr float kNudgeStep = 5.0f;
+constexpr float kFineNudgeStep = 1.0f;  // with Ctrl held
+// A guide line deleted by the Delete key moves here, out of view.
+constexpr int32_t kRemovedGuideY = -5000;
+constexpr int kDeselectKey = 'D';
+
+struct NudgeDirection {
+    int key;
+    float dx;
+    float dy;
+};
+
+// key, direction
+constexpr NudgeDirection kNudges[] = {
+    {platform::VK_LEFT, -1.0f, 0.0f},
+    {platform::VK_UP, 0.0f, -1.0f},
+    {platform::VK_RIGHT, 1.0f, 0.0f},
+    {platform::VK_DOWN, 0.0f, 1.0f},
+};
+
+const NudgeDirection* FindNudge(int key) {
+    for (const NudgeDirection& nudge : kNudges)
+        if (nudge.key == key) return &nudge;
+    return nullptr;
+}
+
+}  // namespace
+
+void CMyView::OnKeyDown(int key, int repeat) {
+    const bool ctrl = GetWindow() && GetWindow()->IsKeyDown(platform::VK_CONTROL);
+    if (FindNudge(key))
+        Nudge(key, ctrl);
+    else if (key == platform::VK_DELETE)
+        OnDeleteKey();
+    else if (key == kDeselectKey && ctrl)
+        OnDeselectAll();
+    CZoomView::OnKeyDown(key, repeat);
+}
+
+// Moves the selected letters with their marks, or the marks selected
+// without their letters, and the selection box with them. A nudge is a
+// change to save, though not an edit to undo.
+void CMyView::Nudge(int key, bool fine) {
+    if (!m_selection.Exists() && !m_markSelectedAlone) return;
+    const NudgeDirection& direction = *FindNudge(key);
+    const float step = fine ? kFineNudgeStep : kNudgeStep;
+    const float dx = direction.dx * step;
+    const float dy = direction.dy * step;
+    for (const auto& word : m_words)
+        for (const auto& letter : word->m_letters) {
+            if (letter->m_deleted || letter->m_locked) continue;
+            if (letter->m_selected) {
+                letter->m_x += dx;
+                letter->m_y += dy;
+            }
+            if (letter->m_selected || letter->m_markSelected) {
+                letter->m_markX += dx;
+                letter->m_markY += dy;
+            }
+        }
+    if (m_selection.Exists()) {
+        const LogicalBox& box = m_selection.m_selBoxLogical;
+        SetSelectionBox({box.right + dx, box.left + dx, box.top + dy, box.bottom + dy});
+    }
+    composition_.MarkChanged();
+    InvalidateView();
+}
+
+void CMyView::OnDeleteKey() {
+    if (m_selection.Exists() || m_markSelectedAlone) {
+        OnDeleteLetters();
+        return;
+    }
+    if (m_currentGuide < 0 || static_cast<size_t>(m_currentGuide) >= m_guideLines.size()) return;
+    m_guideLines[m_currentGuide].y = kRemovedGuideY;
+    InvalidateView();
+}
