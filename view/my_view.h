@@ -254,7 +254,6 @@ private:
     void StartMove(Point point);
     void MoveFeedback(Point point);
     void CommitMove(Point release);
-    void BandFeedback(Point point);
     void CommitBand(Point release);
     void ResizeFeedback(Point point);
     void CommitResize();

@@ -30,7 +30,7 @@ void CMyView::OnMouseMove(uint32_t flags, Point point) {
     else if (m_guide.m_guideDragging)
         GuideFeedback(point);
     else if (m_bandSelecting && m_dragging)
-        BandFeedback(point);
+        DragBandCorner(point);
     if (m_dragging) {
         if (!NearEdge(GetClientRect(), point, kDragCancelMargin)) return;
         CancelDrag();

@@ -51,17 +51,6 @@ void CMyView::CommitMove(Point release) {
     PushUndoSnapshot();
 }
 
-void CMyView::BandFeedback(Point point) {
-    if (!GetWindow()) return;
-    auto dc = GetWindow()->GetClientDC();
-    OnPrepareDC(*dc);
-    DrawRubberBand(*dc, m_bandRect);
-    const Point corner = dc->DPtoLP(point);
-    m_bandRect.right = corner.x;
-    m_bandRect.bottom = corner.y;
-    DrawRubberBand(*dc, m_bandRect);
-}
-
 void CMyView::CommitBand(Point release) {
     m_bandSelecting = 0;
     EndDrag();

@@ -212,7 +212,12 @@ void CZoomView::OnLButtonDown(uint32_t, Point point) {
 }
 
 void CZoomView::OnMouseMove(uint32_t, Point point) {
-    if (!m_bandCaptured || m_zoomMode != kZoomInTool || !GetWindow()) return;
+    if (!m_bandCaptured || m_zoomMode != kZoomInTool) return;
+    DragBandCorner(point);
+}
+
+void CZoomView::DragBandCorner(Point point) {
+    if (!GetWindow()) return;
     auto dc = GetWindow()->GetClientDC();
     OnPrepareDC(*dc);
     DrawRubberBand(*dc, m_bandRect);

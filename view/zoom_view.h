@@ -99,6 +99,9 @@ protected:
     // Ends the pointer's Ctrl tracking of a key press; the canvas view's own
     // key handler ends with it too.
     void TrackCtrlKey();
+    // Moves the band's free corner to a client point, erasing the old outline
+    // and drawing the new one.
+    void DragBandCorner(Point point);
 
 private:
     platform::gfx::Mapping ZoomMapping() const;
