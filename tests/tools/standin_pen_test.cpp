@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "glyphs/glyph_name_table.h"
 #include "glyphs/lett_info.h"
@@ -164,6 +166,31 @@ TEST_F(StandInPens, EveryGlyphKeepsTheGeometricPromises) {
         if (ClassifyGlyph(row.name).form != Form::Sign) {
             EXPECT_LE(ThinInkPixels(InkOf(r), kCheckedThinnestPixels), kMostThinPixels);
         }
+    }
+}
+
+// Where a row of the picture first and last has ink, over the rows from `top` down.
+std::pair<int, int> InkColumns(const Rendered& r, int top) {
+    int left = r.bitmap->Width(), right = -1;
+    for (int y = top; y < r.bitmap->Height(); ++y)
+        for (int x = 0; x < r.bitmap->Width(); ++x)
+            if (r.Ink(x, y)) left = std::min(left, x), right = std::max(right, x);
+    return {left, right};
+}
+
+// A final alef is an upright stem whatever its box: below its join, the ink
+// stays within a narrow column instead of slanting across the box.
+TEST_F(StandInPens, FinalAlefIsAnUprightStem) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    constexpr double kWidestStemInNibs = 0.75;
+    constexpr double kBelowTheJoin = 0.6;  // of the box's height, below every join of these keys
+    for (int key : {116, 117, 118, 119, 120, 122, 123, 125, 126, 127, 128, 3192, 3195}) {
+        SCOPED_TRACE(std::to_string(key) + " " + GlyphName(key));
+        const GlyphBox box = BoxOf(key);
+        const Rendered r = Render(GlyphFile(key), box);
+        const auto [left, right] = InkColumns(r, int(r.bitmap->Height() * kBelowTheJoin));
+        ASSERT_LE(left, right) << "no ink below the join";
+        EXPECT_LE((right - left + 1) / r.pixelsPerUnit, kWidestStemInNibs * NibOf(key).width);
     }
 }
 

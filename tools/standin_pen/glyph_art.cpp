@@ -160,6 +160,21 @@ std::vector<Waypoint> Mapped(const std::vector<Waypoint>& points, const std::fun
     return out;
 }
 
+double Distance(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The main stroke's template points in the box, turned round when the stroke
+// starts from its end nearer the join it leaves.
+std::vector<Waypoint> MainPoints(const TemplateStroke& stroke, const std::function<PointD(PointD)>& map,
+                                 const std::vector<Waypoint>& before) {
+    std::vector<Waypoint> points = Mapped(stroke.points, map);
+    if (stroke.fromNearerEnd && !before.empty() && points.size() > 1) {
+        const PointD join = before.back().p;
+        const bool fartherStart = Distance(join, points.back().p) < Distance(join, points.front().p);
+        if (fartherStart) std::reverse(points.begin(), points.end());
+    }
+    return points;
+}
+
 class Drawing {
 public:
     Drawing(const GlyphBox& box, const Nib& nib) : box_(box), nib_(nib) {}
@@ -200,7 +215,9 @@ GlyphClass ClassOf(int key) {
 
 void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
     const bool joined = glyph.form == Form::Initial || glyph.form == Form::Medial;
-    const LetterTemplate& shape = joined ? LetterHead(glyph.letter) : WholeLetter(glyph.letter);
+    const LetterTemplate& shape = joined                      ? LetterHead(glyph.letter)
+                                  : glyph.form == Form::Final ? FinalLetter(glyph.letter)
+                                                              : WholeLetter(glyph.letter);
     const bool measured = HasMetrics(key);
     const bool fromRight = measured && JoinsAtExit(glyph.form);
     const bool toLeft = measured && JoinsAtEntry(glyph.form);
@@ -220,7 +237,7 @@ void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphB
 
     std::vector<Waypoint> fixed = before;
     fixed.insert(fixed.end(), after.begin(), after.end());
-    const std::optional<Proportions> proportions = ProportionsOf(glyph.letter);
+    const std::optional<Proportions> proportions = ProportionsOf(glyph.letter, glyph.form);
     std::function<PointD(PointD)> map;
     if (joined)
         map = FitHead(shape, body, inset, fixed);
@@ -230,7 +247,7 @@ void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphB
         map = FitTemplate(shape, body);
 
     std::vector<Waypoint> main = before;
-    for (const Waypoint& w : Mapped(shape.front().points, map)) main.push_back(w);
+    for (const Waypoint& w : MainPoints(shape.front(), map, before)) main.push_back(w);
     main.insert(main.end(), after.begin(), after.end());
     drawing.Stroke(main);
     for (size_t i = 1; i < shape.size(); ++i)

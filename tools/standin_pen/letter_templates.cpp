@@ -85,6 +85,19 @@ const std::map<Letter, Proportions> kProportions{
     {Letter::Fe, {2.0, {0.1, 0.8}, {0.5, 0.9}}},
 };
 
+// Final forms that differ from the whole letter.
+const std::map<Letter, LetterTemplate> kFinalLetters{
+    // an upright stem, the join running into its top or its foot
+    {Letter::Alef, {{{C(0.06, 0.0), S(0.0, 1.0)}, false, true, true}}},
+};
+
+// Final forms that keep their proportions. A shape only a sliver wide across
+// gets the extra width split about evenly on both sides.
+constexpr Elastic kCentred{-1.0, 1.0};
+const std::map<Letter, Proportions> kFinalProportions{
+    {Letter::Alef, {0.06, kCentred, {0.0, 1.0}}},
+};
+
 // Heads of initial and medial forms: the join runs through the first stroke.
 const LetterTemplate kTooth{{{S(0.5, 1.0)}}, {{S(0.5, 1.0), S(0.6, 0.0)}, true}};
 const LetterTemplate kFlatLoop{{{S(0.6, 1.0), S(0.0, 0.75), S(0.2, 0.05), S(0.8, 0.0), S(1.0, 0.4), S(0.55, 1.0)}}};
@@ -132,9 +145,16 @@ const LetterTemplate& WholeLetter(Letter letter) {
     return it != kWholeLetters.end() ? it->second : kWholeLetters.at(Letter::Be);
 }
 
-std::optional<Proportions> ProportionsOf(Letter letter) {
-    auto it = kProportions.find(letter);
-    if (it == kProportions.end()) return std::nullopt;
+const LetterTemplate& FinalLetter(Letter letter) {
+    auto it = kFinalLetters.find(letter);
+    return it != kFinalLetters.end() ? it->second : WholeLetter(letter);
+}
+
+std::optional<Proportions> ProportionsOf(Letter letter, Form form) {
+    const std::map<Letter, Proportions>& table =
+        form == Form::Final && kFinalLetters.contains(letter) ? kFinalProportions : kProportions;
+    auto it = table.find(letter);
+    if (it == table.end()) return std::nullopt;
     return it->second;
 }
 

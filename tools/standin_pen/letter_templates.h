@@ -19,6 +19,9 @@ struct TemplateStroke {
     bool medialOnly = false;
     // Whether an initial form's first stroke starts at its top-right corner.
     bool initialFromCorner = true;
+    // Whether the stroke runs from whichever of its ends lies nearer the join
+    // it starts from, so that a join low in the box meets the stroke's foot.
+    bool fromNearerEnd = false;
 };
 
 using LetterTemplate = std::vector<TemplateStroke>;
@@ -39,7 +42,10 @@ struct Proportions {
 // waypoints span the box: kept in its proportions when it has them, stretched
 // otherwise.
 const LetterTemplate& WholeLetter(Letter letter);
-std::optional<Proportions> ProportionsOf(Letter letter);
+// The letter as its final form draws it: a shape of its own where joining
+// changes the letter, the whole letter otherwise.
+const LetterTemplate& FinalLetter(Letter letter);
+std::optional<Proportions> ProportionsOf(Letter letter, Form form);
 // The letter's head, as initial and medial forms draw it; its first stroke
 // runs between the joins without being stretched to the box.
 const LetterTemplate& LetterHead(Letter letter);
