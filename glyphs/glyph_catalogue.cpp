@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "glyphs/glyph_name_table.h"
-#include "glyphs/lett_info.h"
 #include "platform/base/paths.h"
 
 namespace {
@@ -49,7 +48,7 @@ bool GlyphCatalogue::IsPen10Installed() {
 void GlyphCatalogue::LoadOnCreate(const std::filesystem::path& metaFilesFolder) {
     LoadPen01Glyphs(metaFilesFolder);
     BuildGlyphNames();
-    m_pendingLettInfo = std::async(std::launch::async, ReadLettInfo, metaFilesFolder / kLettInfoFileName);
+    m_lettInfo = LettInfoFile(metaFilesFolder / kLettInfoFileName);
 }
 
 void GlyphCatalogue::LoadPen01Glyphs(const std::filesystem::path& folder) {
@@ -94,10 +93,7 @@ void GlyphCatalogue::StoreGlyphImage(int key, platform::gfx::Image image) {
     m_glyphImages.insert_or_assign(key, std::move(image));
 }
 
-const std::string& GlyphCatalogue::PathText() const {
-    if (m_pendingLettInfo.valid()) m_lettInfo = m_pendingLettInfo.get();
-    return m_lettInfo;
-}
+platform::Result<std::string_view> GlyphCatalogue::PathText() const { return m_lettInfo.Text(); }
 
 const std::string* GlyphCatalogue::GetGlyphName(int key) const {
     auto it = m_glyphNames.find(key);
