@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 #include <future>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -21,12 +23,19 @@ std::filesystem::path GlyphFile(const std::filesystem::path& folder, int key) {
 // the rest of the machine to the program's start-up.
 constexpr unsigned kMaxLoadThreads = 4;
 
+// Loading threads run below the interface thread's priority, so that the
+// window's first paint does not wait for them on a busy machine.
+constexpr int kLoaderNiceness = 5;
+
+void YieldToTheInterface() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLoaderNiceness); }
+
 std::vector<platform::gfx::Image> LoadImages(const std::filesystem::path& folder, int firstKey, int lastKey) {
     const size_t count = size_t(lastKey - firstKey + 1);
     std::vector<platform::gfx::Image> images(count);
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxLoadThreads);
     std::atomic<size_t> next{0};
     auto work = [&] {
+        YieldToTheInterface();
         for (size_t i = next++; i < count; i = next++)
             images[i] = platform::gfx::Image(GlyphFile(folder, firstKey + int(i)));
     };
