@@ -78,8 +78,10 @@ std::string_view FindPathPiece(std::string_view pathText, std::string_view quote
     return piece;
 }
 
-std::string BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
-                             const GlyphSet& glyphs) {
+platform::Result<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
+                                               const GlyphSet& glyphs) {
+    const platform::Result<std::string_view> pathText = glyphs.PathText();
+    if (!pathText.ok()) return pathText.error();
     std::string document(kDocumentStart);
     document += std::to_string(canvas.cx);
     document += kHeight;
@@ -88,7 +90,7 @@ std::string BuildSvgDocument(const WordList& words, LetterChoice choice, platfor
     for (const PlacedGlyph& glyph : PlaceGlyphs(words, choice)) {
         const std::string* name = glyphs.GetGlyphName(glyph.key);
         if (!name || !IsWritable(glyph)) continue;
-        const std::string_view piece = FindPathPiece(glyphs.PathText(), *name);
+        const std::string_view piece = FindPathPiece(*pathText, *name);
         if (!piece.empty()) AppendElement(document, piece, glyph);
     }
     document += kDocumentEnd;

@@ -10,6 +10,7 @@
 #include "document/word.h"
 #include "export/export_box.h"
 #include "platform/base/geometry.h"
+#include "platform/base/result.h"
 
 class GlyphSet;
 
@@ -22,7 +23,8 @@ namespace exporter {
 // no markup; nothing otherwise.
 std::string_view FindPathPiece(std::string_view pathText, std::string_view quotedName);
 
-std::string BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
-                             const GlyphSet& glyphs);
+// The document, or the error of a path text that can no longer be read.
+platform::Result<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
+                                               const GlyphSet& glyphs);
 
 }  // namespace exporter

@@ -5,11 +5,12 @@
 #include <string_view>
 #include <system_error>
 #include <future>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
 #include "glyphs/glyph_name_table.h"
-#include "glyphs/lett_info.h"
 #include "platform/base/paths.h"
 
 namespace {
@@ -22,12 +23,19 @@ std::filesystem::path GlyphFile(const std::filesystem::path& folder, int key) {
 // the rest of the machine to the program's start-up.
 constexpr unsigned kMaxLoadThreads = 4;
 
+// Loading threads run below the interface thread's priority, so that the
+// window's first paint does not wait for them on a busy machine.
+constexpr int kLoaderNiceness = 5;
+
+void YieldToTheInterface() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLoaderNiceness); }
+
 std::vector<platform::gfx::Image> LoadImages(const std::filesystem::path& folder, int firstKey, int lastKey) {
     const size_t count = size_t(lastKey - firstKey + 1);
     std::vector<platform::gfx::Image> images(count);
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxLoadThreads);
     std::atomic<size_t> next{0};
     auto work = [&] {
+        YieldToTheInterface();
         for (size_t i = next++; i < count; i = next++)
             images[i] = platform::gfx::Image(GlyphFile(folder, firstKey + int(i)));
     };
@@ -49,7 +57,7 @@ bool GlyphCatalogue::IsPen10Installed() {
 void GlyphCatalogue::LoadOnCreate(const std::filesystem::path& metaFilesFolder) {
     LoadPen01Glyphs(metaFilesFolder);
     BuildGlyphNames();
-    m_pendingLettInfo = std::async(std::launch::async, ReadLettInfo, metaFilesFolder / kLettInfoFileName);
+    m_lettInfo = LettInfoFile(metaFilesFolder / kLettInfoFileName);
 }
 
 void GlyphCatalogue::LoadPen01Glyphs(const std::filesystem::path& folder) {
@@ -94,10 +102,7 @@ void GlyphCatalogue::StoreGlyphImage(int key, platform::gfx::Image image) {
     m_glyphImages.insert_or_assign(key, std::move(image));
 }
 
-const std::string& GlyphCatalogue::PathText() const {
-    if (m_pendingLettInfo.valid()) m_lettInfo = m_pendingLettInfo.get();
-    return m_lettInfo;
-}
+platform::Result<std::string_view> GlyphCatalogue::PathText() const { return m_lettInfo.Text(); }
 
 const std::string* GlyphCatalogue::GetGlyphName(int key) const {
     auto it = m_glyphNames.find(key);

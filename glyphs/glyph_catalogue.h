@@ -3,11 +3,12 @@
 // name map and the SVG path text. Lookups never insert; storing an image
 // under a key frees the one it replaces.
 //
-// A pen's glyph files, and the path text, are read and parsed on other
+// A pen's glyph files are read and parsed on other
 // threads while the caller goes on; every lookup, count and store first waits
 // for the loads in flight and stores their images in key order, so what the
 // catalogue holds after a load step is what it would hold had the step read
-// every file itself. The catalogue is used from one thread.
+// every file itself. The path text's file is opened at creation and read when
+// first searched. The catalogue is used from one thread.
 
 #include <filesystem>
 #include <future>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "glyphs/glyph_set.h"
+#include "glyphs/lett_info.h"
 #include "platform/gfx/image.h"
 
 inline constexpr const char* kPen10WindowsFolder = "C:\\Dalvek\\font010\\";
@@ -45,7 +47,7 @@ public:
     // How many keys hold an image.
     size_t GlyphImageCount() const;
     const std::string* GetGlyphName(int key) const override;
-    const std::string& PathText() const override;
+    platform::Result<std::string_view> PathText() const override;
 
     std::unordered_map<int, std::string> m_glyphNames;
     int m_bPen10Available = 0;
@@ -61,6 +63,5 @@ private:
 
     mutable std::vector<PendingLoad> m_pendingLoads;
     mutable std::unordered_map<int, platform::gfx::Image> m_glyphImages;
-    mutable std::future<std::string> m_pendingLettInfo;
-    mutable std::string m_lettInfo;
+    mutable LettInfoFile m_lettInfo;
 };

@@ -33,3 +33,19 @@ std::string ReadLettInfo(const std::filesystem::path& file) {
     JoinLines(text);
     return text;
 }
+
+LettInfoFile::LettInfoFile(const std::filesystem::path& file)
+    : m_file(platform::HeldFile::Open(file, kMaxLettInfoBytes)) {}
+
+platform::Result<std::string_view> LettInfoFile::Text() {
+    if (!m_text) m_text = ReadHeldFile();
+    if (!m_text->ok()) return m_text->error();
+    return std::string_view(m_text->value());
+}
+
+platform::Result<std::string> LettInfoFile::ReadHeldFile() {
+    if (!m_file.IsHeld()) return std::string();
+    auto read = m_file.ReadWholeText();
+    if (read.ok()) JoinLines(*read);
+    return read;
+}

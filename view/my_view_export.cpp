@@ -127,8 +127,9 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
                                              const exporter::ExportBox& box) const {
     const GlyphSet& glyphs = services_.Glyphs();
     if (format == FileFormat::Svg) {
-        const std::string svg = exporter::BuildSvgDocument(m_words, choice, PageSize(), glyphs);
-        return {{svg.begin(), svg.end()}, {}};
+        const auto svg = exporter::BuildSvgDocument(m_words, choice, PageSize(), glyphs);
+        if (!svg.ok()) return {{}, svg.error().message};
+        return {{svg->begin(), svg->end()}, {}};
     }
     const int quality =
         services_.GetProfile().GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);

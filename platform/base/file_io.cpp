@@ -82,4 +82,8 @@ Result<std::string> ReadWholeTextFile(const std::filesystem::path& path, size_t 
     return ReadFile<std::string>(path, maxBytes);
 }
 
+Result<std::string> ReadWholeTextFile(int fd, const std::filesystem::path& path, size_t maxBytes) {
+    return ReadOpenFile<std::string>(fd, path, maxBytes);
+}
+
 }  // namespace platform

@@ -22,6 +22,8 @@ namespace platform {
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
 // The same, into a byte string.
 Result<std::string> ReadWholeTextFile(const std::filesystem::path& path, size_t maxBytes);
+// The same from a file already open, from its current offset; `path` names it in errors.
+Result<std::string> ReadWholeTextFile(int fd, const std::filesystem::path& path, size_t maxBytes);
 
 // Writes the bytes to a temporary file in the target's folder, syncs it and
 // renames it over the target, so the old file stays byte for byte unless the

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/word.h"
@@ -22,7 +23,10 @@ public:
         auto found = names.find(key);
         return found == names.end() ? nullptr : &found->second;
     }
-    const std::string& PathText() const override { return pathText; }
+    platform::Result<std::string_view> PathText() const override {
+        if (pathTextError) return platform::ReadError{*pathTextError, std::nullopt};
+        return std::string_view(pathText);
+    }
 
     // Gives `key` a picture that fills its whole frame with black.
     void AddFilledGlyph(int key) {
@@ -37,6 +41,7 @@ public:
     std::map<int, platform::gfx::Image> images;
     std::map<int, std::string> names;
     std::string pathText;
+    std::optional<std::string> pathTextError;  // the path text's error, when it cannot be read
 };
 
 struct LetterSpec {

@@ -64,10 +64,10 @@ private:
 }  // namespace
 
 TEST_F(SvgDocument, AnEmptyCompositionGivesTheBareDocumentOfTheCanvasSize) {
-    const std::string svg = BuildSvgDocument({}, LetterChoice::Undeleted, kCanvas, glyphs);
+    const std::string svg = *BuildSvgDocument({}, LetterChoice::Undeleted, kCanvas, glyphs);
     EXPECT_EQ(svg, kEmptyDocument);
     EXPECT_EQ(svg.size(), 111u);
-    EXPECT_EQ(BuildSvgDocument({}, LetterChoice::Undeleted, {-5, 12345}, glyphs),
+    EXPECT_EQ(*BuildSvgDocument({}, LetterChoice::Undeleted, {-5, 12345}, glyphs),
               "<svg xmlns = 'http://www.w3.org/2000/svg' width = '-5' height = '12345'>\n"
               "<g transform = \"scale(1)\" ></g>\n</svg>");
 }
@@ -78,15 +78,15 @@ TEST_F(SvgDocument, OneLetterIsItsPiecePlacedAtItsCornerAndScaled) {
         " <path fill=\"#000000\"  d=\"M0 0 L100 0 L100 50 z \" transform=\"translate(512.500000, 200.000000) "
         "scale(0.040000) \"></path>";
     EXPECT_EQ(element.size(), 120u);
-    EXPECT_EQ(BuildSvgDocument(words, LetterChoice::Undeleted, kCanvas, glyphs), Document(element));
+    EXPECT_EQ(*BuildSvgDocument(words, LetterChoice::Undeleted, kCanvas, glyphs), Document(element));
 }
 
 TEST_F(SvgDocument, TheBytesAreTheSameUnderAGermanLocale) {
     const WordList words = MakeWords({{.key = kAbe1, .x = -3.25f, .y = 1234567}});
-    const std::string classic = BuildSvgDocument(words, LetterChoice::Undeleted, {14000, 8000}, glyphs);
+    const std::string classic = *BuildSvgDocument(words, LetterChoice::Undeleted, {14000, 8000}, glyphs);
     EXPECT_NE(classic.find("translate(-3.250000, 1234567.000000) scale(0.040000)"), std::string::npos) << classic;
     GermanNumbers german;
-    EXPECT_EQ(BuildSvgDocument(words, LetterChoice::Undeleted, {14000, 8000}, glyphs), classic);
+    EXPECT_EQ(*BuildSvgDocument(words, LetterChoice::Undeleted, {14000, 8000}, glyphs), classic);
 }
 
 TEST_F(SvgDocument, MarksFollowTheirExportedLetterAtTheirOwnScale) {
@@ -100,16 +100,23 @@ TEST_F(SvgDocument, MarksFollowTheirExportedLetterAtTheirOwnScale) {
     const std::string abe1 = Element(" d=\"M0 0 L100 0 L100 50 z \"", "translate(1.000000, 2.000000) scale(0.040000)");
     const std::string mark1 = Element(" d=\"M1 2 z \"", "translate(7.000000, 8.000000) scale(0.500000)");
     const std::string mark2 = Element(" d=\"M1 2 z \"", "translate(9.000000, 10.000000) scale(0.250000)");
-    EXPECT_EQ(BuildSvgDocument(words, LetterChoice::Selected, kCanvas, glyphs), Document(abe1 + mark1 + mark2));
+    EXPECT_EQ(*BuildSvgDocument(words, LetterChoice::Selected, kCanvas, glyphs), Document(abe1 + mark1 + mark2));
 
     words[0]->m_letters[0]->m_noSeparateMark = true;
     words[1]->m_letters[0]->m_markDeleted = true;
-    EXPECT_EQ(BuildSvgDocument(words, LetterChoice::Selected, kCanvas, glyphs), Document(abe1));
+    EXPECT_EQ(*BuildSvgDocument(words, LetterChoice::Selected, kCanvas, glyphs), Document(abe1));
 }
 
 TEST_F(SvgDocument, UnplacedAndDeletedLettersWriteNothing) {
     const WordList words = MakeWords({{.key = -1}, {.key = kAbe1, .deleted = true}, {.key = 5555}});
-    EXPECT_EQ(BuildSvgDocument(words, LetterChoice::Undeleted, kCanvas, glyphs), kEmptyDocument);
+    EXPECT_EQ(*BuildSvgDocument(words, LetterChoice::Undeleted, kCanvas, glyphs), kEmptyDocument);
+}
+
+TEST_F(SvgDocument, APathTextThatCannotBeReadGivesItsErrorAndNoDocument) {
+    glyphs.pathTextError = "cannot read lett_info.dat: it changed";
+    const auto svg = BuildSvgDocument(MakeWords({{.key = kAbe1}}), LetterChoice::Undeleted, kCanvas, glyphs);
+    ASSERT_FALSE(svg.ok());
+    EXPECT_EQ(svg.error().message, *glyphs.pathTextError);
 }
 
 TEST(SvgPathPiece, TheNameMustStandWholeAndThePieceStayInsideItsEntry) {

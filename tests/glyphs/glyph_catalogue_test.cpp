@@ -62,7 +62,7 @@ TEST_F(GlyphCatalogueTest, CreationLoadsPen01NamesAndPathText) {
     }
     EXPECT_TRUE(DrawsNothing(catalogue.GetGlyphImage(10)));  // the damaged abe_1
     EXPECT_FALSE(DrawsNothing(catalogue.GetGlyphImage(1)));
-    EXPECT_EQ(catalogue.PathText(), "ab");
+    EXPECT_EQ(*catalogue.PathText(), "ab");
 }
 
 TEST_F(GlyphCatalogueTest, LookupsOfKeysWithoutImagesGiveNothingAndInsertNothing) {

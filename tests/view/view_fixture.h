@@ -101,7 +101,7 @@ public:
     platform::Profile& GetProfile() override { return profile; }
     const GlyphSet& Glyphs() const override { return glyphSet ? *glyphSet : *this; }
     const std::string* GetGlyphName(int) const override { return nullptr; }
-    const std::string& PathText() const override { return pathText; }
+    platform::Result<std::string_view> PathText() const override { return std::string_view(pathText); }
     const platform::gfx::Image* GetGlyphImage(int key) const override {
         auto found = std::find_if(images.begin(), images.end(), [key](const auto& entry) { return entry.first == key; });
         return found == images.end() ? nullptr : &found->second;
