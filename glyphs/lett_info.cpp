@@ -6,8 +6,9 @@
 
 namespace {
 
-// Far above any pen's path text; a longer file gives an empty text.
-constexpr size_t kMaxLettInfoBytes = size_t{16} << 20;
+// Far above any pen's path text (the stand-in pens write about 16 MiB);
+// a longer file gives an empty text.
+constexpr size_t kMaxLettInfoBytes = size_t{64} << 20;
 
 // Drops every line feed, and a carriage return just before one, moving each
 // line down in place.

@@ -23,10 +23,9 @@ public:
     }
     const platform::gfx::Image* GetGlyphImage(int key) const override { return key == kSymbol1 ? &square : nullptr; }
     const std::string* GetGlyphName(int) const override { return nullptr; }
-    const std::string& PathText() const override { return pathText; }
+    platform::Result<std::string_view> PathText() const override { return std::string_view(); }
 
     platform::gfx::Image square;
-    std::string pathText;
 };
 
 TEST(SymbolToolIcon, DrawsTheGlyphWholeInTheMiddleOfTheButton) {
