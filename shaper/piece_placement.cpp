@@ -1,12 +1,9 @@
 #include "shaper/piece_placement.h"
 
+#include "document/parking.h"
 #include "shaper/glyph_choice.h"
 
 namespace shaper {
-
-namespace {
-constexpr float kParkedAt = 100000;
-}
 
 PiecePlacer::PiecePlacer(const ShapingInput& input, int lineBreakKey)
     : m_lineBreakKey(lineBreakKey),

@@ -2,10 +2,10 @@
 // the confirmed text is laid out where the first of them joined, in place of
 // them. Letters that cannot be typed again (symbols, line breaks) stay.
 
+#include "document/parking.h"
 #include "shaper/pens.h"
 #include "view/letter_text.h"
 #include "view/my_view.h"
-#include "view/parking.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Commands on the selected letters as a whole (select, lock, unlock, delete),
 // with their update handlers.
 
+#include "document/parking.h"
 #include "platform/base/ui_services.h"
 #include "view/my_view.h"
-#include "view/parking.h"
 
 namespace {
 
