@@ -26,6 +26,9 @@ public:
         measured_ += Time(measured);
     }
 
+    // The measured task's seconds per iteration.
+    double MeasuredSeconds(const benchmark::State& state) const { return measured_ / double(state.iterations()); }
+
     // Sets "<name>" to measured / floor, and the two times per iteration in ms.
     void Report(benchmark::State& state, const std::string& name) const {
         const double n = double(state.iterations());

@@ -1,5 +1,7 @@
 #include "shaper/segmentation.h"
 
+#include <algorithm>
+
 #include "document/float_to_int.h"
 #include "shaper/char_class.h"
 
@@ -65,22 +67,23 @@ struct Segmenter {
 
 LetterList SegmentText(const std::u16string& text, int firstPieceIndex, float wordGap, const SegmentationRules& rules) {
     Segmenter segmenter{firstPieceIndex, wordGap, rules, {}};
+    segmenter.letters.reserve(text.size());
     for (size_t k = 0; k < text.size(); ++k) segmenter.Take(text[k], k + 1 == text.size());
     return std::move(segmenter.letters);
 }
 
 void AppendPieces(WordList& words, LetterList letters, int penNumber) {
-    Word* current = nullptr;
-    int currentIndex = 0;
-    for (auto& letter : letters) {
-        if (!current || letter->m_wordIndex != currentIndex) {
-            words.push_back(std::make_unique<Word>());
-            current = words.back().get();
-            currentIndex = letter->m_wordIndex;
+    for (auto start = letters.begin(); start != letters.end();) {
+        const int pieceIndex = (*start)->m_wordIndex;
+        const auto end = std::find_if(start, letters.end(),
+                                      [pieceIndex](const auto& letter) { return letter->m_wordIndex != pieceIndex; });
+        auto& piece = words.emplace_back(std::make_unique<Word>())->m_letters;
+        piece.reserve(size_t(end - start));
+        for (; start != end; ++start) {
+            (*start)->m_indexInWord = static_cast<int32_t>(piece.size());
+            (*start)->m_penNumber = penNumber;
+            piece.push_back(std::move(*start));
         }
-        letter->m_indexInWord = static_cast<int32_t>(current->m_letters.size());
-        letter->m_penNumber = penNumber;
-        current->m_letters.push_back(std::move(letter));
     }
 }
 
