@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "app/my_app.h"
 #include "bench/side_by_side.h"
@@ -150,41 +152,53 @@ void PrepareChildren() {
     ::setenv("KELVASHA_DRIVE_C", bench::StandInPenRoot().c_str(), 1);
 }
 
-// ratio: the program's start to first paint over the smallest window's.
+// The middle value; the mean of the two middle ones for an even count.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// Each start is timed beside a start of the smallest window; the medians
+// keep a start that the machine's load delayed from setting the figure.
+// ratio: the program's median start to first paint over the smallest window's.
 void BM_StartToFirstPaint(benchmark::State& state) {
     PrepareChildren();
-    double measured = 0, floor = 0;
+    std::vector<double> measured, floor;
     for (auto _ : state) {
         const auto floorRun = SecondsToFirstPaint("floor");
         const auto programRun = SecondsToFirstPaint("program");
         if (!floorRun || !programRun) return state.SkipWithError("a child process failed");
-        floor += *floorRun;
-        measured += *programRun;
+        floor.push_back(*floorRun);
+        measured.push_back(*programRun);
     }
-    state.counters["ratio"] = measured / floor;
-    state.counters["measured_ms"] = 1e3 * measured / double(state.iterations());
-    state.counters["floor_ms"] = 1e3 * floor / double(state.iterations());
+    state.counters["ratio"] = Median(measured) / Median(floor);
+    state.counters["measured_ms"] = 1e3 * Median(measured);
+    state.counters["floor_ms"] = 1e3 * Median(floor);
 }
-BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// rss_ratio and private_ratio: the settled program's resident and private
-// memory over the smallest window's.
+// rss_ratio and private_ratio: the settled program's median resident and
+// private memory over the smallest window's.
 void BM_SettledMemory(benchmark::State& state) {
     PrepareChildren();
-    long rss[2] = {}, priv[2] = {};
+    std::vector<double> rss[2], priv[2];
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i) {
             const std::string report = RunAsChild(i == 0 ? "floor" : "program", true);
-            if (report.empty()) return state.SkipWithError("a child process failed");
-            std::sscanf(report.c_str(), "%ld %ld", &rss[i], &priv[i]);
+            long rssKb = 0, privKb = 0;
+            if (report.empty() || std::sscanf(report.c_str(), "%ld %ld", &rssKb, &privKb) != 2)
+                return state.SkipWithError("a child process failed");
+            rss[i].push_back(double(rssKb));
+            priv[i].push_back(double(privKb));
         }
     }
-    state.counters["rss_ratio"] = double(rss[1]) / double(rss[0]);
-    state.counters["private_ratio"] = double(priv[1]) / double(priv[0]);
-    state.counters["rss_MB"] = double(rss[1]) / 1024;
-    state.counters["floor_rss_MB"] = double(rss[0]) / 1024;
+    state.counters["rss_ratio"] = Median(rss[1]) / Median(rss[0]);
+    state.counters["private_ratio"] = Median(priv[1]) / Median(priv[0]);
+    state.counters["rss_MB"] = Median(rss[1]) / 1024;
+    state.counters["floor_rss_MB"] = Median(rss[0]) / 1024;
 }
-BENCHMARK(BM_SettledMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SettledMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string_view>
 #include <system_error>
 #include <future>
@@ -70,7 +71,8 @@ void GlyphCatalogue::LoadPen10Glyphs(const std::filesystem::path& folder) {
 }
 
 void GlyphCatalogue::StartLoading(const std::filesystem::path& folder, int firstKey, int lastKey) {
-    m_pendingLoads.push_back({firstKey, std::async(std::launch::async, LoadImages, folder, firstKey, lastKey)});
+    m_pendingLoads.push_back(
+        {folder, firstKey, lastKey, std::async(std::launch::async, LoadImages, folder, firstKey, lastKey), {}});
 }
 
 void GlyphCatalogue::StoreLoadedImages() const {
@@ -91,7 +93,23 @@ void GlyphCatalogue::BuildGlyphNames() {
     for (const GlyphNameRow& row : kGlyphNameTable) m_glyphNames[row.key] = std::string("\"") + row.name;
 }
 
+GlyphCatalogue::PendingLoad* GlyphCatalogue::LoadInFlight(int key) const {
+    const auto ready = [](const PendingLoad& load) {
+        return load.images.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    if (std::all_of(m_pendingLoads.begin(), m_pendingLoads.end(), ready)) return nullptr;
+    const auto covers = [key](const PendingLoad& load) { return key >= load.firstKey && key <= load.lastKey; };
+    const auto last = std::find_if(m_pendingLoads.rbegin(), m_pendingLoads.rend(), covers);
+    return last == m_pendingLoads.rend() ? nullptr : &*last;
+}
+
+const platform::gfx::Image& GlyphCatalogue::ReadAhead(PendingLoad& load, int key) const {
+    if (!load.readAhead.insert(key).second) return m_glyphImages.at(key);
+    return m_glyphImages.insert_or_assign(key, platform::gfx::Image(GlyphFile(load.folder, key))).first->second;
+}
+
 const platform::gfx::Image* GlyphCatalogue::GetGlyphImage(int key) const {
+    if (PendingLoad* load = LoadInFlight(key)) return &ReadAhead(*load, key);
     StoreLoadedImages();
     auto it = m_glyphImages.find(key);
     return it == m_glyphImages.end() ? nullptr : &it->second;

@@ -1,19 +1,24 @@
 #pragma once
 // The glyph catalogue: the glyph images of both pens by glyph key, the glyph
-// name map and the SVG path text. Lookups never insert; storing an image
-// under a key frees the one it replaces.
+// name map and the SVG path text. A lookup adds no key that no load gives an
+// image; storing an image under a key frees the one it replaces.
 //
-// A pen's glyph files are read and parsed on other
-// threads while the caller goes on; every lookup, count and store first waits
-// for the loads in flight and stores their images in key order, so what the
-// catalogue holds after a load step is what it would hold had the step read
-// every file itself. The path text's file is opened at creation and read when
-// first searched. The catalogue is used from one thread.
+// A pen's glyph files are read and parsed on other threads while the caller
+// goes on; every count and store, and every lookup of a key that no load in
+// flight covers, first waits for the loads in flight and stores their images
+// in key order, so what the catalogue holds after a load step is what it
+// would hold had the step read every file itself. The first lookup of a key
+// that a load in flight covers reads that one file at once and stores its
+// image, which the load's image of the same file replaces when the load is
+// stored: the window's first icons do not wait for the whole pen. The path text's
+// file is opened at creation and read when first searched. The catalogue is
+// used from one thread.
 
 #include <filesystem>
 #include <future>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "glyphs/glyph_set.h"
@@ -54,12 +59,19 @@ public:
 
 private:
     struct PendingLoad {
+        std::filesystem::path folder;
         int firstKey;
+        int lastKey;
         std::future<std::vector<platform::gfx::Image>> images;
+        std::unordered_set<int> readAhead;  // the keys lookups have read already
     };
     void StartLoading(const std::filesystem::path& folder, int firstKey, int lastKey);
     // Waits for the loads in flight and stores their images.
     void StoreLoadedImages() const;
+    // While a load is in flight, the last load that covers `key`; otherwise null.
+    PendingLoad* LoadInFlight(int key) const;
+    // Reads the file of `key` ahead of `load` the first time; its image.
+    const platform::gfx::Image& ReadAhead(PendingLoad& load, int key) const;
 
     mutable std::vector<PendingLoad> m_pendingLoads;
     mutable std::unordered_map<int, platform::gfx::Image> m_glyphImages;

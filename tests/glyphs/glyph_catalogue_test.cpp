@@ -119,3 +119,20 @@ TEST_F(GlyphCatalogueTest, AnImageStoredAfterALoadStepReplacesTheLoadedOne) {
     EXPECT_TRUE(catalogue.GetGlyphImage(1750)->HasContent());
     EXPECT_EQ(catalogue.GlyphImageCount(), 1750u);
 }
+
+TEST_F(GlyphCatalogueTest, LookupsWhileAPenLoadsGiveItsFilesImagesWhichTheLoadKeepsInPlace) {
+    catalogue.LoadPen01Glyphs(dir / "MetaFiles");
+    const gfx::Image* symbol = catalogue.GetGlyphImage(1650);
+    const gfx::Image* damaged = catalogue.GetGlyphImage(10);
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_FALSE(DrawsNothing(symbol));
+    EXPECT_TRUE(DrawsNothing(damaged));
+    EXPECT_EQ(catalogue.GetGlyphImage(1650), symbol);
+
+    EXPECT_EQ(catalogue.GlyphImageCount(), 1750u);
+    EXPECT_EQ(catalogue.GetGlyphImage(1650), symbol);
+    EXPECT_EQ(catalogue.GetGlyphImage(10), damaged);
+    EXPECT_FALSE(DrawsNothing(symbol));
+    EXPECT_FALSE(damaged->HasContent());
+}
