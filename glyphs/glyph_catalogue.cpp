@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 #include <future>
+#include <mutex>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <thread>
@@ -31,6 +32,10 @@ constexpr int kLoaderNiceness = 5;
 void YieldToTheInterface() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLoaderNiceness); }
 
 std::vector<platform::gfx::Image> LoadImages(const std::filesystem::path& folder, int firstKey, int lastKey) {
+    // One load at a time: the next pen's threads reuse the heaps the last
+    // one's grew, and the interface thread competes with a few threads only.
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     const size_t count = size_t(lastKey - firstKey + 1);
     std::vector<platform::gfx::Image> images(count);
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxLoadThreads);
