@@ -106,6 +106,7 @@ void BM_Shape(benchmark::State& state, const char* const* shapers) {
     const shaper::ShapingInput input{PersianText(size_t(state.range(0))), shaper::kStartPenX, shaper::kStartBaselineY,
                                      shaper::kStartGlyphScale, shaper::WordGapAt(shaper::kStartGlyphScale)};
     const auto lines = Lines(input.text);
+    if (harfBuzz.Shape(lines) == 0) return state.SkipWithError("HarfBuzz gave no glyphs with these shapers");
     bench::SideBySide timing;
     for (auto _ : state) {
         WordList words;
