@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libemf-dev emf2svg librsvg2-bin pngcheck
+  libharfbuzz-dev fonts-sil-awami-nastaliq
   xvfb xauth
 )
 
