@@ -36,7 +36,7 @@ constexpr double kStandInSide = 400;
 constexpr PointD kJoinDirection{-1, 0};
 // A box's join further than this many nib widths from the font's join is
 // reached from the nearest ink instead.
-constexpr double kFarJoinInNibs = 1.5;
+constexpr double kFarJoinInNibs = 3.0;
 // How much of half the nib's extent the strokes keep away from the box's edges.
 constexpr double kInsetShare = 0.5;
 // A join nearer than this many nib widths to the box's side runs on straight
@@ -157,7 +157,7 @@ void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphB
     std::optional<PointD> right, left;
     if (measured && JoinsAtExit(glyph.form)) right = ClampToBox(box.exit, box);
     if (measured && JoinsAtEntry(glyph.form)) left = ClampToBox(box.entry, box);
-    const LetterPlacement place = PlaceLetter(*outline, box.width, box.height, glyph.form, glyph.stretched, right, left);
+    const LetterPlacement place = PlaceLetter(*outline, box.width, box.height, glyph.form, right, left);
 
     std::vector<Polygon> contours;
     for (const Polygon& contour : outline->contours) {

@@ -23,22 +23,19 @@ double Mean(const std::vector<double>& values, double otherwise) {
 
 }  // namespace
 
-LetterPlacement PlaceLetter(const LetterOutline& outline, double boxWidth, double boxHeight, Form form, bool stretched,
+LetterPlacement PlaceLetter(const LetterOutline& outline, double boxWidth, double boxHeight, Form form,
                             std::optional<PointD> right, std::optional<PointD> left) {
     const PointD lo = outline.inkMin, hi = outline.inkMax;
     LetterPlacement placed;
     placed.scale = std::min(boxWidth / std::max(hi.x - lo.x, 1.0), boxHeight / std::max(hi.y - lo.y, 1.0));
 
-    // Across: a stretched letter's body sits at the end away from its
-    // stretched join (a final form's join is on its right, the others' on
-    // their left); any other letter's joins go as near the box's as it allows.
+    // Across: a final form's body sits at the left, where a stretched join
+    // leaves it room on its right; the other joined forms keep theirs at the
+    // right, their joins being on their left.
     const double left0 = lo.x * placed.scale, right0 = hi.x * placed.scale;
-    std::vector<double> wantsX;
-    if (right && outline.rightJoin) wantsX.push_back(right->x - outline.rightJoin->x * placed.scale);
-    if (left && outline.leftJoin) wantsX.push_back(left->x - outline.leftJoin->x * placed.scale);
-    const double wantX = !stretched             ? Mean(wantsX, (boxWidth - left0 - right0) / 2)
-                         : form == Form::Final ? -left0
-                                               : boxWidth - right0;
+    const double wantX = form == Form::Final      ? -left0
+                         : form == Form::Isolated ? (boxWidth - left0 - right0) / 2
+                                                  : boxWidth - right0;
     placed.shiftX = ShiftWithin(wantX, left0, right0, boxWidth);
 
     // Down: the joins as near the box's as it allows.

@@ -17,8 +17,8 @@ struct LetterPlacement {
 };
 
 // `right` and `left` are the box's join points on each side, when the letter
-// joins there; a `stretched` letter leaves the room beside it to its join.
-LetterPlacement PlaceLetter(const LetterOutline& outline, double boxWidth, double boxHeight, Form form, bool stretched,
+// joins there.
+LetterPlacement PlaceLetter(const LetterOutline& outline, double boxWidth, double boxHeight, Form form,
                             std::optional<PointD> right, std::optional<PointD> left);
 
 }  // namespace standin_pen
