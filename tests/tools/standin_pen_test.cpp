@@ -297,7 +297,7 @@ TEST(StandInPenFontLetters, EveryLetterHasItsShapeAndJoins) {
     for (int l = int(Letter::Ain); l <= int(Letter::YaLong); ++l) {
         for (Form form : {Form::Isolated, Form::Final, Form::Medial, Form::Initial}) {
             SCOPED_TRACE(std::to_string(l) + " form " + std::to_string(int(form)));
-            const std::optional<LetterOutline> outline = FontLetter(Letter(l), form);
+            const std::optional<LetterOutline> outline = FontLetter({Letter(l), form});
             ASSERT_TRUE(outline.has_value());
             EXPECT_LT(outline->inkMin.x, outline->inkMax.x);
             EXPECT_LT(outline->inkMin.y, outline->inkMax.y);

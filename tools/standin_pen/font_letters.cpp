@@ -17,7 +17,8 @@ namespace {
 
 // Curves are cut into straight pieces about this many font units long.
 constexpr double kFlatteningStep = 24;
-// The letter set beside a joined letter to find where it joins: a dotless beh.
+// The letter set beside a joined letter whose name gives no neighbour: a
+// dotless beh.
 constexpr hb_codepoint_t kJoiningLetter = 0x066E;
 // Dots are glyphs of their own in the font, named with this prefix; the pens
 // place theirs as marks.
@@ -25,8 +26,9 @@ constexpr std::string_view kDotGlyphPrefix = "_dot";
 constexpr size_t kGlyphNameSize = 64;
 
 // The character that stands for each letter class; dotless where Unicode has
-// a dotless form, since the pens draw dots as marks.
-hb_codepoint_t CharacterOf(Letter letter) {
+// a dotless form, since the pens draw dots as marks, unless asked for a noon
+// with its dot.
+hb_codepoint_t CharacterOf(Letter letter, bool withDots = false) {
     switch (letter) {
         case Letter::Ain: return 0x0639;
         case Letter::Alef: return 0x0627;
@@ -40,7 +42,7 @@ hb_codepoint_t CharacterOf(Letter letter) {
         case Letter::Kaf: return 0x06A9;
         case Letter::Lam: return 0x0644;
         case Letter::Mim: return 0x0645;
-        case Letter::Noon: return 0x06BA;
+        case Letter::Noon: return withDots ? 0x0646 : 0x06BA;
         case Letter::Re: return 0x0631;
         case Letter::Sad: return 0x0635;
         case Letter::Sin: return 0x0633;
@@ -51,6 +53,13 @@ hb_codepoint_t CharacterOf(Letter letter) {
         case Letter::None: break;
     }
     return 0;
+}
+
+// The character set beside a letter for a neighbour: the one named, or the
+// dotless beh.
+hb_codepoint_t NeighbourOf(Letter letter) {
+    const hb_codepoint_t character = CharacterOf(letter);
+    return character ? character : kJoiningLetter;
 }
 
 bool JoinedBefore(Form form) { return form == Form::Final || form == Form::Medial; }
@@ -191,11 +200,10 @@ public:
 
     bool Usable() const { return font_ != nullptr; }
 
-    std::optional<LetterOutline> Outline(Letter letter, Form form) {
+    std::optional<LetterOutline> Outline(const LetterRequest& request) {
         const std::lock_guard lock(mutex_);
-        const auto key = std::make_pair(letter, form);
-        auto it = cache_.find(key);
-        if (it == cache_.end()) it = cache_.emplace(key, Shape(letter, form)).first;
+        auto it = cache_.find(request);
+        if (it == cache_.end()) it = cache_.emplace(request, Shape(request)).first;
         return it->second;
     }
 
@@ -215,14 +223,14 @@ private:
     // The letter between joining letters, as its position asks: every glyph
     // of its cluster but the dots, where the shaper put them, and where its
     // ink meets its neighbours'.
-    std::optional<LetterOutline> Shape(Letter letter, Form form) {
-        const hb_codepoint_t character = CharacterOf(letter);
+    std::optional<LetterOutline> Shape(const LetterRequest& request) {
+        const hb_codepoint_t character = CharacterOf(request.letter, request.withDots);
         if (!font_ || !character) return std::nullopt;
         std::vector<hb_codepoint_t> text;
-        if (JoinedBefore(form)) text.push_back(kJoiningLetter);
+        if (JoinedBefore(request.form)) text.push_back(NeighbourOf(request.before));
         const unsigned letterCluster = unsigned(text.size());
         text.push_back(character);
-        if (JoinedAfter(form)) text.push_back(kJoiningLetter);
+        if (JoinedAfter(request.form)) text.push_back(NeighbourOf(request.after));
 
         const std::unique_ptr<hb_buffer_t, FontFree> buffer(hb_buffer_create());
         hb_buffer_add_codepoints(buffer.get(), text.data(), int(text.size()), 0, int(text.size()));
@@ -237,7 +245,7 @@ private:
         double penX = 0;
         for (unsigned i = 0; i < count; ++i) {
             const int which = int(infos[i].cluster) - int(letterCluster);
-            if (std::abs(which) <= 1 && !IsDot(infos[i].codepoint)) {
+            if (std::abs(which) <= 1 && (which == 0 && request.withDots || !IsDot(infos[i].codepoint))) {
                 OutlineSink sink({penX + positions[i].x_offset, double(positions[i].y_offset)});
                 hb_font_get_glyph_shape(font_.get(), infos[i].codepoint, draw_.get(), &sink);
                 for (Polygon& p : sink.Take()) ink[which == 0 ? 0 : which < 0 ? 1 : 2].push_back(std::move(p));
@@ -260,7 +268,7 @@ private:
     std::unique_ptr<hb_font_t, FontFree> font_;
     std::unique_ptr<hb_draw_funcs_t, FontFree> draw_;
     std::mutex mutex_;
-    std::map<std::pair<Letter, Form>, std::optional<LetterOutline>> cache_;
+    std::map<LetterRequest, std::optional<LetterOutline>> cache_;
 };
 
 NastaliqFont& TheFont() {
@@ -270,7 +278,7 @@ NastaliqFont& TheFont() {
 
 }  // namespace
 
-std::optional<LetterOutline> FontLetter(Letter letter, Form form) { return TheFont().Outline(letter, form); }
+std::optional<LetterOutline> FontLetter(const LetterRequest& request) { return TheFont().Outline(request); }
 
 std::optional<std::string> NastaliqFontProblem() {
     if (TheFont().Usable()) return std::nullopt;

@@ -26,9 +26,21 @@ struct LetterOutline {
     std::optional<PointD> leftJoin;   // where the letter after it begins
 };
 
-// The letter's outline in the given position; nullopt when the font has no
-// glyph for it. Shapes are read once and kept.
-std::optional<LetterOutline> FontLetter(Letter letter, Form form);
+// A letter in a position, between the given neighbours where its position
+// joins it to one (None for any), with or without its dots.
+struct LetterRequest {
+    Letter letter = Letter::None;
+    Form form = Form::Isolated;
+    Letter before = Letter::None;
+    Letter after = Letter::None;
+    bool withDots = false;
+
+    auto operator<=>(const LetterRequest&) const = default;
+};
+
+// The letter's outline; nullopt when the font has no glyph for it. Shapes are
+// read once and kept.
+std::optional<LetterOutline> FontLetter(const LetterRequest& request);
 
 // Why the font cannot be used, or nullopt when it can.
 std::optional<std::string> NastaliqFontProblem();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <numbers>
 
@@ -137,6 +139,14 @@ void Join(Drawing& drawing, PointD end, PointD join, double runOnX) {
     drawing.Stroke(points);
 }
 
+// The isolated and final noon that the shaper sets without a separate dot
+// draw their dot themselves.
+bool DrawsItsOwnDots(int key) {
+    constexpr std::string_view kNames[] = {"anoon_1", "enoon_1"};
+    const char* name = GlyphName(key);
+    return name && std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
 // Where a join stroke leaves the letter: the font's own join when the box's
 // join is near it; otherwise the letter's ink nearest the box's join, so that
 // a far join does not cut across the letter.
@@ -151,7 +161,8 @@ PointD JoinStart(const std::vector<Polygon>& contours, PointD fontJoin, PointD b
 }
 
 void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
-    const std::optional<LetterOutline> outline = FontLetter(glyph.letter, glyph.form);
+    const std::optional<LetterOutline> outline =
+        FontLetter({glyph.letter, glyph.form, glyph.before, glyph.after, DrawsItsOwnDots(key)});
     if (!outline) return;
     const bool measured = HasMetrics(key);
     std::optional<PointD> right, left;
