@@ -25,10 +25,14 @@ constexpr hb_codepoint_t kJoiningLetter = 0x066E;
 constexpr std::string_view kDotGlyphPrefix = "_dot";
 constexpr size_t kGlyphNameSize = 64;
 
+// The font joins U+0647 at the end of a word in the hooked form of other
+// languages; teh marbuta, its dots left out, gives the loop Persian writes.
+constexpr hb_codepoint_t kPersianFinalHeh = 0x0629;
+
 // The character that stands for each letter class; dotless where Unicode has
 // a dotless form, since the pens draw dots as marks, unless asked for a noon
 // with its dot.
-hb_codepoint_t CharacterOf(Letter letter, bool withDots = false) {
+hb_codepoint_t CharacterOf(Letter letter, bool withDots = false, Form form = Form::Isolated) {
     switch (letter) {
         case Letter::Ain: return 0x0639;
         case Letter::Alef: return 0x0627;
@@ -37,7 +41,7 @@ hb_codepoint_t CharacterOf(Letter letter, bool withDots = false) {
         case Letter::Fe: return 0x06A1;
         case Letter::Gaf: return 0x06AF;
         case Letter::Ghaf: return 0x066F;
-        case Letter::Heh: return 0x0647;
+        case Letter::Heh: return form == Form::Final ? kPersianFinalHeh : 0x0647;
         case Letter::Hah: return 0x062D;
         case Letter::Kaf: return 0x06A9;
         case Letter::Lam: return 0x0644;
@@ -224,7 +228,7 @@ private:
     // of its cluster but the dots, where the shaper put them, and where its
     // ink meets its neighbours'.
     std::optional<LetterOutline> Shape(const LetterRequest& request) {
-        const hb_codepoint_t character = CharacterOf(request.letter, request.withDots);
+        const hb_codepoint_t character = CharacterOf(request.letter, request.withDots, request.form);
         if (!font_ || !character) return std::nullopt;
         std::vector<hb_codepoint_t> text;
         if (JoinedBefore(request.form)) text.push_back(NeighbourOf(request.before));
