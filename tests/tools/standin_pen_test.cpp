@@ -315,3 +315,41 @@ TEST(StandInPenFontLetters, EveryLetterHasItsShapeAndJoins) {
         }
     }
 }
+
+// A name's context parts give the neighbours its letter was drawn for.
+TEST(StandInPenGlyphClass, ReadsTheNeighboursANameGives) {
+    struct Case {
+        const char* name;
+        Form form;
+        Letter letter, before, after;
+    };
+    const Case cases[] = {
+        {"sbe_emim", Form::Initial, Letter::Be, Letter::None, Letter::Mim},
+        {"mbe_ain_he_3", Form::Medial, Letter::Be, Letter::Hah, Letter::Ain},
+        {"main_mmim_tasin", Form::Medial, Letter::Ain, Letter::Tah, Letter::Mim},
+        {"ealef_ka_1", Form::Final, Letter::Alef, Letter::Kaf, Letter::None},
+        {"ebe_he_1", Form::Final, Letter::Be, Letter::Hah, Letter::None},
+        {"mh1_yalong", Form::Medial, Letter::Heh, Letter::None, Letter::YaLong},
+        {"sbe_ksh_2", Form::Initial, Letter::Be, Letter::None, Letter::None},
+        {"eya_long_1", Form::Final, Letter::YaLong, Letter::None, Letter::None},
+        {"f10_sain_alef_1", Form::Initial, Letter::Ain, Letter::None, Letter::Alef},
+        {"aain_1", Form::Isolated, Letter::Ain, Letter::None, Letter::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GlyphClass glyph = ClassifyGlyph(c.name);
+        EXPECT_EQ(glyph.form, c.form);
+        EXPECT_EQ(glyph.letter, c.letter);
+        EXPECT_EQ(glyph.before, c.before);
+        EXPECT_EQ(glyph.after, c.after);
+    }
+}
+
+// The isolated and final noon the shaper sets without a separate dot carry
+// it in their own glyph, one outline more than the same noon set with one.
+TEST(StandInPenGlyphArt, NoonWithoutASeparateDotDrawsItsOwn) {
+    for (const auto& [ownDot, separateDot] : {std::pair{69, 70}, std::pair{262, 263}}) {
+        SCOPED_TRACE(GlyphName(ownDot));
+        EXPECT_GT(DrawGlyph(ownDot).polygons.size(), DrawGlyph(separateDot).polygons.size());
+    }
+}

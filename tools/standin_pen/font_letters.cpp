@@ -244,12 +244,14 @@ private:
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
 
-        // The letter, the one before it (on its right) and the one after it.
+        // The letter, the one before it (on its right) and the one after it;
+        // the neighbours' dots never touch the letter.
         std::vector<Polygon> ink[3];
         double penX = 0;
         for (unsigned i = 0; i < count; ++i) {
             const int which = int(infos[i].cluster) - int(letterCluster);
-            if (std::abs(which) <= 1 && (which == 0 && request.withDots || !IsDot(infos[i].codepoint))) {
+            const bool wanted = (which == 0 && request.withDots) || !IsDot(infos[i].codepoint);
+            if (std::abs(which) <= 1 && wanted) {
                 OutlineSink sink({penX + positions[i].x_offset, double(positions[i].y_offset)});
                 hb_font_get_glyph_shape(font_.get(), infos[i].codepoint, draw_.get(), &sink);
                 for (Polygon& p : sink.Take()) ink[which == 0 ? 0 : which < 0 ? 1 : 2].push_back(std::move(p));
