@@ -19,6 +19,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/tools/ink_thickness.h"
 #include "tools/standin_pen/art_files.h"
+#include "tools/standin_pen/font_letters.h"
 #include "tools/standin_pen/glyph_art.h"
 #include "tools/standin_pen/glyph_class.h"
 #include "tools/standin_pen/pen_folder.h"
@@ -118,7 +119,9 @@ InkMask InkOf(const Rendered& r) {
     return mask;
 }
 
-TEST_F(StandInPens, InkFillsTheBoxAndMeetsTheJoinPoints) {
+// Signs fill their boxes; letters keep their own proportions and fill their
+// boxes along one axis at least.
+TEST_F(StandInPens, InkFitsTheBoxAndMeetsTheJoinPoints) {
     ASSERT_EQ(result_.exitCode, 0) << result_.out;
     // Isolated, final, medial and initial forms, stretched joins, symbols,
     // marks, digits and punctuation of both pens, and a key without metrics.
@@ -132,10 +135,12 @@ TEST_F(StandInPens, InkFillsTheBoxAndMeetsTheJoinPoints) {
         const GlyphBox box = BoxOf(key);
         const Rendered r = Render(GlyphFile(key), box);
         const int w = r.bitmap->Width(), h = r.bitmap->Height();
-        EXPECT_TRUE(r.InkInRect(0, 0, kEdgeBand, h)) << "left edge";
-        EXPECT_TRUE(r.InkInRect(w - kEdgeBand, 0, w, h)) << "right edge";
-        EXPECT_TRUE(r.InkInRect(0, 0, w, kEdgeBand)) << "top edge";
-        EXPECT_TRUE(r.InkInRect(0, h - kEdgeBand, w, h)) << "bottom edge";
+        const bool across = r.InkInRect(0, 0, kEdgeBand, h) && r.InkInRect(w - kEdgeBand, 0, w, h);
+        const bool down = r.InkInRect(0, 0, w, kEdgeBand) && r.InkInRect(0, h - kEdgeBand, w, h);
+        if (ClassifyGlyph(GlyphName(key)).form == Form::Sign)
+            EXPECT_TRUE(across && down);
+        else
+            EXPECT_TRUE(across || down);
         ExpectInkAtJoinPoints(r, key);
     }
 }
@@ -179,10 +184,11 @@ std::pair<int, int> InkColumns(const Rendered& r, int top) {
 }
 
 // A final alef is an upright stem whatever its box: below its join, the ink
-// stays within a narrow column instead of slanting across the box.
+// stays within a column far narrower than the stem is high, instead of
+// slanting across the box.
 TEST_F(StandInPens, FinalAlefIsAnUprightStem) {
     ASSERT_EQ(result_.exitCode, 0) << result_.out;
-    constexpr double kWidestStemInNibs = 0.75;
+    constexpr double kWidestStemShare = 0.45;  // of the box's height
     constexpr double kBelowTheJoin = 0.6;  // of the box's height, below every join of these keys
     for (int key : {116, 117, 118, 119, 120, 122, 123, 125, 126, 127, 128, 3192, 3195}) {
         SCOPED_TRACE(std::to_string(key) + " " + GlyphName(key));
@@ -190,7 +196,7 @@ TEST_F(StandInPens, FinalAlefIsAnUprightStem) {
         const Rendered r = Render(GlyphFile(key), box);
         const auto [left, right] = InkColumns(r, int(r.bitmap->Height() * kBelowTheJoin));
         ASSERT_LE(left, right) << "no ink below the join";
-        EXPECT_LE((right - left + 1) / r.pixelsPerUnit, kWidestStemInNibs * NibOf(key).width);
+        EXPECT_LE((right - left + 1) / r.pixelsPerUnit, kWidestStemShare * box.height);
     }
 }
 
@@ -283,3 +289,67 @@ TEST(StandInPenOutline, ClippingKeepsThePartInsideTheBox) {
 }
 
 }  // namespace
+
+// Every letter class in every position has a shape from the font, joined on
+// the sides its position joins, at points on the letter's own ink box.
+TEST(StandInPenFontLetters, EveryLetterHasItsShapeAndJoins) {
+    ASSERT_FALSE(NastaliqFontProblem().has_value()) << *NastaliqFontProblem();
+    for (int l = int(Letter::Ain); l <= int(Letter::YaLong); ++l) {
+        for (Form form : {Form::Isolated, Form::Final, Form::Medial, Form::Initial}) {
+            SCOPED_TRACE(std::to_string(l) + " form " + std::to_string(int(form)));
+            const std::optional<LetterOutline> outline = FontLetter({Letter(l), form});
+            ASSERT_TRUE(outline.has_value());
+            EXPECT_LT(outline->inkMin.x, outline->inkMax.x);
+            EXPECT_LT(outline->inkMin.y, outline->inkMax.y);
+            EXPECT_EQ(outline->rightJoin.has_value(), form == Form::Final || form == Form::Medial);
+            EXPECT_EQ(outline->leftJoin.has_value(), form == Form::Initial || form == Form::Medial);
+            for (const auto& join : {outline->rightJoin, outline->leftJoin}) {
+                if (!join) continue;
+                const double slackX = (outline->inkMax.x - outline->inkMin.x) / 2;
+                const double slackY = (outline->inkMax.y - outline->inkMin.y) / 2;
+                EXPECT_GE(join->x, outline->inkMin.x - slackX);
+                EXPECT_LE(join->x, outline->inkMax.x + slackX);
+                EXPECT_GE(join->y, outline->inkMin.y - slackY);
+                EXPECT_LE(join->y, outline->inkMax.y + slackY);
+            }
+        }
+    }
+}
+
+// A name's context parts give the neighbours its letter was drawn for.
+TEST(StandInPenGlyphClass, ReadsTheNeighboursANameGives) {
+    struct Case {
+        const char* name;
+        Form form;
+        Letter letter, before, after;
+    };
+    const Case cases[] = {
+        {"sbe_emim", Form::Initial, Letter::Be, Letter::None, Letter::Mim},
+        {"mbe_ain_he_3", Form::Medial, Letter::Be, Letter::Hah, Letter::Ain},
+        {"main_mmim_tasin", Form::Medial, Letter::Ain, Letter::Tah, Letter::Mim},
+        {"ealef_ka_1", Form::Final, Letter::Alef, Letter::Kaf, Letter::None},
+        {"ebe_he_1", Form::Final, Letter::Be, Letter::Hah, Letter::None},
+        {"mh1_yalong", Form::Medial, Letter::Heh, Letter::None, Letter::YaLong},
+        {"sbe_ksh_2", Form::Initial, Letter::Be, Letter::None, Letter::None},
+        {"eya_long_1", Form::Final, Letter::YaLong, Letter::None, Letter::None},
+        {"f10_sain_alef_1", Form::Initial, Letter::Ain, Letter::None, Letter::Alef},
+        {"aain_1", Form::Isolated, Letter::Ain, Letter::None, Letter::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GlyphClass glyph = ClassifyGlyph(c.name);
+        EXPECT_EQ(glyph.form, c.form);
+        EXPECT_EQ(glyph.letter, c.letter);
+        EXPECT_EQ(glyph.before, c.before);
+        EXPECT_EQ(glyph.after, c.after);
+    }
+}
+
+// The isolated and final noon the shaper sets without a separate dot carry
+// it in their own glyph, one outline more than the same noon set with one.
+TEST(StandInPenGlyphArt, NoonWithoutASeparateDotDrawsItsOwn) {
+    for (const auto& [ownDot, separateDot] : {std::pair{69, 70}, std::pair{262, 263}}) {
+        SCOPED_TRACE(GlyphName(ownDot));
+        EXPECT_GT(DrawGlyph(ownDot).polygons.size(), DrawGlyph(separateDot).polygons.size());
+    }
+}

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <numbers>
 
 #include "glyphs/glyph_name_table.h"
 #include "metrics/glyph_table.h"
 #include "tools/standin_pen/glyph_class.h"
-#include "tools/standin_pen/letter_templates.h"
+#include "tools/standin_pen/font_letters.h"
+#include "tools/standin_pen/letter_fit.h"
 #include "tools/standin_pen/sign_shapes.h"
 #include "tools/standin_pen/spline.h"
 
@@ -33,10 +34,11 @@ constexpr double kNibThicknessShare = 0.27;
 constexpr double kStepPerNib = 1.0 / 4;
 // Keys with a name but no metrics are drawn in a square of this side.
 constexpr double kStandInSide = 400;
-// A stretched letter keeps its body this many times as wide as high.
-constexpr double kStretchedBodyAspect = 1.2;
 // Joins come in and leave heading left, so neighbouring strokes meet flush.
 constexpr PointD kJoinDirection{-1, 0};
+// A box's join further than this many nib widths from the font's join is
+// reached from the nearest ink instead.
+constexpr double kFarJoinInNibs = 3.0;
 // How much of half the nib's extent the strokes keep away from the box's edges.
 constexpr double kInsetShare = 0.5;
 // A join nearer than this many nib widths to the box's side runs on straight
@@ -65,114 +67,10 @@ UnitMap InsetMap(const GlyphBox& box, const Nib& nib) {
     return {insetX, insetY, box.width - 2 * insetX, box.height - 2 * insetY};
 }
 
-// A stretched letter draws its body at one end and the stretched join in
-// the rest: final forms have the join on the right, the others on the left.
-UnitMap BodyMap(UnitMap inset, const GlyphClass& glyph) {
-    if (!glyph.stretched) return inset;
-    const double bodyWidth = std::min(inset.width, kStretchedBodyAspect * inset.height);
-    if (glyph.form != Form::Final) inset.left += inset.width - bodyWidth;
-    inset.width = bodyWidth;
-    return inset;
-}
-
-struct Range {
-    double lo = std::numeric_limits<double>::infinity();
-    double hi = -std::numeric_limits<double>::infinity();
-    void Add(double v) { lo = std::min(lo, v), hi = std::max(hi, v); }
-};
-
-// The extent of a template's waypoints in the unit square.
-std::pair<Range, Range> Extent(const LetterTemplate& shape) {
-    Range x, y;
-    for (const TemplateStroke& stroke : shape)
-        for (const Waypoint& w : stroke.points) x.Add(w.p.x), y.Add(w.p.y);
-    return {x, y};
-}
-
-// Offset and scale that put `from` onto `to` along one axis.
-std::pair<double, double> Onto(Range from, Range to) {
-    const double scale = from.hi > from.lo ? (to.hi - to.lo) / (from.hi - from.lo) : 0;
-    return {to.lo - from.lo * scale, scale};
-}
-
-// Stretches a whole letter's waypoints so that together they span the map.
-UnitMap FitTemplate(const LetterTemplate& shape, UnitMap target) {
-    const auto [x, y] = Extent(shape);
-    const auto [dx, sx] = Onto(x, {target.left, target.left + target.width});
-    const auto [dy, sy] = Onto(y, {target.top, target.top + target.height});
-    return {dx, dy, sx, sy};
-}
-
-// One axis of a letter kept in its proportions: the template's extent drawn
-// `natural` long from `origin`, and the `extra` length spread over the
-// elastic part only.
-struct ElasticAxis {
-    double origin, lo, scale, extra;
-    Elastic elastic;
-
-    double operator()(double t) const {
-        const double share = elastic.to > elastic.from ? (t - elastic.from) / (elastic.to - elastic.from) : 0;
-        return origin + (t - lo) * scale + extra * Clamp(share, 0, 1);
-    }
-};
-
-ElasticAxis FitAxis(Range extent, double start, double natural, double length, Elastic elastic) {
-    const double span = extent.hi > extent.lo ? extent.hi - extent.lo : 1;
-    return {start, extent.lo, natural / span, length - natural, elastic};
-}
-
-// Fits a whole letter into the target at its own proportions, as large as
-// fits, then lets its elastic parts take up the rest so that its waypoints
-// still span the target.
-std::function<PointD(PointD)> FitKeepingProportions(const LetterTemplate& shape, UnitMap target,
-                                                    const Proportions& proportions) {
-    const auto [x, y] = Extent(shape);
-    const double height = std::min(target.height, target.width / proportions.aspect);
-    const ElasticAxis across = FitAxis(x, target.left, proportions.aspect * height, target.width, proportions.across);
-    const ElasticAxis down = FitAxis(y, target.top, height, target.height, proportions.down);
-    return [across, down](PointD p) { return PointD{across(p.x), down(p.y)}; };
-}
-
-// Along one axis: where the template lands in the body, pushed out to the
-// inset's ends that the stroke's fixed points do not reach.
-Range Reach(Range unit, double origin, double size, Range inset, Range fixed) {
-    Range placed{origin + unit.lo * size, origin + unit.hi * size};
-    if (std::min(placed.lo, fixed.lo) > inset.lo) placed.lo = inset.lo;
-    if (std::max(placed.hi, fixed.hi) < inset.hi) placed.hi = inset.hi;
-    return placed;
-}
-
-// Places a head's template as drawn in the body, stretched just enough that
-// with the fixed points of its stroke (joins, run-ons) it reaches every side
-// of the inset.
-UnitMap FitHead(const LetterTemplate& shape, UnitMap body, UnitMap inset, const std::vector<Waypoint>& fixed) {
-    const auto [x, y] = Extent(shape);
-    Range fixedX, fixedY;
-    for (const Waypoint& w : fixed) fixedX.Add(w.p.x), fixedY.Add(w.p.y);
-    const auto [dx, sx] = Onto(x, Reach(x, body.left, body.width, {inset.left, inset.left + inset.width}, fixedX));
-    const auto [dy, sy] = Onto(y, Reach(y, body.top, body.height, {inset.top, inset.top + inset.height}, fixedY));
-    return {dx, dy, sx, sy};
-}
-
-std::vector<Waypoint> Mapped(const std::vector<Waypoint>& points, const std::function<PointD(PointD)>& map) {
+std::vector<Waypoint> Mapped(const std::vector<Waypoint>& points, const UnitMap& map) {
     std::vector<Waypoint> out;
     for (const Waypoint& w : points) out.push_back({map(w.p), w.corner, {}});
     return out;
-}
-
-double Distance(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// The main stroke's template points in the box, turned round when the stroke
-// starts from its end nearer the join it leaves.
-std::vector<Waypoint> MainPoints(const TemplateStroke& stroke, const std::function<PointD(PointD)>& map,
-                                 const std::vector<Waypoint>& before) {
-    std::vector<Waypoint> points = Mapped(stroke.points, map);
-    if (stroke.fromNearerEnd && !before.empty() && points.size() > 1) {
-        const PointD join = before.back().p;
-        const bool fartherStart = Distance(join, points.back().p) < Distance(join, points.front().p);
-        if (fartherStart) std::reverse(points.begin(), points.end());
-    }
-    return points;
 }
 
 class Drawing {
@@ -189,11 +87,19 @@ public:
         Add({{cx, top}, {right, cy}, {cx, bottom}, {left, cy}});
     }
 
+    // Filled outlines as they are turned, holes included.
+    void Outline(std::vector<Polygon> contours) {
+        for (Polygon& contour : contours) Keep(std::move(contour));
+    }
+
     GlyphArt Finish() { return {box_.width, box_.height, std::move(polygons_)}; }
 
 private:
     void Add(Polygon polygon) {
         if (TwiceArea(polygon) < 0) std::reverse(polygon.begin(), polygon.end());
+        Keep(std::move(polygon));
+    }
+    void Keep(Polygon polygon) {
         Polygon clipped = ClipToBox(polygon, box_.width, box_.height);
         if (!clipped.empty()) polygons_.push_back(std::move(clipped));
     }
@@ -213,51 +119,77 @@ GlyphClass ClassOf(int key) {
     return name ? ClassifyGlyph(name) : GlyphClass{};
 }
 
+// The font's contours turned so that their outer edges run like the nib's
+// strokes: overlapping strokes then add to them, and the holes stay open.
+std::vector<Polygon> TurnedLikeStrokes(std::vector<Polygon> contours) {
+    const auto largest = std::max_element(contours.begin(), contours.end(), [](const Polygon& a, const Polygon& b) {
+        return std::abs(TwiceArea(a)) < std::abs(TwiceArea(b));
+    });
+    if (largest != contours.end() && TwiceArea(*largest) < 0)
+        for (Polygon& contour : contours) std::reverse(contour.begin(), contour.end());
+    return contours;
+}
+
+// A join stroke from where the letter's stroke ends to the box's join point,
+// run on through the box's side when the join lies that near it.
+void Join(Drawing& drawing, PointD end, PointD join, double runOnX) {
+    std::vector<Waypoint> points{{end, false, {}}, {join, false, kJoinDirection}};
+    if (runOnX != join.x) points.push_back({{runOnX, join.y}, false, {}});
+    if (end.x < join.x) std::reverse(points.begin(), points.end());
+    drawing.Stroke(points);
+}
+
+// The isolated and final noon that the shaper sets without a separate dot
+// draw their dot themselves.
+bool DrawsItsOwnDots(int key) {
+    constexpr std::string_view kNames[] = {"anoon_1", "enoon_1"};
+    const char* name = GlyphName(key);
+    return name && std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+// Where a join stroke leaves the letter: the font's own join when the box's
+// join is near it; otherwise the letter's ink nearest the box's join, so that
+// a far join does not cut across the letter.
+PointD JoinStart(const std::vector<Polygon>& contours, PointD fontJoin, PointD boxJoin, double nibWidth) {
+    const auto distance = [&](PointD p) { return std::hypot(p.x - boxJoin.x, p.y - boxJoin.y); };
+    if (distance(fontJoin) <= kFarJoinInNibs * nibWidth) return fontJoin;
+    PointD nearest = fontJoin;
+    for (const Polygon& contour : contours)
+        for (const PointD& p : contour)
+            if (distance(p) < distance(nearest)) nearest = p;
+    return nearest;
+}
+
 void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
-    const bool joined = glyph.form == Form::Initial || glyph.form == Form::Medial;
-    const LetterTemplate& shape = joined                      ? LetterHead(glyph.letter)
-                                  : glyph.form == Form::Final ? FinalLetter(glyph.letter)
-                                                              : WholeLetter(glyph.letter);
+    const std::optional<LetterOutline> outline =
+        FontLetter({glyph.letter, glyph.form, glyph.before, glyph.after, DrawsItsOwnDots(key)});
+    if (!outline) return;
     const bool measured = HasMetrics(key);
-    const bool fromRight = measured && JoinsAtExit(glyph.form);
-    const bool toLeft = measured && JoinsAtEntry(glyph.form);
+    std::optional<PointD> right, left;
+    if (measured && JoinsAtExit(glyph.form)) right = ClampToBox(box.exit, box);
+    if (measured && JoinsAtEntry(glyph.form)) left = ClampToBox(box.entry, box);
+    const LetterPlacement place = PlaceLetter(*outline, box.width, box.height, glyph.form, right, left);
 
-    // The main stroke's own points before and after the template's.
-    std::vector<Waypoint> before, after;
-    const PointD exit = ClampToBox(box.exit, box), entry = ClampToBox(box.entry, box);
+    std::vector<Polygon> contours;
+    for (const Polygon& contour : outline->contours) {
+        Polygon placed;
+        for (const PointD& p : contour) placed.push_back(place(p));
+        contours.push_back(std::move(placed));
+    }
     const double runOn = kJoinRunOn * nib.width;
-    if (fromRight && box.width - exit.x < runOn) before.push_back({{box.width + runOn, exit.y}, false, {}});
-    if (fromRight) before.push_back({exit, false, kJoinDirection});
-    const UnitMap inset = InsetMap(box, nib), body = BodyMap(inset, glyph);
-    // An initial form starts at its top-right corner.
-    if (!fromRight && glyph.form == Form::Initial && shape.front().initialFromCorner)
-        before.push_back({inset({1, 0}), false, {}});
-    if (toLeft) after.push_back({entry, false, kJoinDirection});
-    if (toLeft && entry.x < runOn) after.push_back({{-runOn, entry.y}, false, {}});
-
-    std::vector<Waypoint> fixed = before;
-    fixed.insert(fixed.end(), after.begin(), after.end());
-    const std::optional<Proportions> proportions = ProportionsOf(glyph.letter, glyph.form);
-    std::function<PointD(PointD)> map;
-    if (joined)
-        map = FitHead(shape, body, inset, fixed);
-    else if (proportions && !glyph.stretched)
-        map = FitKeepingProportions(shape, body, *proportions);
-    else
-        map = FitTemplate(shape, body);
-
-    std::vector<Waypoint> main = before;
-    for (const Waypoint& w : MainPoints(shape.front(), map, before)) main.push_back(w);
-    main.insert(main.end(), after.begin(), after.end());
-    drawing.Stroke(main);
-    for (size_t i = 1; i < shape.size(); ++i)
-        if (!shape[i].medialOnly || glyph.form == Form::Medial) drawing.Stroke(Mapped(shape[i].points, map));
+    if (right && outline->rightJoin)
+        Join(drawing, JoinStart(contours, place(*outline->rightJoin), *right, nib.width), *right,
+             box.width - right->x < runOn ? box.width + runOn : right->x);
+    if (left && outline->leftJoin)
+        Join(drawing, JoinStart(contours, place(*outline->leftJoin), *left, nib.width), *left,
+             left->x < runOn ? -runOn : left->x);
+    drawing.Outline(TurnedLikeStrokes(std::move(contours)));
 }
 
 void DrawSign(Drawing& drawing, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
     const SignShape shape = SignFor(glyph.signName);
     const UnitMap inset = InsetMap(box, nib);
-    for (const TemplateStroke& stroke : shape.strokes) drawing.Stroke(Mapped(stroke.points, inset));
+    for (const SignStroke& stroke : shape.strokes) drawing.Stroke(Mapped(stroke.points, inset));
     for (const UnitRect& r : shape.dots)
         drawing.Dot(r.left * box.width, r.top * box.height, r.right * box.width, r.bottom * box.height);
 }

@@ -29,6 +29,45 @@ bool FormOf(char position, Form& form) {
     }
 }
 
+// A letter part, or the short group names of some contexts ("ka", "la").
+Letter LetterOfPart(std::string_view part) {
+    for (const auto& [name, letter] : kLetterParts)
+        if (part.starts_with(name)) return letter == Letter::Ya && part.starts_with("yalong") ? Letter::YaLong : letter;
+    constexpr size_t kShortestGroupName = 2;
+    for (const auto& [name, letter] : kLetterParts)
+        if (part.size() >= kShortestGroupName && name.starts_with(part)) return letter;
+    return Letter::None;
+}
+
+// A context part: a letter part, or one after the position letter e or m
+// ("elam", "mbe"); parts that name no letter ("ksh", numbers) give None.
+Letter ContextLetter(std::string_view part) {
+    if (const Letter letter = LetterOfPart(part); letter != Letter::None) return letter;
+    if (part.size() > 1 && (part[0] == 'e' || part[0] == 'm')) return LetterOfPart(part.substr(1));
+    return Letter::None;
+}
+
+// The name's context parts after the letter part, up to two.
+std::pair<std::string_view, std::string_view> ContextParts(std::string_view rest) {
+    const size_t split = rest.find('_');
+    if (split == std::string_view::npos) return {rest, {}};
+    const std::string_view second = rest.substr(split + 1);
+    return {rest.substr(0, split), second.substr(0, second.find('_'))};
+}
+
+void ReadNeighbours(std::string_view rest, GlyphClass& glyph) {
+    const auto [first, second] = ContextParts(rest);
+    switch (glyph.form) {
+    case Form::Initial: glyph.after = ContextLetter(first); break;
+    case Form::Medial:
+        glyph.after = ContextLetter(first);
+        glyph.before = ContextLetter(second);
+        break;
+    case Form::Final: glyph.before = ContextLetter(first); break;
+    default: break;
+    }
+}
+
 GlyphClass Sign(std::string_view name) {
     for (std::string_view prefix : {"z_", "symbol_", "symbol"}) {
         if (name.starts_with(prefix)) return {Form::Sign, Letter::None, false, name.substr(prefix.size())};
@@ -49,7 +88,11 @@ GlyphClass ClassifyGlyph(std::string_view name) {
         if (!firstPart.starts_with(part)) continue;
         result.letter = letter;
         result.stretched = name.find(kStretchMark) != std::string_view::npos;
-        if (letter == Letter::Ya && rest.starts_with("long")) result.letter = Letter::YaLong;
+        if (letter == Letter::Ya && rest.starts_with("long")) {
+            result.letter = Letter::YaLong;
+            return result;
+        }
+        ReadNeighbours(rest, result);
         return result;
     }
     return Sign(name);

@@ -18,10 +18,16 @@ struct GlyphClass {
     Letter letter = Letter::None;
     bool stretched = false;     // drawn with a stretched join (ksh)
     std::string_view signName;  // for signs: the name after "z_", "symbol" or "symbol_"
+    // The neighbours the name was drawn for, where it names them: the letter
+    // after an initial or medial form, the letter before a final or medial one.
+    Letter before = Letter::None;
+    Letter after = Letter::None;
 };
 
 // Reads a glyph name of either pen ("f10_" is skipped): position letter a, e,
-// m or s, then the letter part, then context parts; "z_..." and "symbol..."
+// m or s, then the letter part, then context parts (an initial or medial
+// form's next letter, then a medial form's letter before; a final form's
+// letter before), each a letter part perhaps after its own position letter; "z_..." and "symbol..."
 // name signs, and so does any name that fits no letter.
 GlyphClass ClassifyGlyph(std::string_view name);
 

@@ -6,6 +6,7 @@
 
 #include "glyphs/glyph_name_table.h"
 #include "tools/standin_pen/art_files.h"
+#include "tools/standin_pen/font_letters.h"
 #include "tools/standin_pen/glyph_art.h"
 
 namespace standin_pen {
@@ -30,6 +31,7 @@ std::optional<std::string> MakeFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<std::string> WriteStandInPens(const std::filesystem::path& root) {
+    if (auto problem = NastaliqFontProblem()) return problem;
     const std::filesystem::path pen01 = root / kPen01Folder, pen10 = root / kPen10Folder;
     for (const auto& folder : {pen01, pen10})
         if (auto failure = MakeFolder(folder)) return failure;

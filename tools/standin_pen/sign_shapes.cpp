@@ -90,7 +90,7 @@ SignShape Ornament(int number) {
     const int corners = 3 + number % kShapes;
     const bool star = (number / kShapes) % 2 == 0;
     const double turn = (number / (2 * kShapes)) * std::numbers::pi / corners / 2;
-    TemplateStroke stroke;
+    SignStroke stroke;
     const int points = star ? 2 * corners : corners;
     for (int i = 0; i <= points + 1; ++i) {
         const double radius = star && i % 2 ? 0.2 : 0.5;

@@ -6,16 +6,21 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/standin_pen/letter_templates.h"
+#include "tools/standin_pen/spline.h"
 
 namespace standin_pen {
+
+// A pen stroke through waypoints in the unit square.
+struct SignStroke {
+    std::vector<Waypoint> points;
+};
 
 struct UnitRect {
     double left, top, right, bottom;
 };
 
 struct SignShape {
-    LetterTemplate strokes;
+    std::vector<SignStroke> strokes;
     std::vector<UnitRect> dots;
 };
 
