@@ -160,16 +160,22 @@ TEST_F(Export, AllSixCommandsWriteFilesThatIndependentReadersShow) {
     EXPECT_EQ(services.busyChanges, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false,
                                                        true, false}));
 
+    // The three exports may straddle a second, so their files are told apart
+    // by extension rather than by their order.
+    const auto exported = [&](const std::string& extension) {
+        const auto it =
+            std::find_if(names.begin(), names.end(), [&](const std::string& n) { return n.ends_with(extension); });
+        return it == names.end() ? std::filesystem::path() : ExportFolder() / *it;
+    };
     const int width = static_cast<int>(box.right - box.left), height = static_cast<int>(box.bottom - box.top);
     TempDir scratch;
-    for (const std::filesystem::path& png : {ExportFolder() / names[1], dir / "all.png"}) {
+    for (const std::filesystem::path& png : {exported(".png"), dir / "all.png"}) {
         const QImage image = CheckedPng(png);
         ASSERT_EQ(image.size(), QSize(width, height)) << png;
         EXPECT_EQ(qAlpha(image.pixel(0, height - 1)), 0) << png;  // below the first letter, left of the last
         EXPECT_GT(InkedPixels(image), width * height / 20) << png;
     }
-    for (const std::filesystem::path& drawn : {ExportFolder() / names[0], dir / "all.emf", ExportFolder() / names[2],
-                                               dir / "all.svg"}) {
+    for (const std::filesystem::path& drawn : {exported(".emf"), dir / "all.emf", exported(".svg"), dir / "all.svg"}) {
         const QImage image = RenderedIndependently(drawn, scratch);
         ASSERT_FALSE(image.isNull()) << drawn;
         EXPECT_GT(InkedPixels(image), width * height / 20) << drawn;
