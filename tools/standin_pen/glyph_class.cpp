@@ -8,7 +8,6 @@ namespace standin_pen {
 namespace {
 
 constexpr std::string_view kPen10Prefix = "f10_";
-constexpr std::string_view kStretchMark = "ksh";
 
 // Letter parts, longer ones before those they begin with ("he" before "h").
 constexpr std::array<std::pair<std::string_view, Letter>, 19> kLetterParts{{
@@ -70,9 +69,9 @@ void ReadNeighbours(std::string_view rest, GlyphClass& glyph) {
 
 GlyphClass Sign(std::string_view name) {
     for (std::string_view prefix : {"z_", "symbol_", "symbol"}) {
-        if (name.starts_with(prefix)) return {Form::Sign, Letter::None, false, name.substr(prefix.size())};
+        if (name.starts_with(prefix)) return {Form::Sign, Letter::None, name.substr(prefix.size())};
     }
-    return {Form::Sign, Letter::None, false, name};
+    return {Form::Sign, Letter::None, name};
 }
 
 }  // namespace
@@ -87,7 +86,6 @@ GlyphClass ClassifyGlyph(std::string_view name) {
     for (const auto& [part, letter] : kLetterParts) {
         if (!firstPart.starts_with(part)) continue;
         result.letter = letter;
-        result.stretched = name.find(kStretchMark) != std::string_view::npos;
         if (letter == Letter::Ya && rest.starts_with("long")) {
             result.letter = Letter::YaLong;
             return result;

@@ -16,7 +16,6 @@ enum class Letter {
 struct GlyphClass {
     Form form = Form::Sign;
     Letter letter = Letter::None;
-    bool stretched = false;     // drawn with a stretched join (ksh)
     std::string_view signName;  // for signs: the name after "z_", "symbol" or "symbol_"
     // The neighbours the name was drawn for, where it names them: the letter
     // after an initial or medial form, the letter before a final or medial one.
