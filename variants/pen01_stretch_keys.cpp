@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "variants/pen01_stretch_tables.h"
+#include "variants/stretch_keys.h"
 
 namespace variants {
 namespace {
@@ -78,16 +79,8 @@ std::optional<JoinKeys> RestoreStretchedSeen(int nextKey, const JoinLetter* befo
 }  // namespace
 
 std::optional<JoinKeys> StretchKeysPen01(const JoinLetter& letter, const JoinLetter& next, const JoinLetter* before) {
-    int stretched = MapKey(kStretchClicked, letter.key).value_or(letter.key);
-    std::optional<int> beforeKey;
-    if (IsStretchableSeen(letter.key) && letter.indexInWord > 0 && before) {
-        beforeKey = MapKey(kStretchBeforeSeen, before->key);
-        if (beforeKey) stretched = kStretchedSeen;
-    }
-    if (stretched == letter.key) return std::nullopt;
-    const auto nextKey = MapKey(kStretchNext, next.key);
-    if (!nextKey) return std::nullopt;
-    return JoinKeys{stretched, *nextKey, beforeKey};
+    return StretchKeysBy(
+        {kStretchClicked, kStretchNext, kStretchBeforeSeen, IsStretchableSeen, kStretchedSeen}, letter, next, before);
 }
 
 std::optional<JoinKeys> RestoreKeysPen01(const JoinLetter& letter, const JoinLetter& next, const JoinLetter* before) {

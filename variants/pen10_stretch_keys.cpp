@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "variants/pen10_stretch_tables.h"
+#include "variants/stretch_keys.h"
 
 namespace variants {
 namespace {
@@ -35,16 +36,9 @@ std::optional<int> RestoredClickedKey(int letterKey, int nextKey) {
 }  // namespace
 
 std::optional<JoinKeys> StretchKeysPen10(const JoinLetter& letter, const JoinLetter& next, const JoinLetter* before) {
-    int stretched = MapKey(kStretchClickedPen10, letter.key).value_or(letter.key);
-    std::optional<int> beforeKey;
-    if (IsStretchableSeen(letter.key) && letter.indexInWord > 0 && before) {
-        beforeKey = MapKey(kStretchBeforeSeenPen10, before->key);
-        if (beforeKey) stretched = kStretchedSeenFirst;
-    }
-    if (stretched == letter.key) return std::nullopt;
-    const auto nextKey = MapKey(kStretchNextPen10, next.key);
-    if (!nextKey) return std::nullopt;
-    return JoinKeys{stretched, *nextKey, beforeKey};
+    const StretchTables tables{kStretchClickedPen10, kStretchNextPen10, kStretchBeforeSeenPen10, IsStretchableSeen,
+                               kStretchedSeenFirst};
+    return StretchKeysBy(tables, letter, next, before);
 }
 
 std::optional<JoinKeys> RestoreKeysPen10(const JoinLetter& letter, const JoinLetter& next, const JoinLetter* before) {
