@@ -9,33 +9,15 @@
 #include "shaper/pen01_joined_forms.h"
 #include "shaper/pens.h"
 #include "shaper/shape_text_pen01.h"
+#include "tests/shaper/sweep_samples.h"
 
 using namespace shaper;
+using namespace shaper_test;
 
 namespace {
 
-// One letter of each class, and one of no class.
-const char16_t kSamples[kCharClassCount] = {u'A',      u'\u0627', u'\u0628', u'\u062C', u'\u062F',
-                                            u'\u0631', u'\u0633', u'\u0635', u'\u0637', u'\u0639',
-                                            u'\u0641', u'\u0642', u'\u06A9', u'\u06AF', u'\u0644',
-                                            u'\u0645', u'\u0646', u'\u0648', u'\u0647', u'\u06CC'};
 // Keys a next letter can hold when it is tested, and one of no meaning.
 const int kNextKeys[] = {-1, 412, 420, 421, 453, 454, 1734};
-
-bool EndsPiece(CharClass c) {
-    return c == CharClass::Alef || c == CharClass::Dal || c == CharClass::Reh || c == CharClass::Waw;
-}
-
-bool JoinsNext(CharClass c) { return c != CharClass::None && !EndsPiece(c); }
-
-Word MakeWord(size_t letters) {
-    Word word;
-    for (size_t i = 0; i < letters; ++i) {
-        word.m_letters.push_back(std::make_unique<Letters>());
-        word.m_letters.back()->m_indexInWord = static_cast<int32_t>(i);
-    }
-    return word;
-}
 
 void Reset(Letters& l, char16_t code, int32_t position, int key) {
     l.m_code = code;
