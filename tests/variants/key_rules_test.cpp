@@ -4,33 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/variants/piece_builder.h"
+#include "tests/variants/variant_cases.h"
 #include "variants/letter_variants.h"
 #include "variants/mark_rings.h"
 
 namespace variants {
 namespace {
 
+using variants_test::Click;
+using variants_test::KeyCase;
 using variants_test::KeysOf;
 using variants_test::LetterSpec;
 using variants_test::MakeWords;
-
-enum class Click { Shape, Stretch };
-
-struct KeyCase {
-    const char* name;
-    Click click;
-    std::vector<LetterSpec> piece;
-    int clicked;
-    std::vector<std::vector<int>> keysAfterEachClick;
-};
+using variants_test::NoMetrics;
 
 constexpr int32_t kBeh = 0x0628, kAlef = 0x0627, kAin = 0x0639, kYeh = 0x06CC, kGaf = 0x06AF, kKaf = 0x06A9,
                   kLam = 0x0644, kHeh = 0x0647, kSeen = 0x0633, kMeem = 0x0645, kDal = 0x062F, kFeh = 0x0641,
                   kTah = 0x0637, kQaf = 0x0642, kNoon = 0x0646;
 constexpr int32_t kI = 1, kM = 2, kF = 3;
-
-GlyphMetrics NoMetrics(int, float) { return {}; }
 
 const KeyCase kCases[] = {
     {"final alef ring 116-120", Click::Shape, {{kBeh, 1183, kI}, {kAlef, 116, kF}}, 1,

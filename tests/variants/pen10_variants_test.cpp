@@ -7,21 +7,25 @@
 
 #include <map>
 
-#include "tests/variants/piece_builder.h"
+#include "tests/variants/variant_cases.h"
 #include "variants/letter_variants.h"
 
 namespace variants {
 namespace {
 
+using variants_test::Click;
+using variants_test::Delete;
+using variants_test::KeyCase;
 using variants_test::KeysOf;
 using variants_test::LetterSpec;
+using variants_test::Lock;
+using variants_test::NoMetrics;
+using variants_test::OutcomeCase;
 
 constexpr int32_t kAlef = 0x0627, kAin = 0x0639, kYeh = 0x06CC, kKaf = 0x06A9, kSeen = 0x0633, kNoon = 0x0646,
                   kHeh = 0x0647, kTehMarbuta = 0x0629, kHamzaAlef = 0x0623, kReh = 0x0631, kTah = 0x0637,
                   kDal = 0x062F, kQaf = 0x0642, kFeh = 0x0641, kBeh = 0x0628, kLam = 0x0644;
 constexpr int32_t kI = 1, kM = 2, kF = 3, kIso = 4;
-
-GlyphMetrics NoMetrics(int, float) { return {}; }
 
 WordList MakePen10Words(const std::vector<std::vector<LetterSpec>>& pieces) {
     WordList words = variants_test::MakeWords(pieces);
@@ -29,16 +33,6 @@ WordList MakePen10Words(const std::vector<std::vector<LetterSpec>>& pieces) {
         for (auto& letter : piece->m_letters) letter->m_penNumber = kPen10Number;
     return words;
 }
-
-enum class Click { Shape, Stretch };
-
-struct KeyCase {
-    const char* name;
-    Click click;
-    std::vector<LetterSpec> piece;
-    int clicked;
-    std::vector<std::vector<int>> keysAfterEachClick;
-};
 
 const KeyCase kCases[] = {
     {"isolated alef ring as written", Click::Shape, {{kAlef, 3009, kIso}}, 0,
@@ -99,10 +93,7 @@ TEST(Pen10KeyRules, EveryExampleStepsAsWritten) {
     for (const KeyCase& c : kCases) {
         WordList words = MakePen10Words({c.piece});
         for (size_t i = 0; i < c.keysAfterEachClick.size(); ++i) {
-            if (c.click == Click::Shape)
-                CycleLetterShape(words, 0, c.clicked, NoMetrics);
-            else
-                ToggleStretch(words, 0, c.clicked, NoMetrics);
+            variants_test::ClickOn(words, c.clicked, c.click);
             EXPECT_EQ(KeysOf(*words[0]), c.keysAfterEachClick[i]) << c.name << ", click " << i + 1;
         }
     }
@@ -124,58 +115,37 @@ TEST(Pen10KeyRules, StretchFlipsOnlyTheClickedLettersFlag) {
     EXPECT_TRUE(before.m_hasShapeAlternates);
 }
 
-struct OutcomeCase {
-    const char* name;
-    bool stretch;
-    std::vector<LetterSpec> piece;
-    int clicked;
-    VariantOutcome outcome;
-    void (*prepare)(Letters&) = nullptr;
-};
-
-void Delete(Letters& l) { l.m_deleted = true; }
-void Lock(Letters& l) { l.m_locked = true; }
-
 const OutcomeCase kOutcomes[] = {
-    {"final of no ring is placed again", false, {{kBeh, 3351, kM}, {kTehMarbuta, 3226, kF}}, 1,
+    {"final of no ring is placed again", Click::Shape, {{kBeh, 3351, kM}, {kTehMarbuta, 3226, kF}}, 1,
      VariantOutcome::Changed},
-    {"isolated step", false, {{kAlef, 3009, kIso}}, 0, VariantOutcome::Changed},
-    {"deleted letter only redraws", false, {{kAlef, 3009, kIso}}, 0, VariantOutcome::RedrawOnly, Delete},
-    {"locked letter only redraws", false, {{kAlef, 3009, kIso}}, 0, VariantOutcome::RedrawOnly, Lock},
-    {"final without shape alternates only redraws", false, {{kBeh, 3351, kM}, {kYeh, 3329, kF, false, true}}, 1,
+    {"isolated step", Click::Shape, {{kAlef, 3009, kIso}}, 0, VariantOutcome::Changed},
+    {"deleted letter only redraws", Click::Shape, {{kAlef, 3009, kIso}}, 0, VariantOutcome::RedrawOnly, Delete},
+    {"locked letter only redraws", Click::Shape, {{kAlef, 3009, kIso}}, 0, VariantOutcome::RedrawOnly, Lock},
+    {"final without shape alternates only redraws", Click::Shape, {{kBeh, 3351, kM}, {kYeh, 3329, kF, false, true}}, 1,
      VariantOutcome::RedrawOnly},
-    {"initial with only the stretched flag is stepped", false, {{kAin, 3784, kI, false, true}, {kAlef, 3198, kF}},
-     0, VariantOutcome::Changed},
-    {"initial with only the stretch alternate only redraws", false, {{kHeh, 3910, kI, false}, {kAlef, 3191, kF}},
+    {"initial with only the stretched flag is stepped", Click::Shape,
+     {{kAin, 3784, kI, false, true}, {kAlef, 3198, kF}}, 0, VariantOutcome::Changed},
+    {"initial with only the stretch alternate only redraws", Click::Shape, {{kHeh, 3910, kI, false}, {kAlef, 3191, kF}},
      0, VariantOutcome::RedrawOnly},
-    {"initial without a next letter only redraws", false, {{kHeh, 3910, kI}}, 0, VariantOutcome::RedrawOnly},
-    {"medial without a previous letter only redraws", false, {{kAin, 3351, kM}, {kAlef, 3191, kF}}, 0,
+    {"initial without a next letter only redraws", Click::Shape, {{kHeh, 3910, kI}}, 0, VariantOutcome::RedrawOnly},
+    {"medial without a previous letter only redraws", Click::Shape, {{kAin, 3351, kM}, {kAlef, 3191, kF}}, 0,
      VariantOutcome::RedrawOnly},
-    {"placed symbol only redraws", false, {{kAlef, 3009, 0}}, 0, VariantOutcome::RedrawOnly},
-    {"stretch accepted", true, {{kAin, 3771, kI}, {kAlef, 3191, kF}}, 0, VariantOutcome::Changed},
-    {"stretch refused by the tables", true, {{kAin, 3771, kI}, {kAin, 3184, kF}}, 0,
+    {"placed symbol only redraws", Click::Shape, {{kAlef, 3009, 0}}, 0, VariantOutcome::RedrawOnly},
+    {"stretch accepted", Click::Stretch, {{kAin, 3771, kI}, {kAlef, 3191, kF}}, 0, VariantOutcome::Changed},
+    {"stretch refused by the tables", Click::Stretch, {{kAin, 3771, kI}, {kAin, 3184, kF}}, 0,
      VariantOutcome::Unchanged},
-    {"stretch of a final letter refused", true, {{kAin, 3771, kI}, {kAlef, 3191, kF}}, 1, VariantOutcome::Unchanged},
-    {"stretch of a locked letter refused", true, {{kAin, 3771, kI}, {kAlef, 3191, kF}}, 0, VariantOutcome::Unchanged,
-     Lock},
-    {"stretch without a next letter refused", true, {{kAin, 3771, kI}}, 0, VariantOutcome::Unchanged},
-    {"restore of a first stretched seen refused", true, {{kSeen, 4330, kM, true, true}, {kAlef, 3198, kF}}, 0,
+    {"stretch of a final letter refused", Click::Stretch, {{kAin, 3771, kI}, {kAlef, 3191, kF}}, 1,
+     VariantOutcome::Unchanged},
+    {"stretch of a locked letter refused", Click::Stretch, {{kAin, 3771, kI}, {kAlef, 3191, kF}}, 0,
+     VariantOutcome::Unchanged, Lock},
+    {"stretch without a next letter refused", Click::Stretch, {{kAin, 3771, kI}}, 0, VariantOutcome::Unchanged},
+    {"restore of a first stretched seen refused", Click::Stretch, {{kSeen, 4330, kM, true, true}, {kAlef, 3198, kF}}, 0,
      VariantOutcome::Unchanged},
 };
 
 // Changed means one snapshot and a redraw; the refusals change no key.
 TEST(Pen10Outcomes, TellTheCallerWhatToDo) {
-    for (const OutcomeCase& c : kOutcomes) {
-        WordList words = MakePen10Words({c.piece});
-        if (c.prepare) c.prepare(*words[0]->m_letters[c.clicked]);
-        const std::vector<int> before = KeysOf(*words[0]);
-        const VariantOutcome outcome = c.stretch ? ToggleStretch(words, 0, c.clicked, NoMetrics)
-                                                 : CycleLetterShape(words, 0, c.clicked, NoMetrics);
-        EXPECT_EQ(outcome, c.outcome) << c.name;
-        if (outcome != VariantOutcome::Changed) {
-            EXPECT_EQ(KeysOf(*words[0]), before) << c.name;
-        }
-    }
+    for (const OutcomeCase& c : kOutcomes) variants_test::ExpectOutcome(c, MakePen10Words({c.piece}));
 }
 
 TEST(Pen10Outcomes, IndicesPastTheListChangeNothing) {
