@@ -24,6 +24,11 @@ const Pen* FindPen(int number) {
     return found == std::end(kPens) ? nullptr : found;
 }
 
+const Pen* FindPenNamed(std::string_view name) {
+    auto found = std::find_if(std::begin(kPens), std::end(kPens), [name](const Pen& pen) { return name == pen.name; });
+    return found == std::end(kPens) ? nullptr : found;
+}
+
 const Pen& Pen01() { return kPens[0]; }
 
 ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words) { return pen.shape(input, words); }

@@ -3,6 +3,7 @@
 // letters carry, the entry the text dialog shows and its shaping run.
 
 #include <span>
+#include <string_view>
 
 #include "document/word.h"
 #include "shaper/shaping_run.h"
@@ -24,6 +25,8 @@ struct Pen {
 std::span<const Pen> Pens();
 // The pen of a number, or null.
 const Pen* FindPen(int number);
+// The pen of a name ("01" or "10"), or null.
+const Pen* FindPenNamed(std::string_view name);
 const Pen& Pen01();
 
 // Lays the text out with `pen` at the end of `words`.

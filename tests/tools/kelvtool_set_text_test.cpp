@@ -16,10 +16,10 @@ constexpr const char* kWord = "سلام";
 constexpr float kScale = 0.1f;
 constexpr int kMargin = 10;
 
-// The letters and marks the shaper sets for the text at the scale.
-std::vector<int> KeysOf(const std::string& text) {
+// The letters and marks the pen sets for the text at the scale.
+std::vector<int> KeysOf(const std::string& text, const shaper::Pen& pen = shaper::Pen01()) {
     WordList words;
-    shaper::ShapeText(shaper::Pen01(), {platform::ToUtf16(text), 0, 0, kScale, shaper::WordGapAt(kScale)}, words);
+    shaper::ShapeText(pen, {platform::ToUtf16(text), 0, 0, kScale, shaper::WordGapAt(kScale)}, words);
     std::vector<int> keys;
     for (const auto& word : words)
         for (const auto& l : word->m_letters) {
@@ -58,6 +58,18 @@ TEST(KelvtoolSetText, SetsTheTextInBlackOnWhiteWithAMargin) {
     EXPECT_EQ(BlackPixels(image), BlackPixels(inner));
 }
 
+TEST(KelvtoolSetText, SetsTheTextWithThePenNamed) {
+    TempDir dir;
+    const shaper::Pen* pen10 = shaper::FindPenNamed("10");
+    ASSERT_NE(pen10, nullptr);
+    WriteStandInGlyphs(dir.path(), KeysOf(kWord, *pen10));  // pen 01's glyph files are missing
+    const std::string folder = Quoted(dir.path().string());
+    const auto out = (dir / "text.png").string();
+    EXPECT_EQ(Kelvtool("set-text --pen 10 " + folder + " " + Quoted(out) + " " + kWord).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(Kelvtool("set-text " + folder + " " + Quoted(out) + " " + kWord).exitCode, 1);
+}
+
 TEST(KelvtoolSetText, RefusesWhatItCannotSet) {
     TempDir dir;
     WriteStandInGlyphs(dir.path(), KeysOf(kWord));
@@ -70,6 +82,8 @@ TEST(KelvtoolSetText, RefusesWhatItCannotSet) {
         {folder + " " + out, 2, "usage"},
         {"--scale 0 " + folder + " " + out + " " + kWord, 2, "usage"},
         {"--scale nan " + folder + " " + out + " " + kWord, 2, "usage"},
+        {"--pen 02 " + folder + " " + out + " " + kWord, 2, "usage"},
+        {"--size 1 " + folder + " " + out + " " + kWord, 2, "usage"},
         {"--scale 1e9 " + folder + " " + out + " " + kWord, 1, "too large"},
         {folder + " " + out + " ' '", 1, "no letter"},
         {folder + " " + out + " " + Quoted("کتاب"), 1, "glyph"},  // its glyph files are missing

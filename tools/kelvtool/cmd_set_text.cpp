@@ -1,4 +1,4 @@
-// kelvtool set-text: lays a text out with pen 01 and draws its letters and
+// kelvtool set-text: lays a text out with a pen (01 unless told) and draws its letters and
 // marks from a pen folder's glyph files, as the canvas draws them, on white
 // into a PNG just large enough to hold them.
 
@@ -25,7 +25,7 @@ namespace {
 namespace gfx = platform::gfx;
 
 constexpr int kUsageError = 2;
-constexpr const char* kUsage = "usage: kelvtool set-text [--scale S] PENFOLDER OUT.png TEXT\n";
+constexpr const char* kUsage = "usage: kelvtool set-text [--pen 01|10] [--scale S] PENFOLDER OUT.png TEXT\n";
 constexpr float kMargin = 10;  // pixels of white around the text
 // The picture stays below this many pixels on a side, whatever the scale.
 constexpr float kLargestSide = 8000;
@@ -109,18 +109,38 @@ int Draw(const std::vector<Placed>& placed, const std::filesystem::path& folder,
     return 0;
 }
 
+// The options before the three arguments: the pen and the glyph scale.
+struct SetTextOptions {
+    const shaper::Pen* pen = &shaper::Pen01();
+    float scale = shaper::kStartGlyphScale;
+};
+
+// Takes the leading options off `args`; false when one is unknown or refuses
+// its value. Every metric is the scale times a constant, so the scale must be
+// a positive finite number.
+bool TakeOptions(Args& args, SetTextOptions& options) {
+    while (args.size() >= 2 && args[0].starts_with("--")) {
+        if (args[0] == "--pen") {
+            options.pen = shaper::FindPenNamed(args[1]);
+            if (!options.pen) return false;
+        } else if (args[0] == "--scale") {
+            char* end = nullptr;
+            options.scale = std::strtof(args[1].c_str(), &end);
+            if (*end != '\0' || !std::isfinite(options.scale) || options.scale <= 0) return false;
+        } else {
+            return false;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunSetText(const Args& args) {
-    float scale = shaper::kStartGlyphScale;
+    SetTextOptions options;
     Args rest = args;
-    if (rest.size() >= 2 && rest[0] == "--scale") {
-        char* end = nullptr;
-        scale = std::strtof(rest[1].c_str(), &end);
-        if (*end != '\0' || !std::isfinite(scale) || scale <= 0) scale = 0;
-        rest.erase(rest.begin(), rest.begin() + 2);
-    }
-    if (rest.size() != 3 || scale <= 0) {
+    if (!TakeOptions(rest, options) || rest.size() != 3) {
         std::fputs(kUsage, stderr);
         return kUsageError;
     }
@@ -129,8 +149,8 @@ int RunSetText(const Args& args) {
         return kUsageError;
     }
     WordList words;
-    shaper::ShapeText(shaper::Pen01(), {platform::ToUtf16(rest[2]), shaper::kStartPenX, shaper::kStartBaselineY,
-                                        scale, shaper::WordGapAt(scale)},
+    shaper::ShapeText(*options.pen, {platform::ToUtf16(rest[2]), shaper::kStartPenX, shaper::kStartBaselineY,
+                                     options.scale, shaper::WordGapAt(options.scale)},
                       words);
     const std::vector<Placed> placed = PlacedGlyphs(words);
     if (placed.empty()) return Fail("the text sets no letter");

@@ -35,13 +35,6 @@ struct ShapeOptions {
     bool help = false;
 };
 
-// The pen of a name ("01" or "10").
-const shaper::Pen* PenNamed(const std::string& name) {
-    for (const shaper::Pen& pen : shaper::Pens())
-        if (name == pen.name) return &pen;
-    return nullptr;
-}
-
 std::optional<float> ParseFloat(const std::string& s) {
     if (s.empty()) return std::nullopt;
     char* end = nullptr;
@@ -70,7 +63,7 @@ std::string Unescape(const std::string& s) {
 // be a positive finite number.
 bool TakeOption(const std::string& option, const std::string& value, ShapeOptions& options) {
     if (option == "--pen") {
-        options.pen = PenNamed(value);
+        options.pen = shaper::FindPenNamed(value);
         return options.pen != nullptr;
     }
     auto number = ParseFloat(value);

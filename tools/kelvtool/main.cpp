@@ -26,8 +26,8 @@ const Subcommand kSubcommands[] = {
     {"glyph-sheet", "glyph-sheet PENFOLDER OUT.png\n"
                     "                           draw every glyph of a pen folder in a labelled grid, join points marked",
      RunGlyphSheet},
-    {"set-text", "set-text [--scale S] PENFOLDER OUT.png TEXT\n"
-                 "                           set a text with pen 01's glyph files from PENFOLDER into a picture",
+    {"set-text", "set-text [--pen 01|10] [--scale S] PENFOLDER OUT.png TEXT\n"
+                 "                           set a text with a pen's glyph files from PENFOLDER into a picture",
      RunSetText},
 };
 
