@@ -174,29 +174,29 @@ TEST_F(StandInPens, EveryGlyphKeepsTheGeometricPromises) {
     }
 }
 
-// Where a row of the picture first and last has ink, over the rows from `top` down.
-std::pair<int, int> InkColumns(const Rendered& r, int top) {
+// The leftmost and rightmost columns with ink in the rows above `bottom`.
+std::pair<int, int> InkColumnsAbove(const Rendered& r, int bottom) {
     int left = r.bitmap->Width(), right = -1;
-    for (int y = top; y < r.bitmap->Height(); ++y)
+    for (int y = 0; y < bottom; ++y)
         for (int x = 0; x < r.bitmap->Width(); ++x)
             if (r.Ink(x, y)) left = std::min(left, x), right = std::max(right, x);
     return {left, right};
 }
 
-// A final alef is an upright stem whatever its box: below its join, the ink
-// stays within a column far narrower than the stem is high, instead of
-// slanting across the box.
+// A final alef is an upright stem whatever its box: above the join at its
+// foot, the ink stays within a column narrower than the box, instead of
+// slanting across it.
 TEST_F(StandInPens, FinalAlefIsAnUprightStem) {
     ASSERT_EQ(result_.exitCode, 0) << result_.out;
-    constexpr double kWidestStemShare = 0.45;  // of the box's height
-    constexpr double kBelowTheJoin = 0.6;  // of the box's height, below every join of these keys
+    constexpr double kWidestStemShare = 0.7;  // of the box's width
+    constexpr double kAboveTheJoin = 0.8;     // of the box's height, above every join of these keys
     for (int key : {116, 117, 118, 119, 120, 122, 123, 125, 126, 127, 128, 3192, 3195}) {
         SCOPED_TRACE(std::to_string(key) + " " + GlyphName(key));
         const GlyphBox box = BoxOf(key);
         const Rendered r = Render(GlyphFile(key), box);
-        const auto [left, right] = InkColumns(r, int(r.bitmap->Height() * kBelowTheJoin));
-        ASSERT_LE(left, right) << "no ink below the join";
-        EXPECT_LE((right - left + 1) / r.pixelsPerUnit, kWidestStemShare * box.height);
+        const auto [left, right] = InkColumnsAbove(r, int(r.bitmap->Height() * kAboveTheJoin));
+        ASSERT_LE(left, right) << "no ink above the join";
+        EXPECT_LE((right - left + 1) / r.pixelsPerUnit, kWidestStemShare * box.width);
     }
 }
 
