@@ -67,7 +67,6 @@ int CMainFrame::OnCreate() {
     LoadUserToolBars();
     RestoreBarsState();
     m_catalogue->LoadOnCreate(platform::MetaFilesFolder());
-    canvasCursors_ = DrawCanvasCursors();
     m_canvasSize.Read(TheApp().GetProfile());
     return 0;
 }
@@ -117,7 +116,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return MdiFrameWnd::eventFilter(watched, event);
 }
 
+// The cursors are drawn when a view first asks for one, after the window's first paint.
 std::optional<QCursor> CMainFrame::ViewCursor(int id) const {
+    if (canvasCursors_.empty()) canvasCursors_ = DrawCanvasCursors();
     const auto found = canvasCursors_.find(id);
     if (found == canvasCursors_.end()) return std::nullopt;
     return found->second;

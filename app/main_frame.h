@@ -91,7 +91,7 @@ private:
 
     std::unique_ptr<GlyphCatalogue> m_catalogue;
     CanvasSizeMemory m_canvasSize;
-    std::map<int, QCursor> canvasCursors_;
+    mutable std::map<int, QCursor> canvasCursors_;
     OfficeStyle officeStyle_ = OfficeStyle::Blue;
     bool symbolGlyphsDue_ = false;  // the symbol toolbar has been painted
 };
