@@ -123,9 +123,7 @@ private:
     QString text_;
 };
 
-}  // namespace
-
-QIcon ApplicationIcon() {
+QIcon DrawApplicationIcon() {
     QPixmap pixmap(kApplicationIconSize, kApplicationIconSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -140,6 +138,34 @@ QIcon ApplicationIcon() {
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8("ک"));
     return QIcon(pixmap);
 }
+
+// The application icon, drawn when it is first shown: its letter needs the
+// fonts, which setting the icon at start-up then does not wait for.
+class ApplicationIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Normal || state != QIcon::Off) return {};
+        return {QSize(kApplicationIconSize, kApplicationIconSize)};
+    }
+    QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
+
+private:
+    const QIcon& Drawn() {
+        if (drawn_.isNull()) drawn_ = DrawApplicationIcon();
+        return drawn_;
+    }
+    QIcon drawn_;
+};
+
+}  // namespace
+
+QIcon ApplicationIcon() { return QIcon(new ApplicationIconEngine); }
 
 QIcon CommandIcon(int id) {
     QString text = PictureText(id);

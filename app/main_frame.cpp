@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <algorithm>
 
 #include "app/canvas_cursors.h"
@@ -66,8 +67,6 @@ int CMainFrame::OnCreate() {
     LoadUserToolBars();
     RestoreBarsState();
     m_catalogue->LoadOnCreate(platform::MetaFilesFolder());
-    ShowSymbolGlyphs();
-    canvasCursors_ = DrawCanvasCursors();
     m_canvasSize.Read(TheApp().GetProfile());
     return 0;
 }
@@ -86,7 +85,7 @@ LetterSizeCombo* CMainFrame::NewLetterSizeCombo(bool copy, QObject* parent) {
     return combo;
 }
 
-// A symbol tool shows its glyph once the glyphs are loaded, and its number
+// A symbol tool shows its glyph once the glyphs are drawn, and its number
 // while its glyph has no image.
 QIcon CMainFrame::CommandIcon(int id) const {
     const int tool = SymbolToolIndex(id);
@@ -106,7 +105,20 @@ void CMainFrame::ShowSymbolGlyphs() {
     }
 }
 
+// The symbol tools' glyphs are drawn once the symbol toolbar has first been
+// painted: the window's first paint shows the tools' numbers instead of
+// waiting for the glyph files, and their glyphs follow at once.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_symbolToolBar && event->type() == QEvent::Paint && !symbolGlyphsDue_) {
+        symbolGlyphsDue_ = true;
+        QMetaObject::invokeMethod(this, [this] { ShowSymbolGlyphs(); }, Qt::QueuedConnection);
+    }
+    return MdiFrameWnd::eventFilter(watched, event);
+}
+
+// The cursors are drawn when a view first asks for one, after the window's first paint.
 std::optional<QCursor> CMainFrame::ViewCursor(int id) const {
+    if (canvasCursors_.empty()) canvasCursors_ = DrawCanvasCursors();
     const auto found = canvasCursors_.find(id);
     if (found == canvasCursors_.end()) return std::nullopt;
     return found->second;

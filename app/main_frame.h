@@ -72,6 +72,7 @@ protected:
     void OnToolbarReset(platform::ToolBar& toolBar) override;
     QIcon CommandIcon(int id) const override;
     std::optional<QCursor> ViewCursor(int id) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CMyApp& TheApp() const;
@@ -90,6 +91,7 @@ private:
 
     std::unique_ptr<GlyphCatalogue> m_catalogue;
     CanvasSizeMemory m_canvasSize;
-    std::map<int, QCursor> canvasCursors_;
+    mutable std::map<int, QCursor> canvasCursors_;
     OfficeStyle officeStyle_ = OfficeStyle::Blue;
+    bool symbolGlyphsDue_ = false;  // the symbol toolbar has been painted
 };

@@ -1,5 +1,7 @@
 #include "app/my_app.h"
 
+#include <QFontDatabase>
+#include <QThreadPool>
 #include <climits>
 
 #include "app/about_dlg.h"
@@ -13,6 +15,18 @@
 #include "resources/settings_names.h"
 #include "view/my_view.h"
 
+namespace {
+
+// Fills Qt's font database on another thread while the window is built, so
+// that the window's first text finds it filled instead of reading every
+// installed font's description first. QFontDatabase is thread-safe, and the
+// application waits for the global thread pool when it ends.
+void FillFontDatabaseAside() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
+
+}  // namespace
+
 CMyApp::CMyApp(QStringList arguments, std::unique_ptr<platform::Profile> profile)
     : WinApp(std::move(profile)), arguments_(std::move(arguments)) {
     OnCommand(ID_APP_ABOUT, [this] { OnShowAbout(); });
@@ -21,6 +35,7 @@ CMyApp::CMyApp(QStringList arguments, std::unique_ptr<platform::Profile> profile
 CMainFrame* CMyApp::MainFrame() const { return static_cast<CMainFrame*>(GetMainWnd()); }
 
 bool CMyApp::InitInstance() {
+    FillFontDatabaseAside();
     LoadStdProfileSettings(kRecentFileCount);
     AddDocumentTemplate();
 

@@ -2,8 +2,9 @@
 // program with both stand-in pens and an empty document, beside the smallest
 // Qt Widgets program that shows a maximised window. Every start is a fresh
 // process: this executable run again as the one or the other, on Qt's
-// offscreen platform. A child writes the monotonic clock at its first paint,
-// or its memory once settled, to standard output and ends at once.
+// offscreen platform. A child writes the monotonic clock at its first paint
+// event and once that whole paint is done, or its memory once settled, to
+// standard output and ends at once.
 
 #include <benchmark/benchmark.h>
 
@@ -62,10 +63,14 @@ public:
         if (event->type() != QEvent::Paint || seen_) return false;
         seen_ = true;
         const double at = MonotonicSeconds();
-        if (!settle_) QTimer::singleShot(0, [at] { Finish(std::to_string(at)); });
-        else QTimer::singleShot(kSettleMilliseconds, [] {
-            Finish(std::to_string(RollupKb("Rss:")) + " " + std::to_string(RollupKb("Private_")));
-        });
+        if (settle_) {
+            QTimer::singleShot(kSettleMilliseconds, [] {
+                Finish(std::to_string(RollupKb("Rss:")) + " " + std::to_string(RollupKb("Private_")));
+            });
+            return false;
+        }
+        // The event loop comes back once the window's first paint is done.
+        QTimer::singleShot(0, [at] { Finish(std::to_string(at) + " " + std::to_string(MonotonicSeconds())); });
         return false;
     }
 
@@ -134,12 +139,18 @@ std::string RunAsChild(const std::string& which, bool settle) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? line : std::string();
 }
 
+struct FirstPaintSeconds {
+    double begun;  // from the spawn to the first paint event
+    double done;   // to the end of that paint
+};
+
 // Seconds from the spawn to the first paint; nothing when the child failed.
-std::optional<double> SecondsToFirstPaint(const std::string& which) {
+std::optional<FirstPaintSeconds> SecondsToFirstPaint(const std::string& which) {
     const double start = MonotonicSeconds();
-    const std::string paintedAt = RunAsChild(which, false);
-    if (paintedAt.empty()) return std::nullopt;
-    return std::stod(paintedAt) - start;
+    const std::string report = RunAsChild(which, false);
+    double begun = 0, done = 0;
+    if (std::sscanf(report.c_str(), "%lf %lf", &begun, &done) != 2) return std::nullopt;
+    return FirstPaintSeconds{begun - start, done - start};
 }
 
 void PrepareChildren() {
@@ -161,20 +172,25 @@ double Median(std::vector<double> values) {
 
 // Each start is timed beside a start of the smallest window; the medians
 // keep a start that the machine's load delayed from setting the figure.
-// ratio: the program's median start to first paint over the smallest window's.
+// ratio: the program's median start to its first paint event over the
+// smallest window's; painted_ratio: the same to the end of that paint.
 void BM_StartToFirstPaint(benchmark::State& state) {
     PrepareChildren();
-    std::vector<double> measured, floor;
+    std::vector<double> measured, floor, measuredDone, floorDone;
     for (auto _ : state) {
         const auto floorRun = SecondsToFirstPaint("floor");
         const auto programRun = SecondsToFirstPaint("program");
         if (!floorRun || !programRun) return state.SkipWithError("a child process failed");
-        floor.push_back(*floorRun);
-        measured.push_back(*programRun);
+        floor.push_back(floorRun->begun);
+        measured.push_back(programRun->begun);
+        floorDone.push_back(floorRun->done);
+        measuredDone.push_back(programRun->done);
     }
     state.counters["ratio"] = Median(measured) / Median(floor);
     state.counters["measured_ms"] = 1e3 * Median(measured);
     state.counters["floor_ms"] = 1e3 * Median(floor);
+    state.counters["painted_ratio"] = Median(measuredDone) / Median(floorDone);
+    state.counters["painted_ms"] = 1e3 * Median(measuredDone);
 }
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(15);
 

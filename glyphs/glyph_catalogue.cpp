@@ -62,7 +62,6 @@ bool GlyphCatalogue::IsPen10Installed() {
 
 void GlyphCatalogue::LoadOnCreate(const std::filesystem::path& metaFilesFolder) {
     LoadPen01Glyphs(metaFilesFolder);
-    BuildGlyphNames();
     m_lettInfo = LettInfoFile(metaFilesFolder / kLettInfoFileName);
 }
 
@@ -94,7 +93,7 @@ size_t GlyphCatalogue::GlyphImageCount() const {
     return m_glyphImages.size();
 }
 
-void GlyphCatalogue::BuildGlyphNames() {
+void GlyphCatalogue::BuildGlyphNames() const {
     for (const GlyphNameRow& row : kGlyphNameTable) m_glyphNames[row.key] = std::string("\"") + row.name;
 }
 
@@ -128,6 +127,7 @@ void GlyphCatalogue::StoreGlyphImage(int key, platform::gfx::Image image) {
 platform::Result<std::string_view> GlyphCatalogue::PathText() const { return m_lettInfo.Text(); }
 
 const std::string* GlyphCatalogue::GetGlyphName(int key) const {
+    if (m_glyphNames.empty()) BuildGlyphNames();
     auto it = m_glyphNames.find(key);
     return it == m_glyphNames.end() ? nullptr : &it->second;
 }

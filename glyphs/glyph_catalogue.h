@@ -11,8 +11,8 @@
 // that a load in flight covers reads that one file at once and stores its
 // image, which the load's image of the same file replaces when the load is
 // stored: the window's first icons do not wait for the whole pen. The path text's
-// file is opened at creation and read when first searched. The catalogue is
-// used from one thread.
+// file is opened at creation and read when first searched; the glyph names
+// are built at the first name lookup. The catalogue is used from one thread.
 
 #include <filesystem>
 #include <future>
@@ -35,7 +35,7 @@ public:
     static bool IsPen10Installed();
 
     // The main frame's creation steps: pen-01 images from the MetaFiles
-    // folder, the glyph names and the SVG path text.
+    // folder and the SVG path text.
     void LoadOnCreate(const std::filesystem::path& metaFilesFolder);
 
     // Keys 1 to 1750 from "<folder>/<name>.emf"; a missing or damaged file
@@ -45,7 +45,7 @@ public:
     // m_bPen10Available is set.
     void LoadPen10Glyphs(const std::filesystem::path& folder);
     // Every key of both pens gets a double quote followed by its name.
-    void BuildGlyphNames();
+    void BuildGlyphNames() const;
 
     const platform::gfx::Image* GetGlyphImage(int key) const override;
     void StoreGlyphImage(int key, platform::gfx::Image image);
@@ -54,7 +54,7 @@ public:
     const std::string* GetGlyphName(int key) const override;
     platform::Result<std::string_view> PathText() const override;
 
-    std::unordered_map<int, std::string> m_glyphNames;
+    mutable std::unordered_map<int, std::string> m_glyphNames;
     int m_bPen10Available = 0;
 
 private:

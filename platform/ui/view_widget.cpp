@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <sys/mman.h>
 
 #include "platform/gfx/qt/qimage_surface.h"
 #include "platform/view/virtual_keys.h"
@@ -56,6 +57,30 @@ int VirtualKeyOf(int key) {
     }
 }
 
+// An RGB32 image whose pixels are mapped apart from the heap, so that letting
+// the image go returns them to the system at once (the heap would keep a
+// freed block of a window's size for later), and mapped in one call rather
+// than a page fault at a time. Null when the size is empty or no memory is
+// left.
+QImage MappedImage(QSize size) {
+    if (size.isEmpty()) return {};
+    const qsizetype bytesPerLine = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
+    const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
+    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pixels == MAP_FAILED) return {};
+    struct Mapping {
+        void* pixels;
+        size_t bytes;
+    };
+    const QImageCleanupFunction unmap = [](void* info) {
+        const auto* mapping = static_cast<Mapping*>(info);
+        ::munmap(mapping->pixels, mapping->bytes);
+        delete mapping;
+    };
+    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                  unmap, new Mapping{pixels, bytes});
+}
+
 // A surface on the backing image whose drawing shows when it is done with.
 class ClientSurface : public gfx::QImageSurface {
 public:
@@ -72,6 +97,9 @@ ViewWidget::ViewWidget(View& view, QWidget* parent) : QAbstractScrollArea(parent
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    idle_.setSingleShot(true);
+    idle_.setInterval(kIdleMilliseconds);
+    connect(&idle_, &QTimer::timeout, this, [this] { ReleaseBacking(); });
     view_.AttachWindow(this);
 }
 
@@ -142,6 +170,7 @@ void ViewWidget::InvalidateRect(const Rect& rect, bool erase) {
 
 std::unique_ptr<gfx::Surface> ViewWidget::GetClientDC() {
     if (backing_.size() != viewport()->size()) RedrawBacking();
+    if (!painting_) keepBacking_ = true;
     return std::make_unique<ClientSurface>(backing_, [this] {
         // Inside a paint the backing image is shown when the paint ends.
         if (!painting_) viewport()->update();
@@ -203,8 +232,9 @@ bool ViewWidget::viewportEvent(QEvent* event) {
 }
 
 void ViewWidget::RedrawBacking() {
-    if (backing_.size() != viewport()->size()) backing_ = QImage(viewport()->size(), QImage::Format_RGB32);
+    if (backing_.size() != viewport()->size()) backing_ = MappedImage(viewport()->size());
     redrawPending_ = false;
+    keepBacking_ = false;
     if (backing_.isNull()) return;
     backing_.fill(Qt::white);
     painting_ = true;
@@ -217,6 +247,11 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     if (redrawPending_ || backing_.size() != viewport()->size()) RedrawBacking();
     QPainter painter(viewport());
     painter.drawImage(event->rect(), backing_, event->rect());
+    idle_.start();
+}
+
+void ViewWidget::ReleaseBacking() {
+    if (!keepBacking_) backing_ = QImage();
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {

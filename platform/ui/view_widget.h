@@ -3,13 +3,17 @@
 // and key events to the view's handlers and serves the view's requests for
 // its client area, scrolling, repaints, mouse capture and cursor.
 //
-// The client area is kept in a backing image. A repaint that the view asked
-// for draws the view into it; surfaces from GetClientDC draw straight into it
-// (inverting pens included), and every paint event shows it.
+// A paint draws the view into a backing image of the client area when the
+// view asked for a repaint, and shows the image. Surfaces from GetClientDC
+// draw straight into it (inverting pens included); the image is then kept,
+// and every paint shows it, until the view is drawn again. Otherwise it is
+// let go once the window has had no paint for a while: Qt's own backing
+// store holds what the window shows, and a later paint draws the view anew.
 
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QImage>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -22,12 +26,16 @@ public:
     using PopupShower = std::function<void(int menuId, QPoint screen)>;
     using CursorSource = std::function<std::optional<QCursor>(int cursorId)>;
 
+    // A window without a paint for this long is at rest: a drag or a scroll
+    // paints many times a second and keeps its backing image.
+    static constexpr int kIdleMilliseconds = 500;
+
     ViewWidget(View& view, QWidget* parent);
     ~ViewWidget() override;
 
     void SetPopupShower(PopupShower shower) { popups_ = std::move(shower); }
     void SetCursorSource(CursorSource source) { cursors_ = std::move(source); }
-    // The client area as last shown or drawn.
+    // The client area as last drawn; a null image once let go.
     const QImage& BackingImage() const { return backing_; }
 
     Rect GetClientRect() const override;
@@ -66,12 +74,16 @@ private:
     void RedrawBacking();
     // Schedules a paint event; during a paint, after it.
     void RequestPaint();
+    // Lets the backing image go unless drawing made outside a paint is on it.
+    void ReleaseBacking();
 
     View& view_;
     PopupShower popups_;
     CursorSource cursors_;
     QImage backing_;
     bool redrawPending_ = true;
+    bool keepBacking_ = false;  // the backing image holds drawing made outside a paint
+    QTimer idle_;               // runs out when the window has had no paint for a while
     bool painting_ = false;
     Size total_{};
     Size page_{};

@@ -41,3 +41,13 @@ TEST(CommandIcons, TakeTheirInkFromTheLookInUseAndAreFaintWhenDisabled) {
     }
     QApplication::setPalette(saved);
 }
+
+TEST(ApplicationIcon, IsALightLetterOnADarkDiscOfItsOneSize) {
+    const QIcon icon = ApplicationIcon();
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+    const QImage picture = icon.pixmap(QSize(64, 64)).toImage();
+    ASSERT_EQ(picture.size(), QSize(64, 64));
+    EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0) << "a clear corner";
+    EXPECT_EQ(picture.pixelColor(8, 32), QColor(0x1F, 0x3A, 0x5F)) << "the disc";
+    EXPECT_GT(InkPixels(picture, Qt::white), 0) << "the letter";
+}

@@ -5,10 +5,15 @@
 #include "app/export_quality_dlg.h"
 #include "app/letter_size_combo.h"
 #include "app/looks.h"
+#include "app/symbol_tool_icons.h"
+#include "glyphs/glyph_catalogue.h"
 #include "platform/ui/tool_bar.h"
+#include "resources/command_ids.h"
 #include "resources/toolbars.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/inked_glyph.h"
 #include "view/my_view.h"
+#include "view/symbol_tools.h"
 
 namespace {
 
@@ -49,6 +54,19 @@ TEST_F(MainFrame, SymbolToolbarHoldsThirtyLockedButtonsAtTheBottom) {
     EXPECT_TRUE(symbols.IsLocked());
     EXPECT_FALSE(symbols.HasCustomizeButton());
     EXPECT_EQ(Frame().toolBarArea(&symbols), Qt::BottomToolBarArea);
+}
+
+TEST_F(MainFrame, TheSymbolToolsShowTheirGlyphsOnceTheWindowHasPainted) {
+    ASSERT_TRUE(Start());
+    const SymbolTool& tool = SymbolTools().front();
+    Frame().Catalogue().StoreGlyphImage(tool.glyphKey, InkedGlyph());
+    const res::ToolbarResource bar = res::LoadToolbar(IDR_SYMBOL_TOOLBAR);
+    const QSize size(bar.imageWidth, bar.imageHeight);
+    const QImage glyph = SymbolToolIcon(Frame().Catalogue(), tool.glyphKey, size).pixmap(size).toImage();
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    const std::vector<QAction*> buttons = Frame().Actions().ActionsOf(tool.command);
+    ASSERT_FALSE(buttons.empty());
+    for (QAction* button : buttons) EXPECT_EQ(button->icon().pixmap(size).toImage(), glyph);
 }
 
 TEST_F(MainFrame, TheTitleMarksADocumentWithChangesToSave) {

@@ -1,6 +1,6 @@
 // The canvas's window in the running program: a right click, a Persian word
 // typed into the text dialog, its glyphs drawn inside their boxes, Undo and
-// Redo; and inverted outlines on the window's backing image.
+// Redo; and inverted outlines drawn on the window outside a paint.
 
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -9,27 +9,16 @@
 
 #include "app/enter_text_dlg.h"
 #include "glyphs/glyph_catalogue.h"
-#include "platform/gfx/emf/writer.h"
-#include "platform/gfx/image.h"
 #include "platform/ui/view_widget.h"
 #include "resources/command_ids.h"
 #include "shaper/shape_text_pen01.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/inked_glyph.h"
 #include "view/my_view.h"
 
 namespace {
 
 const std::u16string kWord = u"کلمه";
-
-// A glyph that inks its whole box.
-platform::gfx::Image InkedGlyph() {
-    platform::gfx::emf::Writer writer;
-    writer.SelectObject(platform::gfx::emf::kStockNullPen);
-    writer.SelectObject(platform::gfx::emf::kStockBlackBrush);
-    writer.Rectangle({0, 0, 200, 200});
-    std::vector<uint8_t> bytes = writer.Finish();
-    return platform::gfx::Image::FromBytes(bytes, "inked");
-}
 
 // The glyph keys of the word's letters and marks.
 std::set<int> KeysOf(const std::u16string& text) {
@@ -73,6 +62,12 @@ protected:
     }
 
     QImage Shown() { return widget->viewport()->grab().toImage(); }
+
+    // An inverted band drawn on the window outside a paint.
+    void DrawBand() {
+        auto dc = widget->GetClientDC();
+        CZoomView::DrawRubberBand(*dc, {20, 30, 220, 130});
+    }
 
     // The client-pixel centres of the letters' boxes.
     std::vector<QPoint> LetterCentres() const {
@@ -122,17 +117,31 @@ TEST_F(CanvasWindow, ARightClickTypesTheWordInInkAndUndoTakesItAway) {
 }
 
 TEST_F(CanvasWindow, AnInvertedOutlineDrawnTwiceLeavesTheWindowAsItWas) {
-    const QImage before = widget->BackingImage().copy();
-    {
-        auto dc = widget->GetClientDC();
-        CZoomView::DrawRubberBand(*dc, {20, 30, 220, 130});
-    }
-    EXPECT_NE(widget->BackingImage(), before);
-    {
-        auto dc = widget->GetClientDC();
-        CZoomView::DrawRubberBand(*dc, {20, 30, 220, 130});
-    }
-    EXPECT_EQ(widget->BackingImage(), before);
+    const QImage before = Shown();
+    DrawBand();
+    EXPECT_NE(Shown(), before);
+    DrawBand();
+    EXPECT_EQ(Shown(), before);
+}
+
+// A window at rest lets its own picture go, but not while drawing made
+// outside a paint is on it: that drawing shows until the view is drawn again.
+TEST_F(CanvasWindow, AWindowAtRestLetsItsPictureGoUnlessADrawingOutsideAPaintIsOnIt) {
+    const auto letGo = [this](int waitMilliseconds) {
+        return QTest::qWaitFor([this] { return widget->BackingImage().isNull(); }, waitMilliseconds);
+    };
+    constexpr int kLongWait = 20 * platform::ViewWidget::kIdleMilliseconds;
+    EXPECT_TRUE(letGo(kLongWait)) << "a window at rest holds no picture";
+    const QImage bare = Shown();
+    DrawBand();
+    Settle();
+    EXPECT_FALSE(letGo(2 * platform::ViewWidget::kIdleMilliseconds)) << "the band stays";
+    EXPECT_NE(Shown(), bare);
+
+    widget->Invalidate(true);
+    Settle();
+    EXPECT_EQ(Shown(), bare);
+    EXPECT_TRUE(letGo(kLongWait));
 }
 
 }  // namespace

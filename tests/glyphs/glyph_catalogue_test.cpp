@@ -89,6 +89,13 @@ TEST_F(GlyphCatalogueTest, GlyphNamesAreQuotedForBothPens) {
     for (int key : {1751, 2999, 4334, 5555}) EXPECT_EQ(catalogue.GetGlyphName(key), nullptr) << key;
 }
 
+TEST_F(GlyphCatalogueTest, TheFirstNameLookupBuildsTheNames) {
+    EXPECT_TRUE(catalogue.m_glyphNames.empty()) << "nothing built before it is needed";
+    ASSERT_NE(catalogue.GetGlyphName(4333), nullptr);
+    EXPECT_EQ(*catalogue.GetGlyphName(4333), "\"f10_msinksh4");
+    EXPECT_EQ(catalogue.m_glyphNames.size(), 3084u);
+}
+
 TEST_F(GlyphCatalogueTest, Pen10LoadsFromItsFolderOnlyWhenInstalled) {
     EXPECT_FALSE(GlyphCatalogue::IsPen10Installed());
     catalogue.LoadPen10Glyphs(GlyphCatalogue::Pen10Folder());
