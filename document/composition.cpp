@@ -8,7 +8,7 @@ namespace {
 constexpr size_t kBaseSnapshots = 1;
 
 // Letters as the editing finds them: each at its real address, with the
-// fields of the file record alone cleared.
+// fields of the file record alone cleared, and nothing selected.
 void TakeLetters(WordList& words) {
     for (size_t w = 0; w < words.size(); ++w) {
         auto& letters = words[w]->m_letters;
@@ -16,6 +16,8 @@ void TakeLetters(WordList& words) {
             letters[i]->m_wordIndex = static_cast<int32_t>(w);
             letters[i]->m_indexInWord = static_cast<int32_t>(i);
             ClearRecordOnlyFields(*letters[i]);
+            letters[i]->m_selected = false;
+            letters[i]->m_markSelected = false;
         }
     }
 }
@@ -31,6 +33,7 @@ void Composition::Load(WordList words) {
     m_redoStack.clear();
     PushSnapshot();
     m_saved = SavedState::Unchanged;
+    m_run.reset();
 }
 
 void Composition::PushSnapshot() {
@@ -43,16 +46,32 @@ void Composition::PushUndoSnapshot() {
     MarkChanged();
     m_redoStack.clear();
     PushSnapshot();
+    m_run.reset();
+}
+
+bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
+    if (!edit(m_words)) return false;
+    if (run && run == m_run) {
+        MarkChanged();
+        m_undoStack.pop_back();
+        PushSnapshot();
+        return true;
+    }
+    PushUndoSnapshot();
+    m_run = run;
+    return true;
 }
 
 void Composition::Show(const UndoRedo& snapshot) {
     m_words.clear();
     CopyWordList(snapshot.m_words, m_words);
     MarkChanged();
+    m_run.reset();
 }
 
 void Composition::MarkWritten() {
     if (m_saved == SavedState::Changed) m_saved = SavedState::Written;
+    m_run.reset();
 }
 
 bool Composition::CanUndo() const { return m_undoStack.size() > kBaseSnapshots; }

@@ -7,6 +7,9 @@
 // move snapshots between the two stacks and show copies of them. The bottom
 // of the undo stack is the composition as it was loaded or started.
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "document/word.h"
@@ -20,6 +23,14 @@ public:
     // alone, the history starts over with them at its bottom, and nothing
     // counts as changed.
     void Load(WordList words);
+
+    // An edit of the word list; it says whether it changed anything to record.
+    using Edit = std::function<bool(WordList&)>;
+    // Applies `edit` to m_words and records it as one undo step. Edits of one
+    // run (the same `run` key, with nothing else recorded in between) make
+    // one step together: the first records it, the others fold into it.
+    // False when the edit changed nothing.
+    bool Apply(const Edit& edit, std::optional<uint64_t> run = std::nullopt);
 
     // Records an edit of m_words: marks it changed, drops the redo history
     // and pushes a copy of m_words.
@@ -37,10 +48,15 @@ public:
     bool UnchangedSinceSave() const { return m_saved == SavedState::Unchanged; }
     // Marks it changed, as an edit does.
     void MarkChanged() { m_saved = SavedState::Changed; }
-    // Saved to the document's own path: nothing left to save.
-    void MarkSaved() { m_saved = SavedState::Unchanged; }
+    // Saved to the document's own path: nothing left to save, and the next
+    // edit starts a step of its own.
+    void MarkSaved() {
+        m_saved = SavedState::Unchanged;
+        m_run.reset();
+    }
     // Written by a save that leaves Save offered (Save As, the save on
-    // closing): no longer modified, and Save stays as it was.
+    // closing): no longer modified, Save stays as it was, and the next edit
+    // starts a step of its own.
     void MarkWritten();
 
     WordList m_words;
@@ -64,4 +80,5 @@ private:
     SnapshotStack m_undoStack;
     SnapshotStack m_redoStack;
     SavedState m_saved = SavedState::Unchanged;
+    std::optional<uint64_t> m_run;  // the run the top undo step records, while it may grow
 };

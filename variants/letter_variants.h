@@ -8,11 +8,12 @@
 #include <cstdint>
 
 #include "document/word.h"
+#include "shaper/pens.h"
 #include "variants/piece_layout.h"
 
 namespace variants {
 
-inline constexpr int32_t kPen10Number = 9;
+using shaper::kPen10Number;
 
 enum class VariantOutcome {
     Unchanged,   // refused: nothing to redraw, no snapshot

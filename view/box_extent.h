@@ -13,7 +13,7 @@ public:
     void Add(float x, float y, float width, float height) {
         if (!HasFiniteEdges(x, y, width, height)) return;
         if (!box_) {
-            box_ = LogicalBox{.right = x + width, .left = x, .top = y, .bottom = y + height};
+            box_ = LogicalBox{.left = x, .top = y, .right = x + width, .bottom = y + height};
             return;
         }
         box_->right = std::max(box_->right, x + width);

@@ -35,6 +35,7 @@ void CMyView::OnInitialUpdate() {
     m_wordGap = kStartWordGap;
     m_grid = services_.GetProfile().GetProfileInt(res::kCanvasSection, res::kGridEntry, kDefaultGrid);
     if (GetWindow()) GetWindow()->SetFrameTitle(kViewTitle);
+    selection_.Recompute(m_words);
     m_initialised = 1;
 }
 

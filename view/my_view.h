@@ -20,12 +20,10 @@
 #include "document/composition.h"
 #include "export/export_file.h"
 #include "export/image_export.h"
-#include "view/guide_drag.h"
+#include "view/drag.h"
 #include "view/hit_test.h"
-#include "view/mark_drag.h"
-#include "view/panning.h"
-#include "view/resize_drag.h"
 #include "view/selection_box.h"
+#include "view/selection_state.h"
 #include "view/symbol_tools.h"
 #include "view/view_services.h"
 #include "view/zoom_view.h"
@@ -42,7 +40,7 @@ struct Pen;
 
 inline constexpr const char* kViewTitle = "MyKelvasha";
 
-class CMyView : public CZoomView {
+class CMyView : public CZoomView, private ClientMapping {
 public:
     CMyView(CMyDoc& document, ViewServices& services);
 
@@ -61,7 +59,11 @@ public:
     void OnLButtonDown(uint32_t flags, Point point) override;
     void OnMouseMove(uint32_t flags, Point point) override;
     void OnLButtonUp(uint32_t flags, Point point) override;
+    // A capture lost, the focus lost and another button pressed all cancel
+    // the drag under way.
     void OnCaptureChanged() override;
+    void OnKillFocus() override;
+    void OnMButtonDown(uint32_t flags, Point point) override;
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
     void OnKeyDown(int key, int repeat) override;
@@ -92,6 +94,7 @@ public:
     void OnUpdateGuideMode(platform::CmdUI& cmdUI) const;
 
     // Undo and redo.
+    // Records the composition as it is now as one undo step.
     void PushUndoSnapshot();
     void OnEditUndo();
     void OnEditRedo();
@@ -145,6 +148,16 @@ public:
     // Redraws the whole view, erasing it first.
     void InvalidateView();
 
+    // The selection, and the drag under way.
+    const Selection& GetSelection() const { return selection_; }
+    bool HasSelBox() const { return selection_.HasSelBox(); }
+    bool MarkSelectedAlone() const { return selection_.MarkSelectedAlone(); }
+    bool IsResizeMode() const { return m_resizeMode != 0; }
+    float ResizeRefScale() const { return m_resizeRefScale; }
+    const Drag& CurrentDrag() const { return drag_; }
+    // The mouse is held for a drag.
+    bool IsDragging() const;
+
     // The document's pieces, which the view edits.
     WordList& m_words;
     std::vector<Point> m_guideLines;  // a point's y is its line's logical y
@@ -161,25 +174,10 @@ public:
     uint8_t m_rightClickHandled = 0;
     int32_t m_initialised = 0;
     float m_glyphScale = 0;
-    int32_t m_showSelBox = 0;
-    int32_t m_movingSelection = 0;
     float m_wordGap = 0;
-    uint8_t m_resizeMode = 0;
-    uint8_t m_resizing = 0;
-    SelectionBox m_selection;
-    uint8_t m_markDragging = 0;
-    uint8_t m_dragging = 0;  // the mouse is captured for a drag
-    Point m_lastClickPoint;  // logical point of the last press
-    Point m_pressPoint;      // logical point of the last left press
-    Point m_lastDragPoint;   // client point of a move or guide drag
-    int32_t m_bandSelecting = 0;
-    uint8_t m_markSelectedAlone = 0;  // a mark is selected on its own
-    int32_t m_currentGuide = -1;      // the guide line taken by the last left press
-    uint8_t m_guideMode = 0;          // the next left press adds a guide line
-    GuideDrag m_guide;
-    MarkDrag m_mark;
-    ResizeDrag m_resize;
-    Panning m_pan;
+    Point m_lastClickPoint;       // logical point of the last press
+    uint8_t m_guideMode = 0;      // the next left press adds a guide line
+    int32_t m_currentGuide = -1;  // the guide line taken by the last left press
 
 private:
     void LoadCursors();
@@ -192,12 +190,12 @@ private:
     void DrawLetter(Surface& dc, Surface& client, const Letters& letter) const;
     void DrawLetterBoxes(Surface& client, const Letters& letter) const;
     void DrawMark(Surface& dc, Surface& client, const Letters& letter) const;
-    void DrawSelectionOutline(Surface& client);
-    void DrawResizeFrame(Surface& client);
+    void DrawResizeFrame(Surface& client, const DeviceBox& frame, bool handles) const;
     void DrawGuideLines(Surface& client) const;
+    // What the drag under way shows, for a paint that comes during it.
+    void DrawDragFeedback(Surface& client);
     // A logical box in client pixels, each side truncated.
     Rect DeviceRect(float x, float y, float width, float height) const;
-    DeviceBox ToDevice(const LogicalBox& box) const;
 
     // Change Letters mode: the hit letter's next shape or stretched join, and
     // the hit mark's next ring key.
@@ -222,10 +220,6 @@ private:
     // Nudges by an arrow key, by the fine step when `fine`.
     void Nudge(int key, bool fine);
     void OnDeleteKey();
-    // Clears the selection box, the mark selected alone and resize mode.
-    void ClearSelectionModes();
-    // Some letter that the selection box holds is selected.
-    bool HasSelectedLetter() const;
 
     // The typing request.
     // The pen of the dialog's chosen entry; null for a pen not installed.
@@ -234,7 +228,14 @@ private:
     void LayOutText(const EnteredText& entered);
 
     void InvalidatePadded(const DeviceBox& box);
-    void RefreshSelectionDevice();
+    DeviceBox ToDevice(const LogicalBox& box) const override;
+    // After the words changed: the selection measured again, resize mode
+    // left when nothing stays selected, and the whole view repainted.
+    void AfterEdit();
+    // Applies an edit of the selection or of all letters as one undo step.
+    void ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run = std::nullopt);
+    // Clears the selection and leaves resize mode.
+    void ClearSelection();
 
     // The left press's branches.
     void PressInsideSelection(uint32_t flags, Point point, std::optional<LetterPlace> hit);
@@ -243,33 +244,40 @@ private:
     void PressOnLetter(uint32_t flags, Point point, LetterPlace hit);
     void PressInResizeMode(Point point);
     void MirrorLetterSize(float scale);
-    void StartBand(Point point);
 
-    // Drags: their start, feedback while the pointer moves, and commit at the release.
-    void StartDrag();
-    void EndDrag();
+    // Drags: each kind's start, feedback while the pointer moves, commit at
+    // the release and drawing in a paint that comes meanwhile.
+    void StartDrag(Drag drag);
+    // Ends the drag under way without changing anything.
     void CancelDrag();
-    void ClearDragFlags();
     void XorFrame(const DeviceBox& box, const platform::gfx::Pen& pen);
-    void StartMove(Point point);
-    void MoveFeedback(Point point);
-    void CommitMove(Point release);
+    void StartBand(Point point);
+    void BandFeedback(Point point);
     void CommitBand(Point release);
-    void ResizeFeedback(Point point);
-    void CommitResize();
-    void StartMarkDrag(Point point, Letters& letter);
-    void MarkFeedback(Point point);
-    void CommitMarkDrag(Point release);
+    void DrawBand();
+    void StartMove(Point point);
+    void MoveFeedback(MoveDrag& move, Point point);
+    void CommitMove(Point release);
+    // Applies `move` by the logical distance from the press to `release`, as one
+    // edit.
+    void ApplyDragDistance(Point release, void (*move)(WordList&, float, float));
+    void DrawMoveFrame(Surface& client, const MoveDrag& move) const;
+    void StartResize(ResizeHandle handle);
+    void ResizeFeedback(ResizeDrag& resize, Point point);
+    void CommitResize(const ResizeDrag& resize);
+    void StartMarkDrag(Point point, LetterPlace mark);
+    void MarkFeedback(MarkDrag& mark, Point point);
+    void CommitMarkDrag(const MarkDrag& mark, Point release);
+    void DrawMarkFrame(Surface& client, const MarkDrag& mark) const;
     void AddGuideLine(Point point);
     bool TakeGuideLine(Point point);
-    void GuideFeedback(Point point);
-    void XorGuideLine();
-    void CommitGuide(Point release);
+    void GuideFeedback(GuideDrag& guide, Point point);
+    void XorGuideLine(Surface& client, const GuideDrag& guide) const;
+    void CommitGuide(const GuideDrag& guide, Point release);
+    void CancelGuide(const GuideDrag& guide);
     void ArmPanning(Point point);
-    void DisarmPanningNearEdges(Point point);
-    bool PanTo(Point point);
-    // Takes `box` as the selection box in both units.
-    void SetSelectionBox(const LogicalBox& box);
+    // Scrolls by the pointer's movement; false when the page is not zoomed in.
+    bool PanTo(Panning& pan, Point point);
 
     // Image export.
     void ExportSelection(exporter::FileFormat format);
@@ -282,4 +290,9 @@ private:
 
     Composition& composition_;
     ViewServices& services_;
+    Selection selection_{*this};
+    Drag drag_;
+    uint8_t m_resizeMode = 0;    // the selection box shows its two handles
+    float m_resizeRefScale = 0;  // the reference scale of resize mode
+    Point m_pressPoint;          // logical point of the last left press
 };

@@ -49,43 +49,36 @@ size_t CMyView::FillClipboard(bool cut) {
 }
 
 void CMyView::OnEditCut() {
-    if (!m_selection.Exists() || FillClipboard(true) == 0) return;
-    ClearSelectionModes();
-    PushUndoSnapshot();
-    InvalidateView();
+    if (!selection_.HasSelBox()) return;
+    ApplyEdit([this](WordList&) { return FillClipboard(true) > 0; });
 }
 
 void CMyView::OnEditCopy() {
-    if (m_selection.Exists()) FillClipboard(false);
+    if (selection_.HasSelBox()) FillClipboard(false);
 }
 
 // The pasted letters are numbered by their places in this view's list and
-// selected as their clipboard copies are; the box is of what is selected.
+// selected as their clipboard copies are, in place of what was selected.
 void CMyView::OnEditPaste() {
     const WordList& clipboard = services_.WordClipboard();
     if (clipboard.empty()) return;
-    for (const auto& word : m_words)
-        for (const auto& letter : word->m_letters)
-            if (letter->m_selected && !letter->m_deleted) letter->m_selected = letter->m_markSelected = false;
-    for (const auto& source : clipboard) {
-        const auto wordIndex = static_cast<int32_t>(m_words.size());
-        auto piece = std::make_unique<Word>();
-        for (const auto& letter : source->m_letters)
-            piece->m_letters.push_back(
-                PastedCopy(*letter, wordIndex, static_cast<int32_t>(piece->m_letters.size())));
-        m_words.push_back(std::move(piece));
-    }
-    CalcSelectionBox();
-    m_selection.m_hasSelBox = HasSelectedLetter() ? 1 : 0;
-    m_resizeMode = 0;
-    m_markSelectedAlone = 0;
-    PushUndoSnapshot();
-    InvalidateView();
+    DeselectAll();
+    ApplyEdit([&clipboard](WordList& words) {
+        for (const auto& source : clipboard) {
+            const auto wordIndex = static_cast<int32_t>(words.size());
+            auto piece = std::make_unique<Word>();
+            for (const auto& letter : source->m_letters)
+                piece->m_letters.push_back(
+                    PastedCopy(*letter, wordIndex, static_cast<int32_t>(piece->m_letters.size())));
+            words.push_back(std::move(piece));
+        }
+        return true;
+    });
 }
 
 void CMyView::OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);
-    cmdUI.Enable(m_selection.Exists());
+    cmdUI.Enable(selection_.HasSelBox());
 }
 
 void CMyView::OnUpdateEditPaste(platform::CmdUI& cmdUI) const {

@@ -1,7 +1,10 @@
 // The pointer's moves and the left button's release: each drag draws its
 // inverting feedback while the pointer moves and commits once at the release.
-// A drag whose pointer comes near the window's edge is cancelled: nothing
-// changes, and the drag flags are cleared with a repaint.
+// A drag is cancelled, with nothing changed, when the pointer comes near the
+// window's edge (a guide line goes on following it), when the window loses
+// the mouse or the focus, and when another button is pressed.
+
+#include <utility>
 
 #include "platform/gfx/surface.h"
 #include "view/my_view.h"
@@ -10,74 +13,101 @@ namespace {
 
 // Client pixels from the window's edge that cancel a drag.
 constexpr int32_t kDragCancelMargin = 5;
+// Client pixels from the window's edge that disarm panning.
+constexpr int32_t kPanDisarmMargin = 10;
 
 bool NearEdge(const platform::Rect& client, platform::Point point, int32_t margin) {
     return point.x < client.left + margin || point.y < client.top + margin || point.x > client.right - margin ||
            point.y > client.bottom - margin;
 }
 
+// The kinds that the pointer near the window's edge cancels.
+bool CancelledNearEdge(const Drag& drag) {
+    return std::holds_alternative<BandDrag>(drag) || std::holds_alternative<MoveDrag>(drag) ||
+           std::holds_alternative<ResizeDrag>(drag) || std::holds_alternative<MarkDrag>(drag);
+}
+
 }  // namespace
+
+bool CMyView::IsDragging() const {
+    return !std::holds_alternative<std::monostate>(drag_) && !std::holds_alternative<Panning>(drag_);
+}
+
+void CMyView::StartDrag(Drag drag) {
+    drag_ = std::move(drag);
+    if (IsDragging() && GetWindow()) GetWindow()->SetCapture();
+}
 
 void CMyView::OnMouseMove(uint32_t flags, Point point) {
     CZoomView::OnMouseMove(flags, point);
-    DisarmPanningNearEdges(point);
-    if ((flags & platform::MK_CONTROL) && PanTo(point)) return;
-    if (m_resizing && m_dragging) ResizeFeedback(point);
-    if (m_markDragging && m_dragging)
-        MarkFeedback(point);
-    else if (m_movingSelection && m_dragging)
-        MoveFeedback(point);
-    else if (m_guide.m_guideDragging)
-        GuideFeedback(point);
-    else if (m_bandSelecting && m_dragging)
-        DragBandCorner(point);
-    if (m_dragging) {
-        if (!NearEdge(GetClientRect(), point, kDragCancelMargin)) return;
-        CancelDrag();
+    if (auto* pan = std::get_if<Panning>(&drag_)) {
+        if (NearEdge(GetClientRect(), point, kPanDisarmMargin))
+            drag_ = std::monostate{};
+        else if (flags & platform::MK_CONTROL)
+            PanTo(*pan, point);
+        return;
     }
-    ClearDragFlags();
+    std::visit(DragVisitor{
+                   [&](BandDrag&) { BandFeedback(point); },
+                   [&](MoveDrag& move) { MoveFeedback(move, point); },
+                   [&](ResizeDrag& resize) { ResizeFeedback(resize, point); },
+                   [&](MarkDrag& mark) { MarkFeedback(mark, point); },
+                   [&](GuideDrag& guide) { GuideFeedback(guide, point); },
+                   [](auto&) {},
+               },
+               drag_);
+    if (CancelledNearEdge(drag_) && NearEdge(GetClientRect(), point, kDragCancelMargin)) CancelDrag();
 }
 
-// A dragged guide line goes on following the pointer and keeps the mouse
-// until the release puts it down.
-void CMyView::CancelDrag() {
-    m_dragging = 0;
-    if (!m_guide.m_guideDragging && GetWindow() && GetWindow()->HasCapture()) GetWindow()->ReleaseCapture();
-}
-
-void CMyView::ClearDragFlags() {
-    for (int32_t* flag : {&m_bandSelecting, &m_movingSelection, &m_showSelBox})
-        if (*flag) {
-            *flag = 0;
-            InvalidateView();
-        }
-    for (uint8_t* flag : {&m_markDragging, &m_resizing})
-        if (*flag) {
-            *flag = 0;
-            InvalidateView();
-        }
-}
-
+// The drag ends before it commits, so that releasing the mouse finds none.
 void CMyView::OnLButtonUp(uint32_t flags, Point point) {
     CZoomView::OnLButtonUp(flags, point);
     const Point logical = ClickToLogical(point);
-    m_pan.m_panArmed = 0;
     m_guideMode = 0;
-    if (m_guide.m_guideDragging) CommitGuide(logical);
-    if (m_resizing)
-        CommitResize();
-    else if (m_markDragging)
-        CommitMarkDrag(logical);
-    else if (m_movingSelection)
-        CommitMove(logical);
-    else if (m_bandSelecting)
-        CommitBand(logical);
+    const Drag ended = std::exchange(drag_, std::monostate{});
+    if (GetWindow() && GetWindow()->HasCapture()) GetWindow()->ReleaseCapture();
+    std::visit(DragVisitor{
+                   [&](const BandDrag&) { CommitBand(logical); },
+                   [&](const MoveDrag&) { CommitMove(logical); },
+                   [&](const ResizeDrag& resize) { CommitResize(resize); },
+                   [&](const MarkDrag& mark) { CommitMarkDrag(mark, logical); },
+                   [&](const GuideDrag& guide) { CommitGuide(guide, logical); },
+                   [](const auto&) {},
+               },
+               ended);
 }
 
-void CMyView::OnCaptureChanged() { m_dragging = 0; }
+// The repaint removes every drag's inverting feedback; a dragged guide line
+// goes back where it was taken.
+void CMyView::CancelDrag() {
+    const Drag cancelled = std::exchange(drag_, std::monostate{});
+    if (std::holds_alternative<std::monostate>(cancelled)) return;
+    if (const auto* guide = std::get_if<GuideDrag>(&cancelled)) CancelGuide(*guide);
+    if (GetWindow() && GetWindow()->HasCapture()) GetWindow()->ReleaseCapture();
+    InvalidateView();
+}
 
-void CMyView::EndDrag() {
-    if (GetWindow()) GetWindow()->ReleaseCapture();
+void CMyView::OnCaptureChanged() {
+    CancelDrag();
+    CZoomView::OnCaptureChanged();
+}
+
+void CMyView::OnKillFocus() { CancelDrag(); }
+
+void CMyView::OnMButtonDown(uint32_t, Point) { CancelDrag(); }
+
+void CMyView::DrawDragFeedback(Surface& client) {
+    std::visit(DragVisitor{
+                   [&](const BandDrag&) { DrawBand(); },
+                   [&](const MoveDrag& move) { DrawMoveFrame(client, move); },
+                   [&](const ResizeDrag& resize) { DrawResizeFrame(client, resize.frame, false); },
+                   [&](const MarkDrag& mark) { DrawMarkFrame(client, mark); },
+                   [&](const GuideDrag& guide) {
+                       if (!guide.guideFirstMove) XorGuideLine(client, guide);
+                   },
+                   [](const auto&) {},
+               },
+               drag_);
 }
 
 void CMyView::XorFrame(const DeviceBox& box, const platform::gfx::Pen& pen) {

@@ -49,9 +49,15 @@ void CMyView::OnDraw(Surface& dc) {
     for (const auto& word : m_words)
         for (const auto& letter : word->m_letters)
             if (!letter->m_deleted) DrawLetter(dc, *client, *letter);
-    if (m_showSelBox) DrawSelectionOutline(*client);
-    if (m_resizeMode) DrawResizeFrame(*client);
+    // The resize frame while no drag draws one of its own: the inverting
+    // feedback of a drag expects only its own frame on the screen.
+    const bool dragDrawsFrame = std::holds_alternative<MoveDrag>(drag_) || std::holds_alternative<ResizeDrag>(drag_);
+    if (m_resizeMode && !dragDrawsFrame) {
+        selection_.RefreshDevice();
+        DrawResizeFrame(*client, selection_.SelBoxDevice(), true);
+    }
     DrawGuideLines(*client);
+    DrawDragFeedback(*client);
 }
 
 // The first paints fit the page to the remembered canvas size, or to the
@@ -92,7 +98,7 @@ void CMyView::DrawLetter(Surface& dc, Surface& client, const Letters& letter) co
 }
 
 void CMyView::DrawLetterBoxes(Surface& client, const Letters& letter) const {
-    if (letter.m_locked || m_movingSelection || m_resizeMode) return;
+    if (letter.m_locked || std::holds_alternative<MoveDrag>(drag_) || m_resizeMode) return;
     const bool shapes = letter.m_hasShapeAlternates;
     const bool stretch = letter.m_hasStretchAlternate;
     const bool selected = letter.m_selected;
@@ -122,26 +128,19 @@ void CMyView::DrawMark(Surface& dc, Surface& client, const Letters& letter) cons
     if (!HasFiniteEdges(letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight)) return;
     if (const platform::gfx::Image* image = services_.Glyphs().GetGlyphImage(letter.m_markKey))
         dc.DrawImage(*image, {letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight});
-    if (!letter.m_markSelected || letter.m_locked || m_markDragging || m_movingSelection || m_resizeMode) return;
+    if (!letter.m_markSelected || letter.m_locked || m_resizeMode) return;
+    if (std::holds_alternative<MarkDrag>(drag_) || std::holds_alternative<MoveDrag>(drag_)) return;
     client.SelectPen(kSelectionPen);
     client.Rectangle(DeviceRect(letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight));
 }
 
-void CMyView::DrawSelectionOutline(Surface& client) {
-    m_selection.m_selBoxDevice = ToDevice(m_selection.m_selBoxLogical);
-    client.SelectPen(kSelectionPen);
-    client.Rectangle(m_selection.m_selBoxDevice.Truncated());
-}
-
-void CMyView::DrawResizeFrame(Surface& client) {
-    m_selection.m_selBoxDevice = ToDevice(m_selection.m_selBoxLogical);
+void CMyView::DrawResizeFrame(Surface& client, const DeviceBox& frame, bool handles) const {
     client.SelectPen(kResizeFramePen);
-    client.Rectangle(m_selection.m_selBoxDevice.Truncated());
-    if (m_resizing) return;
-    const DeviceBox& box = m_selection.m_selBoxDevice;
-    const float centre = box.left + std::fabs(box.left - box.right) * 0.5f;
+    client.Rectangle(frame.Truncated());
+    if (!handles) return;
+    const float centre = frame.left + std::fabs(frame.left - frame.right) * 0.5f;
     client.SelectPen(kHandlePen);
-    for (float edge : {box.top, box.bottom})
+    for (float edge : {frame.top, frame.bottom})
         client.Rectangle({TruncToInt(centre - kHandleHalfWidth), TruncToInt(edge - kHandleHalfHeight),
                           TruncToInt(centre + kHandleHalfWidth), TruncToInt(edge + kHandleHalfHeight)});
 }
@@ -170,6 +169,8 @@ platform::Rect CMyView::DeviceRect(float x, float y, float width, float height) 
 }
 
 DeviceBox CMyView::ToDevice(const LogicalBox& box) const {
-    return {LogicalToClientX(box.left), LogicalToClientY(box.top), LogicalToClientX(box.right),
-            LogicalToClientY(box.bottom)};
+    return {.left = LogicalToClientX(box.left),
+            .top = LogicalToClientY(box.top),
+            .right = LogicalToClientX(box.right),
+            .bottom = LogicalToClientY(box.bottom)};
 }

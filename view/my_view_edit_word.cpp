@@ -16,7 +16,8 @@ bool IsRetyped(const Letters& letter) {
 }  // namespace
 
 void CMyView::OnEditWord() {
-    if (!m_selection.Exists()) return;
+    if (!selection_.HasSelBox()) return;
+    CancelDrag();
     TextRequest request;
     for (const auto& word : m_words)
         for (const auto& letter : word->m_letters)
@@ -24,8 +25,7 @@ void CMyView::OnEditWord() {
     // The dialog opens over the middle of the view.
     if (!request.text.empty()) request.anchor = ViewCenterOnScreen();
     if (const std::optional<EnteredText> entered = services_.AskForText(request)) Retype(*entered);
-    DeselectAll();
-    ClearSelectionModes();
+    ClearSelection();
 }
 
 CMyView::Point CMyView::ViewCenterOnScreen() const {

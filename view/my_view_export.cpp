@@ -63,10 +63,10 @@ void CMyView::OnExportPng() { ExportComposition(FileFormat::Png); }
 void CMyView::OnExportEmf() { ExportComposition(FileFormat::Emf); }
 void CMyView::OnExportSvg() { ExportComposition(FileFormat::Svg); }
 
-void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.Enable(m_selection.Exists()); }
+void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.Enable(selection_.HasSelBox()); }
 
 void CMyView::ExportSelection(FileFormat format) {
-    if (!m_selection.Exists()) return;
+    if (!selection_.HasSelBox()) return;
     const std::filesystem::path folder = platform::MapWindowsPath(kExportFolder);
     const exporter::WrittenExport written = WriteSelectionExport(format, folder);
     if (!written.error.empty()) return ReportExportError(written.error);
@@ -79,7 +79,7 @@ void CMyView::ExportSelection(FileFormat format) {
 exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const std::filesystem::path& folder) {
     BusyCursor busy(services_);
     const exporter::ExportedFile file =
-        RenderExport(format, LetterChoice::Selected, ToExportBox(m_selection.m_selBoxLogical));
+        RenderExport(format, LetterChoice::Selected, ToExportBox(selection_.SelBoxLogical()));
     if (!file.ok()) return {{}, file.error};
     if (auto error = exporter::MakeExportFolder(folder)) return {{}, *error};
     return exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()), exporter::ExtensionOf(format),

@@ -4,6 +4,7 @@
 
 #include "platform/base/ui_services.h"
 #include "view/feedback_pens.h"
+#include "view/guide_lines.h"
 #include "view/my_view.h"
 
 namespace {
@@ -22,42 +23,42 @@ void CMyView::AddGuideLine(Point point) {
 bool CMyView::TakeGuideLine(Point point) {
     const std::optional<size_t> guide = FindGuideNear(m_guideLines, m_lastClickPoint.y);
     if (!guide) return false;
-    m_lastDragPoint = point;
-    m_guide.m_guideDragging = 1;
-    m_guide.m_draggedGuide = m_currentGuide = int32_t(*guide);
-    StartDrag();
+    m_currentGuide = int32_t(*guide);
+    StartDrag(GuideDrag{.draggedGuide = *guide,
+                        .takenY = m_guideLines[*guide].y,
+                        .dragGuideY = float(point.y),
+                        .guideFirstMove = true,
+                        .lastDragPoint = point});
     m_guideLines[*guide].y = kHiddenGuideY;
-    m_guide.m_dragGuideY = float(point.y);
-    m_guide.m_guideFirstMove = 1;
     InvalidateView();
     return true;
 }
 
-void CMyView::GuideFeedback(Point point) {
-    if (!m_guide.m_guideFirstMove) XorGuideLine();
-    m_guide.m_dragGuideY += float(point.y - m_lastDragPoint.y);
-    XorGuideLine();
-    m_lastDragPoint = point;
-    m_guide.m_guideFirstMove = 0;
+void CMyView::GuideFeedback(GuideDrag& guide, Point point) {
+    if (!GetWindow()) return;
+    auto client = GetWindow()->GetClientDC();
+    if (!guide.guideFirstMove) XorGuideLine(*client, guide);
+    guide.dragGuideY += float(point.y - guide.lastDragPoint.y);
+    XorGuideLine(*client, guide);
+    guide.lastDragPoint = point;
+    guide.guideFirstMove = false;
 }
 
 // The inverting line spans the page as the drawn guide lines do.
-void CMyView::XorGuideLine() {
-    if (!GetWindow()) return;
-    auto dc = GetWindow()->GetClientDC();
-    const int32_t y = TruncToInt(m_guide.m_dragGuideY);
-    dc->SetROP2(platform::gfx::RasterOp::NotXorPen);
-    dc->SelectPen(kGuideDragPen);
-    dc->MoveTo({TruncToInt(LogicalToClientX(0.0f)), y});
-    dc->LineTo({TruncToInt(LogicalToClientX(float(PageSize().cx))), y});
+void CMyView::XorGuideLine(Surface& client, const GuideDrag& guide) const {
+    const int32_t y = TruncToInt(guide.dragGuideY);
+    client.SetROP2(platform::gfx::RasterOp::NotXorPen);
+    client.SelectPen(kGuideDragPen);
+    client.MoveTo({TruncToInt(LogicalToClientX(0.0f)), y});
+    client.LineTo({TruncToInt(LogicalToClientX(float(PageSize().cx))), y});
 }
 
-void CMyView::CommitGuide(Point release) {
-    m_guideLines[size_t(m_guide.m_draggedGuide)].y = release.y;
-    m_guide.m_guideDragging = 0;
-    EndDrag();
+void CMyView::CommitGuide(const GuideDrag& guide, Point release) {
+    m_guideLines[guide.draggedGuide].y = release.y;
     InvalidateView();
 }
+
+void CMyView::CancelGuide(const GuideDrag& guide) { m_guideLines[guide.draggedGuide].y = guide.takenY; }
 
 void CMyView::OnGuideMode() { m_guideMode = m_guideMode ? 0 : 1; }
 

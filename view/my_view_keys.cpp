@@ -2,6 +2,7 @@
 // current guide line), Ctrl+D clears it.
 
 #include "platform/view/virtual_keys.h"
+#include "view/letter_edits.h"
 #include "view/my_view.h"
 
 namespace {
@@ -46,36 +47,24 @@ void CMyView::OnKeyDown(int key, int repeat) {
 }
 
 // Moves the selected letters with their marks, or the marks selected
-// without their letters, and the selection box with them. A nudge is a
-// change to save, though not an edit to undo.
+// without their letters. Consecutive nudges of one selection make one undo
+// step: the first records it, the others fold into it.
 void CMyView::Nudge(int key, bool fine) {
-    if (!m_selection.Exists() && !m_markSelectedAlone) return;
+    if (!selection_.HasSelBox() && !selection_.MarkSelectedAlone()) return;
     const NudgeDirection& direction = *FindNudge(key);
     const float step = fine ? kFineNudgeStep : kNudgeStep;
     const float dx = direction.dx * step;
     const float dy = direction.dy * step;
-    for (const auto& word : m_words)
-        for (const auto& letter : word->m_letters) {
-            if (letter->m_deleted || letter->m_locked) continue;
-            if (letter->m_selected) {
-                letter->m_x += dx;
-                letter->m_y += dy;
-            }
-            if (letter->m_selected || letter->m_markSelected) {
-                letter->m_markX += dx;
-                letter->m_markY += dy;
-            }
-        }
-    if (m_selection.Exists()) {
-        const LogicalBox& box = m_selection.m_selBoxLogical;
-        SetSelectionBox({box.right + dx, box.left + dx, box.top + dy, box.bottom + dy});
-    }
-    composition_.MarkChanged();
-    InvalidateView();
+    ApplyEdit(
+        [dx, dy](WordList& words) {
+            NudgeSelected(words, dx, dy);
+            return true;
+        },
+        selection_.Version());
 }
 
 void CMyView::OnDeleteKey() {
-    if (m_selection.Exists() || m_markSelectedAlone) {
+    if (selection_.HasSelBox() || selection_.MarkSelectedAlone()) {
         OnDeleteLetters();
         return;
     }

@@ -1,47 +1,39 @@
 // Dragging a mark on its own: the press selects the mark alone, an inverting
-// frame follows the pointer, and the release moves the mark, not its letter.
+// frame follows the pointer, and the release moves the mark, not its letter,
+// as one edit.
 
 #include "metrics/glyph_metrics.h"
 #include "view/feedback_pens.h"
+#include "view/letter_edits.h"
 #include "view/my_view.h"
 
-void CMyView::StartMarkDrag(Point point, Letters& letter) {
-    letter.m_markSelected = true;
+void CMyView::StartMarkDrag(Point point, LetterPlace place) {
+    selection_.SelectMarkAlone(m_words, place);
+    const Letters& letter = LetterAt(m_words, place);
     const GlyphMetrics mark = GetGlyphMetrics(letter.m_markKey, letter.m_scale);
-    m_mark.m_markBoxLogical = {.right = letter.m_markX + mark.boxWidth,
-                               .left = letter.m_markX,
-                               .top = letter.m_markY,
-                               .bottom = letter.m_markY + mark.boxHeight};
-    m_markDragging = 1;
-    m_markSelectedAlone = 1;
-    StartDrag();
-    m_mark.m_lastMarkDragPoint = point;
-    m_mark.m_markBoxDevice = ToDevice(m_mark.m_markBoxLogical);
+    const LogicalBox box{.left = letter.m_markX,
+                         .top = letter.m_markY,
+                         .right = letter.m_markX + mark.boxWidth,
+                         .bottom = letter.m_markY + mark.boxHeight};
+    StartDrag(MarkDrag{.markBoxLogical = box, .markBoxDevice = ToDevice(box), .lastMarkDragPoint = point});
 }
 
-void CMyView::MarkFeedback(Point point) {
-    DeviceBox& frame = m_mark.m_markBoxDevice;
-    XorFrame(frame, kMoveFramePen);
-    const float dx = float(point.x - m_mark.m_lastMarkDragPoint.x);
-    const float dy = float(point.y - m_mark.m_lastMarkDragPoint.y);
-    frame.Offset(dx, dy);
-    XorFrame(frame, kMoveFramePen);
-    m_mark.m_lastMarkDragPoint = point;
+void CMyView::MarkFeedback(MarkDrag& mark, Point point) {
+    XorFrame(mark.markBoxDevice, kMoveFramePen);
+    mark.markBoxDevice.Offset(float(point.x - mark.lastMarkDragPoint.x), float(point.y - mark.lastMarkDragPoint.y));
+    XorFrame(mark.markBoxDevice, kMoveFramePen);
+    mark.lastMarkDragPoint = point;
 }
 
-void CMyView::CommitMarkDrag(Point release) {
-    m_markDragging = 0;
-    EndDrag();
-    InvalidatePadded(ToDevice(m_mark.m_markBoxLogical));
-    const float dx = float(release.x - m_pressPoint.x);
-    const float dy = float(release.y - m_pressPoint.y);
-    for (auto& word : m_words)
-        for (auto& letter : word->m_letters)
-            if (letter->m_markSelected) {
-                letter->m_markX += dx;
-                letter->m_markY += dy;
-            }
-    InvalidatePadded(m_mark.m_markBoxDevice);
-    CalcSelectionBox();
-    PushUndoSnapshot();
+// The mark stays selected alone. A press and release without a move is an
+// edit too.
+void CMyView::CommitMarkDrag(const MarkDrag& mark, Point release) {
+    InvalidatePadded(ToDevice(mark.markBoxLogical));
+    InvalidatePadded(mark.markBoxDevice);
+    ApplyDragDistance(release, MoveSelectedMarks);
+}
+
+void CMyView::DrawMarkFrame(Surface& client, const MarkDrag& mark) const {
+    client.SelectPen(kMoveFramePen);
+    client.Rectangle(mark.markBoxDevice.Truncated());
 }

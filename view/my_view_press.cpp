@@ -9,9 +9,9 @@
 #include "shaper/letter_size.h"
 #include "view/hit_test.h"
 #include "view/my_view.h"
-#include "view/selection.h"
 
 void CMyView::OnLButtonDown(uint32_t flags, Point point) {
+    CancelDrag();
     CZoomView::OnLButtonDown(flags, point);
     m_currentGuide = -1;
     if (flags & platform::MK_CONTROL) {
@@ -25,13 +25,13 @@ void CMyView::OnLButtonDown(uint32_t flags, Point point) {
     if (m_zoomMode != kNoZoomTool) return;
     m_lastClickPoint = m_pressPoint = ClickToLogical(point);
     if (PlaceArmedSymbol(m_lastClickPoint)) return;
-    RefreshSelectionDevice();
+    selection_.RefreshDevice();
     if (m_resizeMode) {
         PressInResizeMode(point);
         return;
     }
     const std::optional<LetterPlace> hit = HitLetter(m_words, m_lastClickPoint);
-    if (m_selection.Exists() && m_selection.m_selBoxDevice.Contains(point)) {
+    if (selection_.HasSelBox() && selection_.SelBoxDevice().Contains(point)) {
         PressInsideSelection(flags, point, hit);
         return;
     }
@@ -51,31 +51,25 @@ void CMyView::PressInsideSelection(uint32_t flags, Point point, std::optional<Le
         if (hit) ToggleWord(*hit);
         return;
     }
-    StartMove(point);
     CalcSelectedWordsBox();
-    InvalidatePadded(m_selection.m_selBoxDevice);
+    StartMove(point);
+    InvalidatePadded(selection_.SelBoxDevice());
 }
 
-// Deselecting the last selected piece leaves no selection box.
 void CMyView::ToggleWord(LetterPlace hit) {
-    Word& word = *m_words[hit.word];
-    if (LetterAt(m_words, hit).m_selected) {
-        DeselectWord(word);
-        if (!AnySelected(m_words)) m_selection.m_hasSelBox = 0;
-    } else {
-        SelectWord(word);
-    }
+    selection_.TogglePiece(m_words, hit.word);
+    if (!selection_.HasSelBox()) m_resizeMode = 0;
     InvalidateView();
 }
 
 bool CMyView::PressOnMark(Point point) {
+    const bool wasAlone = selection_.MarkSelectedAlone();
     const std::optional<LetterPlace> mark = HitMark(m_words, m_lastClickPoint);
     if (mark) {
         DeselectAll();
-        m_selection.m_hasSelBox = 0;
-        StartMarkDrag(point, LetterAt(m_words, *mark));
+        StartMarkDrag(point, *mark);
     }
-    if (m_markSelectedAlone) InvalidatePadded(m_selection.m_selBoxDevice);
+    if (wasAlone || selection_.MarkSelectedAlone()) InvalidatePadded(selection_.SelBoxDevice());
     return mark.has_value();
 }
 
@@ -83,30 +77,14 @@ bool CMyView::PressOnMark(Point point) {
 // addition; a press on a selected piece keeps the selection.
 void CMyView::PressOnLetter(uint32_t flags, Point point, LetterPlace hit) {
     const Letters& letter = LetterAt(m_words, hit);
-    if (!letter.m_selected && !(flags & platform::MK_SHIFT)) DeselectAll();
-    SelectWord(*m_words[hit.word]);
+    const bool keepOthers = letter.m_selected || (flags & platform::MK_SHIFT);
+    if (!keepOthers || selection_.MarkSelectedAlone()) DeselectAll();
+    selection_.SelectPiece(m_words, hit.word, keepOthers);
     MirrorLetterSize(letter.m_scale);
-    CalcSelectionBox();
     StartMove(point);
 }
 
 void CMyView::MirrorLetterSize(float scale) {
     m_glyphScale = scale;
     services_.SelectLetterSizeItem(shaper::LetterSizeItem(scale));
-}
-
-void CMyView::StartBand(Point point) {
-    DeselectAll();
-    m_selection.m_hasSelBox = 0;
-    m_markSelectedAlone = 0;
-    m_resizeMode = 0;
-    m_bandSelecting = 1;
-    StartDrag();
-    ClientToLogical(point);
-    m_bandRect = {point.x, point.y, point.x, point.y};
-}
-
-void CMyView::StartDrag() {
-    if (GetWindow()) GetWindow()->SetCapture();
-    m_dragging = 1;
 }

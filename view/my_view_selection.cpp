@@ -3,7 +3,6 @@
 
 #include "view/device_units.h"
 #include "view/my_view.h"
-#include "view/selection.h"
 
 namespace {
 
@@ -13,33 +12,29 @@ constexpr float kSelectionPadding = 10.0f;
 }  // namespace
 
 void CMyView::DeselectAll() {
-    if (const std::optional<LogicalBox> covered = ClearSelection(m_words)) InvalidatePadded(ToDevice(*covered));
+    if (const std::optional<LogicalBox> covered = selection_.Clear(m_words)) InvalidatePadded(ToDevice(*covered));
 }
 
-// Without a selected letter the logical box becomes empty and the client
-// box stays where it was.
-void CMyView::CalcSelectionBox() {
-    const std::optional<LogicalBox> box = SelectedLettersBox(m_words);
-    m_selection.m_selBoxLogical = {};
-    if (box) SetSelectionBox(*box);
+void CMyView::ClearSelection() {
+    DeselectAll();
+    m_resizeMode = 0;
 }
 
-void CMyView::CalcSelectedWordsBox() {
-    if (!m_selection.Exists()) return;
-    const std::optional<LogicalBox> box = ExtendSelectionToWords(m_words);
-    m_selection.m_selBoxLogical = {};
-    if (!box) return;
-    SetSelectionBox(*box);
-    m_selection.m_hasSelBox = 1;
+void CMyView::CalcSelectionBox() { selection_.Recompute(m_words); }
+
+void CMyView::CalcSelectedWordsBox() { selection_.ExtendToWholePieces(m_words); }
+
+void CMyView::OnZoomChanged() { selection_.RefreshDevice(); }
+
+void CMyView::AfterEdit() {
+    selection_.Recompute(m_words);
+    if (!selection_.HasSelBox()) m_resizeMode = 0;
+    InvalidateView();
 }
 
-void CMyView::SetSelectionBox(const LogicalBox& box) {
-    m_selection.m_selBoxLogical = box;
-    m_selection.m_selBoxDevice = ToDevice(box);
-}
-
-void CMyView::OnZoomChanged() {
-    if (m_selection.Exists()) m_selection.m_selBoxDevice = ToDevice(m_selection.m_selBoxLogical);
+void CMyView::ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run) {
+    composition_.Apply(edit, run);
+    AfterEdit();
 }
 
 void CMyView::InvalidatePadded(const DeviceBox& box) {

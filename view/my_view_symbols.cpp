@@ -43,10 +43,11 @@ bool CMyView::DisarmSymbolTools() {
 bool CMyView::PlaceArmedSymbol(Point logical) {
     const int tool = ArmedSymbolTool();
     if (tool < 0) return false;
-    const auto wordIndex = static_cast<int32_t>(m_words.size());
-    m_words.push_back(MakeSymbolPiece(SymbolTools()[tool].glyphKey, m_glyphScale, logical, wordIndex));
-    PushUndoSnapshot();
-    InvalidateView();
+    const int glyphKey = SymbolTools()[tool].glyphKey;
+    ApplyEdit([&](WordList& words) {
+        words.push_back(MakeSymbolPiece(glyphKey, m_glyphScale, logical, static_cast<int32_t>(words.size())));
+        return true;
+    });
     return true;
 }
 

@@ -16,11 +16,10 @@ constexpr int32_t kInitialisedView = 1;
 }  // namespace
 
 void CMyView::OnRButtonUp(uint32_t, Point point) {
+    CancelDrag();
     const Point screen = GetWindow() ? GetWindow()->ClientToScreen(point) : point;
     const bool toolCancelled = DisarmSymbolTools();
-    DeselectAll();
-    m_selection.m_hasSelBox = 0;
-    m_resizeMode = 0;
+    ClearSelection();
     const bool zoomToolArmed = m_zoomMode == kZoomInTool || m_zoomMode == kZoomOutTool;
     if (!toolCancelled && !m_rightClickHandled && m_typeMode && !zoomToolArmed) RequestText(screen);
     m_rightClickHandled = 0;
@@ -51,12 +50,15 @@ const shaper::Pen* CMyView::ChosenPen(const EnteredText& entered) {
 void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
     shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
     m_wordGap = shaper::WordGapAt(m_glyphScale);
-    if (m_initialised == kInitialisedView) {
+    if (m_initialised != kInitialisedView) {
+        InvalidateView();
+        return;
+    }
+    ApplyEdit([&](WordList& words) {
         const shaper::ShapingResult placed =
-            shaper::ShapeText(pen, {text, m_penX, m_baselineY, m_glyphScale, m_wordGap}, m_words);
+            shaper::ShapeText(pen, {text, m_penX, m_baselineY, m_glyphScale, m_wordGap}, words);
         m_penX = placed.penX;
         m_baselineY = placed.baselineY;
-        PushUndoSnapshot();
-    }
-    InvalidateView();
+        return true;
+    });
 }

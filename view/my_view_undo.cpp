@@ -5,16 +5,15 @@
 
 void CMyView::PushUndoSnapshot() { composition_.PushUndoSnapshot(); }
 
+// What the snapshot shown had selected is the selection again.
 void CMyView::OnEditUndo() {
-    if (!composition_.Undo()) return;
-    CalcSelectionBox();
-    InvalidateView();
+    CancelDrag();
+    if (composition_.Undo()) AfterEdit();
 }
 
 void CMyView::OnEditRedo() {
-    if (!composition_.Redo()) return;
-    CalcSelectionBox();
-    InvalidateView();
+    CancelDrag();
+    if (composition_.Redo()) AfterEdit();
 }
 
 void CMyView::OnUpdateEditUndo(platform::CmdUI& cmdUI) const {

@@ -10,7 +10,9 @@
 #include "view/hit_test.h"
 #include "view/my_view.h"
 
+// A right press during a left drag cancels the drag first.
 void CMyView::OnRButtonDown(uint32_t flags, Point point) {
+    CancelDrag();
     CZoomView::OnRButtonDown(flags, point);
     m_guideMode = 0;
     m_currentGuide = -1;
@@ -33,19 +35,23 @@ void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
     const int piece = letter.m_wordIndex;
     const int index = letter.m_indexInWord;
     using variants::VariantOutcome;
-    const VariantOutcome outcome = stretch ? variants::ToggleStretch(m_words, piece, index, GetGlyphMetrics)
-                                           : variants::CycleLetterShape(m_words, piece, index, GetGlyphMetrics);
-    if (outcome == VariantOutcome::Changed) PushUndoSnapshot();
-    if (outcome != VariantOutcome::Unchanged) InvalidateView();
+    VariantOutcome outcome = VariantOutcome::Unchanged;
+    composition_.Apply([&](WordList& words) {
+        outcome = stretch ? variants::ToggleStretch(words, piece, index, GetGlyphMetrics)
+                          : variants::CycleLetterShape(words, piece, index, GetGlyphMetrics);
+        return outcome == VariantOutcome::Changed;
+    });
+    if (outcome != VariantOutcome::Unchanged) AfterEdit();
 }
 
 // A mark whose key is in no ring keeps it, and still makes an edit.
 void CMyView::StepMark(Letters& owner) {
     m_typeMode = 0;
     m_rightClickHandled = 1;
-    owner.m_markKey = variants::NextMarkKey(owner.m_markKey);
-    PushUndoSnapshot();
-    InvalidateView();
+    ApplyEdit([&owner](WordList&) {
+        owner.m_markKey = variants::NextMarkKey(owner.m_markKey);
+        return true;
+    });
 }
 
 void CMyView::OnChangeLetters() { m_changeLetters = m_changeLetters ? 0 : 1; }

@@ -1,22 +1,20 @@
 #pragma once
-// The selection box: the box around the selected pieces and their marks,
-// kept in logical units and in client pixels while one exists.
-
-#include <cstdint>
+// Boxes around letters: in logical units, and in client pixels. Both keep
+// their sides in the same order; build them with designated initializers.
 
 #include "document/float_to_int.h"
 #include "platform/base/geometry.h"
 
-// A box in logical units, kept as right, left, top, bottom.
+// A box in logical units.
 struct LogicalBox {
-    float right = 0;
     float left = 0;
     float top = 0;
+    float right = 0;
     float bottom = 0;
     friend bool operator==(const LogicalBox&, const LogicalBox&) = default;
 };
 
-// A box in client pixels, kept as left, top, right, bottom.
+// A box in client pixels.
 struct DeviceBox {
     float left = 0;
     float top = 0;
@@ -40,12 +38,4 @@ struct DeviceBox {
     platform::Rect Truncated() const {
         return {TruncToInt(left), TruncToInt(top), TruncToInt(right), TruncToInt(bottom)};
     }
-};
-
-struct SelectionBox {
-    bool Exists() const { return m_hasSelBox != 0; }
-
-    int32_t m_hasSelBox = 0;
-    LogicalBox m_selBoxLogical;
-    DeviceBox m_selBoxDevice;
 };

@@ -253,6 +253,12 @@ void CZoomView::OnRButtonDown(uint32_t, Point point) {
     m_baselineY = float(logical.y);
 }
 
+void CZoomView::OnCaptureChanged() {
+    if (!m_bandCaptured) return;
+    m_bandCaptured = 0;
+    if (m_zoomMode == kZoomInTool) InvertZoomBand();
+}
+
 bool CZoomView::OnMouseWheel(uint32_t flags, int delta, Point point) {
     if (flags & platform::MK_CONTROL) {
         if (m_anchorPending) {

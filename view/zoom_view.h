@@ -73,6 +73,8 @@ public:
     void OnLButtonUp(uint32_t flags, Point point) override;
     void OnMouseMove(uint32_t flags, Point point) override;
     void OnRButtonDown(uint32_t flags, Point point) override;
+    // A lost capture ends the zoom band without zooming.
+    void OnCaptureChanged() override;
     bool OnMouseWheel(uint32_t flags, int delta, Point point) override;
     void OnKeyDown(int key, int repeat) override;
     void OnKeyUp(int key) override;

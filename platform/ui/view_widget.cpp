@@ -191,6 +191,13 @@ void ViewWidget::ReleaseCapture() {
 
 bool ViewWidget::HasCapture() const { return captured_; }
 
+void ViewWidget::ReportLostCapture() {
+    if (!captured_) return;
+    captured_ = false;
+    if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
+    view_.OnCaptureChanged();
+}
+
 bool ViewWidget::IsKeyDown(int virtualKey) const {
     // Inside a key press its own modifiers count, the pressed one included.
     const Qt::KeyboardModifiers held = keyModifiers_ ? *keyModifiers_ : QGuiApplication::keyboardModifiers();
@@ -284,6 +291,7 @@ void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (captured_ && QWidget::mouseGrabber() != viewport()) ReportLostCapture();
     view_.OnSetCursor();
     view_.OnMouseMove(FlagsOf(event->buttons(), event->modifiers()), PointOf(event->position()));
 }
@@ -315,8 +323,17 @@ void ViewWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt asks for a menu on a right press too; only the keyboard's request counts.
+    // Qt asks for a menu on a right press too; only the keyboard's request
+    // counts.
     if (event->reason() == QContextMenuEvent::Keyboard) view_.OnContextMenu({-1, -1});
+}
+
+// A window without the focus holds no mouse: whatever took the focus (a
+// dialog, a menu, another window) ends the drag.
+void ViewWidget::focusOutEvent(QFocusEvent* event) {
+    ReportLostCapture();
+    view_.OnKillFocus();
+    QAbstractScrollArea::focusOutEvent(event);
 }
 
 void ViewWidget::scrollContentsBy(int, int) { Invalidate(true); }

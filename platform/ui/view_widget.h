@@ -66,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -76,6 +77,9 @@ private:
     void RequestPaint();
     // Lets the backing image go unless drawing made outside a paint is on it.
     void ReleaseBacking();
+    // Tells the view that the mouse it held was taken from it (a dialog or
+    // another window took it, or the window lost the focus).
+    void ReportLostCapture();
 
     View& view_;
     PopupShower popups_;

@@ -69,7 +69,8 @@ public:
     ViewWindow* GetWindow() const { return window_; }
     void AttachWindow(ViewWindow* window) { window_ = window; }
 
-    // Called once, after the document is new or loaded and before the first paint.
+    // Called once, after the document is new or loaded and before the first
+    // paint.
     virtual void OnInitialUpdate() {}
 
     // Paints the client area on `dc`, a surface in client pixels whose
@@ -91,7 +92,11 @@ public:
     // `key` is a virtual-key code (see virtual_keys.h).
     virtual void OnKeyDown(int /*key*/, int /*repeat*/) {}
     virtual void OnKeyUp(int /*key*/) {}
+    // The window no longer holds the mouse: released, or taken by another.
     virtual void OnCaptureChanged() {}
+    // The window lost the keyboard focus (a dialog opened, another window
+    // was activated).
+    virtual void OnKillFocus() {}
     // Sets the cursor while the pointer is over the window.
     virtual void OnSetCursor() {}
     virtual void OnSize(int /*cx*/, int /*cy*/) {}

@@ -70,19 +70,20 @@ TEST(BoxOperations, FoldTheCountedLettersIntoRunningExtremes) {
         {"an edge at exactly 0 is an edge",
          SelectedLettersBox,
          {{0, 0, 0, 10, 10, Spec::Selected}, {0, 50, 20, 10, 10, Spec::Selected}},
-         LogicalBox{60, 0, 0, 30},
+         LogicalBox{.left = 0, .top = 0, .right = 60, .bottom = 30},
          {true, true}},
         {"locked and keyless selected letters are not counted",
          SelectedLettersBox,
          {{0, 10, 10, 10, 10, Spec::Selected},
           {0, 50, 50, 10, 10, Spec::LockedSelected},
           {1, 90, 90, 10, 10, Spec::Keyless}},
-         LogicalBox{20, 10, 10, 20},
+         LogicalBox{.left = 10, .top = 10, .right = 20, .bottom = 20},
          {true, true, false}},
-        {"a piece is extended from a selected live letter, its deleted letter left out of the box",
+        {"a piece is extended from a selected live letter, its deleted letter "
+         "left out of the box",
          ExtendSelectionToWords,
          {{0, 10, 10, 10, 10, Spec::Selected}, {0, 30, 10}, {0, 0, 0, 10, 10, Spec::Deleted}, {1, 200, 200}},
-         LogicalBox{40, 10, 10, 20},
+         LogicalBox{.left = 10, .top = 10, .right = 40, .bottom = 20},
          {true, true, true, false}},
         {"a piece selected only through locked letters is not extended",
          ExtendSelectionToWords,
@@ -92,7 +93,7 @@ TEST(BoxOperations, FoldTheCountedLettersIntoRunningExtremes) {
         {"clearing gives the box of what was selected, without deleted letters",
          ClearSelection,
          {{0, 10, 10, 10, 10, Spec::Selected}, {0, 30, 10}, {1, 0, 0, 10, 10, Spec::Deleted}},
-         LogicalBox{20, 10, 10, 20},
+         LogicalBox{.left = 10, .top = 10, .right = 20, .bottom = 20},
          {false, false, false}},
     };
     for (const BoxCase& c : cases) {
@@ -121,18 +122,30 @@ TEST(BoxOperations, ABandSelectsWholePiecesByLetterCentresStrictlyInside) {
         {0, 10, 10}, {0, 30, 10, 10, 10, Spec::Locked}, {0, 0, 0, 10, 10, Spec::Deleted}, {1, 110, 10}};
     const struct {
         std::string name;
-        LogicalBox band;  // right, left, top, bottom
+        LogicalBox band;
         std::optional<LogicalBox> box;
         std::vector<bool> selected;
     } cases[] = {
         {"a centre inside selects the whole piece",
-         {16, 14, 14, 16},
-         LogicalBox{40, 10, 10, 20},
+         LogicalBox{.left = 14, .top = 14, .right = 16, .bottom = 16},
+         LogicalBox{.left = 10, .top = 10, .right = 40, .bottom = 20},
          {true, true, true, false}},
-        {"a centre on the band's edge is outside", {16, 15, 14, 16}, std::nullopt, {false, false, false, false}},
-        {"parts of boxes without a centre", {30, 16, 0, 100}, std::nullopt, {false, false, false, false}},
-        {"a locked letter's centre selects nothing", {36, 34, 14, 16}, std::nullopt, {false, false, false, false}},
-        {"two pieces", {200, 0, 0, 100}, LogicalBox{120, 10, 10, 20}, {true, true, true, true}},
+        {"a centre on the band's edge is outside",
+         LogicalBox{.left = 15, .top = 14, .right = 16, .bottom = 16},
+         std::nullopt,
+         {false, false, false, false}},
+        {"parts of boxes without a centre",
+         LogicalBox{.left = 16, .top = 0, .right = 30, .bottom = 100},
+         std::nullopt,
+         {false, false, false, false}},
+        {"a locked letter's centre selects nothing",
+         LogicalBox{.left = 34, .top = 14, .right = 36, .bottom = 16},
+         std::nullopt,
+         {false, false, false, false}},
+        {"two pieces",
+         LogicalBox{.left = 0, .top = 0, .right = 200, .bottom = 100},
+         LogicalBox{.left = 10, .top = 10, .right = 120, .bottom = 20},
+         {true, true, true, true}},
     };
     for (const auto& c : cases) {
         WordList words = Build(letters);

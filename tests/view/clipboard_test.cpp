@@ -24,12 +24,6 @@ protected:
         other->m_words.push_back(Piece(1));
     }
 
-    // Selects piece `word` of `v` as a press does, with the box flag.
-    static void Select(CMyView& v, size_t word) {
-        for (const auto& letter : v.m_words[word]->m_letters) letter->m_selected = letter->m_markSelected = true;
-        v.m_selection.m_hasSelBox = 1;
-    }
-
     Letters& OtherAt(size_t word, size_t index) { return *other->m_words.at(word)->m_letters.at(index); }
 
     static int Undos(CMyView& v) {
@@ -45,7 +39,7 @@ protected:
 };
 
 TEST_F(Clipboard, CopyThenPasteInAnotherViewRenumbersAndSelectsTheCopies) {
-    Select(*view, 1);
+    SelectStored(*view, 1);
     LetterAt(1, 1).m_deleted = true;  // not copied
     LetterAt(1, 2).m_markKey = 1;
     LetterAt(1, 2).m_markX = 250.0f;
@@ -53,7 +47,7 @@ TEST_F(Clipboard, CopyThenPasteInAnotherViewRenumbersAndSelectsTheCopies) {
     ASSERT_TRUE(RunCommand(*view, ID_EDIT_COPY));
     EXPECT_TRUE(LetterAt(1, 0).m_selected);
 
-    Select(*other, 0);
+    SelectStored(*other, 0);
     ASSERT_TRUE(RunCommand(*other, ID_EDIT_PASTE));
     ASSERT_EQ(other->m_words.size(), 3u);
     EXPECT_FALSE(OtherAt(0, 0).m_selected) << "the earlier selection is dropped";
@@ -69,22 +63,22 @@ TEST_F(Clipboard, CopyThenPasteInAnotherViewRenumbersAndSelectsTheCopies) {
     EXPECT_EQ(pasted.m_letters[1]->m_y, 40.0f);
     EXPECT_EQ(pasted.m_letters[1]->m_markX, 270.0f);
     EXPECT_EQ(pasted.m_letters[1]->m_markY, 25.0f);
-    EXPECT_TRUE(other->m_selection.m_hasSelBox);
-    EXPECT_EQ(other->m_selection.m_selBoxLogical.left, 30.0f) << "the box is of the pasted letters";
-    EXPECT_EQ(other->m_selection.m_selBoxLogical.right, 330.0f);
-    EXPECT_EQ(other->m_selection.m_selBoxLogical.bottom, 90.0f);
+    EXPECT_TRUE(other->HasSelBox());
+    EXPECT_EQ(other->GetSelection().SelBoxLogical().left, 30.0f) << "the box is of the pasted letters";
+    EXPECT_EQ(other->GetSelection().SelBoxLogical().right, 330.0f);
+    EXPECT_EQ(other->GetSelection().SelBoxLogical().bottom, 90.0f);
     EXPECT_TRUE(otherDocument.IsModified());
     EXPECT_EQ(Undos(*view), 1) << "Copy records nothing";
 }
 
 TEST_F(Clipboard, CutDeletesTheLettersAndPastesThemBackUnselectedWithoutABox) {
-    Select(*view, 0);
+    SelectStored(*view, 0);
     LetterAt(0, 0).m_highlight = true;
     LetterAt(0, 0).m_hasShapeAlternates = true;
     ASSERT_TRUE(RunCommand(*view, ID_EDIT_CUT));
     EXPECT_TRUE(LetterAt(0, 0).m_deleted);
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
-    EXPECT_FALSE(view->m_selection.m_hasSelBox);
+    EXPECT_FALSE(view->HasSelBox());
     EXPECT_EQ(Undos(*view), 2);
 
     ASSERT_TRUE(RunCommand(*view, ID_EDIT_PASTE));
@@ -93,12 +87,12 @@ TEST_F(Clipboard, CutDeletesTheLettersAndPastesThemBackUnselectedWithoutABox) {
     EXPECT_FALSE(pasted.m_selected);
     EXPECT_FALSE(pasted.m_highlight);
     EXPECT_FALSE(pasted.m_hasShapeAlternates);
-    EXPECT_FALSE(view->m_selection.m_hasSelBox) << "nothing is selected: no box for the selection commands";
+    EXPECT_FALSE(view->HasSelBox()) << "nothing is selected: no box for the selection commands";
     EXPECT_FALSE(UpdateOf(*view, ID_EDIT_CUT).enabled);
 }
 
 TEST_F(Clipboard, TwoPastesAreTwoEditsAndTheSecondDeselectsTheFirst) {
-    Select(*view, 0);
+    SelectStored(*view, 0);
     RunCommand(*view, ID_EDIT_COPY);
     RunCommand(*other, ID_EDIT_PASTE);
     RunCommand(*other, ID_EDIT_PASTE);
@@ -111,18 +105,18 @@ TEST_F(Clipboard, TwoPastesAreTwoEditsAndTheSecondDeselectsTheFirst) {
 }
 
 TEST_F(Clipboard, CutOrCopyWithNothingToTakeStillEmptiesTheClipboard) {
-    Select(*view, 0);
+    SelectStored(*view, 0);
     RunCommand(*view, ID_EDIT_COPY);
     EXPECT_TRUE(UpdateOf(*other, ID_EDIT_PASTE).enabled);
     for (int id : {ID_EDIT_COPY, ID_EDIT_CUT}) {
-        Select(*view, 0);
+        SelectStored(*view, 0);
         LetterAt(0, 0).m_selected = false;
         RunCommand(*view, id);
         EXPECT_TRUE(services.clipboard.empty()) << id;
         EXPECT_FALSE(UpdateOf(*other, ID_EDIT_PASTE).enabled) << id;
     }
     EXPECT_EQ(Undos(*view), 1) << "a Cut of nothing records nothing";
-    view->m_selection.m_hasSelBox = 0;
+    view->CalcSelectionBox();
     EXPECT_FALSE(RunCommand(*view, ID_EDIT_CUT));
 }
 
@@ -140,6 +134,33 @@ TEST_F(Clipboard, TheKeyboardsMenuOpensOverTheView) {
     EXPECT_EQ(menuWindow.menu, IDR_POPUP_EDIT);
     EXPECT_EQ(menuWindow.at, (platform::Point{300 + 500, 200 + 350}));
     view->AttachWindow(&window);
+}
+
+// What is drawn selected after Paste, Undo and Redo is what the commands act
+// on.
+TEST_F(Clipboard, AfterPasteUndoAndRedoTheCommandsActOnWhatIsShownSelected) {
+    SelectStored(*view, 0);
+    ASSERT_TRUE(RunCommand(*view, ID_EDIT_COPY));
+    other->OnDeselectAll();
+    ASSERT_TRUE(RunCommand(*other, ID_EDIT_PASTE));
+    EXPECT_TRUE(other->HasSelBox());
+    const int selectionCommands[] = {ID_EDIT_CUT,
+                                     ID_EDIT_COPY,
+                                     ID_EDIT_WORD,
+                                     ID_LOCK_LETTERS,
+                                     ID_DELETE_LETTERS,
+                                     ID_EXPORT_SELECTION_PNG,
+                                     ID_EXPORT_SELECTION_EMF,
+                                     ID_EXPORT_SELECTION_SVG};
+    ASSERT_TRUE(RunCommand(*other, ID_UNDO));
+    EXPECT_FALSE(other->HasSelBox());
+    for (int id : selectionCommands) EXPECT_FALSE(UpdateOf(*other, id).enabled) << id << " after Undo";
+    EXPECT_FALSE(RunCommand(*other, ID_EDIT_COPY));
+    EXPECT_FALSE(services.clipboard.empty()) << "the clipboard keeps its pieces";
+
+    ASSERT_TRUE(RunCommand(*other, ID_REDO));
+    EXPECT_TRUE(OtherAt(2, 0).m_selected);
+    for (int id : selectionCommands) EXPECT_TRUE(UpdateOf(*other, id).enabled) << id << " after Redo";
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "tests/view/pointer_fixture.h"
+#include "tests/view/view_commands.h"
 
 namespace {
 
@@ -12,6 +15,23 @@ protected:
         PointerTest::SetUp();
         view->m_words.push_back(Piece(3));
     }
+    // Every letter's place and size, with its mark's place.
+    std::vector<float> Places() const {
+        std::vector<float> places;
+        for (const auto& word : view->m_words)
+            for (const auto& letter : word->m_letters)
+                places.insert(places.end(),
+                              {letter->m_x, letter->m_y, letter->m_markX, letter->m_markY, letter->m_scale});
+        return places;
+    }
+    // A mark on the middle letter, 150 to 150 + its width, from y 75.
+    void GiveMiddleLetterAMark() {
+        Letters& letter = LetterAt(0, 1);
+        letter.m_markKey = 1;
+        letter.m_hasMark = true;
+        letter.m_markX = 150.0f;
+        letter.m_markY = 75.0f;
+    }
     std::vector<float> Xs() const {
         std::vector<float> xs;
         for (const auto& letter : view->m_words[0]->m_letters) xs.push_back(letter->m_x);
@@ -24,19 +44,19 @@ protected:
 TEST_F(Drag, AMoveCommitsTheLogicalDistanceOnceWhileTheFrameFollowsThePixels) {
     ZoomTo(2.0f, {100, 0});
     Press({150, 100});
-    const DeviceBox before = view->m_selection.m_selBoxDevice;
+    const DeviceBox before = view->GetSelection().SelBoxDevice();
     window.clientCalls.clear();
     Move({160, 110});
     Move({171, 121});
     DeviceBox dragged = before;
     dragged.Offset(21, 21);
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, dragged);
+    EXPECT_EQ(std::get<MoveDrag>(view->CurrentDrag()).frame, dragged);
     EXPECT_EQ(Xs(), (std::vector<float>{10, 110, 210})) << "nothing moves before the release";
     Release({171, 121});
     EXPECT_EQ(Xs(), (std::vector<float>{20, 120, 220}));
     EXPECT_EQ(LetterAt(0, 0).m_y, 30.0f);
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{320, 20, 30, 80}));
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{-60, 60, 540, 160})) << "measured from the moved letters";
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 20, .top = 30, .right = 320, .bottom = 80}));
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{-60, 60, 540, 160})) << "measured from the moved letters";
     EXPECT_FALSE(window.captured);
     EXPECT_EQ(UndoDepth(), 1);
 }
@@ -47,12 +67,12 @@ TEST_F(Drag, UndoAndRedoMeasureTheSelectionBoxAgain) {
     Press({60, 40});
     Move({80, 60});
     Release({80, 60});
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{330, 30, 40, 90}));
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 30, .top = 40, .right = 330, .bottom = 90}));
     view->OnEditUndo();
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{310, 10, 20, 70}));
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{10, 20, 310, 70}));
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 10, .top = 20, .right = 310, .bottom = 70}));
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{10, 20, 310, 70}));
     view->OnEditRedo();
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{330, 30, 40, 90}));
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 30, .top = 40, .right = 330, .bottom = 90}));
 }
 
 // Each move erases the frame it drew last, with the same rectangle.
@@ -85,13 +105,13 @@ TEST_F(Drag, APointerNearTheWindowEdgeCancelsTheDrag) {
                  {{996, 300}, true},  {{300, 696}, true}, {{995, 695}, false}};
     for (const auto& c : cases) {
         Press({60, 80});
-        ASSERT_TRUE(view->m_movingSelection);
+        ASSERT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
         Move(c.to);
-        EXPECT_EQ(view->m_dragging == 0, c.cancelled) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(view->IsDragging() == 0, c.cancelled) << c.to.x << "," << c.to.y;
         EXPECT_EQ(window.captured, !c.cancelled) << c.to.x << "," << c.to.y;
         const Point release = c.cancelled ? c.to : Point{60, 80};  // back, so that the release moves nothing
         Move(release);
-        EXPECT_EQ(view->m_movingSelection == 0, c.cancelled);
+        EXPECT_EQ(std::holds_alternative<MoveDrag>(view->CurrentDrag()) == 0, c.cancelled);
         Release(release);
         EXPECT_EQ(Xs(), (std::vector<float>{10, 110, 210}));
     }
@@ -112,7 +132,7 @@ TEST_F(Drag, AMarkDragMovesTheMarkAloneAsOneEdit) {
     EXPECT_EQ(letter.m_markX, 170.0f);
     EXPECT_EQ(letter.m_markY, 85.0f);
     EXPECT_EQ(letter.m_x, 110.0f);
-    EXPECT_TRUE(view->m_markSelectedAlone);
+    EXPECT_TRUE(view->MarkSelectedAlone());
     EXPECT_FALSE(window.captured);
     view->OnEditUndo();
     view->OnEditRedo();
@@ -155,6 +175,86 @@ TEST_F(Drag, ReleasingCtrlKeepsPanningArmedUntilTheRelease) {
     Release({480, 300});
     Move({470, 300}, MK_CONTROL);
     EXPECT_EQ(window.scroll, (Point{420, 300}));
+}
+
+// A drag under way when the window loses the mouse or the focus (a dialog
+// opened, another window took them) or another button is pressed ends as if
+// it had not begun: nothing changes, nothing is recorded, the mouse is free,
+// and the next click is a click of its own.
+TEST_F(Drag, EveryDragEndsWithNothingChangedWhenItsMouseIsTaken) {
+    GiveMiddleLetterAMark();
+    view->m_guideLines = {{0, 300}};
+    const struct {
+        const char* name;
+        std::function<void()> start;
+    } drags[] = {
+        {"move",
+         [&] {
+             Press({60, 40});
+         }},
+        {"resize",
+         [&] {
+             Click({60, 40});
+             RunCommand(*view, ID_RESIZE_SELECTED_WORDS);
+             const DeviceBox box = view->GetSelection().SelBoxDevice();
+             Press({TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)});
+         }},
+        {"mark",
+         [&] {
+             Press({151, 76});
+         }},
+        {"band",
+         [&] {
+             Press({600, 500});
+         }},
+        {"guide",
+         [&] {
+             Press({600, 300});
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> take;
+    } causes[] = {
+        {"a right click opens the text dialog",
+         [&] {
+             view->OnRButtonDown(platform::MK_LBUTTON | platform::MK_RBUTTON, {400, 300});
+             view->OnRButtonUp(platform::MK_LBUTTON, {400, 300});
+         }},
+        {"the middle button",
+         [&] {
+             view->OnMButtonDown(platform::MK_LBUTTON | platform::MK_MBUTTON, {400, 300});
+         }},
+        {"the mouse taken", [&] { view->OnCaptureChanged(); }},
+        {"the focus lost", [&] { view->OnKillFocus(); }},
+    };
+    for (const auto& drag : drags)
+        for (const auto& cause : causes) {
+            view->OnDeselectAll();
+            drag.start();
+            ASSERT_TRUE(view->IsDragging()) << drag.name;
+            const std::vector<float> before = Places();
+            view->GetComposition().MarkSaved();
+            Move({400, 300});
+            cause.take();
+            EXPECT_FALSE(view->IsDragging()) << drag.name << ", " << cause.name;
+            EXPECT_FALSE(window.captured) << drag.name << ", " << cause.name;
+            Move({450, 350});
+            Release({450, 350});
+            Click({700, 600});  // on empty canvas: a band that selects nothing
+            EXPECT_EQ(Places(), before) << drag.name << ", " << cause.name;
+            EXPECT_EQ(view->m_guideLines[0].y, 300) << drag.name << ", " << cause.name;
+            EXPECT_TRUE(view->GetComposition().UnchangedSinceSave()) << drag.name << ", " << cause.name;
+        }
+}
+
+TEST_F(Drag, AMovedSelectionTakesItsMarksWithIt) {
+    GiveMiddleLetterAMark();
+    Press({60, 40});
+    Move({80, 70});
+    Release({80, 70});
+    EXPECT_EQ(LetterAt(0, 1).m_markX, 170.0f);
+    EXPECT_EQ(LetterAt(0, 1).m_markY, 105.0f);
 }
 
 }  // namespace

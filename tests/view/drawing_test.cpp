@@ -29,8 +29,8 @@ protected:
         return size_t(std::count(calls.begin(), calls.end(), call));
     }
     size_t CountPrefix(const std::vector<std::string>& calls, const std::string& prefix) const {
-        return size_t(std::count_if(calls.begin(), calls.end(),
-                                    [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+        return size_t(
+            std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
     }
     // The client calls from the first rectangle on.
     std::vector<std::string> Boxes() const {
@@ -73,13 +73,13 @@ TEST_F(Drawing, GlyphsThroughTheMappingAndBoxesInClientPixels) {
     EXPECT_EQ(CountPrefix(paintDC.Calls(), "DrawImage"), 1u);
     EXPECT_EQ(Count(paintDC.Calls(), "DrawImage <no content> 10 20 100 50"), 1u);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0", "Rectangle 10 20 110 70",
-                                                  "SelectPen Dot 0 255 0 0", "Rectangle 110 20 210 70"}));
+                                                 "SelectPen Dot 0 255 0 0", "Rectangle 110 20 210 70"}));
 
     view->ZoomIn(2.0f, platform::Point{0, 0});
     Paint();
     EXPECT_EQ(paintDC.State().mapping.viewportExt, (platform::Size{2800, 1600}));
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0", "Rectangle 20 40 220 140",
-                                                  "SelectPen Dot 0 255 0 0", "Rectangle 220 40 420 140"}));
+                                                 "SelectPen Dot 0 255 0 0", "Rectangle 220 40 420 140"}));
 }
 
 TEST_F(Drawing, ChangeableBoxesCoverEachOtherInOrder) {
@@ -97,17 +97,18 @@ TEST_F(Drawing, ChangeableBoxesCoverEachOtherInOrder) {
 
     view->m_showChangeables = 1;
     Paint();
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                           "SelectPen Solid 0 0 182 0", "Rectangle 10 20 110 70",        //
-                           "SelectPen Dot 0 255 0 0", "Rectangle 110 20 210 70",         //
-                           "SelectPen Solid 0 255 40 255", "Rectangle 110 20 210 70",    //
-                           "SelectPen Solid 1 255 140 0", "Rectangle 210 20 310 70",     //
-                           "SelectPen Solid 0 0 0 255", "Rectangle 210 20 310 70",       //
-                           "SelectPen Solid 0 0 0 255", "Rectangle 410 20 510 70"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Solid 0 0 182 0", "Rectangle 10 20 110 70",      //
+                                                 "SelectPen Dot 0 255 0 0", "Rectangle 110 20 210 70",       //
+                                                 "SelectPen Solid 0 255 40 255", "Rectangle 110 20 210 70",  //
+                                                 "SelectPen Solid 1 255 140 0", "Rectangle 210 20 310 70",   //
+                                                 "SelectPen Solid 0 0 0 255", "Rectangle 210 20 310 70",     //
+                                                 "SelectPen Solid 0 0 0 255", "Rectangle 410 20 510 70"}));
 
-    view->m_movingSelection = 1;
+    view->OnLButtonDown(platform::MK_LBUTTON, {150, 40});
+    ASSERT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
     Paint();
-    EXPECT_TRUE(Boxes().empty()) << "no box while the selection moves";
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 1 255 0 0", "Rectangle 10 20 510 70"}))
+        << "while the selection moves, only its frame";
 }
 
 TEST_F(Drawing, MarksDrawAtTheirScaleAndNeverForALetterWhoseDotsAreItsOwn) {
@@ -129,9 +130,9 @@ TEST_F(Drawing, MarksDrawAtTheirScaleAndNeverForALetterWhoseDotsAreItsOwn) {
     EXPECT_EQ(CountPrefix(paintDC.Calls(), "DrawImage"), 3u);
     EXPECT_EQ(CountPrefix(paintDC.Calls(), "DrawImage <no content> 30 5 "), 1u);
     const platform::Rect box{30, 5, int32_t(30.0f + mark.boxWidth), int32_t(5.0f + mark.boxHeight)};
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0",
-                                                  "Rectangle 30 5 " + std::to_string(box.right) + " " +
-                                                      std::to_string(box.bottom)}));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{"SelectPen Dot 0 255 0 0", "Rectangle 30 5 " + std::to_string(box.right) + " " +
+                                                                       std::to_string(box.bottom)}));
 }
 
 // A letter or mark loaded with a value that is not a number, or with an edge
@@ -184,28 +185,32 @@ TEST_F(Drawing, ALetterOrMarkWithoutAFiniteBoxDrawsNothing) {
 }
 
 TEST_F(Drawing, ResizeFrameWithItsTwoHandles) {
-    view->m_selection.m_selBoxLogical = {140, 100, 50, 70};
-    view->m_resizeMode = 1;
+    view->m_words.push_back(Piece(1));
+    LetterAt(0, 0).m_x = 100;
+    LetterAt(0, 0).m_y = 50;
+    LetterAt(0, 0).m_metrics = {.boxWidth = 40, .boxHeight = 20};
+    SelectStored(*view, 0);
+    view->OnResizeSelectedWords();
     Paint();
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{100, 50, 140, 70}));
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 0 0 255", "Rectangle 100 50 140 70",
-                                                  "SelectPen Solid 0 0 0 0", "Rectangle 110 45 130 55",
-                                                  "Rectangle 110 65 130 75"}));
-    view->m_resizing = 1;
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{100, 50, 140, 70}));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{"SelectPen Dot 0 0 0 255", "Rectangle 100 50 140 70", "SelectPen Solid 0 0 0 0",
+                                        "Rectangle 110 45 130 55", "Rectangle 110 65 130 75"}));
+    view->OnLButtonDown(platform::MK_LBUTTON, {120, 50});
+    ASSERT_TRUE(std::holds_alternative<ResizeDrag>(view->CurrentDrag()));
     Paint();
     EXPECT_EQ(Boxes().size(), 2u) << "no handles while resizing";
 }
 
-TEST_F(Drawing, SelectionOutlineAndGuideLinesComeLast) {
+TEST_F(Drawing, MoveFrameAndGuideLinesComeLast) {
     view->m_words.push_back(Piece(1));
-    view->m_selection.m_selBoxLogical = {110, 10, 20, 70};
-    view->m_showSelBox = 1;
     view->m_guideLines.push_back({0, 100});
     view->ZoomIn(2.0f, platform::Point{0, 0});
+    view->OnLButtonDown(platform::MK_LBUTTON, {100, 80});
+    ASSERT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
     Paint();
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 0 255 0 0", "Rectangle 20 40 220 140",
-                                                  "SelectPen Solid 0 0 0 255", "MoveTo 0 200",
-                                                  "LineTo 2800 200"}))
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Solid 0 0 0 255", "MoveTo 0 200", "LineTo 2800 200",
+                                                 "SelectPen Dot 1 255 0 0", "Rectangle 20 40 220 140"}))
         << "a guide line spans the whole page at every scale";
 }
 
@@ -234,6 +239,18 @@ TEST(RememberedSize, TheSecondPaintRecordsTheClientSizeOnce) {
         EXPECT_EQ(services.storedSizes, c.stored);
         EXPECT_EQ(view.m_sizingPaints, 0);
     }
+}
+
+// Moving the selection in resize mode shows its inverting frame alone, so
+// that the first inversion erases it and leaves nothing behind.
+TEST_F(Drawing, AMoveInResizeModeShowsOnlyItsOwnFrame) {
+    view->m_words.push_back(Piece(1));
+    SelectStored(*view, 0);
+    view->OnResizeSelectedWords();
+    view->OnLButtonDown(platform::MK_LBUTTON, {40, 40});
+    ASSERT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
+    Paint();
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Dot 1 255 0 0", "Rectangle 10 20 110 70"}));
 }
 
 }  // namespace

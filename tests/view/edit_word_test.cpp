@@ -63,7 +63,7 @@ protected:
         symbolKey = view->m_words.back()->m_letters[0]->m_glyphKey;
         for (const auto& word : view->m_words)
             for (const auto& letter : word->m_letters) letter->m_selected = true;
-        view->m_selection.m_hasSelBox = 1;
+        view->CalcSelectionBox();
         before = view->m_words.size();
         firstJoin = {LetterAt(0, 0).m_x - LetterAt(0, 0).m_metrics.entryDx,
                      LetterAt(0, 0).m_y - LetterAt(0, 0).m_metrics.entryDy};
@@ -99,7 +99,7 @@ TEST_F(EditWord, OkLaysTheTextOutFromTheFirstLetterAndKeepsTheSymbol) {
     EXPECT_FLOAT_EQ(symbol.m_x + symbol.m_metrics.boxWidth / 2, 700.0f) << "the symbol stays in place";
     EXPECT_EQ(LetterAt(0, 0).m_x, 100000.0f);
     EXPECT_EQ(LetterAt(0, 0).m_markX, 100000.0f);
-    EXPECT_FALSE(view->m_selection.m_hasSelBox);
+    EXPECT_FALSE(view->HasSelBox());
     view->OnEditUndo();
     EXPECT_EQ(Visible(), 6u) << "one Undo brings the letters back";
 }
@@ -120,7 +120,7 @@ TEST_F(EditWord, CancelChangesNoLetterButClearsTheSelection) {
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(Visible(), 6u);
     EXPECT_EQ(view->m_words.size(), before);
-    EXPECT_FALSE(view->m_selection.m_hasSelBox);
+    EXPECT_FALSE(view->HasSelBox());
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
 }
 
@@ -148,14 +148,25 @@ TEST_F(EditWord, TheTextIsLaidOutWithTheDialogsPen) {
 }
 
 TEST_F(EditWord, NothingToRetypeOpensAnEmptyDialogAtItsOwnPlace) {
-    for (const auto& word : view->m_words)
-        for (const auto& letter : word->m_letters) letter->m_selected = false;
+    view->OnDeselectAll();
+    SelectStored(*view, view->m_words.size() - 1);  // the symbol alone
     RunCommand(*view, ID_EDIT_WORD);
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0].text, u"");
     EXPECT_EQ(services.requests[0].anchor, (Point{0, 0}));
-    view->m_selection.m_hasSelBox = 0;
     EXPECT_FALSE(RunCommand(*view, ID_EDIT_WORD)) << "disabled without a selection box";
+}
+
+TEST_F(EditWord, UndoBringsBackTheRetypedPiecesSelectedAsTheyAreDrawn) {
+    view->PushUndoSnapshot();  // the selection recorded, as a press and release on
+                               // the pieces does
+    services.answers.push_back(EnteredText{u"باغ", kPen01});
+    RunCommand(*view, ID_EDIT_WORD);
+    ASSERT_TRUE(RunCommand(*view, ID_UNDO));
+    EXPECT_TRUE(LetterAt(0, 0).m_selected);
+    EXPECT_TRUE(view->HasSelBox());
+    for (int id : {ID_EDIT_CUT, ID_EDIT_WORD, ID_LOCK_LETTERS, ID_DELETE_LETTERS})
+        EXPECT_TRUE(UpdateOf(*view, id).enabled) << id;
 }
 
 }  // namespace

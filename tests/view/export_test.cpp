@@ -71,7 +71,6 @@ protected:
         for (const auto& word : view->m_words)
             for (const auto& letter : word->m_letters) letter->m_selected = !letter->m_deleted;
         view->CalcSelectionBox();
-        view->m_selection.m_hasSelBox = 1;
     }
 
     void Run(int id) { (*view->FindHandler(id))(id); }
@@ -146,7 +145,7 @@ int InkedPixels(const QImage& image) {
 
 TEST_F(Export, AllSixCommandsWriteFilesThatIndependentReadersShow) {
     SelectAll();
-    const LogicalBox box = view->m_selection.m_selBoxLogical;
+    const LogicalBox box = view->GetSelection().SelBoxLogical();
     for (int id : {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_SVG}) Run(id);
     for (const char* name : {"all.png", "all.emf", "all.svg"}) ui.paths.push_back((dir / name).string());
     for (int id : {ID_EXPORT_PNG, ID_EXPORT_EMF, ID_EXPORT_SVG}) Run(id);
@@ -180,7 +179,8 @@ TEST_F(Export, AllSixCommandsWriteFilesThatIndependentReadersShow) {
         ASSERT_FALSE(image.isNull()) << drawn;
         EXPECT_GT(InkedPixels(image), width * height / 20) << drawn;
     }
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, box);  // the menu exports' box is their own
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(),
+              box);  // the menu exports' box is their own
 }
 
 TEST_F(Export, TwoToolbarExportsInOneSecondGiveTwoFiles) {
@@ -214,7 +214,8 @@ TEST_F(Export, MenuExportsAskForTheirFileAndCancellingChangesNothing) {
 
     ui.paths = {(dir / "typed").string()};
     Run(ID_EXPORT_SVG);
-    EXPECT_EQ(ReadBytes(dir / "typed.svg").size(), 111u);  // the empty canvas, with the extension added
+    EXPECT_EQ(ReadBytes(dir / "typed.svg").size(),
+              111u);  // the empty canvas, with the extension added
     ui.paths = {(dir / "typed").string()};
     Run(ID_EXPORT_SVG);  // typed.svg exists: asked, and not replaced on No
     EXPECT_EQ(ui.questions.size(), 1u);
@@ -223,8 +224,10 @@ TEST_F(Export, MenuExportsAskForTheirFileAndCancellingChangesNothing) {
 }
 
 TEST_F(Export, FailuresAreToldAndOpenNoFolder) {
-    SelectAll();
-    view->m_selection.m_selBoxLogical.right = view->m_selection.m_selBoxLogical.left;  // no width
+    view->m_words.push_back(Piece(1));
+    const size_t last = view->m_words.size() - 1;
+    LetterAt(last, 0).m_metrics.boxWidth = 0;  // a selection without width
+    SelectStored(*view, last);
     Run(ID_EXPORT_SELECTION_PNG);
     Run(ID_EXPORT_SELECTION_EMF);
     EXPECT_EQ(ui.errors.size(), 2u);

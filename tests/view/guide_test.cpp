@@ -47,7 +47,7 @@ TEST_F(Guides, APressWithinThreeUnitsTakesTheEarliestLine) {
         view->m_guideLines = {{0, 100}, {0, 101}};
         Press({300, c.y});
         EXPECT_EQ(view->m_currentGuide, c.taken) << c.y;
-        EXPECT_EQ(view->m_bandSelecting != 0, c.taken < 0) << c.y;
+        EXPECT_EQ(std::holds_alternative<BandDrag>(view->CurrentDrag()) != 0, c.taken < 0) << c.y;
         Release({300, c.y});
     }
 }
@@ -57,7 +57,7 @@ TEST_F(Guides, ALetterUnderThePressComesBeforeAGuideLine) {
     view->m_guideLines = {{0, 40}};
     Press({50, 40});
     EXPECT_EQ(view->m_currentGuide, -1);
-    EXPECT_TRUE(view->m_movingSelection);
+    EXPECT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
 }
 
 // At zoom 2 scrolled by (100, 60), client y 240 is logical y 150.
@@ -78,7 +78,7 @@ TEST_F(Guides, ADraggedLineFollowsThePointerAndLandsAtTheLogicalRelease) {
     EXPECT_EQ(lines, expected);
     Release({500, 240});
     EXPECT_EQ(GuideYs(), (std::vector<int32_t>{150, 300}));
-    EXPECT_FALSE(view->m_guide.m_guideDragging || window.captured);
+    EXPECT_FALSE(std::holds_alternative<GuideDrag>(view->CurrentDrag()) || window.captured);
     EXPECT_FALSE(view->GetComposition().CanUndo());
 }
 

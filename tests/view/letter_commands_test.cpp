@@ -20,11 +20,7 @@ protected:
         view->PushUndoSnapshot();
     }
 
-    // Selects piece `word` as a press does, with the box flag.
-    void Select(size_t word) {
-        for (const auto& letter : view->m_words[word]->m_letters) letter->m_selected = letter->m_markSelected = true;
-        view->m_selection.m_hasSelBox = 1;
-    }
+    void Select(size_t word) { SelectStored(*view, word); }
 
     // The number of snapshots that Undo can go back through.
     int Undos() {
@@ -41,7 +37,7 @@ protected:
 TEST_F(LetterCommands, ModesStartOffAndSwitchWithTheirChecks) {
     const CMyView& v = *view;
     EXPECT_EQ(v.m_changeLetters, 0);
-    EXPECT_EQ(v.m_markSelectedAlone, 0);
+    EXPECT_EQ(v.MarkSelectedAlone(), 0);
     EXPECT_EQ(v.m_currentGuide, -1);
     for (int id : {ID_CHANGE_LETTERS, ID_SHOW_CHANGEABLES}) {
         EXPECT_FALSE(Checked(id)) << id;
@@ -80,7 +76,7 @@ TEST_F(LetterCommands, LockKeepsTheLettersSelectedAndUnlockFollowsTheLetters) {
     EXPECT_TRUE(LetterAt(1, 0).m_locked && LetterAt(1, 1).m_locked);
     EXPECT_TRUE(LetterAt(1, 0).m_selected) << "as written: locked letters stay selected";
     EXPECT_FALSE(LetterAt(0, 0).m_locked);
-    EXPECT_FALSE(view->m_selection.m_hasSelBox);
+    EXPECT_FALSE(view->HasSelBox());
     EXPECT_EQ(Undos(), 2);
     EXPECT_TRUE(Enabled(ID_UNLOCK_LETTERS));
 
@@ -115,13 +111,14 @@ TEST_F(LetterCommands, DeleteLettersDeletesTheSelectionOrElseTheMarksAlone) {
     EXPECT_FALSE(LetterAt(1, 0).m_deleted);
 
     LetterAt(1, 0).m_markSelected = true;
-    view->m_markSelectedAlone = 1;
+    view->CalcSelectionBox();
+    ASSERT_TRUE(view->MarkSelectedAlone());
     view->OnKeyDown(platform::VK_DELETE, 1);
     EXPECT_TRUE(LetterAt(1, 0).m_markDeleted);
     EXPECT_FALSE(LetterAt(1, 0).m_markSelected);
     EXPECT_EQ(LetterAt(1, 0).m_markX, 100000.0f);
     EXPECT_FALSE(LetterAt(1, 0).m_deleted) << "the letter stays";
-    EXPECT_FALSE(view->m_markSelectedAlone);
+    EXPECT_FALSE(view->MarkSelectedAlone());
     EXPECT_EQ(Undos(), 3);
 }
 
@@ -156,14 +153,13 @@ TEST_F(LetterCommands, ArrowsNudgeTheSelectionWithItsBoxAndMarkTheDocumentChange
         {platform::VK_DOWN, false, 0, 5},  {platform::VK_LEFT, true, -1, 0},  {platform::VK_DOWN, true, 0, 1},
     };
     view->GetComposition().MarkSaved();
-    Select(1);
     LetterAt(1, 1).m_locked = true;
-    view->m_selection.m_selBoxLogical = {210, 10, 20, 70};
+    Select(1);
     for (const Case& c : cases) {
         const Letters moved = LetterAt(1, 0);
         const Letters locked = LetterAt(1, 1);
         const Letters other = LetterAt(0, 0);
-        const LogicalBox box = view->m_selection.m_selBoxLogical;
+        const LogicalBox box = view->GetSelection().SelBoxLogical();
         window.ctrlHeld = c.ctrl;
         view->OnKeyDown(c.key, 1);
         EXPECT_EQ(LetterAt(1, 0).m_x, moved.m_x + c.dx) << c.key << c.ctrl;
@@ -172,13 +168,15 @@ TEST_F(LetterCommands, ArrowsNudgeTheSelectionWithItsBoxAndMarkTheDocumentChange
         EXPECT_EQ(LetterAt(1, 0).m_markY, moved.m_markY + c.dy) << c.key << c.ctrl;
         EXPECT_EQ(LetterAt(1, 1).m_x, locked.m_x) << "a locked letter stays";
         EXPECT_EQ(LetterAt(0, 0).m_x, other.m_x);
-        EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{box.right + c.dx, box.left + c.dx, box.top + c.dy,
-                                                      box.bottom + c.dy}));
-        EXPECT_FLOAT_EQ(view->m_selection.m_selBoxDevice.left, view->m_selection.m_selBoxLogical.left);
+        EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = box.left + c.dx,
+                                                                    .top = box.top + c.dy,
+                                                                    .right = box.right + c.dx,
+                                                                    .bottom = box.bottom + c.dy}));
+        EXPECT_FLOAT_EQ(view->GetSelection().SelBoxDevice().left, view->GetSelection().SelBoxLogical().left);
     }
     EXPECT_TRUE(document.IsModified());
     EXPECT_FALSE(view->GetComposition().UnchangedSinceSave()) << "Save is offered";
-    EXPECT_EQ(Undos(), 1) << "a nudge pushes no snapshot";
+    EXPECT_EQ(Undos(), 2) << "a run of nudges is one step";
 }
 
 TEST_F(LetterCommands, ArrowsMoveAMarkSelectedAloneAndNothingWithoutASelection) {
@@ -186,7 +184,7 @@ TEST_F(LetterCommands, ArrowsMoveAMarkSelectedAloneAndNothingWithoutASelection) 
     view->OnKeyDown(platform::VK_RIGHT, 1);
     EXPECT_EQ(LetterAt(2, 0).m_markX, 20.0f) << "no selection, no nudge";
 
-    view->m_markSelectedAlone = 1;
+    view->CalcSelectionBox();
     view->OnKeyDown(platform::VK_RIGHT, 1);
     EXPECT_EQ(LetterAt(2, 0).m_markX, 25.0f);
     EXPECT_EQ(LetterAt(2, 0).m_x, 10.0f);
@@ -195,7 +193,7 @@ TEST_F(LetterCommands, ArrowsMoveAMarkSelectedAloneAndNothingWithoutASelection) 
 TEST_F(LetterCommands, DeselectAllAndCtrlDClearTheSelection) {
     for (bool byKey : {false, true}) {
         Select(0);
-        view->m_resizeMode = 1;
+        view->OnResizeSelectedWords();
         if (byKey) {
             window.ctrlHeld = true;
             view->OnKeyDown('D', 1);
@@ -204,8 +202,8 @@ TEST_F(LetterCommands, DeselectAllAndCtrlDClearTheSelection) {
         }
         EXPECT_FALSE(LetterAt(0, 0).m_selected) << byKey;
         EXPECT_FALSE(LetterAt(0, 0).m_markSelected) << byKey;
-        EXPECT_FALSE(view->m_selection.m_hasSelBox) << byKey;
-        EXPECT_FALSE(view->m_resizeMode) << byKey;
+        EXPECT_FALSE(view->HasSelBox()) << byKey;
+        EXPECT_FALSE(view->IsResizeMode()) << byKey;
     }
     EXPECT_EQ(Undos(), 1);
 }
@@ -216,16 +214,19 @@ TEST_F(LetterCommands, SelectAllTakesEveryPieceThatShowsAGlyphWithItsHiddenLette
     LetterAt(1, 0).m_locked = true;  // piece 1 shows its letter 1
     LetterAt(2, 1).m_deleted = true;
     LetterAt(2, 1).m_x = LetterAt(2, 1).m_y = 100000.0f;
-    view->m_markSelectedAlone = 1;
+    LetterAt(2, 0).m_markSelected = true;
+    view->CalcSelectionBox();
+    ASSERT_TRUE(view->MarkSelectedAlone());
     ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL));
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
     EXPECT_FALSE(LetterAt(0, 1).m_selected);
     for (size_t w : {1u, 2u})
         for (size_t i : {0u, 1u}) EXPECT_TRUE(LetterAt(w, i).m_selected && LetterAt(w, i).m_markSelected) << w << i;
-    EXPECT_TRUE(view->m_selection.Exists());
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{210, 10, -10, 70}))
-        << "the shown letters and marks: a parked deleted letter does not stretch it";
-    EXPECT_FALSE(view->m_markSelectedAlone);
+    EXPECT_TRUE(view->HasSelBox());
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 10, .top = -10, .right = 210, .bottom = 70}))
+        << "the shown letters and marks: a parked deleted letter does not "
+           "stretch it";
+    EXPECT_FALSE(view->MarkSelectedAlone());
     EXPECT_EQ(Undos(), 1) << "selecting records nothing";
 }
 
@@ -233,9 +234,27 @@ TEST_F(LetterCommands, SelectAllWithNothingShownLeavesNoBox) {
     for (const auto& word : view->m_words)
         for (const auto& letter : word->m_letters) letter->m_locked = true;
     ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL));
-    EXPECT_FALSE(view->m_selection.Exists());
+    EXPECT_FALSE(view->HasSelBox());
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_WORD, ID_LOCK_LETTERS, ID_DELETE_LETTERS})
         EXPECT_FALSE(Enabled(id)) << id;
+}
+
+// A run of nudges is one undo step: Undo takes the whole run back and Redo
+// brings it again. A Redo or another selection starts a run of its own.
+TEST_F(LetterCommands, ARunOfNudgesIsOneStepThatUndoAndRedoKeep) {
+    Select(1);
+    const Letters start = LetterAt(1, 0);
+    for (int key : {platform::VK_RIGHT, platform::VK_RIGHT, platform::VK_DOWN}) view->OnKeyDown(key, 1);
+    view->OnEditUndo();
+    EXPECT_EQ(LetterAt(1, 0).m_x, start.m_x);
+    EXPECT_EQ(LetterAt(1, 0).m_y, start.m_y);
+    view->OnEditRedo();
+    EXPECT_EQ(LetterAt(1, 0).m_x, start.m_x + 10.0f);
+    EXPECT_EQ(LetterAt(1, 0).m_markY, start.m_markY + 5.0f);
+    view->OnKeyDown(platform::VK_RIGHT, 1);
+    view->OnSelectAll();
+    view->OnKeyDown(platform::VK_RIGHT, 1);
+    EXPECT_EQ(Undos(), 4) << "the start, and three runs";
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ TEST_F(Lifecycle, InitialUpdateGivesTheWorkingValues) {
     EXPECT_EQ(v.m_sizingPaints, 3);
     EXPECT_EQ(v.m_initialised, 1);
     EXPECT_EQ(v.ZoomMode(), kNoZoomTool);
-    for (uint8_t flag : {v.m_resizeMode, v.m_resizing, v.m_showChangeables, v.m_rightClickHandled, v.m_markDragging})
-        EXPECT_EQ(flag, 0);
-    for (int32_t flag : {v.m_showSelBox, v.m_movingSelection, v.m_selection.m_hasSelBox}) EXPECT_EQ(flag, 0);
-    EXPECT_EQ(v.m_selection.m_selBoxLogical, LogicalBox{});
+    for (uint8_t flag : {v.m_showChangeables, v.m_rightClickHandled}) EXPECT_EQ(flag, 0);
+    EXPECT_FALSE(v.IsResizeMode());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(v.CurrentDrag()));
+    EXPECT_FALSE(v.HasSelBox());
+    EXPECT_FALSE(v.MarkSelectedAlone());
+    EXPECT_EQ(v.GetSelection().SelBoxLogical(), LogicalBox{});
     for (int cursor : v.m_symbolCursors) EXPECT_EQ(cursor, IDC_SYMBOL_TOOL);
     for (uint8_t tool : v.m_symbolTools) EXPECT_EQ(tool, 0);
     EXPECT_EQ(v.m_defaultCursor, IDC_CANVAS);
@@ -80,6 +82,22 @@ TEST_F(Lifecycle, CommandsOfTheViewFollowItsState) {
     }
     for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_WORD, ID_SYMBOL_1, ID_SYMBOL_30, ID_SELECT_ALL})
         EXPECT_TRUE(view->FindHandler(id)) << id;
+}
+
+// A file may hold selected letters; an opened document starts, as a new one
+// does, with nothing selected.
+TEST_F(Lifecycle, AnOpenedDocumentShowsNothingSelected) {
+    WordList opened;
+    opened.push_back(Piece(2));
+    for (const auto& letter : opened[0]->m_letters) letter->m_selected = letter->m_markSelected = true;
+    document.m_composition.Load(std::move(opened));
+    Start();
+    EXPECT_FALSE(LetterAt(0, 0).m_selected);
+    EXPECT_FALSE(LetterAt(0, 1).m_markSelected);
+    EXPECT_FALSE(view->HasSelBox());
+    view->PushUndoSnapshot();
+    view->OnEditUndo();
+    EXPECT_FALSE(LetterAt(0, 0).m_selected) << "nor at the bottom of the history";
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST_F(LeftPress, APressOnALetterSelectsItsWholePieceAndStartsAMove) {
     LetterAt(1, 1).m_scale = 0.045f;
     Press({560, 40});
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, true, true}));
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{610, 410, 20, 70}));
-    EXPECT_TRUE(view->m_selection.Exists());
-    EXPECT_TRUE(view->m_movingSelection && view->m_dragging && window.captured);
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 410, .top = 20, .right = 610, .bottom = 70}));
+    EXPECT_TRUE(view->HasSelBox());
+    EXPECT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()) && view->IsDragging() && window.captured);
     EXPECT_EQ(view->m_glyphScale, 0.045f);
     EXPECT_EQ(services.letterSizeItems, (std::vector<int>{3}));
 }
@@ -62,8 +62,8 @@ TEST_F(LeftPress, ShiftTogglesPiecesInsideTheBoxAndAddsThemOutsideIt) {
         EXPECT_EQ(Selected(), (std::vector<bool>{true, true, true, false, false})) << c.name;
         Press(c.press, c.keys);
         EXPECT_EQ(Selected(), c.selected) << c.name;
-        EXPECT_EQ(view->m_selection.Exists(), c.box) << c.name;
-        EXPECT_EQ(view->m_movingSelection != 0, c.moving) << c.name;
+        EXPECT_EQ(view->HasSelBox(), c.box) << c.name;
+        EXPECT_EQ(std::holds_alternative<MoveDrag>(view->CurrentDrag()) != 0, c.moving) << c.name;
         Release(c.press, c.keys);
     }
 }
@@ -71,11 +71,11 @@ TEST_F(LeftPress, ShiftTogglesPiecesInsideTheBoxAndAddsThemOutsideIt) {
 TEST_F(LeftPress, ShiftInsideTheBoxSelectsAnUnselectedPieceWithoutMeasuringAgain) {
     LetterAt(1, 0).m_x = 250.0f;  // reaches into the first piece's box
     Click({60, 40});
-    const LogicalBox box = view->m_selection.m_selBoxLogical;
+    const LogicalBox box = view->GetSelection().SelBoxLogical();
     Press({300, 40}, platform::MK_SHIFT);
     EXPECT_EQ(Selected(), (std::vector<bool>{true, true, true, true, true}));
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, box);
-    EXPECT_FALSE(view->m_dragging);
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), box);
+    EXPECT_FALSE(view->IsDragging());
 }
 
 // A mark under the first letter, 40 to the right of its left edge.
@@ -96,15 +96,15 @@ TEST_F(MarkPress, AMarkOutsideTheBoxIsSelectedAloneAndDragged) {
     Press({51, 76});
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, false, false}));
     EXPECT_TRUE(LetterAt(0, 0).m_markSelected);
-    EXPECT_FALSE(view->m_selection.Exists());
-    EXPECT_TRUE(view->m_markSelectedAlone && view->m_markDragging && window.captured);
+    EXPECT_FALSE(view->HasSelBox());
+    EXPECT_TRUE(view->MarkSelectedAlone() && std::holds_alternative<MarkDrag>(view->CurrentDrag()) && window.captured);
 }
 
 TEST_F(MarkPress, AMarkInsideTheBoxMovesTheSelection) {
     Click({60, 40});
     Press({51, 76});
-    EXPECT_TRUE(view->m_movingSelection);
-    EXPECT_FALSE(view->m_markDragging);
+    EXPECT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
+    EXPECT_FALSE(std::holds_alternative<MarkDrag>(view->CurrentDrag()));
     EXPECT_EQ(Selected(), (std::vector<bool>{true, true, true, false, false}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(LeftPress, ABandSelectsThePiecesWhoseLetterCentresItCovers) {
     };
     for (const auto& c : cases) {
         Press(c.from);
-        EXPECT_TRUE(view->m_bandSelecting && window.captured) << c.name;
+        EXPECT_TRUE(std::holds_alternative<BandDrag>(view->CurrentDrag()) && window.captured) << c.name;
         Move(c.to);
         Release(c.to);
         EXPECT_EQ(Selected(), c.selected) << c.name;

@@ -19,8 +19,7 @@ protected:
         Grab();
     }
     void Grab() {
-        view->m_resizeMode = 0;
-        view->m_selection.m_hasSelBox = 0;
+        view->OnDeselectAll();
         view->m_words.push_back(Piece(1));
         Letters& letter = LetterAt(0, 0);
         letter.m_x = 100.0f;
@@ -31,13 +30,15 @@ protected:
         view->OnResizeSelectedWords();
         Press({120, 70});
     }
+    // The resize under way.
+    const ResizeDrag& Grabbed() const { return std::get<ResizeDrag>(view->CurrentDrag()); }
 };
 
 TEST_F(Resize, AHandleScalesTheLettersAboutTheRightEdgeAsOneEdit) {
-    EXPECT_EQ(view->m_resize.m_grabbedHandle, ResizeHandle::Bottom);
+    EXPECT_EQ(Grabbed().grabbedHandle, ResizeHandle::Bottom);
     window.clientCalls.clear();
     Move({130, 90});  // only x counts
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{110, 50, 140, 65}));
+    EXPECT_EQ(Grabbed().frame, (DeviceBox{110, 50, 140, 65}));
     EXPECT_EQ(Rectangles(), (std::vector<std::string>{"Rectangle 100 50 140 70", "Rectangle 110 50 140 65"}));
     Release({130, 90});
     const Letters& letter = LetterAt(0, 0);
@@ -47,8 +48,8 @@ TEST_F(Resize, AHandleScalesTheLettersAboutTheRightEdgeAsOneEdit) {
     EXPECT_EQ(letter.m_y, 50.0f);
     EXPECT_EQ(view->m_glyphScale, 0.0299999975f);
     EXPECT_EQ(services.letterSizeItems.back(), 1);
-    EXPECT_TRUE(view->m_resizeMode) << "resize mode stays on";
-    EXPECT_EQ(view->m_selection.m_selBoxLogical.left, 110.0f) << "measured from the resized letter";
+    EXPECT_TRUE(view->IsResizeMode()) << "resize mode stays on";
+    EXPECT_EQ(view->GetSelection().SelBoxLogical().left, 110.0f) << "measured from the resized letter";
     EXPECT_EQ(UndoDepth(), 2) << "the click and the resize";
 }
 
@@ -71,7 +72,7 @@ TEST_F(Resize, AShrinkBelowTheSmallestScaleIsRefusedWithoutAnEdit) {
 // refuse the resize and leave every letter as it was.
 TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const LogicalBox box{140, 100, 50, 70};
+    const LogicalBox box{.left = 100, .top = 50, .right = 140, .bottom = 70};
     const struct {
         std::string name;
         LogicalBox before;
@@ -101,19 +102,18 @@ TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
 }
 
 TEST_F(Resize, TheCommandIsCheckedInResizeModeAndNeedsASelection) {
-    const struct {
-        int32_t box;
-        uint8_t mode;
-        bool enabled, checked;
-    } cases[] = {{0, 0, false, false}, {0, 1, false, false}, {1, 0, true, false}, {1, 1, true, true}};
-    for (const auto& c : cases) {
-        view->m_selection.m_hasSelBox = c.box;
-        view->m_resizeMode = c.mode;
+    Release({120, 70});
+    const auto expect = [&](bool enabled, bool checked, const char* what) {
         CmdUiState cmdUI(true);
         view->OnUpdateResizeSelectedWords(cmdUI);
-        EXPECT_EQ(cmdUI.enabled, c.enabled);
-        EXPECT_EQ(cmdUI.checked, c.checked);
-    }
+        EXPECT_EQ(cmdUI.enabled, enabled) << what;
+        EXPECT_EQ(cmdUI.checked, checked) << what;
+    };
+    expect(true, true, "in resize mode");
+    view->OnDeselectAll();
+    expect(false, false, "without a selection");
+    SelectStored(*view, 0);
+    expect(true, false, "a selection, not in resize mode");
 }
 
 }  // namespace

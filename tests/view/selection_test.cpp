@@ -71,13 +71,13 @@ TEST_F(Selection, TheBoxOfTheSelectedLettersIsKeptInBothUnits) {
     for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = true;
     window.scroll = {100, 0};
     view->CalcSelectionBox();
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{310, 10, 20, 70}));
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{-90, 20, 210, 70}));
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 10, .top = 20, .right = 310, .bottom = 70}));
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{-90, 20, 210, 70}));
 
     for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = false;
     view->CalcSelectionBox();
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, LogicalBox{}) << "nothing selected";
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{-90, 20, 210, 70})) << "the client box stays";
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), LogicalBox{}) << "nothing selected";
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{-90, 20, 210, 70})) << "the client box stays";
 }
 
 TEST_F(Selection, WholePiecesAreSelectedOnlyWhileABoxExists) {
@@ -85,11 +85,11 @@ TEST_F(Selection, WholePiecesAreSelectedOnlyWhileABoxExists) {
     LetterAt(0, 0).m_selected = true;
     view->CalcSelectedWordsBox();
     EXPECT_FALSE(LetterAt(0, 1).m_selected) << "no box";
-    view->m_selection.m_hasSelBox = 1;
+    view->CalcSelectionBox();
     view->CalcSelectedWordsBox();
     EXPECT_TRUE(LetterAt(0, 1).m_selected);
-    EXPECT_EQ(view->m_selection.m_selBoxLogical, (LogicalBox{210, 10, 20, 70}));
-    EXPECT_EQ(view->m_selection.m_selBoxDevice, (DeviceBox{10, 20, 210, 70}));
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 10, .top = 20, .right = 210, .bottom = 70}));
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{10, 20, 210, 70}));
 }
 
 }  // namespace

@@ -102,8 +102,7 @@ TEST_F(SymbolToolView, EachPlacementIsOneEditWithTheNextWordIndex) {
 
 TEST_F(SymbolToolView, ALeftPressPlacesTheSymbolUnlessCtrlAltOrAZoomToolTakesIt) {
     view->m_words.push_back(Piece(1));
-    LetterAt(0, 0).m_selected = true;
-    view->m_selection.m_hasSelBox = 1;
+    SelectStored(*view, 0);
     RunCommand(*view, kTool9);
     struct Case {
         uint32_t flags;

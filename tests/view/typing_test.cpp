@@ -114,16 +114,15 @@ TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
     view->m_words.push_back(Piece(2));
     LetterAt(0, 0).m_selected = LetterAt(0, 1).m_selected = true;
     LetterAt(0, 1).m_markSelected = true;
-    view->m_selection.m_hasSelBox = 1;
-    view->m_resizeMode = 1;
+    view->OnResizeSelectedWords();
     services.answers.push_back(std::nullopt);
     RightClick({600, 300});
 
     EXPECT_EQ(services.requests.size(), 1u);
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
     EXPECT_FALSE(LetterAt(0, 1).m_markSelected);
-    EXPECT_EQ(view->m_selection.m_hasSelBox, 0);
-    EXPECT_EQ(view->m_resizeMode, 0);
+    EXPECT_EQ(view->HasSelBox(), 0);
+    EXPECT_EQ(view->IsResizeMode(), 0);
     // The two letters' boxes, padded by 10 pixels.
     EXPECT_EQ(window.invalidatedRects, (std::vector<platform::Rect>{{0, 10, 220, 80}}));
     EXPECT_EQ(services.profile.GetProfileInt("font_name", "Font_n", -1), -1);
@@ -193,6 +192,35 @@ TEST_F(Typing, AViewNotSetUpKeepsNoNewPieceAndNoEditButItsOlderPiecesStay) {
     EXPECT_EQ(view->m_words.size(), 1u);
     EXPECT_FALSE(view->GetComposition().CanUndo());
     EXPECT_EQ(window.invalidations, repaints + 1);
+}
+
+// After a mark is dragged, a right click leaves no mark selected: the arrows
+// change nothing and Delete takes the guide line pressed on last.
+TEST_F(Typing, ARightClickEndsTheMarkSelectedAlone) {
+    view->m_words.push_back(Piece(1));
+    Letters& letter = LetterAt(0, 0);
+    letter.m_markKey = 1;
+    letter.m_hasMark = true;
+    letter.m_markX = 50.0f;
+    letter.m_markY = 100.0f;
+    view->m_guideLines = {{0, 400}};
+    view->OnLButtonDown(platform::MK_LBUTTON, {51, 101});
+    view->OnLButtonUp(0, {51, 101});
+    ASSERT_TRUE(view->MarkSelectedAlone());
+    services.answers.push_back(std::nullopt);
+    RightClick({600, 300});
+    EXPECT_FALSE(view->MarkSelectedAlone());
+    EXPECT_FALSE(letter.m_markSelected);
+
+    view->GetComposition().MarkSaved();
+    view->OnKeyDown(platform::VK_RIGHT, 1);
+    EXPECT_TRUE(view->GetComposition().UnchangedSinceSave()) << "nothing to nudge";
+    view->OnLButtonDown(platform::MK_LBUTTON, {600, 400});
+    view->OnLButtonUp(0, {600, 400});
+    view->OnKeyDown(platform::VK_DELETE, 1);
+    EXPECT_EQ(view->m_guideLines[0].y, -5000);
+    EXPECT_FALSE(letter.m_markDeleted);
+    EXPECT_TRUE(view->GetComposition().UnchangedSinceSave());
 }
 
 }  // namespace

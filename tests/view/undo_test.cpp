@@ -112,7 +112,6 @@ TEST_F(Undo, UndoChangesOnlyTheComposition) {
     view->m_guideLines.push_back({0, 100});
     view->m_penX = 42.0f;
     view->m_glyphScale = 0.07f;
-    view->m_selection.m_hasSelBox = 1;
     view->OnEditUndo();
     EXPECT_EQ(Shown(), (std::vector<size_t>{1}));
     EXPECT_TRUE(LetterAt(0, 0).m_deleted) << "a deleted letter stays in its piece";
@@ -120,7 +119,7 @@ TEST_F(Undo, UndoChangesOnlyTheComposition) {
     EXPECT_EQ(view->m_guideLines.size(), 1u);
     EXPECT_EQ(view->m_penX, 42.0f);
     EXPECT_EQ(view->m_glyphScale, 0.07f);
-    EXPECT_EQ(view->m_selection.m_hasSelBox, 1);
+    EXPECT_FALSE(view->HasSelBox()) << "a deleted letter is selected through nothing";
 }
 
 TEST_F(Undo, SnapshotsShareNothingWithTheCanvas) {

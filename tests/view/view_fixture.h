@@ -172,6 +172,13 @@ protected:
 
     Letters& LetterAt(size_t word, size_t index) { return *view->m_words.at(word)->m_letters.at(index); }
 
+    // Selects piece `word` of `v` as the word list holds a selection (after
+    // Undo or Open): its letters' flags, then the view measures it again.
+    static void SelectStored(CMyView& v, size_t word) {
+        for (const auto& letter : v.m_words.at(word)->m_letters) letter->m_selected = letter->m_markSelected = true;
+        v.CalcSelectionBox();
+    }
+
     TempDir dir;
     CMyDoc document;
     ScriptedServices services{(dir / "Kelvasha.conf").string()};

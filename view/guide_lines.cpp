@@ -1,4 +1,4 @@
-#include "view/guide_drag.h"
+#include "view/guide_lines.h"
 
 namespace {
 

@@ -1,20 +1,11 @@
 #pragma once
 // Resize mode's handles: two on the horizontal centre of the selection box,
-// one on its top edge and one on its bottom edge, and what a grab of one
-// records.
+// one on its top edge and one on its bottom edge.
 
 #include <cmath>
-#include <cstdint>
 
 #include "view/resize.h"
 #include "view/selection_box.h"
-
-struct ResizeDrag {
-    int32_t m_grabLeft = 0;   // client left of the box at the grab
-    int32_t m_grabEdgeY = 0;  // client y of the grabbed edge at the grab
-    ResizeHandle m_grabbedHandle = ResizeHandle::None;
-    float m_resizeRefScale = 0;
-};
 
 // The handle under a client point; the bottom one when both are.
 inline ResizeHandle HandleAt(const DeviceBox& box, platform::Point point) {

@@ -1,0 +1,61 @@
+#pragma once
+// The drag under way: none, or one of its kinds with what its feedback,
+// commit and cancel need. The view starts, feeds and commits each kind in
+// the kind's own file (my_view_band.cpp, my_view_move.cpp,
+// my_view_resize.cpp, my_view_mark_drag.cpp, my_view_guides.cpp,
+// my_view_pan.cpp); cancelling is one path for all (my_view_drag.cpp).
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+#include "platform/base/geometry.h"
+#include "view/resize.h"
+#include "view/selection_box.h"
+
+// A band selecting the pieces whose letters it covers; the band itself is
+// the zoom view's m_bandRect.
+struct BandDrag {};
+
+// The selection dragged: an inverting frame follows the pointer.
+struct MoveDrag {
+    platform::Point lastDragPoint;  // client pixels
+    DeviceBox frame;
+};
+
+// A handle of the selection box dragged in resize mode.
+struct ResizeDrag {
+    int32_t grabLeft = 0;   // client left of the box at the grab
+    int32_t grabEdgeY = 0;  // client y of the grabbed edge at the grab
+    ResizeHandle grabbedHandle = ResizeHandle::None;
+    DeviceBox frame;
+};
+
+// A mark dragged away from its letter.
+struct MarkDrag {
+    LogicalBox markBoxLogical;  // the mark's box at the press
+    DeviceBox markBoxDevice;    // the inverting frame
+    platform::Point lastMarkDragPoint;
+};
+
+// A guide line dragged up or down; its stored line is hidden meanwhile.
+struct GuideDrag {
+    size_t draggedGuide = 0;     // index in the view's guide lines
+    int32_t takenY = 0;          // the line's logical y when taken
+    float dragGuideY = 0;        // client y of the inverting line
+    bool guideFirstMove = true;  // no inverting line is drawn yet
+    platform::Point lastDragPoint;
+};
+
+// Panning armed by a Ctrl press: moves with Ctrl held scroll the page.
+struct Panning {
+    platform::Point panPoint;  // client pixels: the pointer when last panned
+};
+
+using Drag = std::variant<std::monostate, BandDrag, MoveDrag, ResizeDrag, MarkDrag, GuideDrag, Panning>;
+
+// Calls the one of several callables that takes the drag's kind.
+template <class... Callables>
+struct DragVisitor : Callables... {
+    using Callables::operator()...;
+};
