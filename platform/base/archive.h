@@ -62,7 +62,7 @@ public:
 private:
     explicit Archive(bool storing) : storing_(storing) {}
     void Take(void* out, size_t n);
-    void Fail(const std::string& reason);
+    void Fail(const std::string& reason, ReadFault fault = ReadFault::Other);
 
     bool storing_;
     std::vector<uint8_t> bytes_;

@@ -104,7 +104,8 @@ TEST_F(Documents, AFileThatDoesNotOpenIsReportedAndLeavesTheRecentFiles) {
     ui.openPaths = {damaged.string()};
     Frame().ExecuteCommand(ID_FILE_OPEN);
     EXPECT_EQ(ui.errors,
-              (std::vector<std::string>{"Unexpected file format.\nunexpected end of data at byte offset 0"}));
+              (std::vector<std::string>{
+                  "Unexpected file format.\n\"damaged.kelv\" ends too early, at byte 2: part of the document is missing."}));
     EXPECT_EQ(DocumentCount(), 1u);
 
     std::filesystem::path gone = dir / "gone.kelv";
