@@ -36,9 +36,12 @@ public:
     virtual bool OnOpenDocument(const std::filesystem::path& path);
     // The longest file this kind of document opens.
     virtual size_t MaxFileBytes() const = 0;
-    // The framework's own save (used on closing): writes the file through
-    // Serialize and clears the modified flag on success.
+    // Writes the file through Serialize and clears the modified flag on success.
     virtual bool OnSaveDocument(const std::filesystem::path& path);
+    // Saves the document as the user's Save command does, asking for a path
+    // when it has none; the close prompt's Yes saves through it. False when
+    // nothing was saved.
+    virtual bool DoFileSave() = 0;
 
     // A document that keeps its own saved state overrides both.
     virtual bool IsModified() const { return modified_; }

@@ -72,15 +72,17 @@ TEST_F(Documents, ClosingAModifiedDocumentAsksToSaveIt) {
     EXPECT_EQ(ui.questions, (std::vector<std::string>{"Save changes to MyKelv1?"}));
     ASSERT_EQ(DocumentCount(), 1u) << "cancel keeps the window";
 
-    // Yes saves through the framework's own dialog, with nothing appended.
+    // Yes saves as Save does: through the document's own dialog, ".kelv" appended.
     std::string path = (dir / "closing").string();
     ui.answer = platform::Answer::Yes;
     ui.savePaths = {path};
     window->close();
     FlushDeletes();
     EXPECT_EQ(DocumentCount(), 0u);
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(app->GetRecentFileList()->Paths().front(), path);
+    EXPECT_EQ(ui.saveRequests, (std::vector<std::string>{kSaveDialogTitle}));
+    EXPECT_TRUE(std::filesystem::exists(path + ".kelv"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(app->GetRecentFileList()->Paths().front(), path + ".kelv");
 }
 
 TEST_F(Documents, ClosingTheFrameAsksForEveryModifiedDocument) {
