@@ -40,8 +40,6 @@ namespace shaper {
 struct Pen;
 }
 
-inline constexpr const char* kViewTitle = "MyKelvasha";
-
 class CMyView : public CZoomView {
 public:
     CMyView(CMyDoc& document, ViewServices& services);

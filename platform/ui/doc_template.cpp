@@ -84,7 +84,6 @@ Document* MultiDocTemplate::OpenDocumentFile(const std::optional<std::filesystem
     QObject::connect(window, &QObject::destroyed, [this, window] {
         windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
     });
-    if (window->AddsDocumentTitle()) window->setWindowTitle(QString::fromStdString(document.GetTitle()));
     host_.frame->AddChild(window);
     viewRef.OnInitialUpdate();
     host_.frame->ActivateChild(window);

@@ -107,7 +107,13 @@ std::vector<MdiChildWnd*> MdiFrameWnd::Children() const { return children_; }
 
 void MdiFrameWnd::AddChild(MdiChildWnd* child) {
     children_.push_back(child);
-    if (Document* document = child->GetActiveDocument()) document->SetTitleSink([this] { UpdateTitle(); });
+    // A new title (a Save As) shows on the window's tab and in the frame's title.
+    child->ShowDocumentTitle();
+    if (Document* document = child->GetActiveDocument())
+        document->SetTitleSink([this, child] {
+            child->ShowDocumentTitle();
+            UpdateTitle();
+        });
     connect(child, &QObject::destroyed, this, [this, child] { OnChildGone(child); });
     if (ViewWidget* window = child->GetViewWidget()) {
         window->SetPopupShower([this](int menuId, QPoint screen) { ShowPopupMenu(menuId, screen); });

@@ -22,7 +22,7 @@ using Documents = ShellTest;
 
 TEST_F(Documents, SavedAsThenClosedThenReopenedFromTheRecentFiles) {
     StartWithDocument();
-    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "MyKelvasha");
+    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "MyKelv1");
     EXPECT_EQ(Frame().GetActiveDocument()->GetTitle(), "MyKelv1");
     Edit(Frame());
     std::string path = (dir / "piece").string();
@@ -130,7 +130,7 @@ TEST_F(Documents, TheRecentFileListKeepsFourNewestFirst) {
     EXPECT_EQ(app->GetRecentFileList()->Paths(), expected);
 }
 
-TEST_F(Documents, TheMainTitleFollowsTheActiveDocumentAsSoonAsItIsSavedUnderANewName) {
+TEST_F(Documents, TheMainTitleAndTheTabFollowTheActiveDocumentAsSoonAsItIsSavedUnderANewName) {
     StartWithDocument();
     EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1");
     Edit(Frame());
@@ -138,4 +138,5 @@ TEST_F(Documents, TheMainTitleFollowsTheActiveDocumentAsSoonAsItIsSavedUnderANew
     Frame().UpdateCommandUI();
     ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
     EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv") << "without waiting for another window to activate";
+    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "piece.kelv");
 }

@@ -65,6 +65,17 @@ ToolbarCustomizeDlg* OpenCustomizeDialog(CMainFrame& frame) {
 
 using FrameWindow = ShellTest;
 
+TEST_F(FrameWindow, EveryTabShowsItsDocumentsTitle) {
+    StartWithDocument();
+    Frame().ExecuteCommand(ID_FILE_NEW);
+    Frame().ExecuteCommand(ID_FILE_NEW);
+    auto* tabs = Frame().findChild<QMdiArea*>()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QStringList labels;
+    for (int i = 0; i < tabs->count(); ++i) labels << tabs->tabText(i);
+    EXPECT_EQ(labels, QStringList({"MyKelv1", "MyKelv2", "MyKelv3"}));
+}
+
 TEST_F(FrameWindow, TheWindowListButtonLeavesTheActiveTabAndItsCloseButtonClear) {
     StartWithDocument();
     Frame().ExecuteCommand(ID_FILE_NEW);
