@@ -1,10 +1,7 @@
 #pragma once
-// The window around each document's view. Its caption is the one the view
-// gives it ("MyKelvasha"), never the document's name.
+// The window around each document's view. Its caption, which its tab shows,
+// is its document's title.
 
 #include "platform/ui/mdi_child.h"
 
-class CChildFrame : public platform::MdiChildWnd {
-public:
-    CChildFrame() { addToTitle_ = false; }
-};
+class CChildFrame : public platform::MdiChildWnd {};

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QImage>
 #include <QPixmap>
 #include <array>
 
@@ -92,15 +93,13 @@ void PaintPicture(QPainter& painter, const QRect& rect, const QString& text) {
     painter.restore();
 }
 
-// A command's picture, drawn whenever it is shown, so that it follows the look.
-class PictureEngine : public QIconEngine {
+// A picture drawn whenever it is shown, so that it follows the look.
+class LookEngine : public QIconEngine {
 public:
-    explicit PictureEngine(QString text) : text_(std::move(text)) {}
-
     // A disabled picture is the whole picture made faint.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         if (mode != QIcon::Disabled) {
-            PaintPicture(*painter, rect, text_);
+            PaintShown(*painter, rect);
             return;
         }
         painter->save();
@@ -117,10 +116,41 @@ public:
         return pixmap;
     }
 
+protected:
+    virtual void PaintShown(QPainter& painter, const QRect& rect) const = 0;
+};
+
+// A command's picture: a sign or a short word.
+class PictureEngine : public LookEngine {
+public:
+    explicit PictureEngine(QString text) : text_(std::move(text)) {}
     QIconEngine* clone() const override { return new PictureEngine(text_); }
+
+protected:
+    void PaintShown(QPainter& painter, const QRect& rect) const override { PaintPicture(painter, rect, text_); }
 
 private:
     QString text_;
+};
+
+// A shape filled with the look's button ink.
+class ShapeEngine : public LookEngine {
+public:
+    explicit ShapeEngine(QImage shape) : shape_(std::move(shape)) {}
+    QIconEngine* clone() const override { return new ShapeEngine(shape_); }
+
+protected:
+    void PaintShown(QPainter& painter, const QRect& rect) const override {
+        QImage inked = shape_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter ink(&inked);
+        ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        ink.fillRect(inked.rect(), QApplication::palette().color(QPalette::Active, QPalette::ButtonText));
+        ink.end();
+        painter.drawImage(rect, inked);
+    }
+
+private:
+    QImage shape_;
 };
 
 QIcon DrawApplicationIcon() {
@@ -166,6 +196,8 @@ private:
 }  // namespace
 
 QIcon ApplicationIcon() { return QIcon(new ApplicationIconEngine); }
+
+QIcon InkedShapeIcon(QImage shape) { return QIcon(new ShapeEngine(std::move(shape))); }
 
 QIcon CommandIcon(int id) {
     QString text = PictureText(id);

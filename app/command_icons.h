@@ -10,3 +10,6 @@ QIcon ApplicationIcon();
 // The picture of command `id`, none for a command without one; the symbol
 // tools show their number.
 QIcon CommandIcon(int id);
+
+// A picture of `shape`, whatever its colours, in the ink of the look in use.
+QIcon InkedShapeIcon(QImage shape);

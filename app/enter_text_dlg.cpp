@@ -1,8 +1,12 @@
 #include "app/enter_text_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +30,12 @@ constexpr int kNotInstalledIndex = 1;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// A key that types a character (a blank included), not a command key.
+bool TypesText(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !key.text().isEmpty() && key.text().front().isPrint() && !(key.modifiers() & commandKeys);
+}
+
 }  // namespace
 
 QString ToEditText(const std::u16string& text) {
@@ -45,6 +55,7 @@ EnetrTextDlg::EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWid
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    ok_->installEventFilter(this);
     PlaceControl(kOkButton, ok_);
 
     // Right-to-left reading order with the scroll bar kept at the right, where the template puts it.
@@ -62,6 +73,9 @@ EnetrTextDlg::EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWid
     m_penCombo->setEditable(true);
     m_penCombo->setInsertPolicy(QComboBox::NoInsert);
     m_penCombo->setCompleter(nullptr);
+    // The Persian entries read right to left, in the field as in the dropped list.
+    m_penCombo->lineEdit()->setLayoutDirection(Qt::RightToLeft);
+    m_penCombo->view()->setLayoutDirection(Qt::RightToLeft);
     PlaceControl(kPenCombo, m_penCombo);
     m_penCombo->resize(m_penCombo->width(), m_penCombo->sizeHint().height());
     connect(m_penCombo, &QComboBox::activated, this, [this](int index) { OnSelchangePenCombo(index); });
@@ -87,6 +101,18 @@ void EnetrTextDlg::OnInitDialog() {
     m_penCombo->setCurrentIndex(index);
     m_penIndex = index;
     ok_->setFocus();
+}
+
+// The dialog opens with the focus on OK, so that Enter lays the last text out
+// again; a typed character instead starts a new text in the box, replacing
+// the old one.
+bool EnetrTextDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ok_ || event->type() != QEvent::KeyPress || !TypesText(*static_cast<QKeyEvent*>(event)))
+        return Dialog::eventFilter(watched, event);
+    edit_->setFocus();
+    edit_->selectAll();
+    QCoreApplication::sendEvent(edit_, event);
+    return true;
 }
 
 void EnetrTextDlg::PlaceAtAnchor() {

@@ -38,6 +38,8 @@ public:
 protected:
     void OnInitDialog() override;
     void showEvent(QShowEvent* event) override;
+    // Text typed while the OK button has the focus goes into the text box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool IsAnchored() const { return m_anchorX > 0 && m_anchorY > 0; }

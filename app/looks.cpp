@@ -1,10 +1,14 @@
 #include "app/looks.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <algorithm>
 
 #include "resources/command_ids.h"
 #include "resources/toolbars.h"
@@ -38,6 +42,24 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
+    // A menu row without an image is as tall as one with an image, so that
+    // every row of a menu has the same height whatever the style.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type != CT_MenuItem || !item || item->menuItemType == QStyleOptionMenuItem::Separator ||
+            !item->icon.isNull())
+            return size;
+        QStyleOptionMenuItem withImage = *item;
+        QPixmap blank(imageSize_, imageSize_);
+        blank.fill(Qt::transparent);
+        withImage.icon = QIcon(blank);
+        const QSize imageRow =
+            QProxyStyle::sizeFromContents(type, &withImage, contents.expandedTo(blank.size()), widget);
+        return {size.width(), std::max(size.height(), imageRow.height())};
+    }
+
 private:
     int imageSize_;
 };
@@ -68,6 +90,17 @@ QPalette DarkPalette() {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::Disabled, role, disabled);
     return palette;
+}
+
+// Menus in the colours of the look's bars: the bars' face and ink in place of
+// the light boxes' base and text, which the menus would take otherwise.
+QPalette MenuPaletteOf(const QPalette& look) {
+    QPalette menu = look;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        menu.setColor(group, QPalette::Base, look.color(group, QPalette::Window));
+        menu.setColor(group, QPalette::Text, look.color(group, QPalette::WindowText));
+    }
+    return menu;
 }
 
 }  // namespace
@@ -113,5 +146,7 @@ void ApplyLook(const Look& look) {
     if (!current || current->objectName().compare(look.styleName, Qt::CaseInsensitive) != 0)
         if (QStyle* style = QStyleFactory::create(look.styleName))
             QApplication::setStyle(new MenuImageStyle(style, look.styleName));
-    QApplication::setPalette(PaletteOf(look.colours));
+    const QPalette palette = PaletteOf(look.colours);
+    QApplication::setPalette(palette);
+    QApplication::setPalette(MenuPaletteOf(palette), "QMenu");
 }

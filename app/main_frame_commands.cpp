@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "app/export_quality_dlg.h"
@@ -9,6 +10,7 @@
 #include "app/toolbar_customize_dlg.h"
 #include "platform/base/profile.h"
 #include "platform/base/ui_services.h"
+#include "platform/ui/app_ui.h"
 #include "platform/ui/wait_cursor.h"
 #include "resources/command_ids.h"
 #include "resources/settings_names.h"
@@ -84,7 +86,13 @@ void CMainFrame::OnShowFullPage() {
 
 void CMainFrame::OnPdfHelp() {
     // The help file of the current folder, opened by the desktop's program for it.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(kHelpFile)));
+    const QString path = QDir::current().absoluteFilePath(kHelpFile);
+    if (!QFileInfo(path).isFile()) {
+        App().GetUi().ShowError("The help file " + path.toStdString() + " was not found.");
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        App().GetUi().ShowError("No program could open the help file " + path.toStdString() + ".");
 }
 
 void CMainFrame::OnExportQuality() {

@@ -47,7 +47,8 @@ bool CMyApp::InitInstance() {
 
     platform::CommandLineInfo info = platform::ParseCommandLine(arguments_);
     ApplyLaunchCount(info);
-    if (!ProcessShellCommand(info)) return false;
+    // A document that does not open has been reported; the program runs on without it.
+    ProcessShellCommand(info);
 
     MainFrame()->showMaximized();
     MainFrame()->Catalogue().m_bPen10Available = GlyphCatalogue::IsPen10Installed();

@@ -1,9 +1,9 @@
 #include "app/symbol_tool_icons.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <algorithm>
 
+#include "app/command_icons.h"
 #include "glyphs/glyph_set.h"
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/image.h"
@@ -32,5 +32,5 @@ QIcon SymbolToolIcon(const GlyphSet& glyphs, int glyphKey, QSize size) {
     platform::gfx::QImageSurface surface(picture);
     glyph->Draw(surface, {(static_cast<float>(size.width()) - width) / 2,
                           (static_cast<float>(size.height()) - height) / 2, width, height});
-    return QIcon(QPixmap::fromImage(picture));
+    return InkedShapeIcon(picture);
 }

@@ -5,6 +5,6 @@
 
 class GlyphSet;
 
-// The glyph `glyphKey` drawn whole and centred in a picture of `size`, or
-// no icon when the glyph has no image.
+// The glyph `glyphKey` drawn whole and centred in a picture of `size`, in the
+// ink of the look in use, or no icon when the glyph has no image.
 QIcon SymbolToolIcon(const GlyphSet& glyphs, int glyphKey, QSize size);

@@ -113,9 +113,20 @@ void ToolbarCustomizeDlg::FillToolBars() {
         if (toolBar->IsLocked()) continue;
         auto* item = new QListWidgetItem(toolBar->windowTitle(), toolBars_);
         item->setData(Qt::UserRole, QVariant::fromValue<void*>(toolBar));
-        item->setCheckState(!toolBar->isHidden() ? Qt::Checked : Qt::Unchecked);
+        ShowTick(toolBar, !toolBar->isHidden());
+        // The tick follows the toolbar however it is shown or hidden: a new
+        // toolbar, for one, shows only once the window has laid it out.
+        disconnect(toolBar, &QToolBar::visibilityChanged, this, nullptr);
+        connect(toolBar, &QToolBar::visibilityChanged, this, [this, toolBar](bool shown) { ShowTick(toolBar, shown); });
         target_->addItem(toolBar->windowTitle(), QVariant::fromValue<void*>(toolBar));
     }
+}
+
+void ToolbarCustomizeDlg::ShowTick(const platform::ToolBar* toolBar, bool shown) {
+    QSignalBlocker quiet(toolBars_);
+    for (int row = 0; row < toolBars_->count(); ++row)
+        if (QListWidgetItem* item = toolBars_->item(row); ToolBarOf(item) == toolBar)
+            item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
 }
 
 void ToolbarCustomizeDlg::FillCommands(int category) {

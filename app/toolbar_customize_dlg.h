@@ -9,6 +9,10 @@ class CMainFrame;
 class QComboBox;
 class QListWidget;
 
+namespace platform {
+class ToolBar;
+}
+
 class ToolbarCustomizeDlg : public QDialog {
 public:
     explicit ToolbarCustomizeDlg(CMainFrame& frame);
@@ -17,6 +21,8 @@ private:
     QWidget* MakeToolBarsPage();
     QWidget* MakeCommandsPage();
     void FillToolBars();
+    // Ticks a toolbar's entry as shown or not, without showing or hiding it.
+    void ShowTick(const platform::ToolBar* toolBar, bool shown);
     void FillCommands(int category);
     void NewToolBar();
     void DeleteToolBar();

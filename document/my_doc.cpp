@@ -68,13 +68,11 @@ bool CMyDoc::OnOpenDocument(const std::filesystem::path& path) {
 
 size_t CMyDoc::MaxFileBytes() const { return kMaxKelvFileBytes; }
 
-void CMyDoc::OnFileSave() {
-    if (CharacterCount(m_documentPath) < kMinimumKnownPathLength) {
-        SaveThroughDialog();
-        return;
-    }
-    if (!WriteDocumentFile(m_documentPath)) return;
+bool CMyDoc::DoFileSave() {
+    if (CharacterCount(m_documentPath) < kMinimumKnownPathLength) return SaveThroughDialog();
+    if (!WriteDocumentFile(m_documentPath)) return false;
     m_composition.MarkSaved();
+    return true;
 }
 
 void CMyDoc::OnFileSaveAs() { SaveThroughDialog(); }

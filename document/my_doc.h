@@ -35,7 +35,10 @@ public:
     // document's own path marks the composition unchanged.
     void SetModifiedFlag(bool modified = true) override;
 
-    void OnFileSave();
+    // Save: to the document's own path, or through the Save As dialog when it
+    // has none. The close prompt saves the same way.
+    bool DoFileSave() override;
+    void OnFileSave() { DoFileSave(); }
     void OnFileSaveAs();
     void OnUpdateFileSaveAs(platform::CmdUI& cmdUI) const;
 

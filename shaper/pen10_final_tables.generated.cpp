@@ -1,9 +1,9 @@
 // Converted mechanically from the pen-10 glyph rules of the pens' design tables
 // by a converter kept outside this project. Do not edit by hand.
 //
-// 18 isolated-letter rows, 23 rows of the line break, digits and punctuation
-// and 20 final-letter rows as written; here a row holds one class or one
-// character, so kaf and gaf take a row each (19 and 21 rows) and the
+// The design tables have 18 isolated-letter rows, 23 rows of the line break,
+// digits and punctuation and 20 final-letter rows; here a row holds one class
+// or one character, so kaf and gaf take a row each (19 and 21 rows) and the
 // characters 45.
 // Checked by tests/shaper/pen10_tables_test.cpp and the cases of
 // tests/shaper/data/pen10_final_forms.tests.

@@ -7,7 +7,7 @@
 // ring; medial 14 rows, 92 rings, 270 keys, with 14 three-form heh rings and 28
 // kaj triples. Previous-letter maps YF 60, YR 54, KF 54, KR 57, HF 54, HR 64
 // keys; 22 previous keys before a long yeh; 33 stretched-seen families (1367,
-// which tables 3 and 6 hold, is not among them, as written).
+// which tables 3 and 6 hold, is left out of the families, and stays out).
 // tests/variants/tables_test.cpp checks every count and that no key is in two
 // rings of one table.
 

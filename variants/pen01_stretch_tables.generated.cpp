@@ -5,8 +5,9 @@
 // rows, 119 next keys, 27 rows that depend on the clicked character), table 5
 // (26 rows by 13 columns, 272 cells of the first 12 filled, column 13 for 149
 // alone; 128 column keys), the medial seen restore list (10 rows, 100 keys) and
-// table 6 (34 rows, 204 keys). Kept as written, including 332 in row 361-366
-// column 3. tests/variants/tables_test.cpp checks every count.
+// table 6 (34 rows, 204 keys). No key is corrected, odd ones such as 332 in
+// row 361-366 column 3 included. tests/variants/tables_test.cpp checks every
+// count.
 
 #include "variants/pen01_stretch_tables.h"
 

@@ -4,7 +4,8 @@
 // isolated 18 rows, 18 rings, 184 keys; initial 11 rows, 106 rings, 414 keys;
 // medial 14 rows, 106 rings, 335 keys; 1094 keys in all, none in two rings.
 // Maps of the letter before a final yeh or noon that changes family: 72, 77,
-// 70, 87 and 77 pairs, kept as written, including 3434 to 3427. The first keys
+// 70, 87 and 77 pairs; none is corrected, odd ones such as 3434 to 3427
+// included. The first keys
 // of the 21 four-key families that follow a stretched medial seen.
 // tests/variants/pen10_tables_test.cpp checks every count.
 

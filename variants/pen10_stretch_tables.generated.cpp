@@ -3,9 +3,9 @@
 // Stretch: table A (17 rows, 343 clicked keys), table B (66 rows, 207 next
 // keys), table C (21 rows, 72 keys before a medial seen). Restore: table D (66
 // next keys), table E (17 rows by 6 columns, 66 column keys), the medial seen
-// restore list (5 rows) and table F (21 rows, 84 keys). Kept as written,
-// including 3731 and 4189 in table F. tests/variants/pen10_tables_test.cpp
-// checks every count.
+// restore list (5 rows) and table F (21 rows, 84 keys). No key is corrected,
+// odd ones such as 3731 and 4189 in table F included.
+// tests/variants/pen10_tables_test.cpp checks every count.
 
 #include "variants/pen10_stretch_tables.h"
 

@@ -34,7 +34,6 @@ void CMyView::OnInitialUpdate() {
     m_baselineY = shaper::kStartBaselineY;
     m_wordGap = kStartWordGap;
     m_grid = services_.GetProfile().GetProfileInt(res::kCanvasSection, res::kGridEntry, kDefaultGrid);
-    if (GetWindow()) GetWindow()->SetFrameTitle(kViewTitle);
     selection_.Recompute(m_words);
     m_initialised = 1;
 }

@@ -38,8 +38,6 @@ namespace shaper {
 struct Pen;
 }
 
-inline constexpr const char* kViewTitle = "MyKelvasha";
-
 class CMyView : public CZoomView, private ClientMapping {
 public:
     CMyView(CMyDoc& document, ViewServices& services);

@@ -1,7 +1,7 @@
 // The canvas view's commands: each entry's id range, handler and update
-// handler, and the symbol tools from their own table. The entries without
-// handlers name, in their comments, the handlers that the view does not have
-// yet; their commands stay disabled.
+// handler, and the symbol tools from their own table. An entry without a
+// handler is a command that another part handles (the document saves, the
+// letter-size list only selects); the view only decides whether it is enabled.
 
 #include "platform/base/ui_services.h"
 #include "resources/command_ids.h"
@@ -29,7 +29,7 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_UNDO, ID_UNDO, &CMyView::OnEditUndo, &CMyView::OnUpdateEditUndo},
     {ID_REDO, ID_REDO, &CMyView::OnEditRedo, &CMyView::OnUpdateEditRedo},
     {ID_FILE_SAVE, ID_FILE_SAVE, nullptr, &CMyView::OnUpdateFileSave},  // the document saves
-    {ID_LETTER_SIZE, ID_LETTER_SIZE, nullptr, &CMyView::OnUpdateAlwaysEnabled},
+    {ID_LETTER_SIZE, ID_LETTER_SIZE, nullptr, &CMyView::OnUpdateAlwaysEnabled},  // the list selects
     {ID_EDIT_WORD, ID_EDIT_WORD, &CMyView::OnEditWord, &CMyView::OnUpdateNeedsSelection},
     {ID_CHANGE_LETTERS, ID_CHANGE_LETTERS, &CMyView::OnChangeLetters, &CMyView::OnUpdateChangeLetters},
     {ID_SHOW_CHANGEABLES, ID_SHOW_CHANGEABLES, &CMyView::OnShowChangeables, &CMyView::OnUpdateShowChangeables},

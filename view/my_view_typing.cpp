@@ -33,12 +33,13 @@ void CMyView::RequestText(Point screen) {
 
 // The pen number is recorded before the text is laid out, the text after.
 // The entry of a pen that is not installed records no number and types with
-// pen "01".
+// pen "01". An empty text is recorded but changes nothing on the canvas: no
+// undo step, no change to save.
 void CMyView::LayOutText(const EnteredText& entered) {
     platform::Profile& profile = services_.GetProfile();
     const shaper::Pen* pen = ChosenPen(entered);
     if (pen) profile.WriteProfileInt(res::kPenNumberSection, res::kPenNumberEntry, pen->number);
-    ShapeText(pen ? *pen : shaper::Pen01(), entered.text);
+    if (!entered.text.empty()) ShapeText(pen ? *pen : shaper::Pen01(), entered.text);
     profile.WriteProfileString(res::kLastTextSection, res::kLastTextEntry, platform::ToUtf8(entered.text));
 }
 

@@ -31,12 +31,12 @@ void Archive::WriteBool(bool v) { bytes_.push_back(v ? 1 : 0); }
 
 void Archive::WriteBytes(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
 
-void Archive::Fail(const std::string& reason) {
-    if (!error_) error_ = ReadError::AtOffset(reason, offset_);
+void Archive::Fail(const std::string& reason, ReadFault fault) {
+    if (!error_) error_ = ReadError::AtOffset(reason, offset_, fault);
 }
 
 void Archive::Take(void* out, size_t n) {
-    if (Remaining() < n) Fail("unexpected end of data");
+    if (Remaining() < n) Fail("unexpected end of data", ReadFault::EndOfData);
     if (error_) {
         std::memset(out, 0, n);
         return;

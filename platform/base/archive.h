@@ -1,7 +1,7 @@
 #pragma once
-// Little-endian byte archive in the manner of the original's serialisation:
-// one object either stores into it or loads from it, item by item, with no
-// header, tag or alignment. Loading never reads past the end and never
+// Little-endian byte archive, the form of .kelv documents: one object either
+// stores into it or loads from it, item by item, with no header, tag or
+// alignment. Loading never reads past the end and never
 // throws: the first short read or refused count becomes the archive's error,
 // naming the offset where it happened, and from then on every read reads
 // nothing and gives zero, so a loader may read on and check once at the end.
@@ -62,7 +62,7 @@ public:
 private:
     explicit Archive(bool storing) : storing_(storing) {}
     void Take(void* out, size_t n);
-    void Fail(const std::string& reason);
+    void Fail(const std::string& reason, ReadFault fault = ReadFault::Other);
 
     bool storing_;
     std::vector<uint8_t> bytes_;

@@ -6,6 +6,19 @@
 
 namespace platform {
 
+namespace {
+
+// The second line of "Unexpected file format.": the file, and what is wrong
+// with it in words a user can act on.
+std::string DescribeDamage(const std::filesystem::path& path, const ReadError& error, size_t fileBytes) {
+    const std::string name = "\"" + path.filename().string() + "\"";
+    if (error.fault == ReadFault::EndOfData)
+        return name + " ends too early, at byte " + std::to_string(fileBytes) + ": part of the document is missing.";
+    return name + " is not a document of this program, or it is damaged.";
+}
+
+}  // namespace
+
 bool Document::OnNewDocument() {
     pathName_.clear();
     SetModifiedFlag(false);
@@ -24,7 +37,7 @@ bool Document::OnOpenDocument(const std::filesystem::path& path) {
         auto ar = Archive::ForLoading(*file);
         Serialize(ar);
         if (ar.Failed()) {
-            ReportError(std::string(kUnexpectedFormat) + "\n" + ar.Error()->message);
+            ReportError(std::string(kUnexpectedFormat) + "\n" + DescribeDamage(path, *ar.Error(), file->size()));
             return false;
         }
     }

@@ -30,15 +30,18 @@ public:
     // Reads the file through Serialize unless it is empty. On failure reports
     // "Failed to open document." with the system's reason (a file that is not
     // a regular file or is longer than MaxFileBytes is refused before it is
-    // read), or "Unexpected file format." with the archive's first error and
-    // its byte offset, each on a second line, and returns false; the document
-    // then stays as it was.
+    // read), or "Unexpected file format." with the file's name and what is
+    // wrong with it (it ends too early, or it is not such a document), each on
+    // a second line, and returns false; the document then stays as it was.
     virtual bool OnOpenDocument(const std::filesystem::path& path);
     // The longest file this kind of document opens.
     virtual size_t MaxFileBytes() const = 0;
-    // The framework's own save (used on closing): writes the file through
-    // Serialize and clears the modified flag on success.
+    // Writes the file through Serialize and clears the modified flag on success.
     virtual bool OnSaveDocument(const std::filesystem::path& path);
+    // Saves the document as the user's Save command does, asking for a path
+    // when it has none; the close prompt's Yes saves through it. False when
+    // nothing was saved.
+    virtual bool DoFileSave() = 0;
 
     // A document that keeps its own saved state overrides both.
     virtual bool IsModified() const { return modified_; }

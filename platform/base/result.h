@@ -10,16 +10,23 @@
 
 namespace platform {
 
+// What stopped a read, for callers that explain it in their own words.
+enum class ReadFault {
+    Other,
+    EndOfData,  // the bytes ended in the middle of an item
+};
+
 struct ReadError {
-    // The whole text for the user: "<reason> at byte offset <n>" when the
-    // failure has a place in the bytes, the system's reason when the file
-    // itself could not be read.
+    // The whole text: "<reason> at byte offset <n>" when the failure has a
+    // place in the bytes, the system's reason when the file itself could not
+    // be read.
     std::string message;
     // Where in the bytes the read failed; none for a file that could not be read.
     std::optional<size_t> offset;
+    ReadFault fault = ReadFault::Other;
 
-    static ReadError AtOffset(const std::string& reason, size_t offset) {
-        return {reason + " at byte offset " + std::to_string(offset), offset};
+    static ReadError AtOffset(const std::string& reason, size_t offset, ReadFault fault = ReadFault::Other) {
+        return {reason + " at byte offset " + std::to_string(offset), offset, fault};
     }
 };
 

@@ -15,10 +15,6 @@ namespace platform {
 
 namespace {
 
-// The framework's own save dialog, used when a document without a file is
-// saved on closing; the template's document string names no filter.
-const SaveDialogRequest kFrameworkSaveDialog{"Save As", "All Files", "*"};
-
 // Field `index` of a document string ("title\ndocName\nfileNewName\n...").
 std::string DocStringField(std::string_view docString, int index) {
     for (int i = 0; i < index; ++i) {
@@ -88,7 +84,6 @@ Document* MultiDocTemplate::OpenDocumentFile(const std::optional<std::filesystem
     QObject::connect(window, &QObject::destroyed, [this, window] {
         windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
     });
-    if (window->AddsDocumentTitle()) window->setWindowTitle(QString::fromStdString(document.GetTitle()));
     host_.frame->AddChild(window);
     viewRef.OnInitialUpdate();
     host_.frame->ActivateChild(window);
@@ -104,22 +99,9 @@ bool MultiDocTemplate::SaveModified(Document& document) {
     switch (host_.ui->AskYesNoCancel(prompt)) {
         case Answer::Cancel: return false;
         case Answer::No: return true;
-        case Answer::Yes: return DoFileSave(document);
+        case Answer::Yes: return document.DoFileSave();
     }
     return false;
-}
-
-bool MultiDocTemplate::DoFileSave(Document& document) {
-    std::filesystem::path path = document.GetPathName();
-    bool chosen = path.empty();
-    if (chosen) {
-        auto answer = host_.ui->AskSavePath(kFrameworkSaveDialog);
-        if (!answer) return false;
-        path = *answer;
-    }
-    if (!document.OnSaveDocument(path)) return false;
-    if (chosen) document.SetPathName(path);
-    return true;
 }
 
 }  // namespace platform

@@ -55,7 +55,6 @@ public:
 
 private:
     MdiChildWnd* FindWindowOf(const std::filesystem::path& path) const;
-    bool DoFileSave(Document& document);
 
     int resourceId_;
     Factories factories_;

@@ -22,6 +22,10 @@ void MdiChildWnd::Attach(std::unique_ptr<Document> document, std::unique_ptr<Vie
     setWidget(viewWidget_);
 }
 
+void MdiChildWnd::ShowDocumentTitle() {
+    if (document_) setWindowTitle(QString::fromStdString(document_->GetTitle()));
+}
+
 void MdiChildWnd::CloseWithoutPrompt() {
     prompted_ = true;
     close();

@@ -27,8 +27,8 @@ public:
     View* GetActiveView() const { return view_.get(); }
     ViewWidget* GetViewWidget() const { return viewWidget_; }
 
-    // Whether the framework puts the document's title in the caption.
-    bool AddsDocumentTitle() const { return addToTitle_; }
+    // Makes the caption, which the window's tab shows, its document's title.
+    void ShowDocumentTitle();
 
     // Asked before the window closes; false keeps it open.
     std::function<bool(MdiChildWnd&)> canClose;
@@ -36,7 +36,6 @@ public:
     void CloseWithoutPrompt();
 
 protected:
-    bool addToTitle_ = true;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -107,7 +107,13 @@ std::vector<MdiChildWnd*> MdiFrameWnd::Children() const { return children_; }
 
 void MdiFrameWnd::AddChild(MdiChildWnd* child) {
     children_.push_back(child);
-    if (Document* document = child->GetActiveDocument()) document->SetTitleSink([this] { UpdateTitle(); });
+    // A new title (a Save As) shows on the window's tab and in the frame's title.
+    child->ShowDocumentTitle();
+    if (Document* document = child->GetActiveDocument())
+        document->SetTitleSink([this, child] {
+            child->ShowDocumentTitle();
+            UpdateTitle();
+        });
     connect(child, &QObject::destroyed, this, [this, child] { OnChildGone(child); });
     if (ViewWidget* window = child->GetViewWidget()) {
         window->SetPopupShower([this](int menuId, QPoint screen) { ShowPopupMenu(menuId, screen); });
@@ -237,12 +243,16 @@ void MdiFrameWnd::RebuildMenuBar() {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(*menu); });
 }
 
-void MdiFrameWnd::SetAccelerators(bool active) {
+void MdiFrameWnd::SetAccelerators(bool documentOpen) {
     std::map<int, QList<QKeySequence>> keys;
     for (const res::Accelerator& accelerator : res::LoadAccelerators(documentMenu_))
         keys[accelerator.id].push_back(QKeySequence(QString::fromUtf8(accelerator.keys)));
-    for (auto& [id, sequences] : keys)
-        actions_.Action(id)->setShortcuts(active ? sequences : QList<QKeySequence>());
+    for (auto& [id, sequences] : keys) {
+        // The frame's and the application's own commands (New, Open) need no
+        // document, so their keys answer with none open as well.
+        const bool answers = documentOpen || FindHandler(id) || app_.FindHandler(id);
+        actions_.Action(id)->setShortcuts(answers ? sequences : QList<QKeySequence>());
+    }
 }
 
 void MdiFrameWnd::UpdateMenu(QMenu& menu) {

@@ -2,7 +2,8 @@
 // The main frame of the framework: a main window with a tabbed area of
 // document windows, a menu bar built from menu resources (one menu while no
 // document is open, the document menu while one is), the document menu's
-// accelerators, toolbars, and the command route. The frame tracks the active
+// accelerators (with no document open, only those of the frame's and the
+// application's own commands), toolbars, and the command route. The frame tracks the active
 // document window itself, since Qt reports none while a dialog is open.
 
 #include <QCursor>
@@ -54,8 +55,8 @@ public:
     // Runs the update handlers of every command the frame shows.
     void UpdateCommandUI();
 
-    // Menus: `defaultMenu` while no document is open, else `documentMenu`,
-    // whose accelerator table of the same id then acts.
+    // Menus: `defaultMenu` while no document is open, else `documentMenu`.
+    // The accelerator table of `documentMenu`'s id gives the keys.
     void SetMenus(int defaultMenu, int documentMenu);
     int CurrentMenu() const { return currentMenu_; }
     void ShowPopupMenu(int menuId, const QPoint& screen);
@@ -84,7 +85,7 @@ private:
     void OnChildGone(MdiChildWnd* child);
     void OnWindowsChanged();
     void RebuildMenuBar();
-    void SetAccelerators(bool active);
+    void SetAccelerators(bool documentOpen);
     void UpdateMenu(QMenu& menu);
     void RefreshRecentFiles();
     void ScheduleIdleUpdate();

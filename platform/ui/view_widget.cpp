@@ -220,10 +220,6 @@ Point ViewWidget::ClientToScreen(Point client) const {
     return {p.x(), p.y()};
 }
 
-void ViewWidget::SetFrameTitle(const std::string& title) {
-    if (QWidget* frame = parentWidget()) frame->setWindowTitle(QString::fromStdString(title));
-}
-
 void ViewWidget::ShowContextMenu(int menuId, Point screen) {
     if (popups_) popups_(menuId, QPoint(screen.x, screen.y));
 }

@@ -52,7 +52,6 @@ public:
     bool IsKeyDown(int virtualKey) const override;
     void SetCursor(int cursorId) override;
     Point ClientToScreen(Point client) const override;
-    void SetFrameTitle(const std::string& title) override;
     void ShowContextMenu(int menuId, Point screen) override;
 
 protected:

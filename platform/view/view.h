@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "platform/base/command_target.h"
 #include "platform/base/geometry.h"
@@ -25,7 +24,7 @@ inline constexpr uint32_t MK_RBUTTON = 0x0002;
 inline constexpr uint32_t MK_SHIFT = 0x0004;
 inline constexpr uint32_t MK_CONTROL = 0x0008;
 inline constexpr uint32_t MK_MBUTTON = 0x0010;
-inline constexpr uint32_t MK_ALT = 0x1000;  // the Alt key, which the original read from the keyboard state
+inline constexpr uint32_t MK_ALT = 0x1000;  // the Alt key: our own flag, added by the window from the event
 
 // What a view asks of the window it lives in.
 class ViewWindow {
@@ -54,8 +53,6 @@ public:
     // One of the cursors the program knows by resource id; 0 is the arrow.
     virtual void SetCursor(int cursorId) = 0;
     virtual Point ClientToScreen(Point client) const = 0;
-    // The caption of the view's document window.
-    virtual void SetFrameTitle(const std::string& title) = 0;
     // Shows popup menu `menuId` at a screen point; its commands go the usual
     // route, starting at this view.
     virtual void ShowContextMenu(int menuId, Point screen) = 0;

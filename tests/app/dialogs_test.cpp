@@ -1,6 +1,9 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -168,6 +171,34 @@ TEST_F(EnterText, EnterOnTheOkButtonThatHasTheFocusAcceptsTheDialog) {
     int result = dialog.DoModal();
     EXPECT_EQ(focused, dialog.GetDlgItem(IDOK));
     EXPECT_EQ(result, IDOK);
+}
+
+// The dialog opens on OK; typing there starts a new text in the box instead
+// of pressing OK (a blank included).
+TEST_F(EnterText, TypingWhileOkHasTheFocusReplacesTheOldText) {
+    const struct {
+        const char* keys;
+        std::u16string text;
+    } cases[] = {{" a", u" a"}, {"xy", u"xy"}, {"", u"old"}};
+    for (const auto& c : cases) {
+        EnetrTextDlg dialog(false, settings);
+        dialog.m_text = u"old";
+        bool open = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            for (const char* key = c.keys; *key; ++key) QTest::keyClick(dialog.focusWidget(), *key);
+            open = dialog.isVisible();
+            static_cast<QPushButton*>(dialog.GetDlgItem(IDOK))->click();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.keys;
+        EXPECT_TRUE(open) << c.keys;
+        EXPECT_EQ(dialog.GetEnteredText(), c.text) << c.keys;
+    }
+}
+
+TEST_F(EnterText, ThePenListReadsRightToLeftInItsFieldAsInItsList) {
+    EnetrTextDlg dialog(true, settings);
+    EXPECT_EQ(dialog.m_penCombo->lineEdit()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(dialog.m_penCombo->view()->layoutDirection(), Qt::RightToLeft);
 }
 
 TEST_F(EnterText, TheTextBoxKeepsItsScrollBarAtTheRight) {

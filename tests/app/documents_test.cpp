@@ -22,7 +22,7 @@ using Documents = ShellTest;
 
 TEST_F(Documents, SavedAsThenClosedThenReopenedFromTheRecentFiles) {
     StartWithDocument();
-    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "MyKelvasha");
+    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "MyKelv1");
     EXPECT_EQ(Frame().GetActiveDocument()->GetTitle(), "MyKelv1");
     Edit(Frame());
     std::string path = (dir / "piece").string();
@@ -72,15 +72,17 @@ TEST_F(Documents, ClosingAModifiedDocumentAsksToSaveIt) {
     EXPECT_EQ(ui.questions, (std::vector<std::string>{"Save changes to MyKelv1?"}));
     ASSERT_EQ(DocumentCount(), 1u) << "cancel keeps the window";
 
-    // Yes saves through the framework's own dialog, with nothing appended.
+    // Yes saves as Save does: through the document's own dialog, ".kelv" appended.
     std::string path = (dir / "closing").string();
     ui.answer = platform::Answer::Yes;
     ui.savePaths = {path};
     window->close();
     FlushDeletes();
     EXPECT_EQ(DocumentCount(), 0u);
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(app->GetRecentFileList()->Paths().front(), path);
+    EXPECT_EQ(ui.saveRequests, (std::vector<std::string>{kSaveDialogTitle}));
+    EXPECT_TRUE(std::filesystem::exists(path + ".kelv"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(app->GetRecentFileList()->Paths().front(), path + ".kelv");
 }
 
 TEST_F(Documents, ClosingTheFrameAsksForEveryModifiedDocument) {
@@ -104,7 +106,8 @@ TEST_F(Documents, AFileThatDoesNotOpenIsReportedAndLeavesTheRecentFiles) {
     ui.openPaths = {damaged.string()};
     Frame().ExecuteCommand(ID_FILE_OPEN);
     EXPECT_EQ(ui.errors,
-              (std::vector<std::string>{"Unexpected file format.\nunexpected end of data at byte offset 0"}));
+              (std::vector<std::string>{
+                  "Unexpected file format.\n\"damaged.kelv\" ends too early, at byte 2: part of the document is missing."}));
     EXPECT_EQ(DocumentCount(), 1u);
 
     std::filesystem::path gone = dir / "gone.kelv";
@@ -127,7 +130,7 @@ TEST_F(Documents, TheRecentFileListKeepsFourNewestFirst) {
     EXPECT_EQ(app->GetRecentFileList()->Paths(), expected);
 }
 
-TEST_F(Documents, TheMainTitleFollowsTheActiveDocumentAsSoonAsItIsSavedUnderANewName) {
+TEST_F(Documents, TheMainTitleAndTheTabFollowTheActiveDocumentAsSoonAsItIsSavedUnderANewName) {
     StartWithDocument();
     EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1");
     Edit(Frame());
@@ -135,4 +138,5 @@ TEST_F(Documents, TheMainTitleFollowsTheActiveDocumentAsSoonAsItIsSavedUnderANew
     Frame().UpdateCommandUI();
     ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
     EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv") << "without waiting for another window to activate";
+    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "piece.kelv");
 }

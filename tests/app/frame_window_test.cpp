@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -64,6 +65,17 @@ ToolbarCustomizeDlg* OpenCustomizeDialog(CMainFrame& frame) {
 }  // namespace
 
 using FrameWindow = ShellTest;
+
+TEST_F(FrameWindow, EveryTabShowsItsDocumentsTitle) {
+    StartWithDocument();
+    Frame().ExecuteCommand(ID_FILE_NEW);
+    Frame().ExecuteCommand(ID_FILE_NEW);
+    auto* tabs = Frame().findChild<QMdiArea*>()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QStringList labels;
+    for (int i = 0; i < tabs->count(); ++i) labels << tabs->tabText(i);
+    EXPECT_EQ(labels, QStringList({"MyKelv1", "MyKelv2", "MyKelv3"}));
+}
 
 TEST_F(FrameWindow, TheWindowListButtonLeavesTheActiveTabAndItsCloseButtonClear) {
     StartWithDocument();
@@ -204,4 +216,22 @@ TEST_F(FrameWindow, TheSymbolToolbarHasNoTitleAndCannotBeHiddenOrCustomised) {
     auto* toolBars = dialog->findChild<QListWidget*>("toolbars");
     ASSERT_EQ(toolBars->count(), 1);
     EXPECT_EQ(toolBars->item(0)->text(), "Standard");
+}
+
+TEST_F(FrameWindow, TheCustomisationTicksFollowWhatIsShown) {
+    ASSERT_TRUE(Start());
+    ToolbarCustomizeDlg* dialog = OpenCustomizeDialog(Frame());
+    ASSERT_NE(dialog, nullptr);
+    auto* toolBars = dialog->findChild<QListWidget*>("toolbars");
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == "New...") button->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(toolBars->count(), 2);
+    platform::ToolBar* user = Frame().UserToolBars().at(0);
+    ASSERT_TRUE(user->isVisible());
+    EXPECT_EQ(toolBars->item(1)->checkState(), Qt::Checked) << "the new toolbar is on the screen";
+
+    user->hide();
+    EXPECT_EQ(toolBars->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(toolBars->item(0)->checkState(), Qt::Checked);
 }

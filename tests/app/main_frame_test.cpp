@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
 
+#include "app/command_icons.h"
 #include "app/export_quality_dlg.h"
 #include "app/letter_size_combo.h"
 #include "app/looks.h"
@@ -142,6 +146,16 @@ TEST_F(MainFrame, ViewCommandsNeedADocumentAndHelpIsAlwaysEnabled) {
     EXPECT_TRUE(Frame().FindLetterSizeCombo()->isEnabled());
 }
 
+TEST_F(MainFrame, PdfHelpSaysWhichHelpFileItDidNotFind) {
+    ASSERT_TRUE(Start());
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::filesystem::path help = std::filesystem::current_path() / "Help_Kelvasha.pdf";
+    Frame().ExecuteCommand(ID_PDF_HELP);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(ui.errors, (std::vector<std::string>{"The help file " + help.string() + " was not found."}));
+}
+
 TEST_F(MainFrame, ZoomToolsToggleAndSwitchDirectly) {
     StartWithDocument();
     CMyView& view = ActiveView(Frame());
@@ -178,7 +192,11 @@ TEST_F(MainFrame, MenusAndKeysFollowWhetherADocumentIsOpen) {
     ASSERT_TRUE(Start());
     QAction* newAction = Frame().Actions().Action(ID_FILE_NEW);
     EXPECT_EQ(Frame().CurrentMenu(), IDR_MAINFRAME);
-    EXPECT_TRUE(newAction->shortcuts().isEmpty());
+    // The frame's own commands answer their keys with no document open; the
+    // document's commands do not.
+    EXPECT_EQ(newAction->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(Frame().Actions().Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_TRUE(Frame().Actions().Action(ID_EDIT_CUT)->shortcuts().isEmpty());
     QStringList titles;
     for (QAction* popup : Frame().menuBar()->actions()) titles << popup->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Help"}));
@@ -227,6 +245,25 @@ TEST_F(MainFrame, LooksAreStoredAndTheUnchangedOfficeLooksKeepTheirColour) {
     EXPECT_EQ(ChooseLook(213, style).colours, LookColours::Black);
     EXPECT_EQ(ChooseLook(205, style).styleName, "Windows");
     EXPECT_EQ(ChooseLook(999, style).colours, LookColours::VS2008);
+    Frame().OnSelectLook(210);
+}
+
+// Menus take the face of the look's bars, dark looks included, and a row
+// with a picture is as tall as one without.
+TEST_F(MainFrame, MenusFollowTheLookWithRowsOfOneHeight) {
+    ASSERT_TRUE(Start());
+    for (int look : {210, 216, 205, 219}) {
+        Frame().OnSelectLook(look);
+        QMenu menu;
+        QAction* pictured = menu.addAction(CommandIcon(ID_UNDO), "Undo");
+        QAction* plain = menu.addAction("Grid");
+        menu.resize(menu.sizeHint());
+        EXPECT_EQ(menu.actionGeometry(pictured).height(), menu.actionGeometry(plain).height()) << look;
+        const QRect row = menu.actionGeometry(plain);
+        const QImage shown = menu.grab().toImage();
+        const int face = qGray(QApplication::palette().color(QPalette::Window).rgb());
+        EXPECT_NEAR(qGray(shown.pixel(row.right() - 2, row.center().y())), face, 24) << look;
+    }
     Frame().OnSelectLook(210);
 }
 

@@ -41,15 +41,18 @@ TEST_F(StartUp, ADocumentOnTheCommandLineOpensAtTheFirstStart) {
     WriteBytes(file, {});
     ASSERT_TRUE(Start({"kelvasha", QString::fromStdString(file.string())}));
     ASSERT_EQ(DocumentCount(), 1u);
-    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "MyKelvasha");
+    EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "piece.kelv");
     EXPECT_EQ(Settings().GetProfileInt("kvl", "launch_count", 0), 2);
 }
 
-TEST_F(StartUp, ADocumentThatFailsToOpenEndsTheStart) {
+TEST_F(StartUp, ADocumentThatFailsToOpenIsReportedAndTheProgramRunsOn) {
     const std::string missing = (dir / "missing.kelv").string();
-    ASSERT_FALSE(Start({"kelvasha", QString::fromStdString(missing)}));
+    ASSERT_TRUE(Start({"kelvasha", QString::fromStdString(missing)}));
     const std::string reason = "cannot open " + missing + ": No such file or directory";
     EXPECT_EQ(ui.errors, (std::vector<std::string>{"Failed to open document.\n" + reason}));
+    EXPECT_EQ(DocumentCount(), 0u);
+    EXPECT_TRUE(Frame().isMaximized());
+    EXPECT_EQ(Settings().GetProfileInt("kvl", "launch_count", 0), 2);
 }
 
 TEST_F(StartUp, PenTenIsAvailableWhenItsFolderExists) {

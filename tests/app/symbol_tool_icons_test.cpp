@@ -1,7 +1,9 @@
 #include "app/symbol_tool_icons.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 
 #include "glyphs/glyph_set.h"
 #include "platform/gfx/emf/writer.h"
@@ -39,6 +41,20 @@ TEST(SymbolToolIcon, DrawsTheGlyphWholeInTheMiddleOfTheButton) {
     EXPECT_EQ(qAlpha(picture.pixel(2, 12)), 0) << "a 580 by 546 glyph is 21 by 20 pixels: clear at its sides";
     EXPECT_GT(qAlpha(picture.pixel(15, 3)), 0) << "and it fills the height";
     EXPECT_TRUE(SymbolToolIcon(glyphs, kSymbol2, QSize(30, 24)).isNull()) << "a glyph without an image";
+}
+
+// On a dark look's bars the glyph is drawn light, as the command pictures are.
+TEST(SymbolToolIcon, TakesTheInkOfTheLookInUse) {
+    const OneGlyph glyphs;
+    const QIcon icon = SymbolToolIcon(glyphs, kSymbol1, QSize(30, 24));
+    const QPalette before = QApplication::palette();
+    for (QColor ink : {QColor(Qt::white), QColor(Qt::black), QColor(0x33, 0x99, 0xFF)}) {
+        QPalette look = before;
+        look.setColor(QPalette::ButtonText, ink);
+        QApplication::setPalette(look);
+        EXPECT_EQ(QColor(icon.pixmap(QSize(30, 24)).toImage().pixel(15, 12)), ink) << ink.name().toStdString();
+    }
+    QApplication::setPalette(before);
 }
 
 }  // namespace

@@ -79,6 +79,13 @@ TEST(KelvSamples, BadFilesAreRefusedWithTheByteOffsetWhereTheyFail) {
         CMyDoc doc;
         doc.SetUiServices(&ui);
         EXPECT_FALSE(doc.OnOpenDocument(file)) << file;
-        EXPECT_THAT(ui.errors, ::testing::ElementsAre("Unexpected file format.\n" + error.message)) << file;
+        // The user reads the file's name and what is wrong, not the offset.
+        const std::string wrong = error.fault == platform::ReadFault::EndOfData
+                                      ? "ends too early, at byte " + std::to_string(bytes.size()) +
+                                            ": part of the document is missing."
+                                      : "is not a document of this program, or it is damaged.";
+        EXPECT_THAT(ui.errors, ::testing::ElementsAre("Unexpected file format.\n\"" + file.filename().string() +
+                                                      "\" " + wrong))
+            << file;
     }
 }

@@ -195,6 +195,7 @@ TEST_F(MyDocTest, OpenFillsTheCompositionAndStartsItsHistory) {
 TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
     WriteBytes(dir / "empty.kelv", {});
     WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
+    WriteBytes(dir / "picture.png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
     ASSERT_TRUE(doc.OnOpenDocument(dir / "empty.kelv"));
     EXPECT_TRUE(doc.m_composition.m_words.empty()) << "an empty file holds an empty document";
     EXPECT_FALSE(doc.m_composition.CanUndo());
@@ -204,7 +205,11 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
         std::string message;
     };
     const Case cases[] = {
-        {"cut.kelv", "Unexpected file format.\nletter count 1 exceeds the data left at byte offset 8"},
+        // The first line as the framework has it; the second names the file
+        // and says in plain words what is wrong.
+        {"cut.kelv", "Unexpected file format.\n\"cut.kelv\" is not a document of this program, or it is damaged."},
+        {"picture.png",
+         "Unexpected file format.\n\"picture.png\" is not a document of this program, or it is damaged."},
         {"none.kelv", "Failed to open document.\ncannot open " + Path("none.kelv") + ": No such file or directory"},
     };
     for (const Case& c : cases) {
@@ -257,10 +262,10 @@ TEST_F(MyDocTest, DamagedReloadReportsWhereAndLeavesTheDocumentAsItWas) {
     };
     // The last two fail after whole pieces were read: none of them may stay.
     const Case cases[] = {
-        {"cut inside the piece count", {2, 0}, "unexpected end of data at byte offset 0"},
+        {"cut inside the piece count", {2, 0}, "\"damaged.kelv\" ends too early, at byte 2"},
         {"cut inside the second piece", std::vector<uint8_t>(good.begin(), good.begin() + 400),
-         "unexpected end of data at byte offset 398"},
-        {"one piece more than stored", onePieceMore, "unexpected end of data at byte offset 532"},
+         "\"damaged.kelv\" ends too early, at byte 400"},
+        {"one piece more than stored", onePieceMore, "\"damaged.kelv\" ends too early, at byte 532"},
     };
     for (const Case& c : cases) {
         ScriptedUi messages;
@@ -272,7 +277,8 @@ TEST_F(MyDocTest, DamagedReloadReportsWhereAndLeavesTheDocumentAsItWas) {
         WriteBytes(dir / "damaged.kelv", c.bytes);
 
         EXPECT_FALSE(reloaded.OnOpenDocument(dir / "damaged.kelv")) << c.name;
-        EXPECT_THAT(messages.errors, ::testing::ElementsAre(std::string("Unexpected file format.\n") + c.reason));
+        EXPECT_THAT(messages.errors, ::testing::ElementsAre(std::string("Unexpected file format.\n") + c.reason +
+                                                            ": part of the document is missing."));
         ASSERT_EQ(reloaded.m_composition.m_words.size(), 2u) << c.name;
         EXPECT_EQ(reloaded.m_composition.m_words[0].get(), firstPiece) << c.name;
         EXPECT_EQ(reloaded.m_composition.m_words[1]->m_letters.size(), 1u) << c.name;

@@ -19,7 +19,7 @@ const Keys kAll = {{3000, 3350}, {4306, 4306}, {4329, 4329}};
 // K - boxHeight in the precision of the row's entryDy.
 double KMinusHeight(int k, const Row& r) { return r.Single(EDY) ? Single(k - r.v[BH]) : k - r.v[BH]; }
 
-// Rows whose entryDy is K - boxHeight: key, K, and boxHeight and entryDy as written.
+// Rows whose entryDy is K - boxHeight: key, K, and boxHeight and entryDy in full decimal.
 struct BelowEntry {
     int key, k;
     const char* boxHeight;

@@ -111,7 +111,7 @@ TEST(PieceLayout, MarkRatioFallsBackToTheShiftWhereItLeavesTheCanvas) {
         float mark, newCentre, oldCentre, moved;
     };
     const Case cases[] = {
-        {440, 410, 400, 451},       // the ratio, as written
+        {440, 410, 400, 451},       // the ratio: 440 × 410 ÷ 400
         {5, 10, 0, 15},             // old centre at 0: not finite
         {5, 3, 0.000001f, 7.999999f},  // a ratio far past any canvas
         {-5, 10, -0.0f, 5},

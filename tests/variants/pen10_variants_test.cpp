@@ -35,7 +35,7 @@ WordList MakePen10Words(const std::vector<std::vector<LetterSpec>>& pieces) {
 }
 
 const KeyCase kCases[] = {
-    {"isolated alef ring as written", Click::Shape, {{kAlef, 3009, kIso}}, 0,
+    {"isolated alef ring in its own order", Click::Shape, {{kAlef, 3009, kIso}}, 0,
      {{3015}, {3011}, {3012}, {3013}, {3014}, {3010}, {3016}, {3017}, {3018}, {3009}}},
     {"final yeh into the long family maps the letter before", Click::Shape, {{kBeh, 3371, kM}, {kYeh, 3338, kF}}, 1,
      {{3371, 4306}, {3375, 3348}}},
@@ -45,7 +45,7 @@ const KeyCase kCases[] = {
      {{3374, 3339}, {3374, 3340}}},
     {"final noon into the long family and back", Click::Shape, {{kBeh, 3351, kM}, {kNoon, 3282, kF}}, 1,
      {{3375, 3283}, {3375, 3284}, {3375, 3285}, {3375, 3286}, {3375, 3287}, {3375, 3288}, {3351, 3270}}},
-    {"noon map keeps 3434 to 3427 as written", Click::Shape, {{kBeh, 3434, kM}, {kNoon, 3282, kF}}, 1,
+    {"noon map takes 3434 to 3427", Click::Shape, {{kBeh, 3434, kM}, {kNoon, 3282, kF}}, 1,
      {{3427, 3283}}},
     {"final yeh of the first letter steps alone", Click::Shape, {{kYeh, 4306, kF}}, 0, {{3348}}},
     {"final heh rings stay apart", Click::Shape, {{kBeh, 3351, kM}, {kHeh, 3230, kF}}, 1, {{3351, 3226}}},
@@ -55,7 +55,7 @@ const KeyCase kCases[] = {
     {"initial ring by key", Click::Shape, {{kHeh, 3910, kI}, {kAlef, 3191, kF}}, 0,
      {{3911, 3191}, {3912, 3191}, {3913, 3191}, {3910, 3191}}},
     {"initial ring whatever the character", Click::Shape, {{kLam, 3910, kI}, {kAlef, 3191, kF}}, 0, {{3911, 3191}}},
-    {"initial pair that mixes families, as written", Click::Shape, {{kBeh, 3845, kI}, {kYeh, 3339, kF}}, 0,
+    {"initial pair that mixes families", Click::Shape, {{kBeh, 3845, kI}, {kYeh, 3339, kF}}, 0,
      {{3846, 3339}, {3845, 3339}}},
     {"medial pair ring", Click::Shape, {{kBeh, 3821, kI}, {kAin, 3351, kM}, {kAlef, 3191, kF}}, 1,
      {{3821, 3352, 3191}, {3821, 3351, 3191}}},
@@ -80,7 +80,7 @@ const KeyCase kCases[] = {
      {{kAin, 3775, kI}, {kSeen, 3704, kM}, {kAlef, 3191, kF}}, 1, {{3798, 4330, 3198}, {3775, 3704, 3191}}},
     {"medial seen after a letter of no table C row", Click::Stretch,
      {{kAin, 3771, kI}, {kSeen, 3704, kM}, {kAlef, 3191, kF}}, 1, {{3771, 3704, 3191}}},
-    {"table F restores 3751 to 3731 as written", Click::Stretch,
+    {"table F restores 3751 to 3731", Click::Stretch,
      {{kTah, 3751, kI}, {kSeen, 4330, kM, true, true}, {kAlef, 3198, kF}}, 1, {{3731, 3704, 3191}}},
     {"qaf 3217 stretches to 3269 and returns as 3257", Click::Stretch, {{kAin, 3771, kI}, {kQaf, 3217, kF}}, 0,
      {{3784, 3269}, {3788, 3257}}},

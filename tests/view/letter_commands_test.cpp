@@ -74,7 +74,7 @@ TEST_F(LetterCommands, LockKeepsTheLettersSelectedAndUnlockFollowsTheLetters) {
     Select(1);
     ASSERT_TRUE(RunCommand(*view, ID_LOCK_LETTERS));
     EXPECT_TRUE(LetterAt(1, 0).m_locked && LetterAt(1, 1).m_locked);
-    EXPECT_TRUE(LetterAt(1, 0).m_selected) << "as written: locked letters stay selected";
+    EXPECT_TRUE(LetterAt(1, 0).m_selected) << "locked letters stay selected";
     EXPECT_FALSE(LetterAt(0, 0).m_locked);
     EXPECT_FALSE(view->HasSelBox());
     EXPECT_EQ(Undos(), 2);

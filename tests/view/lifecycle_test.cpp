@@ -34,7 +34,6 @@ TEST_F(Lifecycle, InitialUpdateGivesTheWorkingValues) {
     EXPECT_TRUE(v.m_words.empty());
     EXPECT_TRUE(v.m_guideLines.empty());
     EXPECT_FALSE(v.GetComposition().CanRedo());
-    EXPECT_EQ(window.title, "MyKelvasha");
     EXPECT_FALSE(document.IsModified());
 }
 

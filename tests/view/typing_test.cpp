@@ -101,13 +101,15 @@ TEST_F(Typing, PenTenTextIsSavedReopenedAndUndoneLikePenOneText) {
     EXPECT_EQ(SaveWordList(view->m_words), saved);
 }
 
-TEST_F(Typing, AnEmptyTextIsAcceptedAndKept) {
+TEST_F(Typing, AnEmptyTextIsKeptButChangesNothing) {
     services.profile.WriteProfileString("last_typebox_value", "typebox_value", "old");
     services.answers.push_back(EnteredText{u"", kPen01});
     RightClick({600, 300});
     EXPECT_TRUE(view->m_words.empty());
     EXPECT_EQ(view->m_penX, 600.0f);
     EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value", "<none>"), "");
+    EXPECT_FALSE(view->GetComposition().CanUndo()) << "no undo step";
+    EXPECT_FALSE(document.IsModified()) << "nothing to save";
 }
 
 TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {

@@ -57,7 +57,6 @@ public:
     bool IsKeyDown(int key) const override { return key == platform::VK_CONTROL && ctrlHeld; }
     void SetCursor(int id) override { cursor = id; }
     platform::Point ClientToScreen(platform::Point p) const override { return {p.x + screenOrigin.x, p.y + screenOrigin.y}; }
-    void SetFrameTitle(const std::string& text) override { title = text; }
     void ShowContextMenu(int, platform::Point) override {}
 
     platform::Size client{1000, 700};
@@ -73,7 +72,6 @@ public:
     bool captured = false;
     bool ctrlHeld = false;
     int cursor = -1;
-    std::string title;
     platform::View* view = nullptr;
 
 private:
