@@ -28,7 +28,7 @@ void CMyView::OnRButtonUp(uint32_t, Point point) {
 
 void CMyView::RequestText(Point screen) {
     const std::string lastText = services_.GetProfile().GetProfileString(res::kLastTextSection, res::kLastTextEntry);
-    const std::optional<EnteredText> entered = services_.AskForText({screen, platform::ToUtf16(lastText)});
+    const std::optional<EnteredText> entered = services_.AskForText({screen, platform::ToUtf16(lastText), std::nullopt});
     if (entered) LayOutText(*entered);
 }
 
@@ -57,6 +57,7 @@ void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
         m_penX = placed.penX;
         m_baselineY = placed.baselineY;
         PushUndoSnapshot();
+        services_.ReportUndrawable(placed.undrawable);
     }
     InvalidateView();
 }

@@ -33,8 +33,11 @@ void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
     const int piece = letter.m_wordIndex;
     const int index = letter.m_indexInWord;
     using variants::VariantOutcome;
-    const VariantOutcome outcome = stretch ? variants::ToggleStretch(m_words, piece, index, GetGlyphMetrics)
-                                           : variants::CycleLetterShape(m_words, piece, index, GetGlyphMetrics);
+    const platform::Size page = PageSize();
+    const variants::LayoutSource source(GetGlyphMetrics,
+                                        {static_cast<float>(page.cx), static_cast<float>(page.cy)});
+    const VariantOutcome outcome = stretch ? variants::ToggleStretch(m_words, piece, index, source)
+                                           : variants::CycleLetterShape(m_words, piece, index, source);
     if (outcome == VariantOutcome::Changed) PushUndoSnapshot();
     if (outcome != VariantOutcome::Unchanged) InvalidateView();
 }
