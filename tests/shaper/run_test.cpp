@@ -7,6 +7,7 @@
 
 #include "metrics/glyph_metrics.h"
 #include "shaper/pens.h"
+#include "shaper/segmentation.h"
 #include "shaper/shape_text_pen01.h"
 #include "shaper/shape_text_pen10.h"
 
@@ -208,6 +209,20 @@ TEST(ShapingRun, CountsTheCharactersThePenCannotDraw) {
             words[0]->m_letters.push_back(std::make_unique<Letters>());  // an older keyless letter
             EXPECT_EQ(ShapeText(pen, Input(text), words).undrawable, count) << pen.name;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The piece counter opens no index that no letter takes, so the pieces'
+// places in the list are the indices the letters were given.
+TEST(Segmentation, APieceIndexOpensOnlyForALetter) {
+    const LetterList letters =
+        SegmentText(u"\u0628\u0629\u0031 \u0628\u0629\u002E", 3, WordGapAt(0.04f), kPen10Segmentation);
+    std::vector<int> pieces;
+    for (const auto& letter : letters) pieces.push_back(letter->m_wordIndex);
+    EXPECT_EQ(pieces, (std::vector<int>{3, 3, 4, 5, 5, 6}));
 }
 
 }  // namespace
