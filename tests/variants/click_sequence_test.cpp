@@ -98,5 +98,21 @@ TEST(ClickSequences, AStretchAndItsRestoreBringEveryDotBack) {
     }
 }
 
+// Typed at the largest letter size just below the page's top edge, the beh's
+// dot lies above a box centre near y 0; the ratio would throw it far below
+// the page, so it moves by the centre's shift instead.
+TEST(ClickSequences, ADotNearThePagesTopStaysOnThePage) {
+    WordList words;
+    shaper::ShapeText(shaper::Pen01(), {u"\u0628\u0633\u0627", 700.0f, 7.0f, 0.09f, shaper::WordGapAt(0.09f)}, words);
+    Letters& beh = *words[0]->m_letters[0];
+    ASSERT_TRUE(beh.m_hasMark);
+    const float centreBefore = CentreY(beh);
+    const float markBefore = beh.m_markY;
+    ASSERT_EQ(ToggleStretch(words, 0, 1, LayoutSource(GetGlyphMetrics, {1400.0f, 800.0f})), VariantOutcome::Changed);
+    EXPECT_GE(beh.m_markY, 0.0f);
+    EXPECT_LE(beh.m_markY, 800.0f);
+    EXPECT_EQ(beh.m_markY, markBefore + (CentreY(beh) - centreBefore));
+}
+
 }  // namespace
 }  // namespace variants
