@@ -70,6 +70,7 @@ int CMainFrame::OnCreate() {
     RestoreBarsState();
     m_catalogue->LoadOnCreate(platform::MetaFilesFolder());
     m_canvasSize.Read(TheApp().GetProfile());
+    // Made now, so that the window does not grow when the first message comes.
     statusBar();
     return 0;
 }
