@@ -98,6 +98,9 @@ void EnetrTextDlg::OnInitDialog() {
     int index = profile_.GetProfileInt(res::kPenListSection, res::kPenListEntry, kDefaultPenIndex);
     // A stored index that names no entry selects the pen-01 entry.
     if (index < 0 || index >= m_penCombo->count()) index = m_penCombo->findText(Text(shaper::Pen01().label));
+    // A text of laid-out letters opens on their pen, when the list offers it.
+    const auto openOn = std::ranges::find(entryPens_, m_openOnPen);
+    if (m_openOnPen && openOn != entryPens_.end()) index = static_cast<int>(openOn - entryPens_.begin());
     m_penCombo->setCurrentIndex(index);
     m_penIndex = index;
     ok_->setFocus();

@@ -31,6 +31,7 @@ public:
     std::u16string m_text;  // line breaks as CR LF
     int m_anchorX = 0;      // screen point the dialog centres on; 0 or less: no placing
     int m_anchorY = 0;
+    std::optional<int> m_openOnPen;  // the pen whose entry is picked at opening; none: the entry last picked
     QComboBox* m_penCombo = nullptr;
 
     void done(int result) override;

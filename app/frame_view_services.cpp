@@ -45,8 +45,13 @@ std::optional<EnteredText> FrameViewServices::AskForText(const TextRequest& requ
     dialog.m_anchorX = request.anchor.x;
     dialog.m_anchorY = request.anchor.y;
     dialog.m_text = request.text;
+    dialog.m_openOnPen = request.penNumber;
     if (dialog.DoModal() != IDOK) return std::nullopt;
     return EnteredText{dialog.GetEnteredText(), dialog.ChosenPenNumber()};
+}
+
+void FrameViewServices::ReportUndrawable(int count) {
+    if (CMainFrame* frame = app_.MainFrame()) frame->ShowUndrawable(count);
 }
 
 WordList& FrameViewServices::WordClipboard() {

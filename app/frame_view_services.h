@@ -21,6 +21,7 @@ public:
     const shaper::LetterSizeSelector* FindLetterSizeCombo() override;
     void SelectLetterSizeItem(int item) override;
     std::optional<EnteredText> AskForText(const TextRequest& request) override;
+    void ReportUndrawable(int count) override;
     WordList& WordClipboard() override;
     void SetBusy(bool busy) override;
     bool OpenFolder(const std::filesystem::path& folder) override;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "app/canvas_cursors.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/tool_bar_slots.h"
 #include "resources/command_ids.h"
 #include "resources/settings_names.h"
+#include "resources/status_texts.h"
 #include "resources/strings.h"
 #include "resources/toolbars.h"
 #include "view/symbol_tools.h"
@@ -68,7 +70,17 @@ int CMainFrame::OnCreate() {
     RestoreBarsState();
     m_catalogue->LoadOnCreate(platform::MetaFilesFolder());
     m_canvasSize.Read(TheApp().GetProfile());
+    // Made now, so that the window does not grow when the first message comes.
+    statusBar();
     return 0;
+}
+
+void CMainFrame::ShowUndrawable(int count) {
+    if (count == 0)
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(count == 1 ? QString::fromUtf8(res::kUndrawableOne)
+                                            : QString::fromUtf8(res::kUndrawableMany).arg(count));
 }
 
 void CMainFrame::OnToolbarReset(platform::ToolBar& toolBar) {

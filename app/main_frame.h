@@ -40,6 +40,10 @@ public:
     // Selects entry n in every letter-size combo; n past the entries changes nothing.
     void SelectLetterSizeItem(int n);
 
+    // Says in the status bar how many characters of the text just laid out
+    // the pen cannot draw; 0 clears it.
+    void ShowUndrawable(int count);
+
     // The frame's commands.
     void OnTypeMode();
     void OnGrid();

@@ -82,17 +82,19 @@ CharClass ClassOf(int code) {
 }
 
 bool IsDropped(int code) {
-    // Latin small letters, the zero-width non-joiner, the tatweel and the
-    // Arabic vowel signs that sit on a letter.
-    return InRange(code, 'a', 'z') || code == 0x200C || code == 0x0640 || InRange(code, 0x064B, 0x065F) ||
-           code == 0x0670;
+    // Latin small letters, the tatweel and the Arabic vowel signs that sit on
+    // a letter.
+    return InRange(code, 'a', 'z') || code == 0x0640 || InRange(code, 0x064B, 0x065F) || code == 0x0670;
 }
+
+bool IsHalfSpace(int code) { return code == 0x200C; }
+
+bool IsDigit(int code) { return InRange(code, '0', '9') || InRange(code, 0x0660, 0x0669) || InRange(code, 0x06F0, 0x06F9); }
 
 bool IsBlankLike(int code) { return code == 0x20 || code == 0x0A || code == 0x0D; }
 
 bool IsDigitOrPunctuation(int code) {
-    return IsAsciiPunctuation(code) || IsArabicPunctuation(code) || InRange(code, '0', '9') ||
-           InRange(code, 0x0660, 0x0669) || InRange(code, 0x06F0, 0x06F9);
+    return IsAsciiPunctuation(code) || IsArabicPunctuation(code) || IsDigit(code);
 }
 
 bool IsDualJoining(int code) { return Contains(kDualJoiningClasses, ClassOf(code)); }

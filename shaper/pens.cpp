@@ -4,6 +4,7 @@
 
 #include "shaper/shape_text_pen01.h"
 #include "shaper/shape_text_pen10.h"
+#include "shaper/undrawable.h"
 
 namespace shaper {
 
@@ -31,6 +32,11 @@ const Pen* FindPenNamed(std::string_view name) {
 
 const Pen& Pen01() { return kPens[0]; }
 
-ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words) { return pen.shape(input, words); }
+ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words) {
+    const size_t firstNew = words.size();
+    ShapingResult result = pen.shape(input, words);
+    result.undrawable = CountUndrawable(input.text, words, firstNew);
+    return result;
+}
 
 }  // namespace shaper

@@ -29,7 +29,8 @@ const Pen* FindPen(int number);
 const Pen* FindPenNamed(std::string_view name);
 const Pen& Pen01();
 
-// Lays the text out with `pen` at the end of `words`.
+// Lays the text out with `pen` at the end of `words`, and counts the
+// characters that got no glyph (CountUndrawable).
 ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words);
 
 }  // namespace shaper

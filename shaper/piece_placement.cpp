@@ -1,17 +1,79 @@
 #include "shaper/piece_placement.h"
 
 #include "document/parking.h"
+#include "shaper/char_class.h"
 #include "shaper/glyph_choice.h"
+#include "shaper/segmentation.h"
 
 namespace shaper {
 
+namespace {
+
+// A piece of one digit that has a glyph.
+bool IsPlacedDigit(const Word& word) {
+    return word.m_letters.size() == 1 && IsDigit(word.m_letters.front()->m_code) &&
+           word.m_letters.front()->m_glyphKey != kNoGlyph;
+}
+
+}  // namespace
+
 PiecePlacer::PiecePlacer(const ShapingInput& input, int lineBreakKey)
     : m_lineBreakKey(lineBreakKey),
+      m_continuesNumber(NumberContinuations(input.text)),
       m_pen(input.penX),
       m_runStart(input.penX),
       m_gap(input.wordGap),
       m_glyphScale(input.glyphScale),
       m_baselineY(input.baselineY) {}
+
+void PiecePlacer::PlacePieces(WordList& words, size_t firstNew) {
+    size_t letter = 0;
+    for (size_t p = firstNew; p < words.size();) {
+        const bool number = IsPlacedDigit(*words[p]);
+        const size_t end = number ? NumberEnd(words, p, letter) : p + 1;
+        if (number)
+            PlaceNumber(words, p, end);
+        else
+            PlacePiece(*words[p]);
+        for (; p < end; ++p) letter += words[p]->m_letters.size();
+    }
+}
+
+size_t PiecePlacer::NumberEnd(const WordList& words, size_t first, size_t letter) const {
+    size_t end = first + 1;
+    while (end < words.size() && IsPlacedDigit(*words[end]) && letter + (end - first) < m_continuesNumber.size() &&
+           m_continuesNumber[letter + (end - first)])
+        ++end;
+    return end;
+}
+
+// The digits of a number read left to right, each joined at the exit point of
+// the one before it. The number as a whole stands where a single letter
+// would: its right edge at that letter's join point, and the pen one gap
+// left of its left edge.
+void PiecePlacer::PlaceNumber(WordList& words, size_t first, size_t end) {
+    float join = 0;
+    float right = 0;
+    for (size_t p = first; p < end; ++p) {
+        Letters& digit = *words[p]->m_letters.front();
+        const GlyphMetrics& m = digit.m_metrics;
+        digit.m_shapeAltCopy = digit.m_hasShapeAlternates;
+        digit.m_scale = m_glyphScale;
+        digit.m_markScale = m_glyphScale;
+        digit.m_x = join + m.entryDx;
+        digit.m_y = m_baselineY + m.entryDy;
+        right = digit.m_x + m.boxWidth;
+        join = digit.m_x + m.exitX;
+    }
+    const Letters& firstDigit = *words[first]->m_letters.front();
+    const float shift = (SingleX(firstDigit) - firstDigit.m_metrics.entryDx) - right;
+    for (size_t p = first; p < end; ++p) {
+        Letters& digit = *words[p]->m_letters.front();
+        digit.m_x += shift;
+        PlaceMark(digit, Placement::Isolated);
+    }
+    m_pen = firstDigit.m_x - m_gap;
+}
 
 void PiecePlacer::PlacePiece(Word& word) {
     const size_t count = word.m_letters.size();
@@ -94,7 +156,7 @@ void PiecePlacer::PlaceFirst(Letters& letter) {
 }
 
 ShapingResult PlacePieces(PiecePlacer& placer, WordList& words, size_t firstNew) {
-    for (size_t p = firstNew; p < words.size(); ++p) placer.PlacePiece(*words[p]);
+    placer.PlacePieces(words, firstNew);
     return placer.Result();
 }
 

@@ -4,6 +4,7 @@
 // the pen moving leftwards and line breaks starting new lines.
 
 #include <cstddef>
+#include <vector>
 
 #include "document/word.h"
 #include "shaper/shaping_run.h"
@@ -20,11 +21,11 @@ public:
     PiecePlacer(const ShapingInput& input, int lineBreakKey);
     virtual ~PiecePlacer() = default;
 
-    // Places the letters of `word` from the last to the first, with their marks.
-    void PlacePiece(Word& word);
+    // Places the pieces of `words` from `firstNew` on, in order.
+    void PlacePieces(WordList& words, size_t firstNew);
 
     // Where the walk has left the pen and the baseline.
-    ShapingResult Result() const { return {m_pen, m_baselineY}; }
+    ShapingResult Result() const { return {m_pen, m_baselineY, 0}; }
 
 protected:
     // The x of a piece's single letter, from the pen and its blank units.
@@ -41,6 +42,13 @@ protected:
     float GlyphScale() const { return m_glyphScale; }
 
 private:
+    // Places the letters of `word` from the last to the first, with their marks.
+    void PlacePiece(Word& word);
+    // Where the number that starts at piece `first` ends: past the digits
+    // typed after it without a blank between them. `letter` counts the
+    // run's letters before piece `first`.
+    size_t NumberEnd(const WordList& words, size_t first, size_t letter) const;
+    void PlaceNumber(WordList& words, size_t first, size_t end);
     void PlaceLetter(Letters& letter, size_t index, size_t count, const Letters& first);
     void PlaceLineBreak(Letters& letter);
     void PlaceSingle(Letters& letter);
@@ -49,6 +57,7 @@ private:
     void PlaceFirst(Letters& letter);
 
     int m_lineBreakKey;
+    std::vector<bool> m_continuesNumber;  // per letter of the run
     float m_pen;         // where the next letter attaches
     float m_runStart;    // where a line break sends the pen back to
     float m_gap;         // the word gap

@@ -4,6 +4,7 @@
 
 #include "document/float_to_int.h"
 #include "shaper/char_class.h"
+#include "shaper/pens.h"
 
 namespace shaper {
 
@@ -31,9 +32,14 @@ struct Segmenter {
         closed = true;
     }
 
-    void AddBlank() {
+    // Ends the piece that a letter of this run opened and left open.
+    void EndOpenPiece() {
         if (PieceHasLetter() && !closed) ++piece;
         closed = true;
+    }
+
+    void AddBlank() {
+        EndOpenPiece();
         blankUnits = TruncToInt(static_cast<float>(blankUnits) + wordGap);
     }
 
@@ -55,8 +61,11 @@ struct Segmenter {
     void Take(char16_t c, bool isLast) {
         if (IsDropped(c)) return;
         if (IsBlankLike(c)) AddBlank();
-        if (IsDigitOrPunctuation(c) && previous != kNoCharacter && IsDualJoining(previous)) ++piece;
-        if (c != kSpace && c != kLineFeed) MakeLetter(c);
+        if (IsHalfSpace(c)) EndOpenPiece();
+        // A digit or punctuation mark stands apart from a joining letter
+        // whose piece is still open.
+        if (IsDigitOrPunctuation(c) && !closed && previous != kNoCharacter && IsDualJoining(previous)) ++piece;
+        if (MakesLetter(c)) MakeLetter(c);
         if (EndsPieceUnlessLast(c) && !isLast) ClosePiece();
         if (IsAlwaysClosing(c)) ClosePiece();
         previous = c;
@@ -64,6 +73,23 @@ struct Segmenter {
 };
 
 }  // namespace
+
+const SegmentationRules& SegmentationOf(int penNumber) {
+    return penNumber == kPen10Number ? kPen10Segmentation : kPen01Segmentation;
+}
+
+bool MakesLetter(char16_t c) { return !IsDropped(c) && !IsHalfSpace(c) && c != kSpace && c != kLineFeed; }
+
+std::vector<bool> NumberContinuations(const std::u16string& text) {
+    std::vector<bool> continues;
+    bool afterDigit = false;
+    for (char16_t c : text) {
+        if (IsDropped(c)) continue;
+        if (MakesLetter(c)) continues.push_back(afterDigit && IsDigit(c));
+        afterDigit = IsDigit(c);
+    }
+    return continues;
+}
 
 LetterList SegmentText(const std::u16string& text, int firstPieceIndex, float wordGap, const SegmentationRules& rules) {
     Segmenter segmenter{firstPieceIndex, wordGap, rules, {}};
@@ -77,9 +103,11 @@ void AppendPieces(WordList& words, LetterList letters, int penNumber) {
         const int pieceIndex = (*start)->m_wordIndex;
         const auto end = std::find_if(start, letters.end(),
                                       [pieceIndex](const auto& letter) { return letter->m_wordIndex != pieceIndex; });
+        const auto wordIndex = static_cast<int32_t>(words.size());
         auto& piece = words.emplace_back(std::make_unique<Word>())->m_letters;
         piece.reserve(size_t(end - start));
         for (; start != end; ++start) {
+            (*start)->m_wordIndex = wordIndex;
             (*start)->m_indexInWord = static_cast<int32_t>(piece.size());
             (*start)->m_penNumber = penNumber;
             piece.push_back(std::move(*start));

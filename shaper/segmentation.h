@@ -21,6 +21,19 @@ struct SegmentationRules {
 inline constexpr SegmentationRules kPen01Segmentation{0, false, true};
 inline constexpr SegmentationRules kPen10Segmentation{5, true, false};
 
+// The rules of the pen whose letters carry `penNumber`; pen "01"'s for any
+// other number.
+const SegmentationRules& SegmentationOf(int penNumber);
+
+// Whether a typed character becomes a letter: not a blank, a line feed, a
+// half-space or a character that is skipped.
+bool MakesLetter(char16_t c);
+
+// For each letter that SegmentText makes of `text`, in order: whether it is
+// a digit typed right after another digit, with no blank between them, so
+// that both belong to one number.
+std::vector<bool> NumberContinuations(const std::u16string& text);
+
 // Makes one letter per kept character of `text`, each with its code, the
 // index of its piece (counting from `firstPieceIndex`) and the blank units
 // typed before it: the rules' units, plus `wordGap` units per blank,
@@ -29,8 +42,9 @@ inline constexpr SegmentationRules kPen10Segmentation{5, true, false};
 LetterList SegmentText(const std::u16string& text, int firstPieceIndex, float wordGap, const SegmentationRules& rules);
 
 // Moves the letters into new pieces appended to `words`, one piece per piece
-// index, numbering the letters of each piece from 0, with pen number
-// `penNumber`. The letters come in the order SegmentText made them.
+// index, with pen number `penNumber`; each letter's piece index becomes its
+// piece's place in `words` and its letters are numbered from 0. The letters
+// come in the order SegmentText made them.
 void AppendPieces(WordList& words, LetterList letters, int penNumber);
 
 }  // namespace shaper

@@ -21,10 +21,12 @@ struct ShapingInput {
 };
 
 // Where the run left the pen (after the text) and the baseline (moved by
-// line breaks).
+// line breaks), and how many characters of the text no glyph stands for
+// (counted by ShapeText).
 struct ShapingResult {
     float penX = 0;
     float baselineY = 0;
+    int undrawable = 0;
 };
 
 // The word gap at a glyph scale: scale × 100 / 3 in single precision.

@@ -19,14 +19,14 @@ bool TakesPen10Routines(WordList& words, int piece, int letter) {
 }  // namespace
 
 // Pen "10" letters take the pen-10 routines, every other pen the pen-01 ones.
-VariantOutcome CycleLetterShape(WordList& words, int piece, int letter, const MetricsSource& metrics) {
-    if (TakesPen10Routines(words, piece, letter)) return CycleLetterShapePen10(words, piece, letter, metrics);
-    return CycleLetterShapePen01(words, piece, letter, metrics);
+VariantOutcome CycleLetterShape(WordList& words, int piece, int letter, const LayoutSource& source) {
+    if (TakesPen10Routines(words, piece, letter)) return CycleLetterShapePen10(words, piece, letter, source);
+    return CycleLetterShapePen01(words, piece, letter, source);
 }
 
-VariantOutcome ToggleStretch(WordList& words, int piece, int letter, const MetricsSource& metrics) {
-    if (TakesPen10Routines(words, piece, letter)) return ToggleStretchPen10(words, piece, letter, metrics);
-    return ToggleStretchPen01(words, piece, letter, metrics);
+VariantOutcome ToggleStretch(WordList& words, int piece, int letter, const LayoutSource& source) {
+    if (TakesPen10Routines(words, piece, letter)) return ToggleStretchPen10(words, piece, letter, source);
+    return ToggleStretchPen01(words, piece, letter, source);
 }
 
 }  // namespace variants

@@ -26,12 +26,12 @@ enum class VariantOutcome {
 Letters* FindLetter(WordList& words, int piece, int letter);
 
 // By the letter's pen: pen "10" letters take the pen-10 routines.
-VariantOutcome CycleLetterShape(WordList& words, int piece, int letter, const MetricsSource& metrics);
-VariantOutcome ToggleStretch(WordList& words, int piece, int letter, const MetricsSource& metrics);
+VariantOutcome CycleLetterShape(WordList& words, int piece, int letter, const LayoutSource& source);
+VariantOutcome ToggleStretch(WordList& words, int piece, int letter, const LayoutSource& source);
 
-VariantOutcome CycleLetterShapePen01(WordList& words, int piece, int letter, const MetricsSource& metrics);
-VariantOutcome ToggleStretchPen01(WordList& words, int piece, int letter, const MetricsSource& metrics);
-VariantOutcome CycleLetterShapePen10(WordList& words, int piece, int letter, const MetricsSource& metrics);
-VariantOutcome ToggleStretchPen10(WordList& words, int piece, int letter, const MetricsSource& metrics);
+VariantOutcome CycleLetterShapePen01(WordList& words, int piece, int letter, const LayoutSource& source);
+VariantOutcome ToggleStretchPen01(WordList& words, int piece, int letter, const LayoutSource& source);
+VariantOutcome CycleLetterShapePen10(WordList& words, int piece, int letter, const LayoutSource& source);
+VariantOutcome ToggleStretchPen10(WordList& words, int piece, int letter, const LayoutSource& source);
 
 }  // namespace variants

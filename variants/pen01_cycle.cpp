@@ -16,7 +16,7 @@ void WriteStep(const ShapeStep& step, Letters& letter, Letters* previous) {
 
 }  // namespace
 
-VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letterIndex, const MetricsSource& metrics) {
+VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letterIndex, const LayoutSource& source) {
     Letters* letter = FindLetter(words, pieceIndex, letterIndex);
     if (!letter) return VariantOutcome::Unchanged;
     if (letter->m_deleted || letter->m_locked || !AcceptsShapeStep(*letter)) return VariantOutcome::RedrawOnly;
@@ -29,22 +29,24 @@ VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letter
     switch (letter->m_positionCode) {
     case kFinalPosition:
         WriteStep(StepFinalPen01(clicked, beforeOrNull), *letter, previous);
-        RelayoutFinal(piece, letterIndex, metrics);
+        RelayoutFinal(piece, letterIndex, source);
         break;
     case kIsolatedPosition:
         WriteStep(StepIsolatedPen01(clicked), *letter, previous);
-        RelayoutIsolated(piece, letterIndex, metrics);
+        RelayoutIsolated(piece, letterIndex, source);
         break;
     case kInitialPosition:
         WriteStep(StepInitialPen01(clicked), *letter, previous);
-        RelayoutInitial(piece, letterIndex, metrics);
+        RelayoutInitial(piece, letterIndex, source);
         break;
     default: {
         const ShapeStep step = StepMedialPen01(clicked, beforeOrNull);
         WriteStep(step, *letter, previous);
-        // The letter before that a rule looked at takes its metrics again, changed or not.
-        if (previous && step.previous) RefreshLetterMetrics(*previous, metrics);
-        RelayoutMedial(piece, letterIndex, metrics);
+        // The letter before that a rule looked at takes its metrics again,
+        // changed or not; its mark's centre is taken first, like every other.
+        RememberMarkCentres(piece);
+        if (previous && step.previous) RefreshLetterMetrics(*previous, source);
+        RelayoutMedialFromRememberedCentres(piece, letterIndex, source);
     }
     }
     return VariantOutcome::Changed;

@@ -14,39 +14,41 @@ std::optional<int> KeyOf(const Letters* letter) {
     return letter ? std::optional<int>(letter->m_glyphKey) : std::nullopt;
 }
 
-void StepFinal(Word& piece, int i, Letters* previous, const MetricsSource& metrics) {
+void StepFinal(Word& piece, int i, Letters* previous, const LayoutSource& source) {
     Letters& letter = *piece.m_letters[i];
     const KeyStep step = StepFinalPen10(letter.m_code, letter.m_glyphKey, KeyOf(previous));
     letter.m_glyphKey = step.key;
     if (previous && step.previousKey) previous->m_glyphKey = *step.previousKey;
-    RelayoutFinalKeepingCentre(piece, i, metrics);
-    PlaceFinalMarkPen10(letter, metrics);
+    RelayoutFinalKeepingCentre(piece, i, source);
+    PlaceFinalMarkPen10(letter, source);
 }
 
-void StepIsolated(Word& piece, int i, const MetricsSource& metrics) {
+void StepIsolated(Word& piece, int i, const LayoutSource& source) {
     Letters& letter = *piece.m_letters[i];
     letter.m_glyphKey = StepIsolatedPen10(letter.m_code, letter.m_glyphKey);
-    RelayoutIsolated(piece, i, metrics);
-    if (letter.m_hasMark) PlaceIsolatedMarkPen10(letter, metrics);
+    RelayoutIsolated(piece, i, source);
+    if (letter.m_hasMark) PlaceIsolatedMarkPen10(letter, source);
 }
 
-// The letter before a stretched medial seen takes its metrics again, changed or not.
-void StepMedial(Word& piece, int i, Letters& previous, const MetricsSource& metrics) {
+// The letter before a stretched medial seen takes its metrics again, after
+// every mark's centre was taken.
+void StepMedial(Word& piece, int i, Letters& previous, const LayoutSource& source) {
     Letters& letter = *piece.m_letters[i];
     const KeyStep step = StepMedialPen10(letter.m_glyphKey, previous.m_glyphKey);
     letter.m_glyphKey = step.key;
+    RememberMarkCentres(piece);
     if (step.previousKey) {
         previous.m_glyphKey = *step.previousKey;
-        RefreshLetterMetrics(previous, metrics);
+        RefreshLetterMetrics(previous, source);
     }
-    RelayoutMedial(piece, i, metrics);
+    RelayoutMedialFromRememberedCentres(piece, i, source);
 }
 
 }  // namespace
 
 // A letter without the neighbours its position needs (a medial letter needs
 // both) is refused before any key changes.
-VariantOutcome CycleLetterShapePen10(WordList& words, int pieceIndex, int letterIndex, const MetricsSource& metrics) {
+VariantOutcome CycleLetterShapePen10(WordList& words, int pieceIndex, int letterIndex, const LayoutSource& source) {
     Letters* letter = FindLetter(words, pieceIndex, letterIndex);
     if (!letter) return VariantOutcome::Unchanged;
     if (letter->m_deleted || letter->m_locked || !AcceptsShapeStep(*letter)) return VariantOutcome::RedrawOnly;
@@ -55,13 +57,13 @@ VariantOutcome CycleLetterShapePen10(WordList& words, int pieceIndex, int letter
     if (letter->m_positionCode == kMedialPosition && !previous) return VariantOutcome::RedrawOnly;
     Word& piece = *words[pieceIndex];
     switch (letter->m_positionCode) {
-    case kFinalPosition: StepFinal(piece, letterIndex, previous, metrics); break;
-    case kIsolatedPosition: StepIsolated(piece, letterIndex, metrics); break;
+    case kFinalPosition: StepFinal(piece, letterIndex, previous, source); break;
+    case kIsolatedPosition: StepIsolated(piece, letterIndex, source); break;
     case kInitialPosition:
         letter->m_glyphKey = StepInitialPen10(letter->m_glyphKey);
-        RelayoutInitial(piece, letterIndex, metrics);
+        RelayoutInitial(piece, letterIndex, source);
         break;
-    default: StepMedial(piece, letterIndex, *previous, metrics);
+    default: StepMedial(piece, letterIndex, *previous, source);
     }
     return VariantOutcome::Changed;
 }

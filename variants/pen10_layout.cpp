@@ -34,28 +34,28 @@ constexpr int kNoonMarkAbove[] = {3105, 3106, 3109, 3110, 3112, 3114, 3116, 3118
 
 bool Holds(std::span<const int> keys, int key) { return std::ranges::find(keys, key) != keys.end(); }
 
-GlyphMetrics MarkMetrics(const Letters& letter, const MetricsSource& metrics) {
-    return metrics(letter.m_markKey, letter.m_scale);
+GlyphMetrics MarkMetrics(const Letters& letter, const LayoutSource& source) {
+    return source(letter.m_markKey, letter.m_scale);
 }
 
-void PlaceNoonMark(Letters& letter, const MetricsSource& metrics) {
+void PlaceNoonMark(Letters& letter, const LayoutSource& source) {
     const float width = letter.m_metrics.boxWidth;
     const int key = letter.m_glyphKey;
     if (key >= kNoonFirst && key <= kNoonLast) {
-        const GlyphMetrics mark = MarkMetrics(letter, metrics);
+        const GlyphMetrics mark = MarkMetrics(letter, source);
         letter.m_markX = width * kHalf + letter.m_x - mark.boxWidth;
         letter.m_markY = static_cast<float>(static_cast<double>(mark.boxHeight) * kHalfInDouble + letter.m_y);
     }
     if (key >= kLongNoonFirst && key <= kLongNoonLast) {
-        const GlyphMetrics mark = MarkMetrics(letter, metrics);
+        const GlyphMetrics mark = MarkMetrics(letter, source);
         letter.m_markX = width * kHalf + letter.m_x - mark.boxWidth;
         letter.m_markY = letter.m_y - mark.boxHeight * kLongNoonMarkRise;
     }
 }
 
-void PlaceKafMark(Letters& letter, const MetricsSource& metrics) {
+void PlaceKafMark(Letters& letter, const LayoutSource& source) {
     if (std::ranges::find(kKafCodes, static_cast<char16_t>(letter.m_code)) == std::end(kKafCodes)) return;
-    const GlyphMetrics mark = MarkMetrics(letter, metrics);
+    const GlyphMetrics mark = MarkMetrics(letter, source);
     const float width = letter.m_metrics.boxWidth;
     letter.m_markX = static_cast<float>(static_cast<double>(width) * kKafMarkAlong + letter.m_x);
     letter.m_markY = letter.m_y - mark.boxHeight - width * kKafMarkRise;
@@ -63,30 +63,30 @@ void PlaceKafMark(Letters& letter, const MetricsSource& metrics) {
 
 }  // namespace
 
-void RelayoutFinalKeepingCentre(Word& piece, int i, const MetricsSource& metrics) {
+void RelayoutFinalKeepingCentre(Word& piece, int i, const LayoutSource& source) {
     RememberMarkCentres(piece);
     Letters& letter = *piece.m_letters[i];
     const float cx = letter.m_metrics.boxWidth * kHalf + letter.m_x;
     const float cy = letter.m_metrics.boxHeight * kHalf + letter.m_y;
-    RefreshLetterMetrics(letter, metrics);
+    RefreshLetterMetrics(letter, source);
     letter.m_x = cx - letter.m_metrics.boxWidth * kHalf;
     letter.m_y = cy - letter.m_metrics.boxHeight * kHalf;
     ChainEarlierLetters(piece, i - 1, letter.m_metrics.exitX + letter.m_x, letter.m_metrics.exitY + letter.m_y, true,
-                        metrics);
-    MoveMarksWithLetters(piece);
+                        source);
+    MoveMarksWithLetters(piece, source.Page());
 }
 
-void PlaceFinalMarkPen10(Letters& letter, const MetricsSource& metrics) {
-    PlaceNoonMark(letter, metrics);
-    PlaceKafMark(letter, metrics);
+void PlaceFinalMarkPen10(Letters& letter, const LayoutSource& source) {
+    PlaceNoonMark(letter, source);
+    PlaceKafMark(letter, source);
 }
 
-void PlaceIsolatedMarkPen10(Letters& letter, const MetricsSource& metrics) {
+void PlaceIsolatedMarkPen10(Letters& letter, const LayoutSource& source) {
     const int key = letter.m_glyphKey;
     const float x = letter.m_x;
     const float y = letter.m_y;
     const float width = letter.m_metrics.boxWidth;
-    const GlyphMetrics mark = MarkMetrics(letter, metrics);
+    const GlyphMetrics mark = MarkMetrics(letter, source);
     if (key == kIsolatedKafNarrow) {
         letter.m_markX = x + width - width / kIsolatedKafNarrowInset;
         letter.m_markY = y - mark.boxHeight * kIsolatedKafNarrowRise;

@@ -1,13 +1,9 @@
 #include "variants/piece_layout.h"
 
-#include <cmath>
-
 namespace variants {
 namespace {
 
 constexpr float kHalf = 0.5f;
-// No canvas reaches this far; letters parked by Delete Letters sit at 100000.
-constexpr float kFarthestCanvasCoordinate = 1.0e6f;
 
 float CentreX(const Letters& letter) { return letter.m_metrics.boxWidth * kHalf + letter.m_x; }
 float CentreY(const Letters& letter) { return letter.m_metrics.boxHeight * kHalf + letter.m_y; }
@@ -18,10 +14,10 @@ void RememberMarkCentre(Letters& letter) {
     letter.m_oldCenterY = CentreY(letter);
 }
 
-void MoveMark(Letters& letter) {
+void MoveMark(Letters& letter, PageSize page) {
     if (!letter.m_hasMark) return;
-    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), letter.m_oldCenterX);
-    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), letter.m_oldCenterY);
+    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), letter.m_oldCenterX, page.width);
+    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), letter.m_oldCenterY, page.height);
 }
 
 // Letter `at` hangs from the exit point of `from`.
@@ -30,17 +26,17 @@ void HangFrom(Letters& at, const Letters& from) {
     at.m_y = (from.m_metrics.exitY + from.m_y) + at.m_metrics.entryDy;
 }
 
-void ChainFrom(Word& piece, int i, bool refresh, const MetricsSource& metrics) {
+void ChainFrom(Word& piece, int i, bool refresh, const LayoutSource& source) {
     const Letters& letter = *piece.m_letters[i];
     ChainEarlierLetters(piece, i - 1, letter.m_metrics.exitX + letter.m_x, letter.m_metrics.exitY + letter.m_y,
-                        refresh, metrics);
+                        refresh, source);
 }
 
 // The next letter takes its new metrics and keeps its join point.
-void RefreshKeepingJoin(Letters& next, const MetricsSource& metrics) {
+void RefreshKeepingJoin(Letters& next, const LayoutSource& source) {
     const float joinX = next.m_x - next.m_metrics.entryDx;
     const float joinY = next.m_y - next.m_metrics.entryDy;
-    RefreshLetterMetrics(next, metrics);
+    RefreshLetterMetrics(next, source);
     next.m_x = joinX + next.m_metrics.entryDx;
     next.m_y = joinY + next.m_metrics.entryDy;
 }
@@ -51,14 +47,14 @@ void RememberMarkCentres(Word& piece) {
     for (auto& letter : piece.m_letters) RememberMarkCentre(*letter);
 }
 
-void RefreshLetterMetrics(Letters& letter, const MetricsSource& metrics) {
-    letter.m_metrics = metrics(letter.m_glyphKey, letter.m_scale);
+void RefreshLetterMetrics(Letters& letter, const LayoutSource& source) {
+    letter.m_metrics = source(letter.m_glyphKey, letter.m_scale);
 }
 
-void ChainEarlierLetters(Word& piece, int start, float cx, float cy, bool refresh, const MetricsSource& metrics) {
+void ChainEarlierLetters(Word& piece, int start, float cx, float cy, bool refresh, const LayoutSource& source) {
     for (int j = start; j >= 0; --j) {
         Letters& letter = *piece.m_letters[j];
-        if (refresh) RefreshLetterMetrics(letter, metrics);
+        if (refresh) RefreshLetterMetrics(letter, source);
         letter.m_x = letter.m_metrics.entryDx + cx;
         letter.m_y = letter.m_metrics.entryDy + cy;
         cx = letter.m_metrics.exitX + letter.m_x;
@@ -66,78 +62,82 @@ void ChainEarlierLetters(Word& piece, int start, float cx, float cy, bool refres
     }
 }
 
-void MoveMarksWithLetters(Word& piece) {
-    for (auto& letter : piece.m_letters) MoveMark(*letter);
+void MoveMarksWithLetters(Word& piece, PageSize page) {
+    for (auto& letter : piece.m_letters) MoveMark(*letter, page);
 }
 
-float MovedMark(float mark, float newCentre, float oldCentre) {
+float MovedMark(float mark, float newCentre, float oldCentre, float pageExtent) {
     const float scaled = newCentre * mark / oldCentre;
-    if (std::isfinite(scaled) && std::fabs(scaled) <= kFarthestCanvasCoordinate) return scaled;
+    if (scaled >= 0.0f && scaled <= pageExtent) return scaled;
     return mark + (newCentre - oldCentre);
 }
 
-void RelayoutFinal(Word& piece, int i, const MetricsSource& metrics) {
+void RelayoutFinal(Word& piece, int i, const LayoutSource& source) {
     RememberMarkCentres(piece);
     Letters& letter = *piece.m_letters[i];
     const float x = letter.m_x;
     const float joinY = letter.m_y - letter.m_metrics.entryDy;
-    RefreshLetterMetrics(letter, metrics);
+    RefreshLetterMetrics(letter, source);
     letter.m_x = x;
     letter.m_y = letter.m_metrics.entryDy + joinY;
-    ChainFrom(piece, i, true, metrics);
-    MoveMarksWithLetters(piece);
+    ChainFrom(piece, i, true, source);
+    MoveMarksWithLetters(piece, source.Page());
 }
 
 // The written initial re-layout has no mark step; the letter's mark moves with it.
-void RelayoutInitial(Word& piece, int i, const MetricsSource& metrics) {
+void RelayoutInitial(Word& piece, int i, const LayoutSource& source) {
     Letters& letter = *piece.m_letters[i];
     Letters& next = *piece.m_letters[i + 1];
     RememberMarkCentre(letter);
-    RefreshLetterMetrics(letter, metrics);
-    RefreshLetterMetrics(next, metrics);
+    RefreshLetterMetrics(letter, source);
+    RefreshLetterMetrics(next, source);
     HangFrom(letter, next);
-    MoveMark(letter);
+    MoveMark(letter, source.Page());
 }
 
-void RelayoutMedial(Word& piece, int i, const MetricsSource& metrics) {
+void RelayoutMedial(Word& piece, int i, const LayoutSource& source) {
     RememberMarkCentres(piece);
-    Letters& letter = *piece.m_letters[i];
-    RefreshLetterMetrics(*piece.m_letters[i + 1], metrics);
-    RefreshLetterMetrics(letter, metrics);
-    HangFrom(letter, *piece.m_letters[i + 1]);
-    ChainFrom(piece, i, false, metrics);
-    MoveMarksWithLetters(piece);
+    RelayoutMedialFromRememberedCentres(piece, i, source);
 }
 
-void RelayoutIsolated(Word& piece, int i, const MetricsSource& metrics) {
+void RelayoutMedialFromRememberedCentres(Word& piece, int i, const LayoutSource& source) {
+    Letters& letter = *piece.m_letters[i];
+    RefreshLetterMetrics(*piece.m_letters[i + 1], source);
+    RefreshLetterMetrics(letter, source);
+    HangFrom(letter, *piece.m_letters[i + 1]);
+    ChainFrom(piece, i, false, source);
+    MoveMarksWithLetters(piece, source.Page());
+}
+
+void RelayoutIsolated(Word& piece, int i, const LayoutSource& source) {
     Letters& letter = *piece.m_letters[i];
     const float oldX = CentreX(letter);
     const float oldY = CentreY(letter);
-    RefreshLetterMetrics(letter, metrics);
+    RefreshLetterMetrics(letter, source);
     if (!letter.m_hasMark) return;
-    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), oldX);
-    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), oldY);
+    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), oldX, source.Page().width);
+    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), oldY, source.Page().height);
 }
 
-void RejoinPairMedial(Word& piece, int i, const MetricsSource& metrics) {
+void RejoinPairMedial(Word& piece, int i, const LayoutSource& source) {
     Letters& letter = *piece.m_letters[i];
     Letters& next = *piece.m_letters[i + 1];
-    RefreshKeepingJoin(next, metrics);
-    RefreshLetterMetrics(letter, metrics);
+    RefreshKeepingJoin(next, source);
+    RefreshLetterMetrics(letter, source);
     HangFrom(letter, next);
-    ChainFrom(piece, i, false, metrics);
-    MoveMarksWithLetters(piece);
+    ChainFrom(piece, i, false, source);
+    MoveMarksWithLetters(piece, source.Page());
 }
 
 // The written re-join leaves the next letter's mark behind; it moves with its letter.
-void RejoinPairInitial(Word& piece, int i, const MetricsSource& metrics) {
+void RejoinPairInitial(Word& piece, int i, const LayoutSource& source) {
     Letters& letter = *piece.m_letters[i];
     Letters& next = *piece.m_letters[i + 1];
-    RefreshKeepingJoin(next, metrics);
-    RefreshLetterMetrics(letter, metrics);
+    RefreshKeepingJoin(next, source);
+    RefreshLetterMetrics(letter, source);
     HangFrom(letter, next);
-    MoveMark(next);
-    MoveMark(letter);
+    MoveMark(next, source.Page());
+    MoveMark(letter, source.Page());
 }
 
 }  // namespace variants

@@ -38,11 +38,11 @@ std::optional<JoinKeys> ResolveKeys(const StretchRules& rules, const Letters& le
 // The keys and flags of a completed toggle; the letter before a medial seen
 // takes its metrics at once.
 void WriteToggle(const StretchRules& rules, const JoinKeys& keys, Letters& letter, Letters& next, Letters* before,
-                 const MetricsSource& metrics) {
+                 const LayoutSource& source) {
     if (before && keys.beforeKey) {
         before->m_glyphKey = *keys.beforeKey;
         if (rules.writesJoinFlags && !letter.m_stretched) before->m_hasShapeAlternates = false;
-        RefreshLetterMetrics(*before, metrics);
+        RefreshLetterMetrics(*before, source);
     }
     letter.m_glyphKey = keys.letterKey;
     letter.m_stretched = !letter.m_stretched;
@@ -51,7 +51,7 @@ void WriteToggle(const StretchRules& rules, const JoinKeys& keys, Letters& lette
 }
 
 VariantOutcome ToggleStretchBy(const StretchRules& rules, WordList& words, int pieceIndex, int letterIndex,
-                               const MetricsSource& metrics) {
+                               const LayoutSource& source) {
     Letters* letter = FindLetter(words, pieceIndex, letterIndex);
     Letters* next = FindLetter(words, pieceIndex, letterIndex + 1);
     if (!letter || !next || letter->m_deleted || letter->m_locked || letter->m_positionCode >= kFinal)
@@ -62,22 +62,22 @@ VariantOutcome ToggleStretchBy(const StretchRules& rules, WordList& words, int p
     Word& piece = *words[pieceIndex];
     // Centres are taken before any metrics change, the letter before's included.
     RememberMarkCentres(piece);
-    WriteToggle(rules, *keys, *letter, *next, before, metrics);
+    WriteToggle(rules, *keys, *letter, *next, before, source);
     if (letter->m_positionCode == kMedial)
-        RejoinPairMedial(piece, letterIndex, metrics);
+        RejoinPairMedial(piece, letterIndex, source);
     else
-        RejoinPairInitial(piece, letterIndex, metrics);
+        RejoinPairInitial(piece, letterIndex, source);
     return VariantOutcome::Changed;
 }
 
 }  // namespace
 
-VariantOutcome ToggleStretchPen01(WordList& words, int pieceIndex, int letterIndex, const MetricsSource& metrics) {
-    return ToggleStretchBy({StretchKeysPen01, RestoreKeysPen01, true}, words, pieceIndex, letterIndex, metrics);
+VariantOutcome ToggleStretchPen01(WordList& words, int pieceIndex, int letterIndex, const LayoutSource& source) {
+    return ToggleStretchBy({StretchKeysPen01, RestoreKeysPen01, true}, words, pieceIndex, letterIndex, source);
 }
 
-VariantOutcome ToggleStretchPen10(WordList& words, int pieceIndex, int letterIndex, const MetricsSource& metrics) {
-    return ToggleStretchBy({StretchKeysPen10, RestoreKeysPen10, false}, words, pieceIndex, letterIndex, metrics);
+VariantOutcome ToggleStretchPen10(WordList& words, int pieceIndex, int letterIndex, const LayoutSource& source) {
+    return ToggleStretchBy({StretchKeysPen10, RestoreKeysPen10, false}, words, pieceIndex, letterIndex, source);
 }
 
 }  // namespace variants

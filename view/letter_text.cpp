@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shaper/char_class.h"
+#include "shaper/segmentation.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr int32_t kHamza = 0x0621;
 constexpr int32_t kFinalPosition = 3;
 constexpr int32_t kIsolatedPosition = 4;
 constexpr char16_t kBlank = u' ';
+constexpr char16_t kHalfSpace = u'\u200C';
 
 bool IsRetypedAsItself(int32_t code) {
     const std::span<const CodeRange> ranges = RetypedAsThemselves();
@@ -34,8 +36,11 @@ std::u16string LetterToString(int32_t code) {
     return {};
 }
 
-std::u16string RetypedText(const Letters& letter) {
+std::u16string RetypedText(const Letters& letter, const Letters* next) {
     std::u16string text = LetterToString(letter.m_code);
-    if (!text.empty() && EndsWord(letter)) text += kBlank;
+    if (text.empty() || !EndsWord(letter)) return text;
+    const bool typedRightAfter =
+        next && next->m_blanksBefore == shaper::SegmentationOf(next->m_penNumber).blankUnitsPerLetter;
+    text += typedRightAfter ? kHalfSpace : kBlank;
     return text;
 }

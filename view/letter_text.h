@@ -24,6 +24,8 @@ std::span<const int> WordEndCodes();
 // themselves, since the pen-01 shaper lays them out.
 std::u16string LetterToString(int32_t code);
 
-// The letter's text in retyped text: its character, then a blank when it
-// is a final or isolated letter that joins on both sides.
-std::u16string RetypedText(const Letters& letter);
+// The letter's text in retyped text: its character, then, when it is a final
+// or isolated letter that joins on both sides, what stood between it and the
+// `next` retyped letter (null at the end): a half-space when that letter
+// carries no blank units of its own, else a blank.
+std::u16string RetypedText(const Letters& letter, const Letters* next);

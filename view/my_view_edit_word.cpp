@@ -2,6 +2,8 @@
 // the confirmed text is laid out where the first of them joined, in place of
 // them. Letters that cannot be typed again (symbols, line breaks) stay.
 
+#include <vector>
+
 #include "document/parking.h"
 #include "shaper/pens.h"
 #include "view/letter_text.h"
@@ -18,12 +20,18 @@ bool IsRetyped(const Letters& letter) {
 void CMyView::OnEditWord() {
     if (!selection_.HasSelBox()) return;
     CancelDrag();
-    TextRequest request;
+    std::vector<const Letters*> retyped;
     for (const auto& word : m_words)
         for (const auto& letter : word->m_letters)
-            if (IsRetyped(*letter)) request.text += RetypedText(*letter);
-    // The dialog opens over the middle of the view.
-    if (!request.text.empty()) request.anchor = ViewCenterOnScreen();
+            if (IsRetyped(*letter)) retyped.push_back(letter.get());
+    TextRequest request;
+    for (size_t k = 0; k < retyped.size(); ++k)
+        request.text += RetypedText(*retyped[k], k + 1 < retyped.size() ? retyped[k + 1] : nullptr);
+    // The dialog opens over the middle of the view, on the pen of the letters.
+    if (!retyped.empty()) {
+        request.anchor = ViewCenterOnScreen();
+        request.penNumber = retyped.front()->m_penNumber;
+    }
     if (const std::optional<EnteredText> entered = services_.AskForText(request)) Retype(*entered);
     ClearSelection();
 }

@@ -27,7 +27,7 @@ void CMyView::OnRButtonUp(uint32_t, Point point) {
 
 void CMyView::RequestText(Point screen) {
     const std::string lastText = services_.GetProfile().GetProfileString(res::kLastTextSection, res::kLastTextEntry);
-    const std::optional<EnteredText> entered = services_.AskForText({screen, platform::ToUtf16(lastText)});
+    const std::optional<EnteredText> entered = services_.AskForText({screen, platform::ToUtf16(lastText), std::nullopt});
     if (entered) LayOutText(*entered);
 }
 
@@ -55,11 +55,14 @@ void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
         InvalidateView();
         return;
     }
+    int undrawable = 0;
     ApplyEdit([&](WordList& words) {
         const shaper::ShapingResult placed =
             shaper::ShapeText(pen, {text, m_penX, m_baselineY, m_glyphScale, m_wordGap}, words);
         m_penX = placed.penX;
         m_baselineY = placed.baselineY;
+        undrawable = placed.undrawable;
         return true;
     });
+    services_.ReportUndrawable(undrawable);
 }

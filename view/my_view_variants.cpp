@@ -35,10 +35,13 @@ void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
     const int piece = letter.m_wordIndex;
     const int index = letter.m_indexInWord;
     using variants::VariantOutcome;
+    const platform::Size page = PageSize();
+    const variants::LayoutSource source(GetGlyphMetrics,
+                                        {static_cast<float>(page.cx), static_cast<float>(page.cy)});
     VariantOutcome outcome = VariantOutcome::Unchanged;
     composition_.Apply([&](WordList& words) {
-        outcome = stretch ? variants::ToggleStretch(words, piece, index, GetGlyphMetrics)
-                          : variants::CycleLetterShape(words, piece, index, GetGlyphMetrics);
+        outcome = stretch ? variants::ToggleStretch(words, piece, index, source)
+                          : variants::CycleLetterShape(words, piece, index, source);
         return outcome == VariantOutcome::Changed;
     });
     if (outcome != VariantOutcome::Unchanged) AfterEdit();

@@ -23,8 +23,9 @@ class LetterSizeSelector;
 
 // What the text-entry dialog opens with.
 struct TextRequest {
-    platform::Point anchor;  // screen point the dialog places itself on
-    std::u16string text;     // the text shown in its edit box
+    platform::Point anchor;         // screen point the dialog places itself on
+    std::u16string text;            // the text shown in its edit box
+    std::optional<int> penNumber;   // the pen it opens on; none: the entry last picked
 };
 
 // What an accepted text-entry dialog hands back.
@@ -48,6 +49,9 @@ public:
     virtual void SelectLetterSizeItem(int item) = 0;
     // Runs the text-entry dialog; nothing unless it ends with OK.
     virtual std::optional<EnteredText> AskForText(const TextRequest& request) = 0;
+    // Says how many characters of the text just laid out no glyph stands for;
+    // 0 takes the word back.
+    virtual void ReportUndrawable(int count) = 0;
     // The pieces last cut or copied, shared by all views.
     virtual WordList& WordClipboard() = 0;
     // Shows the busy cursor, or the normal one again.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "metrics/glyph_metrics.h"
 #include "shaper/pens.h"
+#include "shaper/segmentation.h"
 #include "shaper/shape_text_pen01.h"
 #include "shaper/shape_text_pen10.h"
 
@@ -125,6 +129,100 @@ TEST(ShapingRun, TheAllahHehMovesLeftByItsExitOverOnePointEight) {
     ASSERT_EQ(letters[2]->m_glyphKey, 209);
     EXPECT_EQ(letters[2]->m_x, (500.0f - letters[0]->m_pieceAdvance) - letters[2]->m_metrics.exitX / 1.8f);
     EXPECT_FALSE(letters[2]->m_hasMark);
+}
+
+}  // namespace
+
+namespace {
+
+struct Extent {
+    float left;
+    float right;
+};
+
+Extent ExtentOf(const WordList& words, size_t first, size_t end) {
+    Extent extent{1e30f, -1e30f};
+    for (size_t p = first; p < end; ++p)
+        for (const auto& letter : words[p]->m_letters) {
+            extent.left = std::min(extent.left, letter->m_x);
+            extent.right = std::max(extent.right, letter->m_x + letter->m_metrics.boxWidth);
+        }
+    return extent;
+}
+
+// A text and its pieces in reading order: 0 a piece of letters, n a number of n digits.
+struct NumberCase {
+    std::u16string text;
+    std::vector<size_t> units;
+};
+
+// A number's digits run left to right, each clear of the one before; the
+// number stands clear left of what comes before it, and what comes after it
+// clear left of the number.
+TEST(ShapingRun, NumbersStandApartFromTheWordsAroundThem) {
+    const NumberCase cases[] = {
+        {u"\u0633\u0627\u0644 \u06F1\u06F4\u06F0\u06F3 \u0648 2024", {0, 0, 4, 0, 4}},
+        {u"\u0628\u0628 7 \u0628\u0628", {0, 1, 0}},
+        {u"\u0628\u0628\u0661\u0662\u0628\u0628", {0, 2, 0}},
+        {u"12 34", {2, 2}},
+        {u"\u06F1\u200C2a3", {1, 2}},
+    };
+    for (const Pen& pen : Pens())
+        for (const NumberCase& c : cases) {
+            WordList words;
+            ShapeText(pen, Input(c.text), words);
+            size_t pieces = 0;
+            for (size_t units : c.units) pieces += units == 0 ? 1 : units;
+            ASSERT_EQ(words.size(), pieces) << pen.name;
+            std::optional<Extent> before;
+            bool beforeIsNumber = false;
+            for (size_t u = 0, p = 0; u < c.units.size(); ++u) {
+                const size_t end = p + std::max<size_t>(c.units[u], 1);
+                const Extent unit = ExtentOf(words, p, end);
+                if (before && (beforeIsNumber || c.units[u] > 0)) {
+                    EXPECT_LT(unit.right, before->left) << pen.name << " unit " << u;
+                }
+                for (size_t d = p + 1; c.units[u] > 0 && d < end; ++d) {
+                    EXPECT_LE(ExtentOf(words, d - 1, d).right, ExtentOf(words, d, d + 1).left)
+                        << pen.name << " unit " << u << " digit " << d - p;
+                }
+                before = unit;
+                beforeIsNumber = c.units[u] > 0;
+                p = end;
+            }
+        }
+}
+
+// The characters no glyph stands for: skipped ones and keyless letters, not
+// blanks, line breaks or half-spaces; one for a character beyond 16 bits.
+TEST(ShapingRun, CountsTheCharactersThePenCannotDraw) {
+    const std::pair<std::u16string, int> cases[] = {
+        {u"Hello \u062F\u0648\u0633\u062A", 5},
+        {u"\u0628\u200C\u0628 \r\n\u0628", 0},
+        {u"\u0628\u064E\u0628", 1},
+        {u"\U0001F600", 1},
+    };
+    for (const Pen& pen : Pens())
+        for (const auto& [text, count] : cases) {
+            WordList words;
+            words.push_back(std::make_unique<Word>());
+            words[0]->m_letters.push_back(std::make_unique<Letters>());  // an older keyless letter
+            EXPECT_EQ(ShapeText(pen, Input(text), words).undrawable, count) << pen.name;
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// The piece counter opens no index that no letter takes, so the pieces'
+// places in the list are the indices the letters were given.
+TEST(Segmentation, APieceIndexOpensOnlyForALetter) {
+    const LetterList letters =
+        SegmentText(u"\u0628\u0629\u0031 \u0628\u0629\u002E", 3, WordGapAt(0.04f), kPen10Segmentation);
+    std::vector<int> pieces;
+    for (const auto& letter : letters) pieces.push_back(letter->m_wordIndex);
+    EXPECT_EQ(pieces, (std::vector<int>{3, 3, 4, 5, 5, 6}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shaper/letter_size.h"
 #include "shaper/pens.h"
 #include "shaper/piece_choice.h"
+#include "shaper/segmentation.h"
 #include "shaper/shape_text_pen01.h"
 
 using namespace shaper;
@@ -125,7 +126,7 @@ std::string ParseShapingCase(const std::string& line, ShapingCase& out) {
             out.text.push_back(static_cast<char16_t>(code));
             if (!value.empty()) out.keysGiven = true;
             // Only kept characters make letters; given keys follow them.
-            if (code != 0x20 && code != 0x0A && !IsDropped(code))
+            if (MakesLetter(static_cast<char16_t>(code)))
                 out.givenKeys.push_back(value.empty() ? std::nullopt : std::optional<int>(std::stoi(value)));
         }
     }

@@ -106,18 +106,22 @@ TEST(PieceLayout, InitialLetterTakesItsMarkAlong) {
     EXPECT_EQ(changed.m_markY, 90 * 105.0f / 110);
 }
 
-TEST(PieceLayout, MarkRatioFallsBackToTheShiftWhereItLeavesTheCanvas) {
+TEST(PieceLayout, MarkRatioFallsBackToTheShiftWhereItLeavesThePage) {
     struct Case {
-        float mark, newCentre, oldCentre, moved;
+        float mark, newCentre, oldCentre, page, moved;
     };
     const Case cases[] = {
-        {440, 410, 400, 451},       // the ratio: 440 × 410 ÷ 400
-        {5, 10, 0, 15},             // old centre at 0: not finite
-        {5, 3, 0.000001f, 7.999999f},  // a ratio far past any canvas
-        {-5, 10, -0.0f, 5},
+        {440, 410, 400, 1400, 451},          // the ratio: 440 × 410 ÷ 400
+        {800, 10, 10, 800, 800},             // on the page's edge
+        {5, 10, 0, 800, 15},                 // old centre at 0: not finite
+        {5, 3, 0.000001f, 800, 7.999999f},   // a ratio far past any page
+        {-5, 10, -0.0f, 800, 5},
+        {45, 11, 0.5f, 800, 55.5f},          // a dot near the top: past the page's bottom by the ratio
+        {45, -1, 0.5f, 800, 43.5f},          // above the page by the ratio
+        {45, 11, 0.5f, 1e6f, 990},           // on a page that tall the ratio holds
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(MovedMark(c.mark, c.newCentre, c.oldCentre), c.moved) << c.mark << " " << c.oldCentre;
+        EXPECT_FLOAT_EQ(MovedMark(c.mark, c.newCentre, c.oldCentre, c.page), c.moved) << c.mark << " " << c.oldCentre;
 }
 
 TEST(PieceLayout, ChainMovesDeletedAndLockedLettersAndStopsBelowZero) {

@@ -9,6 +9,7 @@
 
 #include "tests/variants/variant_cases.h"
 #include "variants/letter_variants.h"
+#include "variants/pen10_layout.h"
 
 namespace variants {
 namespace {
@@ -182,6 +183,18 @@ TEST(Pen10Placement, FinalKafKeepsItsCentreAndPlacesItsMark) {
     EXPECT_EQ(kaf.m_y, 199.89999389648438f);
     EXPECT_EQ(kaf.m_markX, 538.8079833984375f);
     EXPECT_EQ(kaf.m_markY, 197.7937469482422f);
+}
+
+// The final kaf's mark x: the box width times 0.84 in double precision, then
+// rounded once; in single precision this box gives 571.85595703125.
+TEST(Pen10Placement, FinalKafMarkIsAlongItsBoxInDoublePrecision) {
+    WordList words = MakePen10Words({{{kKaf, 3246, kF}}});
+    Letters& kaf = *words[0]->m_letters[0];
+    kaf.m_metrics = {70.9f, 40.0f, 0, 0, 0, 0};
+    kaf.m_x = 512.3f;
+    kaf.m_y = 200.0f;
+    PlaceFinalMarkPen10(kaf, NoMetrics);
+    EXPECT_EQ(kaf.m_markX, 571.85601806640625f);
 }
 
 // The earlier letters hang from the final letter's new exit point with their

@@ -48,7 +48,30 @@ TEST(RetypedText, AFinalOrIsolatedLetterThatJoinsBothWaysEndsAWord) {
         Letters letter;
         letter.m_code = c.code;
         letter.m_positionCode = c.position;
-        EXPECT_EQ(RetypedText(letter), c.text) << std::hex << c.code << " at " << c.position;
+        EXPECT_EQ(RetypedText(letter, nullptr), c.text) << std::hex << c.code << " at " << c.position;
+    }
+}
+
+// Between a word's end and the next retyped letter: a half-space when that
+// letter was typed right after it, a blank when blanks came between.
+TEST(RetypedText, AWordEndTypedRightBeforeTheNextLetterGivesAHalfSpace) {
+    struct Case {
+        int32_t penNumber;
+        int32_t blanksBefore;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {0, 0, u"\u0628\u200C"}, {0, 1, u"\u0628 "}, {9, 5, u"\u0628\u200C"}, {9, 6, u"\u0628 "},
+    };
+    for (const Case& c : cases) {
+        Letters letter;
+        letter.m_code = 0x0628;
+        letter.m_positionCode = 3;
+        Letters next;
+        next.m_code = 0x0647;
+        next.m_penNumber = c.penNumber;
+        next.m_blanksBefore = c.blanksBefore;
+        EXPECT_EQ(RetypedText(letter, &next), c.text) << c.penNumber << " " << c.blanksBefore;
     }
 }
 
@@ -167,6 +190,44 @@ TEST_F(EditWord, UndoBringsBackTheRetypedPiecesSelectedAsTheyAreDrawn) {
     EXPECT_TRUE(view->HasSelBox());
     for (int id : {ID_EDIT_CUT, ID_EDIT_WORD, ID_LOCK_LETTERS, ID_DELETE_LETTERS})
         EXPECT_TRUE(UpdateOf(*view, id).enabled) << id;
+}
+
+}  // namespace
+
+namespace {
+
+class EditWordOfTypedText : public ViewTest {
+protected:
+    // Types `text` with pen `penNumber` and selects all of it.
+    void TypeAndSelect(const std::u16string& text, int penNumber) {
+        Start();
+        view->ShapeText(*shaper::FindPen(penNumber), text);
+        for (const auto& word : view->m_words)
+            for (const auto& letter : word->m_letters) letter->m_selected = true;
+        view->CalcSelectionBox();
+    }
+
+    // The dal ends no word, so the blank after it does not come back.
+    void ExpectRetypedOnItsPen(int pen) {
+        TypeAndSelect(u"\u0646\u0645\u06CC\u200C\u0645\u0627\u0646\u062F \u06A9\u062A\u0627\u0628\u200C\u0647\u0627", pen);
+        RunCommand(*view, ID_EDIT_WORD);
+        ASSERT_EQ(services.requests.size(), 1u);
+        EXPECT_EQ(services.requests[0].text,
+                  u"\u0646\u0645\u06CC\u200C\u0645\u0627\u0646\u062F\u06A9\u062A\u0627\u0628\u200C\u0647\u0627");
+        EXPECT_EQ(services.requests[0].penNumber, pen);
+    }
+};
+
+TEST_F(EditWordOfTypedText, GivesTheHalfSpaceBackAndOpensOnThePiecesPen) {
+    ExpectRetypedOnItsPen(shaper::kPen01Number);
+}
+
+TEST_F(EditWordOfTypedText, GivesPenTensHalfSpaceBackAndOpensOnPenTen) { ExpectRetypedOnItsPen(shaper::kPen10Number); }
+
+TEST_F(EditWordOfTypedText, TypingTellsHowManyCharactersThePenCannotDraw) {
+    TypeAndSelect(u"Hello \u062F\u0648\u0633\u062A", shaper::kPen01Number);
+    view->ShapeText(shaper::Pen01(), u"\u062F");
+    EXPECT_EQ(services.undrawableReports, (std::vector<int>{5, 0}));
 }
 
 }  // namespace

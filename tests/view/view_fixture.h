@@ -118,6 +118,7 @@ public:
         answers.pop_front();
         return answer;
     }
+    void ReportUndrawable(int count) override { undrawableReports.push_back(count); }
     WordList& WordClipboard() override { return clipboard; }
     void SetBusy(bool on) override { busyChanges.push_back(on); }
     bool OpenFolder(const std::filesystem::path& folder) override {
@@ -135,6 +136,7 @@ public:
     std::vector<int> letterSizeItems;  // the entries the view selected, in order
     std::deque<std::optional<EnteredText>> answers;
     std::vector<TextRequest> requests;
+    std::vector<int> undrawableReports;
     WordList clipboard;
     std::vector<bool> busyChanges;
     std::vector<std::filesystem::path> openedFolders;
