@@ -1,10 +1,11 @@
 #pragma once
 // What the canvas views get from the application: the main frame's glyph
 // catalogue, letter-size combo and word clipboard, the text-entry dialog, the
-// settings, the wait cursor and the desktop's file manager.
+// settings, the wait cursor, notes in passing and the desktop's file manager.
 
 #include <optional>
 
+#include "app/status_note.h"
 #include "platform/ui/wait_cursor.h"
 #include "view/view_services.h"
 
@@ -24,9 +25,11 @@ public:
     WordList& WordClipboard() override;
     void SetBusy(bool busy) override;
     bool OpenFolder(const std::filesystem::path& folder) override;
+    void ShowStatus(const std::string& text, int timeoutMs) override;
 
 private:
     CMyApp& app_;
     WordList noFrameClipboard_;  // stands in while there is no main frame
     std::optional<platform::WaitCursor> waitCursor_;
+    StatusNote statusNote_;
 };

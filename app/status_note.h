@@ -1,0 +1,25 @@
+#pragma once
+// A short note over the foot of the main window, where a status bar would
+// show it, without a bar that takes room from the documents. It is drawn the
+// moment it is shown, so that it shows before long work on the same thread,
+// and goes after its time or when an empty note replaces it.
+
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class StatusNote {
+public:
+    StatusNote();
+
+    // Shows the text over `window` (its whole window is drawn again at once,
+    // with what a closed dialog covered); 0 ms keeps it until the next note.
+    void Show(QWidget& window, const QString& text, int timeoutMs);
+
+private:
+    QLabel& LabelOn(QWidget& window);
+
+    QPointer<QLabel> label_;  // owned by its window
+    QTimer timer_;
+};
