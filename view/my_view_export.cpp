@@ -9,6 +9,7 @@
 #include "document/my_doc.h"
 #include "export/export_file.h"
 #include "export/image_export.h"
+#include "export/placed_glyphs.h"
 #include "export/svg_document.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
@@ -147,7 +148,7 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
     platform::Profile& profile = services_.GetProfile();
     profile.Reload();
     const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
-    const exporter::ImageRequest request{choice, box, quality};
+    const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, m_words, choice), quality};
     if (format == FileFormat::Emf) return exporter::ExportEmf(m_words, request, glyphs);
     const auto target =
         choice == LetterChoice::Selected ? exporter::ImageTarget::SelectionPng : exporter::ImageTarget::CompositionPng;

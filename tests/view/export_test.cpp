@@ -308,3 +308,4 @@ TEST_F(Export, TheQualityIsReadAnewAtEveryExport) {
     const int atBoxSize = exportedWidth(kBoxSizeQuality, "box.png");
     EXPECT_GT(exportedWidth(0, "larger.png"), 10 * atBoxSize);
 }
+
