@@ -1,5 +1,8 @@
 #include "app/status_note.h"
 
+#include <QCoreApplication>
+#include <QMainWindow>
+
 namespace {
 
 constexpr int kMarginPx = 6;   // between the note and the window's edges
@@ -23,9 +26,16 @@ void StatusNote::Show(QWidget& window, const QString& text, int timeoutMs) {
     }
     label.setText(text);
     label.adjustSize();
-    label.move(kMarginPx, window.height() - label.height() - kMarginPx);
+    // Over the documents, clear of the toolbars.
+    QRect area = window.rect();
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->centralWidget())
+        area = main->centralWidget()->geometry();
+    label.move(area.left() + kMarginPx, area.bottom() - label.height() - kMarginPx);
     label.show();
     label.raise();
+    // A dialog just closed is taken off the screen and the window drawn whole
+    // again now; what the user does meanwhile waits for the work that follows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     window.repaint();
     if (timeoutMs > 0) timer_.start(timeoutMs);
 }

@@ -13,8 +13,9 @@ class StatusNote {
 public:
     StatusNote();
 
-    // Shows the text over `window` (its whole window is drawn again at once,
-    // with what a closed dialog covered); 0 ms keeps it until the next note.
+    // Shows the text over `window`, drawn at once with the whole window and
+    // what a dialog that just closed covered; 0 ms keeps it until the next
+    // note.
     void Show(QWidget& window, const QString& text, int timeoutMs);
 
 private:
