@@ -225,7 +225,14 @@ TEST_F(Export, MenuExportsAskForTheirFileAndCancellingChangesNothing) {
 
 TEST_F(Export, FailuresAreToldAndOpenNoFolder) {
     SelectAll();
-    view->m_selection.m_selBoxLogical.right = view->m_selection.m_selBoxLogical.left;  // no width
+    LogicalBox& box = view->m_selection.m_selBoxLogical;
+    box.right = box.left;  // no width, nor any in the glyphs, all on one line
+    for (auto& word : view->m_words)
+        for (auto& letter : word->m_letters) {
+            letter->m_x = box.left;
+            letter->m_metrics.boxWidth = 0;
+            letter->m_hasMark = false;
+        }
     Run(ID_EXPORT_SELECTION_PNG);
     Run(ID_EXPORT_SELECTION_EMF);
     EXPECT_EQ(ui.errors.size(), 2u);
