@@ -73,3 +73,7 @@ bool FrameViewServices::OpenFolder(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder, ec)) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
 }
+
+void FrameViewServices::ShowStatus(const std::string& text, int timeoutMs) {
+    if (CMainFrame* frame = app_.MainFrame()) frame->ShowStatus(QString::fromStdString(text), timeoutMs);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // What the canvas views get from the application: the main frame's glyph
 // catalogue, letter-size combo and word clipboard, the text-entry dialog, the
-// settings, the wait cursor and the desktop's file manager.
+// settings, the wait cursor, notes in passing and the desktop's file manager.
 
 #include <optional>
 
@@ -25,6 +25,7 @@ public:
     WordList& WordClipboard() override;
     void SetBusy(bool busy) override;
     bool OpenFolder(const std::filesystem::path& folder) override;
+    void ShowStatus(const std::string& text, int timeoutMs) override;
 
 private:
     CMyApp& app_;

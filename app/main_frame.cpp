@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -73,6 +74,18 @@ int CMainFrame::OnCreate() {
     // Made now, so that the window does not grow when the first message comes.
     statusBar();
     return 0;
+}
+
+void CMainFrame::ShowStatus(const QString& text, int timeoutMs) {
+    if (text.isEmpty()) {
+        statusBar()->clearMessage();
+        return;
+    }
+    statusBar()->showMessage(text, timeoutMs);
+    // A dialog just closed is taken off the screen and the window drawn whole
+    // again now; what the user does meanwhile waits for the work that follows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
 }
 
 void CMainFrame::ShowUndrawable(int count) {

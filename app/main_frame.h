@@ -42,6 +42,9 @@ public:
 
     // Says in the status bar how many characters of the text just laid out
     // the pen cannot draw; 0 clears it.
+    // Shows `text` in the status bar, for `timeoutMs` milliseconds when
+    // positive; an empty text clears it.
+    void ShowStatus(const QString& text, int timeoutMs);
     void ShowUndrawable(int count);
 
     // The frame's commands.

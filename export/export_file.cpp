@@ -9,6 +9,7 @@ namespace exporter {
 namespace {
 
 constexpr const char* kStemPrefix = "Kelvasha-";
+constexpr const char* kNotSaved = "The export was not saved: ";
 constexpr const char* kTimeFormat = "%y%m%d%H%M%S";
 constexpr size_t kStemTimeLength = 12;
 // Names tried after the plain one before giving up: far more exports than fit in one second.
@@ -22,6 +23,8 @@ std::string NameOf(std::string_view stem, int number, std::string_view extension
     name += extension;
     return name;
 }
+
+std::string NotSavedMessage(std::string_view reason) { return kNotSaved + std::string(reason); }
 
 }  // namespace
 
@@ -57,10 +60,15 @@ WrittenExport WriteUnderFreeName(const std::filesystem::path& folder, std::strin
         const platform::NewFileResult result = platform::WriteNewFile(path, bytes);
         if (result.outcome == platform::NewFileOutcome::Written) return {path, {}};
         if (result.outcome == platform::NewFileOutcome::Failed)
-            return {{}, "The export was not saved: " + result.error};
+            return {{}, NotSavedMessage(result.error)};
     }
-    return {{}, "The export was not saved: every name from " + NameOf(stem, 0, extension) + " to " +
-                    NameOf(stem, lastNumber, extension) + " is taken in " + folder.string()};
+    return {{}, NotSavedMessage("every name from " + NameOf(stem, 0, extension) + " to " +
+                                NameOf(stem, lastNumber, extension) + " is taken in " + folder.string())};
+}
+
+std::optional<std::string> WriteChosenFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    if (auto error = platform::WriteFileAtomically(path, bytes)) return NotSavedMessage(*error);
+    return std::nullopt;
 }
 
 }  // namespace exporter

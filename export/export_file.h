@@ -32,7 +32,12 @@ struct WrittenExport {
 
 // Writes the bytes as folder/stem.extension, or the first free of
 // folder/stem-2.extension, folder/stem-3.extension … (a bounded number).
+// Both writers say "The export was not saved: " and why, when they fail.
 WrittenExport WriteUnderFreeName(const std::filesystem::path& folder, std::string_view stem,
                                  std::string_view extension, std::span<const uint8_t> bytes);
+
+// Writes the bytes as the file chosen in a save dialog, replacing it; the
+// message why it was not written, if it was not.
+std::optional<std::string> WriteChosenFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace exporter

@@ -60,7 +60,9 @@ ExportedFile ExportPng(const WordList& words, const ImageRequest& request, Image
                         " pixels could not be made: there is not enough memory, or a side is under one pixel."};
     {
         auto surface = bitmap->CreateSurface({.antialias = true, .sourceCopy = false});
-        DrawGlyphs(*surface, PlaceGlyphs(words, request.choice), request.box, image, glyphs);
+        // Onto the whole pixels, so that the box's far edges fall inside the bitmap.
+        DrawGlyphs(*surface, PlaceGlyphs(words, request.choice), request.box,
+                   ImageSize{static_cast<float>(width), static_cast<float>(height)}, glyphs);
     }
     auto png = bitmap->EncodePng();
     if (!png) return {{}, "The image could not be encoded as PNG."};

@@ -22,4 +22,9 @@ struct PlacedGlyph {
 
 std::vector<PlacedGlyph> PlaceGlyphs(const WordList& words, LetterChoice choice);
 
+// The box grown where needed to hold the whole box of every glyph the export
+// draws, so that no glyph is cut at the picture's edge: a selection box sizes
+// marks at their letter's scale, and nudged letters leave it behind.
+ExportBox CoveringExportedGlyphs(const ExportBox& box, const WordList& words, LetterChoice choice);
+
 }  // namespace exporter

@@ -9,8 +9,8 @@
 #include "document/my_doc.h"
 #include "export/export_file.h"
 #include "export/image_export.h"
+#include "export/placed_glyphs.h"
 #include "export/svg_document.h"
-#include "platform/base/file_io.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/base/ui_services.h"
@@ -26,14 +26,24 @@ constexpr const char* kExportFolder = "C:\\KelvashaExport\\";
 constexpr int kDefaultExportQuality = 400;
 constexpr const char* kInitialSaveName = "DuveZeririv";
 constexpr const char* kNoLetters = "There are no letters to export.";
+constexpr const char* kExporting = "Exporting the image…";
+// How long the note that a folder could not be opened stays.
+constexpr int kFolderNoteMs = 10000;
 
-// Shows the busy cursor for as long as it lives.
-class BusyCursor {
+// Shows the busy cursor and a note that an export runs for as long as it
+// lives; a large image takes seconds to draw and write.
+class BusyExporting {
 public:
-    explicit BusyCursor(ViewServices& services) : services_(services) { services_.SetBusy(true); }
-    ~BusyCursor() { services_.SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
+    explicit BusyExporting(ViewServices& services) : services_(services) {
+        services_.SetBusy(true);
+        services_.ShowStatus(kExporting, 0);
+    }
+    ~BusyExporting() {
+        services_.ShowStatus({}, 0);
+        services_.SetBusy(false);
+    }
+    BusyExporting(const BusyExporting&) = delete;
+    BusyExporting& operator=(const BusyExporting&) = delete;
 
 private:
     ViewServices& services_;
@@ -70,14 +80,17 @@ void CMyView::ExportSelection(FileFormat format) {
     const std::filesystem::path folder = platform::MapWindowsPath(kExportFolder);
     const exporter::WrittenExport written = WriteSelectionExport(format, folder);
     if (!written.error.empty()) return ReportExportError(written.error);
+    // Nothing may be wrong with the export: a desktop without a program for
+    // folders is told in passing.
     if (!services_.OpenFolder(folder))
-        ReportExportError("The export was saved as " + written.path.string() + ", but its folder could not be opened.");
+        services_.ShowStatus("The export was saved as " + written.path.string() + "; no program opened its folder.",
+                             kFolderNoteMs);
 }
 
 // Renders, makes the folder and writes under the busy cursor; the name takes
 // the time after the rendering.
 exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const std::filesystem::path& folder) {
-    BusyCursor busy(services_);
+    BusyExporting busy(services_);
     const exporter::ExportedFile file =
         RenderExport(format, LetterChoice::Selected, ToExportBox(selection_.SelBoxLogical()));
     if (!file.ok()) return {{}, file.error};
@@ -88,19 +101,19 @@ exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const s
 
 void CMyView::ExportComposition(FileFormat format) {
     if (format != FileFormat::Svg && m_words.empty()) return;
-    const std::optional<std::filesystem::path> path = AskExportPath(format);
-    if (!path) return;
     exporter::ExportBox box;
     if (format != FileFormat::Svg) {
         const auto whole = exporter::WholeCompositionBox(m_words);
         if (!whole) return ReportExportError(kNoLetters);
         box = *whole;
     }
+    const std::optional<std::filesystem::path> path = AskExportPath(format);
+    if (!path) return;
     std::optional<std::string> error;
     {
-        BusyCursor busy(services_);
+        BusyExporting busy(services_);
         const exporter::ExportedFile file = RenderExport(format, LetterChoice::Undeleted, box);
-        error = file.ok() ? platform::WriteFileAtomically(*path, file.bytes) : file.error;
+        error = file.ok() ? exporter::WriteChosenFile(*path, file.bytes) : file.error;
     }
     if (error) ReportExportError(*error);
 }
@@ -131,9 +144,11 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
         if (!svg.ok()) return {{}, svg.error().message};
         return {{svg->begin(), svg->end()}, {}};
     }
-    const int quality =
-        services_.GetProfile().GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
-    const exporter::ImageRequest request{choice, box, quality};
+    // Read anew, so that an edit of the settings file counts at the next export.
+    platform::Profile& profile = services_.GetProfile();
+    profile.Reload();
+    const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
+    const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, m_words, choice), quality};
     if (format == FileFormat::Emf) return exporter::ExportEmf(m_words, request, glyphs);
     const auto target =
         choice == LetterChoice::Selected ? exporter::ImageTarget::SelectionPng : exporter::ImageTarget::CompositionPng;

@@ -1,8 +1,8 @@
 #pragma once
 // What the canvas view needs of the application around it: the glyphs, the
 // remembered canvas size, the letter-size selector, the text-entry dialog,
-// the settings, the busy cursor and the opening of a folder. The application
-// implements it; tests script it.
+// the settings, the busy cursor, notes in passing and the opening of a
+// folder. The application implements it; tests script it.
 
 #include <filesystem>
 #include <optional>
@@ -58,4 +58,8 @@ public:
     virtual void SetBusy(bool busy) = 0;
     // Opens the folder in the desktop's file manager; false when it could not.
     virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
+    // Shows a short note in the main window's status bar at once, drawn even
+    // when long work follows; it goes after `timeoutMs` (0: when replaced),
+    // and an empty text takes it away.
+    virtual void ShowStatus(const std::string& text, int timeoutMs) = 0;
 };

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <tuple>
 
+#include "platform/base/new_file_naming.h"
 #include "platform/base/system_reason.h"
 #include "platform/base/temporary_save_file.h"
 
@@ -116,7 +117,54 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
     return std::nullopt;
 }
 
+namespace {
+
+int SystemRenameNoReplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+int SystemLink(const char* from, const char* to) { return ::link(from, to) == 0 ? 0 : errno; }
+
+// The errors of a file system that lacks a way of naming, rather than of a
+// name or a disk that failed.
+bool IsUnsupported(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EPERM; }
+
+// The last way: the bytes written again into a file made under the new name
+// only if none has it; a failed write removes what was made.
+NewFileResult WriteExclusively(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0 && errno == EEXIST) return {NewFileOutcome::NameTaken, {}};
+    if (fd < 0) return {NewFileOutcome::Failed, SystemReason("cannot create", path, errno)};
+    const int err = WriteAllAndSync(fd, bytes);
+    ::close(fd);
+    if (err == 0) return {NewFileOutcome::Written, {}};
+    ::unlink(path.c_str());
+    return {NewFileOutcome::Failed, SystemReason("cannot write", path, err)};
+}
+
+// Gives the finished temporary file the name, in the first way the file
+// system supports.
+NewFileResult NameNewFile(TemporarySaveFile& temp, const std::filesystem::path& path,
+                          std::span<const uint8_t> bytes, const NamingCalls& calls) {
+    int err = calls.renameNoReplace(temp.name().c_str(), path.c_str());
+    if (err == 0) temp.Release();
+    if (IsUnsupported(err)) err = calls.link(temp.name().c_str(), path.c_str());
+    if (IsUnsupported(err)) return WriteExclusively(path, bytes);
+    if (err == EEXIST) return {NewFileOutcome::NameTaken, {}};
+    if (err != 0) return {NewFileOutcome::Failed, SystemReason("cannot create", path, err)};
+    return {NewFileOutcome::Written, {}};
+}
+
+}  // namespace
+
+const NamingCalls kSystemNamingCalls{SystemRenameNoReplace, SystemLink};
+
 NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    return WriteNewFile(path, bytes, kSystemNamingCalls);
+}
+
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                           const NamingCalls& calls) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     RemoveStaleTemporarySaveFiles(folder, path);
     TemporarySaveFile temp(folder, path);
@@ -124,13 +172,9 @@ NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const ui
     ::fchmod(temp.fd(), kNewFileMode & ~CurrentUmask());
     if (int err = WriteAllAndSync(temp.fd(), bytes))
         return {NewFileOutcome::Failed, SystemReason("cannot write", path, err)};
-    if (::renameat2(AT_FDCWD, temp.name().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
-        if (errno == EEXIST) return {NewFileOutcome::NameTaken, {}};
-        return {NewFileOutcome::Failed, SystemReason("cannot create", path, errno)};
-    }
-    temp.Release();
-    SyncFolder(folder);
-    return {NewFileOutcome::Written, {}};
+    const NewFileResult named = NameNewFile(temp, path, bytes, calls);
+    if (named.outcome == NewFileOutcome::Written) SyncFolder(folder);
+    return named;
 }
 
 }  // namespace platform

@@ -36,9 +36,10 @@ Result<std::string> ReadWholeTextFile(int fd, const std::filesystem::path& path,
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Writes a file that must not exist yet: the bytes go to a temporary file in
-// the target's folder, which is then renamed to the target only if no file,
-// folder or link has that name (the check and the rename are one step), so
-// nothing is ever replaced and a name taken meanwhile is noticed.
+// the target's folder, which is then given the target's name only if no file,
+// folder or link has that name (the check and the naming are one step), so
+// nothing is ever replaced and a name taken meanwhile is noticed. Works on
+// file systems that refuse rename flags too (new_file_naming.h).
 enum class NewFileOutcome { Written, NameTaken, Failed };
 struct NewFileResult {
     NewFileOutcome outcome = NewFileOutcome::Failed;

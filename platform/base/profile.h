@@ -27,6 +27,8 @@ public:
 
     // Writes pending changes to the file now.
     void Flush();
+    // Takes in what another program changed in the file since it was read.
+    void Reload();
     std::string FileName() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "export/export_box.h"
+#include "export/placed_glyphs.h"
 #include "metrics/glyph_metrics.h"
 #include "tests/export/export_fixture.h"
 
@@ -81,4 +82,28 @@ TEST(ExportBox, BoxesWithoutAnAreaOrFiniteEdgesAreRefused) {
     for (const auto& c : cases)
         EXPECT_EQ(exporter::BoxFault(c.box).has_value(), c.refused)
             << c.box.left << " " << c.box.top << " " << c.box.right << " " << c.box.bottom;
+}
+
+// A selection box sizes marks at their letter's scale and stays behind when
+// letters are nudged: the toolbar export's box grows to hold every glyph it
+// draws, whole, and no more.
+TEST(ExportBox, TheExportedBoxHoldsEveryDrawnGlyphWhole) {
+    constexpr float kMarkScale = 0.08f;
+    const GlyphMetrics mark = GetGlyphMetrics(kMarkKey, kMarkScale);
+    WordList words = MakeWords({{.x = 10, .y = 20, .selected = true},
+                                {.x = 500, .y = 500, .selected = false},
+                                {.key = -1, .selected = true}});
+    GiveMark(*words[0]->m_letters[0], kMarkKey, 100, -30, kMarkScale);
+    const ExportBox selection{10, 20, 110, 70};
+    const struct {
+        const char* what;
+        ExportBox box;
+        ExportBox covering;
+    } cases[] = {
+        {"a mark larger than the box", selection, {10, -30, 100 + mark.boxWidth, 70}},
+        {"a box that already holds every glyph", {0, -100, 1000, 1000}, {0, -100, 1000, 1000}},
+        {"letters nudged past the box", {20, 30, 110, 70}, {10, -30, 100 + mark.boxWidth, 70}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exporter::CoveringExportedGlyphs(c.box, words, LetterChoice::Selected), c.covering) << c.what;
 }

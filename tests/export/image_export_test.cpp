@@ -168,3 +168,16 @@ TEST_F(ImageExport, EmfRecordsAreWellFormedAndDrawWhereTheLettersAre) {
     EXPECT_FALSE(Inked(theirs, 150, 25));
     EXPECT_TRUE(Inked(theirs, 250, 25));
 }
+
+// A box whose size is not a whole number of pixels: the bitmap's sides are
+// cut to whole pixels, and the drawing is fitted to them, so a glyph at the
+// box's far edges is not cut.
+TEST_F(ImageExport, GlyphsAtTheBoxsFarEdgesStayInsideThePng) {
+    const WordList words = MakeWords({{.x = 9.5f, .y = 4.5f, .width = 1, .height = 1}});
+    const ImageRequest request{LetterChoice::Undeleted, {0, 0, 10.5f, 5.5f}, kBoxSizeQuality};
+    const auto file = exporter::ExportPng(words, request, ImageTarget::CompositionPng, glyphs);
+    ASSERT_TRUE(file.ok()) << file.error;
+    const QImage image = QImage::fromData(file.bytes.data(), int(file.bytes.size()));
+    ASSERT_EQ(image.size(), QSize(10, 5));
+    EXPECT_GT(qAlpha(image.pixel(9, 4)), 200);  // the glyph covers nearly all of the corner pixel
+}

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,6 +18,8 @@
 #include "glyphs/lett_info.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image.h"
+#include "platform/gfx/picture.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/ink_thickness.h"
@@ -351,5 +356,45 @@ TEST(StandInPenGlyphArt, NoonWithoutASeparateDotDrawsItsOwn) {
     for (const auto& [ownDot, separateDot] : {std::pair{69, 70}, std::pair{262, 263}}) {
         SCOPED_TRACE(GlyphName(ownDot));
         EXPECT_GT(DrawGlyph(ownDot).polygons.size(), DrawGlyph(separateDot).polygons.size());
+    }
+}
+
+// Enough pixels to show a hole where two strokes of a join overlap.
+constexpr double kFillCheckLongSide = 160;
+
+// The pixels of a glyph file drawn with every path filled by `rule`, without
+// smoothing.
+QImage FilledWith(gfx::Picture picture, const GlyphBox& box, gfx::FillRule rule) {
+    for (gfx::Shape& shape : picture.shapes)
+        if (shape.fill) shape.fill->rule = rule;
+    const double pixelsPerUnit = kFillCheckLongSide / std::max(box.width, box.height);
+    QImage image(std::max(1, int(std::lround(box.width * pixelsPerUnit))),
+                 std::max(1, int(std::lround(box.height * pixelsPerUnit))), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    gfx::QPainterCanvas canvas(painter);
+    picture.Draw(canvas, {0, 0, float(image.width()), float(image.height())});
+    return image;
+}
+
+// Readers that fill every path even-odd, whatever the file says, show the
+// glyphs whole: letter bodies and the strokes that carry their joins are one
+// outline, without overlaps that even-odd would leave as holes.
+TEST_F(StandInPens, EvenOddAndNonZeroFillsDrawTheSameGlyphs) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    // The few pixels where neighbouring outlines' rounded corners touch.
+    constexpr int kMostDifferentPixels = 4;
+    for (const GlyphNameRow& row : kGlyphNameTable) {
+        const GlyphBox box = BoxOf(row.key);
+        const gfx::Image file(GlyphFile(row.key));
+        const QImage evenOdd = FilledWith(*file.GetPicture(), box, gfx::FillRule::EvenOdd);
+        const QImage nonZero = FilledWith(*file.GetPicture(), box, gfx::FillRule::NonZero);
+        int different = 0;
+        for (int y = 0; y < evenOdd.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(evenOdd.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(nonZero.constScanLine(y));
+            for (int x = 0; x < evenOdd.width(); ++x) different += a[x] != b[x];
+        }
+        EXPECT_LE(different, kMostDifferentPixels) << row.key << " " << row.name;
     }
 }

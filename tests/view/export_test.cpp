@@ -13,6 +13,7 @@
 #include "resources/settings_names.h"
 #include "shaper/pens.h"
 #include "tests/support/cmd_ui_state.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scoped_env.h"
 #include "tests/view/view_fixture.h"
@@ -247,3 +248,67 @@ TEST_F(Export, FailuresAreToldAndOpenNoFolder) {
     EXPECT_TRUE(services.openedFolders.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));
 }
+
+TEST_F(Export, NoLettersIsToldBeforeTheSaveDialog) {
+    for (auto& word : view->m_words)
+        for (auto& letter : word->m_letters) letter->m_deleted = true;
+    ui.paths = {(dir / "none.png").string(), (dir / "none.emf").string()};
+    Run(ID_EXPORT_PNG);
+    Run(ID_EXPORT_EMF);
+    EXPECT_TRUE(ui.requests.empty());
+    EXPECT_EQ(ui.errors, std::vector<std::string>(2, "There are no letters to export."));
+}
+
+TEST_F(Export, AFailedWriteReadsTheSameFromToolbarAndMenu) {
+    SelectAll();
+    ui.paths = {(dir / "all.svg").string()};
+    {
+        FileSizeLimit limit(16);  // writes fail as on a full disk
+        Run(ID_EXPORT_SELECTION_SVG);
+        Run(ID_EXPORT_SVG);
+    }
+    ASSERT_EQ(ui.errors.size(), 2u);
+    for (const std::string& error : ui.errors) {
+        EXPECT_TRUE(error.starts_with("The export was not saved: cannot ")) << error;
+        EXPECT_TRUE(error.ends_with(": File too large")) << error;
+    }
+}
+
+TEST_F(Export, ADesktopWithoutAFolderOpenerIsToldInPassing) {
+    services.folderOpens = false;
+    SelectAll();
+    Run(ID_EXPORT_SELECTION_SVG);
+    EXPECT_TRUE(ui.errors.empty());
+    ASSERT_EQ(ExportedNames().size(), 1u);
+    ASSERT_FALSE(services.statuses.empty());
+    const auto& [note, timeoutMs] = services.statuses.back();
+    EXPECT_NE(note.find((ExportFolder() / ExportedNames()[0]).string()), std::string::npos) << note;
+    EXPECT_GT(timeoutMs, 0);
+}
+
+TEST_F(Export, TheWindowSaysAnExportRunsOnceTheDialogHasClosed) {
+    SelectAll();
+    const std::vector<std::pair<std::string, int>> shown = {{"Exporting the image…", 0}, {"", 0}};
+    Run(ID_EXPORT_SELECTION_PNG);
+    EXPECT_EQ(services.statuses, shown);
+    services.statuses.clear();
+    ui.paths = {(dir / "all.png").string()};
+    Run(ID_EXPORT_PNG);
+    EXPECT_EQ(services.statuses, shown);
+}
+
+// An edit of the settings file while the program runs counts at the next export.
+TEST_F(Export, TheQualityIsReadAnewAtEveryExport) {
+    services.profile.Flush();
+    const std::filesystem::path settings = services.profile.FileName();
+    const auto exportedWidth = [&](int quality, const char* name) {
+        const std::string text = "[kvl]\nexprt_q=" + std::to_string(quality) + "\n";
+        WriteBytes(settings, std::vector<uint8_t>(text.begin(), text.end()));
+        ui.paths = {(dir / name).string()};
+        Run(ID_EXPORT_PNG);
+        return QImage(QString::fromStdString((dir / name).string())).width();
+    };
+    const int atBoxSize = exportedWidth(kBoxSizeQuality, "box.png");
+    EXPECT_GT(exportedWidth(0, "larger.png"), 10 * atBoxSize);
+}
+

@@ -123,8 +123,9 @@ public:
     void SetBusy(bool on) override { busyChanges.push_back(on); }
     bool OpenFolder(const std::filesystem::path& folder) override {
         openedFolders.push_back(folder);
-        return true;
+        return folderOpens;
     }
+    void ShowStatus(const std::string& text, int timeoutMs) override { statuses.push_back({text, timeoutMs}); }
 
     platform::Profile profile;
     const GlyphSet* glyphSet = nullptr;  // the glyphs drawn and exported, when not those below
@@ -140,6 +141,8 @@ public:
     WordList clipboard;
     std::vector<bool> busyChanges;
     std::vector<std::filesystem::path> openedFolders;
+    bool folderOpens = true;
+    std::vector<std::pair<std::string, int>> statuses;  // each note shown, with its timeout
 };
 
 class ViewTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "tools/standin_pen/glyph_class.h"
 #include "tools/standin_pen/font_letters.h"
 #include "tools/standin_pen/letter_fit.h"
+#include "tools/standin_pen/outline_union.h"
 #include "tools/standin_pen/sign_shapes.h"
 #include "tools/standin_pen/spline.h"
 
@@ -92,7 +93,8 @@ public:
         for (Polygon& contour : contours) Keep(std::move(contour));
     }
 
-    GlyphArt Finish() { return {box_.width, box_.height, std::move(polygons_)}; }
+    // Overlapping strokes and letter bodies merged, for readers that fill even-odd.
+    GlyphArt Finish() { return {box_.width, box_.height, UnionOf(polygons_)}; }
 
 private:
     void Add(Polygon polygon) {

@@ -18,7 +18,7 @@ struct GlyphBox {
 struct GlyphArt {
     double width = 0;
     double height = 0;
-    std::vector<Polygon> polygons;  // filled with the non-zero rule
+    std::vector<Polygon> polygons;  // neither crossing nor overlapping: even-odd fills them as non-zero does
 };
 
 // The box of a named key from its metrics at scale 1; keys that have a name

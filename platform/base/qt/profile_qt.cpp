@@ -49,6 +49,9 @@ void Profile::WriteProfileString(const std::string& section, const std::string& 
 
 void Profile::Flush() { impl_->settings.sync(); }
 
+// Syncing reads the file again when it changed, after writing pending changes.
+void Profile::Reload() { impl_->settings.sync(); }
+
 std::string Profile::FileName() const { return impl_->settings.fileName().toStdString(); }
 
 }  // namespace platform
