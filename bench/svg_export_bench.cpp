@@ -19,11 +19,11 @@ using exporter::LetterChoice;
 
 constexpr int kLetters = 16131;
 constexpr int kPen01Keys = 1750;
-constexpr size_t kPathTextBytes = size_t{64} << 20;
+constexpr size_t kPathTextBytes = size_t{63} << 20;  // just under the longest path text read
 constexpr platform::Size kCanvas{1400, 800};
 
 // The stand-in pen's path text after entries of names no glyph has, so that
-// the text is 64 MiB and every search from its start crosses the filler.
+// the text is 63 MiB and every search from its start crosses the filler.
 const std::filesystem::path& LongPathTextFolder() {
     static const std::filesystem::path folder = [] {
         const auto root = bench::StandInPenRoot() / "long_path_text";
@@ -58,23 +58,25 @@ WordList LongComposition() {
 
 // ratio: the first export of a catalogue (reading and indexing the path
 // text, then 16,131 lookups) over reading the path text; again_ms: the next
-// export of the same catalogue.
+// export of the same catalogue; svg_MB: the document's length.
 void BM_SvgExportOfALongComposition(benchmark::State& state) {
     const auto folder = LongPathTextFolder();
     const WordList words = LongComposition();
     bench::SideBySide timing;
     double again = 0;
+    size_t svgBytes = 0;
     for (auto _ : state) {
         GlyphCatalogue catalogue;
         catalogue.LoadOnCreate(folder);
         const auto exportAll = [&] {
-            benchmark::DoNotOptimize(exporter::BuildSvgDocument(words, LetterChoice::Undeleted, kCanvas, catalogue));
+            svgBytes = exporter::BuildSvgDocument(words, LetterChoice::Undeleted, kCanvas, catalogue)->size();
         };
         timing.Run(exportAll, [&] { benchmark::DoNotOptimize(ReadLettInfo(folder / kLettInfoFileName)); });
         again += bench::SideBySide::Time(exportAll);
     }
     timing.Report(state, "ratio");
     state.counters["again_ms"] = 1e3 * again / double(state.iterations());
+    state.counters["svg_MB"] = double(svgBytes) / 1e6;
 }
 BENCHMARK(BM_SvgExportOfALongComposition)->Unit(benchmark::kMillisecond)->Iterations(5);
 
