@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "app/command_icons.h"
 #include "app/my_app.h"
@@ -9,7 +11,10 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ApplicationIcon());
     int exitCode = 0;
     {
-        CMyApp app(QApplication::arguments());
+        // Qt has taken its own options out of argv; what is left goes on as
+        // bytes, since QApplication::arguments() decodes them and loses any
+        // file name that is not valid in the locale's encoding.
+        CMyApp app(std::vector<std::string>(argv, argv + argc));
         if (!app.InitInstance()) {
             app.ExitInstance();
             return 1;

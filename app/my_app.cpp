@@ -27,7 +27,7 @@ void FillFontDatabaseAside() {
 
 }  // namespace
 
-CMyApp::CMyApp(QStringList arguments, std::unique_ptr<platform::Profile> profile)
+CMyApp::CMyApp(std::vector<std::string> arguments, std::unique_ptr<platform::Profile> profile)
     : WinApp(std::move(profile)), arguments_(std::move(arguments)) {
     OnCommand(ID_APP_ABOUT, [this] { OnShowAbout(); });
 }

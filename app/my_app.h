@@ -3,8 +3,9 @@
 // the main frame, the command line, the launch count, pen "10"), the About
 // box and shut-down.
 
-#include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame_view_services.h"
 #include "platform/base/profile.h"
@@ -18,8 +19,8 @@ inline constexpr int kFirstStartWithDocument = 3;
 
 class CMyApp : public platform::WinApp {
 public:
-    // The command line's arguments, the program's name first.
-    explicit CMyApp(QStringList arguments, std::unique_ptr<platform::Profile> profile = nullptr);
+    // The command line's arguments as their bytes, the program's name first.
+    explicit CMyApp(std::vector<std::string> arguments, std::unique_ptr<platform::Profile> profile = nullptr);
 
     bool InitInstance() override;
     void OnShowAbout();
@@ -33,7 +34,7 @@ private:
     // Opens no empty document at the first starts, and counts this start.
     void ApplyLaunchCount(platform::CommandLineInfo& info);
 
-    QStringList arguments_;
+    std::vector<std::string> arguments_;
     FrameViewServices viewServices_{*this};
 };
 

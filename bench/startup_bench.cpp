@@ -96,7 +96,7 @@ int RunChild(const std::string& which, bool settle) {
         window.showMaximized();
         return QApplication::exec();
     }
-    CMyApp app(QApplication::arguments());
+    CMyApp app(std::vector<std::string>(argv, argv + argc));
     if (!app.InitInstance()) return 1;
     return QApplication::exec();
 }

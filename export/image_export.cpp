@@ -39,9 +39,13 @@ void DrawGlyphs(Surface& surface, const std::vector<PlacedGlyph>& placed, const 
 // The image size of the request, or the message why it has none.
 std::variant<ImageSize, std::string> SizeOf(const ImageRequest& request, ImageTarget target) {
     if (auto fault = BoxFault(request.box)) return std::string(*fault);
-    auto size = ExportImageSize(request.box.Width(), request.box.Height(), request.quality, target);
+    int reductions = 0;
+    auto size = ExportImageSize(request.box.Width(), request.box.Height(), request.quality, target, &reductions);
     if (!size) return std::string("The image for these letters would be too large to make.");
-    return *size;
+    if (reductions > kMostReductions)
+        return std::string("These letters lie too far apart to be drawn at a readable size in one image. "
+                           "Export fewer of them, or move them closer together.");
+    return target == ImageTarget::Emf ? *size : WithinPngPixels(*size);
 }
 
 }  // namespace
@@ -51,7 +55,7 @@ ExportedFile ExportPng(const WordList& words, const ImageRequest& request, Image
     auto size = SizeOf(request, target);
     if (auto* error = std::get_if<std::string>(&size)) return {{}, *error};
     const ImageSize& image = std::get<ImageSize>(size);
-    // Truncated toward zero; the limits keep both sides in range.
+    // Truncated toward zero; the limits keep both sides in range and the pixels bounded.
     const auto width = static_cast<int32_t>(image.width);
     const auto height = static_cast<int32_t>(image.height);
     auto bitmap = platform::gfx::Bitmap::Create(width, height);

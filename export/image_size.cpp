@@ -48,7 +48,8 @@ float SizeFactor(int quality, ImageTarget target) {
     return row ? row->step * Multiplier(target) : 1.0f;
 }
 
-std::optional<ImageSize> ExportImageSize(float boxWidth, float boxHeight, int quality, ImageTarget target) {
+std::optional<ImageSize> ExportImageSize(float boxWidth, float boxHeight, int quality, ImageTarget target,
+                                         int* reductions) {
     ImageSize size{boxWidth, boxHeight};
     if (const QualityStep* row = StepOf(quality)) {
         // Two single-precision multiplications, the step first.
@@ -58,11 +59,22 @@ std::optional<ImageSize> ExportImageSize(float boxWidth, float boxHeight, int qu
     if (!UsableSide(size.width) || !UsableSide(size.height)) return std::nullopt;
     // Each pass divides a finite side by 1.6, so the loop ends after a few hundred passes at most.
     const float limit = Limit(target);
-    while (size.width > limit || size.height > limit) {
+    int passes = 0;
+    for (; size.width > limit || size.height > limit; ++passes) {
         size.width /= kShrink;
         size.height /= kShrink;
     }
+    if (reductions) *reductions = passes;
     return size;
+}
+
+ImageSize WithinPngPixels(ImageSize size) {
+    const double pixels = double(size.width) * double(size.height);
+    if (pixels <= kMostPngPixels) return size;
+    const double shrink = std::sqrt(kMostPngPixels / pixels);
+    // Rounded down, so the product stays within the bound.
+    const auto side = [shrink](float s) { return std::nextafter(float(s * shrink), 0.0f); };
+    return {side(size.width), side(size.height)};
 }
 
 }  // namespace exporter

@@ -1,6 +1,5 @@
 #include "export/svg_document.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -11,10 +10,6 @@ namespace exporter {
 
 namespace {
 
-constexpr std::string_view kOutlineStart = " d=\"";
-constexpr std::string_view kOutlineEnd = "z \"";
-constexpr char kElementEnd = '>';
-constexpr std::string_view kMarkup = "<>&";
 constexpr int kDecimals = 6;
 
 constexpr std::string_view kDocumentStart = "<svg xmlns = 'http://www.w3.org/2000/svg' width = '";
@@ -29,17 +24,6 @@ constexpr std::string_view kElementClose = ") \"></path>";
 // A glyph placed by a damaged file at a position or scale that is not a number writes nothing.
 bool IsWritable(const PlacedGlyph& glyph) {
     return std::isfinite(glyph.x) && std::isfinite(glyph.y) && std::isfinite(glyph.scale);
-}
-
-bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Where the quoted name stands whole, searching from the start; npos when nowhere.
-size_t FindWholeName(std::string_view text, std::string_view quotedName) {
-    for (size_t at = text.find(quotedName); at != std::string_view::npos; at = text.find(quotedName, at + 1)) {
-        const size_t after = at + quotedName.size();
-        if (after == text.size() || !IsNameCharacter(text[after])) return at;
-    }
-    return std::string_view::npos;
 }
 
 // The value as C's "%f" prints it in the classic locale.
@@ -63,21 +47,6 @@ void AppendElement(std::string& body, std::string_view piece, const PlacedGlyph&
 
 }  // namespace
 
-std::string_view FindPathPiece(std::string_view pathText, std::string_view quotedName) {
-    if (quotedName.size() < 2) return {};  // a quote alone names nothing
-    const size_t name = FindWholeName(pathText, quotedName);
-    if (name == std::string_view::npos) return {};
-    const size_t elementEnd = pathText.find(kElementEnd, name);
-    const size_t start = pathText.find(kOutlineStart, name);
-    if (start == std::string_view::npos || start > elementEnd) return {};
-    const size_t closingQuote = pathText.find('"', start + kOutlineStart.size());
-    if (closingQuote == std::string_view::npos) return {};
-    const size_t end = closingQuote + 1;
-    const std::string_view piece = pathText.substr(start, end - start);
-    if (!piece.ends_with(kOutlineEnd) || piece.find_first_of(kMarkup) != std::string_view::npos) return {};
-    return piece;
-}
-
 platform::Result<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
                                                const GlyphSet& glyphs) {
     const platform::Result<std::string_view> pathText = glyphs.PathText();
@@ -90,8 +59,9 @@ platform::Result<std::string> BuildSvgDocument(const WordList& words, LetterChoi
     for (const PlacedGlyph& glyph : PlaceGlyphs(words, choice)) {
         const std::string* name = glyphs.GetGlyphName(glyph.key);
         if (!name || !IsWritable(glyph)) continue;
-        const std::string_view piece = FindPathPiece(*pathText, *name);
-        if (!piece.empty()) AppendElement(document, piece, glyph);
+        const platform::Result<std::string_view> piece = glyphs.PathPiece(*name);
+        if (!piece.ok()) return piece.error();
+        if (!piece->empty()) AppendElement(document, *piece, glyph);
     }
     document += kDocumentEnd;
     return document;

@@ -16,13 +16,6 @@ class GlyphSet;
 
 namespace exporter {
 
-// The outline attribute of the glyph named `quotedName` (a double quote and
-// the name) in the path text: from the blank before `d="` to the closing
-// `z "`, inclusive. The name must stand whole (followed by no name
-// character), and the attribute must lie inside the name's element and hold
-// no markup; nothing otherwise.
-std::string_view FindPathPiece(std::string_view pathText, std::string_view quotedName);
-
 // The document, or the error of a path text that can no longer be read.
 platform::Result<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
                                                const GlyphSet& glyphs);

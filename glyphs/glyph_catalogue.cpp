@@ -126,6 +126,19 @@ void GlyphCatalogue::StoreGlyphImage(int key, platform::gfx::Image image) {
 
 platform::Result<std::string_view> GlyphCatalogue::PathText() const { return m_lettInfo.Text(); }
 
+platform::Result<std::string_view> GlyphCatalogue::PathPiece(const std::string& quotedName) const {
+    if (!m_pathPieces) {
+        const platform::Result<std::string_view> text = PathText();
+        if (!text.ok()) return text.error();
+        if (m_glyphNames.empty()) BuildGlyphNames();
+        std::vector<std::string_view> names;
+        names.reserve(m_glyphNames.size());
+        for (const auto& entry : m_glyphNames) names.push_back(entry.second);
+        m_pathPieces.emplace(*text, names);
+    }
+    return m_pathPieces->Piece(quotedName);
+}
+
 const std::string* GlyphCatalogue::GetGlyphName(int key) const {
     if (m_glyphNames.empty()) BuildGlyphNames();
     auto it = m_glyphNames.find(key);

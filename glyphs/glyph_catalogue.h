@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,6 +24,7 @@
 
 #include "glyphs/glyph_set.h"
 #include "glyphs/lett_info.h"
+#include "glyphs/path_pieces.h"
 #include "platform/gfx/image.h"
 
 inline constexpr const char* kPen10WindowsFolder = "C:\\Dalvek\\font010\\";
@@ -53,6 +55,8 @@ public:
     size_t GlyphImageCount() const;
     const std::string* GetGlyphName(int key) const override;
     platform::Result<std::string_view> PathText() const override;
+    // Indexes the pieces of every glyph name at the first call.
+    platform::Result<std::string_view> PathPiece(const std::string& quotedName) const override;
 
     mutable std::unordered_map<int, std::string> m_glyphNames;
     int m_bPen10Available = 0;
@@ -76,4 +80,5 @@ private:
     mutable std::vector<PendingLoad> m_pendingLoads;
     mutable std::unordered_map<int, platform::gfx::Image> m_glyphImages;
     mutable LettInfoFile m_lettInfo;
+    mutable std::optional<PathPieceIndex> m_pathPieces;
 };

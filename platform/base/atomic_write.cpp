@@ -100,15 +100,24 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// A save must not replace what the user may not write, though the rename
+// would (it asks only whether the folder may be written): an existing target
+// is refused as writing it in place would be. Nothing there is no refusal.
+std::optional<std::string> RefusedTarget(const std::filesystem::path& target) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return std::nullopt;
+    return SystemReason("cannot write", target, errno);
+}
+
 }  // namespace
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     std::optional<std::filesystem::path> target = FinalTarget(path);
     if (!target) return SystemReason("cannot follow the links of", path, ELOOP);
+    if (auto refused = RefusedTarget(*target)) return refused;
     const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
     RemoveStaleTemporarySaveFiles(folder, *target);
     TemporarySaveFile temp(folder, *target);
-    if (temp.fd() < 0) return SystemReason("cannot create a file in", folder, errno);
+    if (temp.fd() < 0) return SystemReason("cannot create the temporary file of the save in", folder, errno);
     TakeOverOwnerAndMode(*target, temp.fd());
     if (int err = WriteAllAndSync(temp.fd(), bytes)) return SystemReason("cannot write", *target, err);
     if (::rename(temp.name().c_str(), target->c_str()) != 0) return SystemReason("cannot replace", *target, errno);

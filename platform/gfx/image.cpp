@@ -24,7 +24,7 @@ Image Image::FromBytes(std::span<const uint8_t> bytes, std::string source) {
 }
 
 void Image::Load(std::span<const uint8_t> bytes) {
-    auto read = emf::Read(bytes);
+    auto read = emf::Read(bytes, {.records = kMaxPictureRecords, .points = kMaxPicturePoints});
     if (!read.ok()) {
         error_ = read.error().message;
         return;

@@ -25,6 +25,12 @@ class Surface;
 
 // The longest picture file read: far above any glyph picture.
 inline constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
+// The most a picture may hold; one holding more is refused as damaged.
+// Every repaint draws a glyph anew at a cost that grows with its points, so
+// these stay near real glyphs, though far above them: the stand-in pens'
+// largest glyphs hold 1,647 points and 86 records.
+inline constexpr size_t kMaxPicturePoints = 16384;
+inline constexpr size_t kMaxPictureRecords = 4096;
 
 // What a drawing back end builds from an image and keeps with it.
 class DrawCache {

@@ -14,12 +14,12 @@ namespace {
 const OpenDialogRequest kOpenDialog{"Open", "All Files", "*"};
 }  // namespace
 
-CommandLineInfo ParseCommandLine(const QStringList& arguments) {
+CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineInfo info;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument.startsWith('-') || !info.m_strFileName.empty()) continue;
-        info.m_strFileName = argument.toStdString();
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.starts_with('-') || !info.m_strFileName.empty()) continue;
+        info.m_strFileName = argument;
         info.m_nShellCommand = CommandLineInfo::FileOpen;
     }
     return info;

@@ -4,11 +4,11 @@
 // commands (New, Open, the recent files, Exit). The program's application
 // class derives from it and supplies InitInstance.
 
-#include <QStringList>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/app_base.h"
 
@@ -30,7 +30,9 @@ struct CommandLineInfo {
 };
 
 // One positional argument names a document to open; options are ignored.
-CommandLineInfo ParseCommandLine(const QStringList& arguments);
+// The arguments are the bytes the program was given, so a file name passes
+// through as it is, whatever the locale makes of it.
+CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments);
 
 class WinApp : public AppBase {
 public:

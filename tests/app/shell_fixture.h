@@ -3,6 +3,7 @@
 // folder, pen "10" looked for there, and scripted dialogs.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QEvent>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,7 +21,14 @@ class ShellTest : public ::testing::Test {
 protected:
     void TearDown() override { Stop(); }
 
+    // Arguments as Qt gives them, turned back into the bytes of the file names.
     bool Start(const QStringList& arguments = {"kelvasha"}) {
+        std::vector<std::string> bytes;
+        for (const QString& argument : arguments) bytes.push_back(QFile::encodeName(argument).toStdString());
+        return StartWithBytes(bytes);
+    }
+
+    bool StartWithBytes(const std::vector<std::string>& arguments) {
         app = std::make_unique<CMyApp>(arguments, std::make_unique<platform::Profile>(SettingsFile()));
         app->SetUi(&ui);
         return app->InitInstance();

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "glyphs/glyph_catalogue.h"
+#include "platform/base/document_base.h"
 #include "tests/app/shell_fixture.h"
 
 using StartUp = ShellTest;
@@ -43,6 +44,17 @@ TEST_F(StartUp, ADocumentOnTheCommandLineOpensAtTheFirstStart) {
     ASSERT_EQ(DocumentCount(), 1u);
     EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "piece.kelv");
     EXPECT_EQ(Settings().GetProfileInt("kvl", "launch_count", 0), 2);
+}
+
+TEST_F(StartUp, ACommandLineFileNameIsOpenedByItsBytes) {
+    // Not valid UTF-8; decoded, it would name the file of two replacement characters beside it.
+    const std::string name = "\xff\xfe.kelv", decoded = "\xef\xbf\xbd\xef\xbf\xbd.kelv";
+    WriteBytes(dir / name, {});
+    WriteBytes(dir / decoded, {1, 2, 3});  // damaged: opening it would fail
+    ASSERT_TRUE(StartWithBytes({"kelvasha", (dir / name).string()}));
+    ASSERT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(Frame().GetActiveDocument()->GetPathName(), dir / name);
+    EXPECT_TRUE(ui.errors.empty());
 }
 
 TEST_F(StartUp, ADocumentThatFailsToOpenIsReportedAndTheProgramRunsOn) {

@@ -141,6 +141,36 @@ TEST_F(ImageExport, BoxesWithoutAreaAreRefusedWithAMessage) {
     }
 }
 
+TEST_F(ImageExport, LettersTooFarApartForAReadableImageAreRefusedWithAMessage) {
+    // Two letters 100 by 50, the second `apart` right of and below the first:
+    // ten reductions by 1.6 bring a box of up to about 4.4 million units into
+    // a metafile 40000 wide at the box's own size (quality above 1100).
+    const struct {
+        float first, apart;
+        int quality;
+        bool png, refused;
+    } cases[] = {
+        {0, 5e5f, kDefaultQuality, true, true},
+        {-1e30f, 2e30f, kDefaultQuality, true, true},
+        {0, 5e5f, kDefaultQuality, false, true},
+        {0, 4.39e6f, kBoxSizeQuality, false, false},
+        {0, 4.41e6f, kBoxSizeQuality, false, true},
+    };
+    for (const auto& c : cases) {
+        const WordList words =
+            MakeWords({{.x = c.first, .y = c.first}, {.x = c.first + c.apart, .y = c.first + c.apart}});
+        const auto box = exporter::WholeCompositionBox(words);
+        ASSERT_TRUE(box) << c.apart;
+        const ImageRequest request{LetterChoice::Undeleted, *box, c.quality};
+        const auto file = c.png ? exporter::ExportPng(words, request, ImageTarget::CompositionPng, glyphs)
+                                : exporter::ExportEmf(words, request, glyphs);
+        EXPECT_EQ(file.ok(), !c.refused) << c.apart << ": " << file.error;
+        if (c.refused) {
+            EXPECT_NE(file.error.find("too far apart"), std::string::npos) << file.error;
+        }
+    }
+}
+
 TEST_F(ImageExport, EmfRecordsAreWellFormedAndDrawWhereTheLettersAre) {
     const WordList words = ThreeLetters();
     const ImageRequest request{LetterChoice::Selected, {10, 20, 310, 70}, kBoxSizeQuality};

@@ -48,6 +48,35 @@ TEST(ImageSize, SidesShrinkTogetherUntilWithinTheTargetsLimit) {
     }
 }
 
+TEST(ImageSize, ReductionsAreCounted) {
+    const struct {
+        float boxSide;
+        int reductions;
+    } cases[] = {{200, 0}, {1000, 1}, {20000.0f * 109.9f / 30, 10}, {20000.0f * 110.1f / 30, 11}};
+    for (const auto& c : cases) {
+        int reductions = -1;
+        ASSERT_TRUE(exporter::ExportImageSize(c.boxSide, 10, 400, ImageTarget::CompositionPng, &reductions));
+        EXPECT_EQ(reductions, c.reductions) << c.boxSide;
+    }
+}
+
+TEST(ImageSize, PngImagesHoldAtMostTheirPixelBoundWithTheirSidesInProportion) {
+    const exporter::ImageSize cases[] = {
+        {6000, 3000}, {11718.75f, 3515.625f}, {16406.25f, 9375}, {20000, 20000}, {20000, 0.5f}, {11585, 11585},
+    };
+    for (const auto& size : cases) {
+        const auto bounded = exporter::WithinPngPixels(size);
+        const double pixels = std::floor(bounded.width) * std::floor(bounded.height);
+        EXPECT_LE(pixels, exporter::kMostPngPixels) << size.width << " by " << size.height;
+        if (double(size.width) * size.height <= exporter::kMostPngPixels) {
+            EXPECT_EQ(bounded, size);
+            continue;
+        }
+        EXPECT_GT(pixels, 0.999 * exporter::kMostPngPixels) << size.width;  // no smaller than it must be
+        EXPECT_NEAR(bounded.width / bounded.height, size.width / size.height, 1e-4) << size.width;
+    }
+}
+
 TEST(ImageSize, HugeBoxesEndWithinTheLimitAndUnusableOnesHaveNoSize) {
     // Ten passes would leave this far above the limit.
     const auto huge = exporter::ExportImageSize(1e30f, 1e20f, 400, ImageTarget::SelectionPng);

@@ -4,10 +4,10 @@
 #include <locale>
 
 #include "export/svg_document.h"
+#include "glyphs/path_pieces.h"
 #include "tests/export/export_fixture.h"
 
 using exporter::BuildSvgDocument;
-using exporter::FindPathPiece;
 using exporter::LetterChoice;
 
 namespace {
@@ -140,5 +140,8 @@ TEST(SvgPathPiece, TheNameMustStandWholeAndThePieceStayInsideItsEntry) {
         {"markup in the outline", "<g name=\"abe_1\" d=\"M0 0 <script/> z \"/>", "\"abe_1", ""},
         {"the last entry without element end", "<g name=\"abe_1\"" + abe1, "\"abe_1", abe1},
     };
-    for (const auto& c : cases) EXPECT_EQ(FindPathPiece(c.text, c.name), c.piece) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindPathPiece(c.text, c.name), c.piece) << c.what;
+        EXPECT_EQ(PathPieceIndex(c.text, {c.name}).Piece(c.name), c.piece) << c.what;
+    }
 }

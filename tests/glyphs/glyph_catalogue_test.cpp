@@ -96,6 +96,21 @@ TEST_F(GlyphCatalogueTest, TheFirstNameLookupBuildsTheNames) {
     EXPECT_EQ(catalogue.m_glyphNames.size(), 3084u);
 }
 
+TEST_F(GlyphCatalogueTest, PathPiecesOfEveryGlyphNameAreWhatTheSearchFinds) {
+    const std::string text =
+        "<g id=\"abe_10\" d=\"M1 z \"/>\n<g id=\"abe_1\" d=\"M2 z \"/>\n<g id=\"f10_aain_01\">\n"
+        "<g id=\"aain_1\"\n d=\"M3 z \"/><g id=\"abe_2\" d=\"M4 \"/>";
+    WriteBytes(dir / "MetaFiles/lett_info.dat", std::vector<uint8_t>(text.begin(), text.end()));
+    catalogue.LoadOnCreate(dir / "MetaFiles");
+    const std::string joined = std::string(*catalogue.PathText());
+    for (int key : {1, 10, 11, 12, 3000, 1750}) {
+        const std::string& name = *catalogue.GetGlyphName(key);
+        EXPECT_EQ(*catalogue.PathPiece(name), FindPathPiece(joined, name)) << name;
+    }
+    EXPECT_EQ(*catalogue.PathPiece("\"abe_10"), " d=\"M1 z \"");
+    EXPECT_EQ(*catalogue.PathPiece("\"aain_1"), " d=\"M3 z \"");  // its line break joined away
+}
+
 TEST_F(GlyphCatalogueTest, Pen10LoadsFromItsFolderOnlyWhenInstalled) {
     EXPECT_FALSE(GlyphCatalogue::IsPen10Installed());
     catalogue.LoadPen10Glyphs(GlyphCatalogue::Pen10Folder());

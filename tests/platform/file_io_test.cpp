@@ -286,12 +286,51 @@ TEST(FileIo, AnOwnerTheUserMayNotGiveTheFileDoesNotStopTheSave) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may act as another user";
     TempDir dir;
     WriteBytes(dir / "a.bin", {1});
+    ::chmod((dir / "a.bin").c_str(), 0666);  // root's file, which anyone may write
     ASSERT_EQ(::chown(dir.path().c_str(), kOtherUser, kOtherGroup), 0);
     EffectiveUser other(kOtherUser);
     ASSERT_TRUE(other.ok());
     EXPECT_FALSE(WriteFileAtomically(dir / "a.bin", std::vector<uint8_t>{2}));
     EXPECT_EQ(ReadBytes(dir / "a.bin"), std::vector<uint8_t>{2});
     EXPECT_EQ(StatOf(dir / "a.bin").st_uid, kOtherUser);
+}
+
+TEST(FileIo, WhatTheUserMayNotWriteIsRefusedAndKept) {
+    // As an ordinary user: root may write any file.
+    TempDir dir;
+    const std::filesystem::path readOnly = dir / "read-only", lockedIn = dir / "locked" / "writable";
+    std::filesystem::create_directory(dir / "locked");
+    WriteBytes(readOnly, {1});
+    WriteBytes(lockedIn, {1});
+    std::filesystem::create_symlink(readOnly, dir / "link");
+    ::chmod(readOnly.c_str(), 0444);
+    ::chmod((dir / "locked").c_str(), 0555);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const auto& path : {dir.path(), readOnly, dir / "locked", lockedIn})
+            ASSERT_EQ(::lchown(path.c_str(), kOtherUser, kOtherGroup), 0);
+    }
+    const struct {
+        std::filesystem::path target, kept;
+        std::string reason;
+    } cases[] = {
+        {readOnly, readOnly, "cannot write " + readOnly.string() + ": Permission denied"},
+        {dir / "link", readOnly, "cannot write " + readOnly.string() + ": Permission denied"},
+        {lockedIn, lockedIn,
+         "cannot create the temporary file of the save in " + (dir / "locked").string() + ": Permission denied"},
+    };
+    {
+        std::optional<EffectiveUser> other;
+        if (root) {
+            ASSERT_TRUE(other.emplace(kOtherUser).ok());
+        }
+        for (const auto& c : cases) {
+            EXPECT_EQ(WriteFileAtomically(c.target, std::vector<uint8_t>{2}), c.reason) << c.target;
+            EXPECT_EQ(ReadBytes(c.kept), std::vector<uint8_t>{1}) << c.target;
+        }
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 3u);  // no temporary file is left
+    ::chmod((dir / "locked").c_str(), 0755);
 }
 
 TEST(FileIo, ANewFileNeverReplacesWhatHasItsName) {

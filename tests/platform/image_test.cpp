@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -5,6 +6,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/emf/record_codec.h"
+#include "platform/gfx/emf/writer.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qimage_surface.h"
 #include "tests/platform/emf_samples.h"
@@ -28,6 +30,32 @@ TEST(Image, MissingOrDamagedFilesGiveAnImageWithoutContentThatDrawsNothing) {
         auto bitmap = Bitmap::Create(20, 20);
         image.Draw(*bitmap->CreateSurface(), {0, 0, 20, 20});
         EXPECT_EQ(CountOpaque(*bitmap), 0) << name;
+    }
+}
+
+TEST(Image, APictureHoldingMorePointsOrRecordsThanAGlyphMayIsRefused) {
+    const struct {
+        size_t points, records;  // records after the header, the end record included
+        bool loads;
+    } cases[] = {
+        {kMaxPicturePoints, 2, true},
+        {kMaxPicturePoints + 1, 2, false},
+        {3, kMaxPictureRecords, true},
+        {3, kMaxPictureRecords + 1, false},
+    };
+    for (const auto& c : cases) {
+        emf::WriterSetup setup;
+        setup.frame = emf::RectL{0, 0, 1000, 1000};
+        emf::Writer w(setup);
+        std::vector<emf::PointL> zigzag(c.points);
+        for (size_t i = 0; i < zigzag.size(); ++i) zigzag[i] = {int32_t(i % 100), int32_t(i % 7 * 10)};
+        w.Add(emf::Polygon16{{0, 0, 100, 60}, zigzag});
+        for (size_t i = 2; i < c.records; ++i) w.Add(emf::MoveToEx{{0, 0}});
+        const Image image = Image::FromBytes(w.Finish(), "glyph");
+        EXPECT_EQ(image.HasContent(), c.loads) << c.points << " points, " << c.records << " records";
+        if (!c.loads) {
+            EXPECT_THAT(image.Error(), ::testing::HasSubstr("than the file may hold"));
+        }
     }
 }
 

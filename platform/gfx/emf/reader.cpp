@@ -27,7 +27,7 @@ const char* FrameAt(const ByteCursor& file, Frame& frame) {
 
 }  // namespace
 
-Result<Metafile> Read(std::span<const uint8_t> bytes) {
+Result<Metafile> Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {
     ByteCursor file(bytes);
     Frame frame;
     if (const char* why = FrameAt(file, frame)) return Fail(why, 0);
@@ -35,6 +35,7 @@ Result<Metafile> Read(std::span<const uint8_t> bytes) {
         return Fail("not an enhanced metafile (no header record)", 0);
 
     Metafile mf;
+    size_t points = 0;
     bool ended = false;
     while (!ended) {
         const size_t offset = file.Offset();
@@ -55,6 +56,9 @@ Result<Metafile> Read(std::span<const uint8_t> bytes) {
         }
         if (frame.type == static_cast<uint32_t>(RecordType::Header))
             return Fail("second header record", offset);
+        if (mf.records.size() == limits.records) return Fail("more records than the file may hold", offset);
+        points += PointCount(decoded);
+        if (points > limits.points) return Fail("more points than the file may hold", offset);
         ended = frame.type == static_cast<uint32_t>(RecordType::Eof);
         mf.records.push_back(std::move(decoded));
     }

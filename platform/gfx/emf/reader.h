@@ -5,7 +5,9 @@
 // count inside a record. A damaged file gives an error with the byte offset
 // where it failed and no partial metafile. Nothing here throws.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "platform/base/result.h"
@@ -13,6 +15,13 @@
 
 namespace platform::gfx::emf {
 
-Result<Metafile> Read(std::span<const uint8_t> bytes);
+// How much a metafile may hold; a file that holds more is refused as soon as
+// the reader meets the record that goes past the bound.
+struct ReadLimits {
+    size_t records = std::numeric_limits<size_t>::max();  // after the header
+    size_t points = std::numeric_limits<size_t>::max();   // of all records together (PointCount)
+};
+
+Result<Metafile> Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 
 }  // namespace platform::gfx::emf

@@ -54,4 +54,16 @@ uint32_t TypeOf(const Record& record) {
         record);
 }
 
+size_t PointCount(const Record& record) {
+    return std::visit(
+        [](const auto& r) -> size_t {
+            size_t count = 0;
+            if constexpr (requires { r.points; }) count += r.points.size();
+            if constexpr (requires { r.counts; }) count += r.counts.size();
+            if constexpr (requires { r.styleEntries; }) count += r.styleEntries.size();
+            return count;
+        },
+        record);
+}
+
 }  // namespace platform::gfx::emf

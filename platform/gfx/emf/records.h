@@ -3,6 +3,7 @@
 // and the writer serialises. Coordinates are kept as the file holds them;
 // 16-bit point records are widened to 32 bits on reading.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -297,6 +298,9 @@ using Record = std::variant<Header, Eof, Unknown, SaveDC, BeginPath, EndPath, Cl
 
 // The type number a record is stored under.
 uint32_t TypeOf(const Record& record);
+// How many points a record holds, with the run lengths and dash entries that
+// come with them: what its playing and drawing cost grows with.
+size_t PointCount(const Record& record);
 
 // A parsed metafile: its header and every record after it up to and
 // including the end record.
