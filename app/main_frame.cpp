@@ -76,12 +76,16 @@ int CMainFrame::OnCreate() {
     return 0;
 }
 
-void CMainFrame::ShowStatus(const QString& text, int timeoutMs) {
-    if (text.isEmpty()) {
+void CMainFrame::SetStatusText(const QString& text, int timeoutMs) {
+    if (text.isEmpty())
         statusBar()->clearMessage();
-        return;
-    }
-    statusBar()->showMessage(text, timeoutMs);
+    else
+        statusBar()->showMessage(text, timeoutMs);
+}
+
+void CMainFrame::ShowStatus(const QString& text, int timeoutMs) {
+    SetStatusText(text, timeoutMs);
+    if (text.isEmpty()) return;
     // A dialog just closed is taken off the screen and the window drawn whole
     // again now; what the user does meanwhile waits for the work that follows.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -90,10 +94,11 @@ void CMainFrame::ShowStatus(const QString& text, int timeoutMs) {
 
 void CMainFrame::ShowUndrawable(int count) {
     if (count == 0)
-        statusBar()->clearMessage();
+        SetStatusText({}, 0);
     else
-        statusBar()->showMessage(count == 1 ? QString::fromUtf8(res::kUndrawableOne)
-                                            : QString::fromUtf8(res::kUndrawableMany).arg(count));
+        SetStatusText(count == 1 ? QString::fromUtf8(res::kUndrawableOne)
+                                 : QString::fromUtf8(res::kUndrawableMany).arg(count),
+                      0);
 }
 
 void CMainFrame::OnToolbarReset(platform::ToolBar& toolBar) {

@@ -40,11 +40,12 @@ public:
     // Selects entry n in every letter-size combo; n past the entries changes nothing.
     void SelectLetterSizeItem(int n);
 
+    // Shows `text` in the status bar at once, for `timeoutMs` milliseconds
+    // when positive, and draws the window even when long work follows; an
+    // empty text clears it.
+    void ShowStatus(const QString& text, int timeoutMs);
     // Says in the status bar how many characters of the text just laid out
     // the pen cannot draw; 0 clears it.
-    // Shows `text` in the status bar, for `timeoutMs` milliseconds when
-    // positive; an empty text clears it.
-    void ShowStatus(const QString& text, int timeoutMs);
     void ShowUndrawable(int count);
 
     // The frame's commands.
@@ -83,6 +84,9 @@ protected:
 
 private:
     CMyApp& TheApp() const;
+    // The status bar's text, for `timeoutMs` milliseconds when positive; an
+    // empty text clears it.
+    void SetStatusText(const QString& text, int timeoutMs);
     CMyView* ActiveMyView() const;
     void AddCommands();
     void AddCustomizeButton(platform::ToolBar& toolBar);

@@ -87,7 +87,7 @@ bool IsDropped(int code) {
     return InRange(code, 'a', 'z') || code == 0x0640 || InRange(code, 0x064B, 0x065F) || code == 0x0670;
 }
 
-bool IsHalfSpace(int code) { return code == 0x200C; }
+bool IsHalfSpace(int code) { return code == kHalfSpace; }
 
 bool IsDigit(int code) { return InRange(code, '0', '9') || InRange(code, 0x0660, 0x0669) || InRange(code, 0x06F0, 0x06F9); }
 

@@ -44,6 +44,7 @@ CharClass ClassOf(int code);
 // Segmentation sets.
 bool IsDropped(int code);        // skipped as if never typed
 bool IsBlankLike(int code);      // space, line feed, carriage return
+inline constexpr char16_t kHalfSpace = 0x200C;  // the zero-width non-joiner
 bool IsHalfSpace(int code);      // the zero-width non-joiner: ends a piece, adds no blank
 bool IsDigit(int code);          // 0 to 9 in ASCII, Arabic-Indic and extended Arabic-Indic
 bool IsDigitOrPunctuation(int code);

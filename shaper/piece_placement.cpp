@@ -58,8 +58,7 @@ void PiecePlacer::PlaceNumber(WordList& words, size_t first, size_t end) {
         Letters& digit = *words[p]->m_letters.front();
         const GlyphMetrics& m = digit.m_metrics;
         digit.m_shapeAltCopy = digit.m_hasShapeAlternates;
-        digit.m_scale = m_glyphScale;
-        digit.m_markScale = m_glyphScale;
+        TakeRunScale(digit);
         digit.m_x = join + m.entryDx;
         digit.m_y = m_baselineY + m.entryDy;
         right = digit.m_x + m.boxWidth;
@@ -92,10 +91,14 @@ void PiecePlacer::PlacePiece(Word& word) {
             if (count > 1 && index == 0) m_pen = PenPastPiece(0.0f, m_pen, first);
             continue;
         }
-        letter.m_scale = m_glyphScale;
-        letter.m_markScale = m_glyphScale;
+        TakeRunScale(letter);
         PlaceLetter(letter, index, count, first);
     }
+}
+
+void PiecePlacer::TakeRunScale(Letters& letter) const {
+    letter.m_scale = m_glyphScale;
+    letter.m_markScale = m_glyphScale;
 }
 
 void PiecePlacer::PlaceLetter(Letters& letter, size_t index, size_t count, const Letters& first) {

@@ -50,6 +50,8 @@ private:
     size_t NumberEnd(const WordList& words, size_t first, size_t letter) const;
     void PlaceNumber(WordList& words, size_t first, size_t end);
     void PlaceLetter(Letters& letter, size_t index, size_t count, const Letters& first);
+    // The letter and its mark take the run's glyph scale.
+    void TakeRunScale(Letters& letter) const;
     void PlaceLineBreak(Letters& letter);
     void PlaceSingle(Letters& letter);
     void PlaceLast(Letters& letter, const Letters& first);

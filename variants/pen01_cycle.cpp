@@ -43,10 +43,8 @@ VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letter
         const ShapeStep step = StepMedialPen01(clicked, beforeOrNull);
         WriteStep(step, *letter, previous);
         // The letter before that a rule looked at takes its metrics again,
-        // changed or not; its mark's centre is taken first, like every other.
-        RememberMarkCentres(piece);
-        if (previous && step.previous) RefreshLetterMetrics(*previous, source);
-        RelayoutMedialFromRememberedCentres(piece, letterIndex, source);
+        // changed or not.
+        RelayoutMedial(piece, letterIndex, source, previous && step.previous);
     }
     }
     return VariantOutcome::Changed;

@@ -36,12 +36,8 @@ void StepMedial(Word& piece, int i, Letters& previous, const LayoutSource& sourc
     Letters& letter = *piece.m_letters[i];
     const KeyStep step = StepMedialPen10(letter.m_glyphKey, previous.m_glyphKey);
     letter.m_glyphKey = step.key;
-    RememberMarkCentres(piece);
-    if (step.previousKey) {
-        previous.m_glyphKey = *step.previousKey;
-        RefreshLetterMetrics(previous, source);
-    }
-    RelayoutMedialFromRememberedCentres(piece, i, source);
+    if (step.previousKey) previous.m_glyphKey = *step.previousKey;
+    RelayoutMedial(piece, i, source, step.previousKey.has_value());
 }
 
 }  // namespace

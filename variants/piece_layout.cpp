@@ -14,11 +14,14 @@ void RememberMarkCentre(Letters& letter) {
     letter.m_oldCenterY = CentreY(letter);
 }
 
-void MoveMark(Letters& letter, PageSize page) {
+// Moves the letter's mark from its letter's old centre to its new one.
+void MoveMarkFrom(Letters& letter, float oldX, float oldY, PageSize page) {
     if (!letter.m_hasMark) return;
-    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), letter.m_oldCenterX, page.width);
-    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), letter.m_oldCenterY, page.height);
+    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), oldX, page.width);
+    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), oldY, page.height);
 }
+
+void MoveMark(Letters& letter, PageSize page) { MoveMarkFrom(letter, letter.m_oldCenterX, letter.m_oldCenterY, page); }
 
 // Letter `at` hangs from the exit point of `from`.
 void HangFrom(Letters& at, const Letters& from) {
@@ -95,12 +98,9 @@ void RelayoutInitial(Word& piece, int i, const LayoutSource& source) {
     MoveMark(letter, source.Page());
 }
 
-void RelayoutMedial(Word& piece, int i, const LayoutSource& source) {
+void RelayoutMedial(Word& piece, int i, const LayoutSource& source, bool refreshBefore) {
     RememberMarkCentres(piece);
-    RelayoutMedialFromRememberedCentres(piece, i, source);
-}
-
-void RelayoutMedialFromRememberedCentres(Word& piece, int i, const LayoutSource& source) {
+    if (refreshBefore) RefreshLetterMetrics(*piece.m_letters[i - 1], source);
     Letters& letter = *piece.m_letters[i];
     RefreshLetterMetrics(*piece.m_letters[i + 1], source);
     RefreshLetterMetrics(letter, source);
@@ -114,9 +114,7 @@ void RelayoutIsolated(Word& piece, int i, const LayoutSource& source) {
     const float oldX = CentreX(letter);
     const float oldY = CentreY(letter);
     RefreshLetterMetrics(letter, source);
-    if (!letter.m_hasMark) return;
-    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), oldX, source.Page().width);
-    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), oldY, source.Page().height);
+    MoveMarkFrom(letter, oldX, oldY, source.Page());
 }
 
 void RejoinPairMedial(Word& piece, int i, const LayoutSource& source) {

@@ -55,14 +55,12 @@ float MovedMark(float mark, float newCentre, float oldCentre, float pageExtent);
 
 // The re-layouts of letter `i` after its key changed, by its position code;
 // its metrics still hold the old glyph's. Letters after it never move. A
-// medial letter's earlier letters keep their metrics: a caller that changed
-// the letter before remembers the centres (RememberMarkCentres) and then
-// refreshes it, before RelayoutMedial.
+// medial letter's earlier letters keep their metrics, but for the letter
+// before when `refreshBefore` (a step changed or read it), which takes its
+// metrics again after every mark's centre was taken.
 void RelayoutFinal(Word& piece, int i, const LayoutSource& source);
 void RelayoutInitial(Word& piece, int i, const LayoutSource& source);
-void RelayoutMedial(Word& piece, int i, const LayoutSource& source);
-// RelayoutMedial after the caller remembered the centres itself.
-void RelayoutMedialFromRememberedCentres(Word& piece, int i, const LayoutSource& source);
+void RelayoutMedial(Word& piece, int i, const LayoutSource& source, bool refreshBefore = false);
 void RelayoutIsolated(Word& piece, int i, const LayoutSource& source);
 
 // After a stretch or restore gave letter `i` and letter i + 1 new keys: the

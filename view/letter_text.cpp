@@ -13,7 +13,6 @@ constexpr int32_t kHamza = 0x0621;
 constexpr int32_t kFinalPosition = 3;
 constexpr int32_t kIsolatedPosition = 4;
 constexpr char16_t kBlank = u' ';
-constexpr char16_t kHalfSpace = u'\u200C';
 
 bool IsRetypedAsItself(int32_t code) {
     const std::span<const CodeRange> ranges = RetypedAsThemselves();
@@ -41,6 +40,6 @@ std::u16string RetypedText(const Letters& letter, const Letters* next) {
     if (text.empty() || !EndsWord(letter)) return text;
     const bool typedRightAfter =
         next && next->m_blanksBefore == shaper::SegmentationOf(next->m_penNumber).blankUnitsPerLetter;
-    text += typedRightAfter ? kHalfSpace : kBlank;
+    text += typedRightAfter ? shaper::kHalfSpace : kBlank;
     return text;
 }

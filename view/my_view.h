@@ -207,7 +207,7 @@ private:
 
     // The word clipboard: fills it with copies of the selected visible
     // letters, a cut deleting them first; the number of letters taken.
-    size_t FillClipboard(bool cut);
+    size_t FillClipboard(WordList& words, bool cut);
 
     // The middle of the client area, in screen pixels.
     Point ViewCenterOnScreen() const;
@@ -230,8 +230,12 @@ private:
     // After the words changed: the selection measured again, resize mode
     // left when nothing stays selected, and the whole view repainted.
     void AfterEdit();
+    // Resize mode ends with the selection; the whole view is repainted.
+    void ShowSelectionChange();
     // Applies an edit of the selection or of all letters as one undo step.
     void ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run = std::nullopt);
+    // Applies one of the letter edits that always make a step.
+    void ApplyToLetters(void (*edit)(WordList&));
     // Clears the selection and leaves resize mode.
     void ClearSelection();
 

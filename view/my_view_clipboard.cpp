@@ -27,11 +27,11 @@ std::unique_ptr<Letters> PastedCopy(const Letters& source, int32_t wordIndex, in
 
 }  // namespace
 
-size_t CMyView::FillClipboard(bool cut) {
+size_t CMyView::FillClipboard(WordList& words, bool cut) {
     WordList& clipboard = services_.WordClipboard();
     clipboard.clear();
     size_t taken = 0;
-    for (const auto& word : m_words) {
+    for (const auto& word : words) {
         auto piece = std::make_unique<Word>();
         for (const auto& letter : word->m_letters) {
             if (!letter->m_selected || letter->m_deleted) continue;
@@ -50,11 +50,11 @@ size_t CMyView::FillClipboard(bool cut) {
 
 void CMyView::OnEditCut() {
     if (!selection_.HasSelBox()) return;
-    ApplyEdit([this](WordList&) { return FillClipboard(true) > 0; });
+    ApplyEdit([this](WordList& words) { return FillClipboard(words, true) > 0; });
 }
 
 void CMyView::OnEditCopy() {
-    if (selection_.HasSelBox()) FillClipboard(false);
+    if (selection_.HasSelBox()) FillClipboard(m_words, false);
 }
 
 // The pasted letters are numbered by their places in this view's list and

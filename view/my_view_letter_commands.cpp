@@ -21,19 +21,10 @@ void CMyView::OnUpdateSelectAll(platform::CmdUI& cmdUI) const {
 
 // Locked letters stay selected, though nothing can be selected through them.
 void CMyView::OnLockLetters() {
-    if (!selection_.HasSelBox()) return;
-    ApplyEdit([](WordList& words) {
-        LockSelected(words);
-        return true;
-    });
+    if (selection_.HasSelBox()) ApplyToLetters(LockSelected);
 }
 
-void CMyView::OnUnlockLetters() {
-    ApplyEdit([](WordList& words) {
-        UnlockAll(words);
-        return true;
-    });
-}
+void CMyView::OnUnlockLetters() { ApplyToLetters(UnlockAll); }
 
 // Looks for a locked letter, since Undo, Redo, Cut and Paste change which
 // letters are locked.
@@ -46,13 +37,7 @@ void CMyView::OnUpdateUnlockLetters(platform::CmdUI& cmdUI) const {
 // letters stay selected, though nothing can be selected through them.
 void CMyView::OnDeleteLetters() {
     if (selection_.HasSelBox())
-        ApplyEdit([](WordList& words) {
-            DeleteSelected(words);
-            return true;
-        });
+        ApplyToLetters(DeleteSelected);
     else if (selection_.MarkSelectedAlone())
-        ApplyEdit([](WordList& words) {
-            DeleteSelectedMarks(words);
-            return true;
-        });
+        ApplyToLetters(DeleteSelectedMarks);
 }

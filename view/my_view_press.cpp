@@ -58,8 +58,7 @@ void CMyView::PressInsideSelection(uint32_t flags, Point point, std::optional<Le
 
 void CMyView::ToggleWord(LetterPlace hit) {
     selection_.TogglePiece(m_words, hit.word);
-    if (!selection_.HasSelBox()) m_resizeMode = 0;
-    InvalidateView();
+    ShowSelectionChange();
 }
 
 bool CMyView::PressOnMark(Point point) {
@@ -79,7 +78,7 @@ void CMyView::PressOnLetter(uint32_t flags, Point point, LetterPlace hit) {
     const Letters& letter = LetterAt(m_words, hit);
     const bool keepOthers = letter.m_selected || (flags & platform::MK_SHIFT);
     if (!keepOthers || selection_.MarkSelectedAlone()) DeselectAll();
-    selection_.SelectPiece(m_words, hit.word, keepOthers);
+    selection_.SelectPiece(m_words, hit.word);
     MirrorLetterSize(letter.m_scale);
     StartMove(point);
 }

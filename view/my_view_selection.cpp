@@ -28,6 +28,10 @@ void CMyView::OnZoomChanged() { selection_.RefreshDevice(); }
 
 void CMyView::AfterEdit() {
     selection_.Recompute(m_words);
+    ShowSelectionChange();
+}
+
+void CMyView::ShowSelectionChange() {
     if (!selection_.HasSelBox()) m_resizeMode = 0;
     InvalidateView();
 }
@@ -35,6 +39,13 @@ void CMyView::AfterEdit() {
 void CMyView::ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run) {
     composition_.Apply(edit, run);
     AfterEdit();
+}
+
+void CMyView::ApplyToLetters(void (*edit)(WordList&)) {
+    ApplyEdit([edit](WordList& words) {
+        edit(words);
+        return true;
+    });
 }
 
 void CMyView::InvalidatePadded(const DeviceBox& box) {

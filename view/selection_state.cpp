@@ -43,8 +43,8 @@ std::optional<LogicalBox> Selection::Clear(WordList& words) {
     return covered;
 }
 
-void Selection::SelectPiece(WordList& words, size_t word, bool keepOthers) {
-    if (!keepOthers || markSelectedAlone_) ClearSelection(words);
+void Selection::SelectPiece(WordList& words, size_t word) {
+    if (markSelectedAlone_) ClearSelection(words);
     ++version_;
     SelectWord(*words[word]);
     Settle(words, SelectedLettersBox(words));

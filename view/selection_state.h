@@ -38,9 +38,9 @@ public:
 
     // Selects nothing; gives the box of what was selected.
     std::optional<LogicalBox> Clear(WordList& words);
-    // Selects the piece `word`, alone or beside those selected already; a
-    // mark selected alone is dropped.
-    void SelectPiece(WordList& words, size_t word, bool keepOthers);
+    // Selects the piece `word` beside those selected already; a mark
+    // selected alone is dropped.
+    void SelectPiece(WordList& words, size_t word);
     // Selects the piece `word` or, when it is selected, deselects it; the
     // box stays as it was while a piece remains selected.
     void TogglePiece(WordList& words, size_t word);

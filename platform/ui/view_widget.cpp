@@ -319,15 +319,13 @@ void ViewWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt asks for a menu on a right press too; only the keyboard's request
-    // counts.
+    // Qt asks for a menu on a right press too; only the keyboard's request counts.
     if (event->reason() == QContextMenuEvent::Keyboard) view_.OnContextMenu({-1, -1});
 }
 
-// A window without the focus holds no mouse: whatever took the focus (a
-// dialog, a menu, another window) ends the drag.
+// Whatever took the focus (a dialog, a menu, another window) ends the drag,
+// which gives the mouse back.
 void ViewWidget::focusOutEvent(QFocusEvent* event) {
-    ReportLostCapture();
     view_.OnKillFocus();
     QAbstractScrollArea::focusOutEvent(event);
 }

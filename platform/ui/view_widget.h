@@ -76,8 +76,8 @@ private:
     void RequestPaint();
     // Lets the backing image go unless drawing made outside a paint is on it.
     void ReleaseBacking();
-    // Tells the view that the mouse it held was taken from it (a dialog or
-    // another window took it, or the window lost the focus).
+    // Tells the view that the mouse it held was taken from it by another
+    // window.
     void ReportLostCapture();
 
     View& view_;

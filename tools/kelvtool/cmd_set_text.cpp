@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/gfx/image.h"
 #include "shaper/pens.h"
 #include "tools/kelvtool/commands.h"
+#include "tools/kelvtool/number_options.h"
 
 namespace {
 
@@ -116,17 +118,16 @@ struct SetTextOptions {
 };
 
 // Takes the leading options off `args`; false when one is unknown or refuses
-// its value. Every metric is the scale times a constant, so the scale must be
-// a positive finite number.
+// its value.
 bool TakeOptions(Args& args, SetTextOptions& options) {
     while (args.size() >= 2 && args[0].starts_with("--")) {
         if (args[0] == "--pen") {
             options.pen = shaper::FindPenNamed(args[1]);
             if (!options.pen) return false;
         } else if (args[0] == "--scale") {
-            char* end = nullptr;
-            options.scale = std::strtof(args[1].c_str(), &end);
-            if (*end != '\0' || !std::isfinite(options.scale) || options.scale <= 0) return false;
+            const std::optional<float> scale = ParseGlyphScale(args[1]);
+            if (!scale) return false;
+            options.scale = *scale;
         } else {
             return false;
         }

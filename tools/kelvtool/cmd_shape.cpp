@@ -11,6 +11,7 @@
 #include "shaper/pens.h"
 #include "tools/kelvtool/commands.h"
 #include "tools/kelvtool/input_file.h"
+#include "tools/kelvtool/number_options.h"
 
 using platform::ShortestDecimal;
 
@@ -35,14 +36,6 @@ struct ShapeOptions {
     bool help = false;
 };
 
-std::optional<float> ParseFloat(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    float value = std::strtof(s.c_str(), &end);
-    if (*end != '\0') return std::nullopt;
-    return value;
-}
-
 // Replaces the escapes \r, \n and \\ with the characters they stand for.
 std::string Unescape(const std::string& s) {
     std::string out;
@@ -58,17 +51,14 @@ std::string Unescape(const std::string& s) {
     return out;
 }
 
-// Takes the value of one option; false when the option refuses it. Every
-// metric and the word gap are the scale times a constant, so the scale must
-// be a positive finite number.
+// Takes the value of one option; false when the option refuses it.
 bool TakeOption(const std::string& option, const std::string& value, ShapeOptions& options) {
     if (option == "--pen") {
         options.pen = shaper::FindPenNamed(value);
         return options.pen != nullptr;
     }
-    auto number = ParseFloat(value);
+    auto number = option == "--scale" ? ParseGlyphScale(value) : ParseFloat(value);
     if (!number) return false;
-    if (option == "--scale" && !(std::isfinite(*number) && *number > 0.0f)) return false;
     (option == "--scale" ? options.glyphScale : option == "--x" ? options.penX : options.baselineY) = *number;
     return true;
 }
