@@ -18,13 +18,7 @@ class DragEnd : public PointerTest {
 protected:
     void SetUp() override {
         PointerTest::SetUp();
-        view->m_words.push_back(Piece(3, kBehInitial));
-        Letters& letter = LetterAt(0, 1);
-        letter.m_markKey = 1;
-        letter.m_hasMark = true;
-        letter.m_markX = 150.0f;
-        letter.m_markY = 75.0f;
-        view->m_guideLines = {{0, 300}};
+        AddDragScene(kBehInitial);
     }
     // Every letter's key, place, mark's place, lock and selection.
     std::vector<float> State() const {
@@ -46,31 +40,6 @@ protected:
         return state;
     }
     static constexpr size_t kFieldsPerLetter = 7;
-    void PressHandle() {
-        Click({60, 40});
-        RunCommand(*view, ID_RESIZE_SELECTED_WORDS);
-        const DeviceBox box = view->GetSelection().SelBoxDevice();
-        Press({TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)});
-    }
-
-    struct DragKind {
-        const char* name;
-        std::function<void()> start;
-    };
-    std::vector<DragKind> DragKinds() {
-        return {
-            {"move", [&] { Press({60, 40}); }},
-            {"resize", [&] { PressHandle(); }},
-            {"mark", [&] { Press({151, 76}); }},
-            {"band", [&] { Press({600, 500}); }},
-            {"guide", [&] { Press({600, 300}); }},
-            {"zoom band",
-             [&] {
-                 view->ToggleZoomTool(kZoomInTool);
-                 Press({600, 500});
-             }},
-        };
-    }
 };
 
 // The other button is pressed over a letter that Change Letters would
@@ -86,7 +55,7 @@ TEST_F(DragEnd, ThePressThatCancelsADragDoesNothingElseNorDoesItsRelease) {
                 {"middle, Change Letters", true, true}};
     const Point onLetter{60, 40};
     for (const auto& end : ends)
-        for (const auto& drag : DragKinds()) {
+        for (const auto& drag : DragStarts()) {
             const std::string name = std::string(drag.name) + ", " + end.name;
             view->OnDeselectAll();
             view->m_changeLetters = end.changeLetters;

@@ -33,13 +33,7 @@ protected:
         view->AttachWindow(&pixels);
         pixels.view = view.get();
         view->OnInitialUpdate();
-        view->m_words.push_back(Piece(3));
-        Letters& letter = LetterAt(0, 1);
-        letter.m_markKey = 1;
-        letter.m_hasMark = true;
-        letter.m_markX = 150.0f;
-        letter.m_markY = 75.0f;
-        view->m_guideLines = {{0, 300}};
+        AddDragScene();
     }
     // A paint: the whole image drawn anew.
     void Paint() {
@@ -61,28 +55,7 @@ protected:
 };
 
 TEST_F(DragPixels, EveryDragsFeedbackIsTakenAwayExactlyByTheNextStep) {
-    const struct {
-        const char* name;
-        std::function<void()> start;
-    } drags[] = {
-        {"move", [&] { Press({60, 40}); }},
-        {"resize",
-         [&] {
-             Click({60, 40});
-             RunCommand(*view, ID_RESIZE_SELECTED_WORDS);
-             const DeviceBox box = view->GetSelection().SelBoxDevice();
-             Press({TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)});
-         }},
-        {"mark", [&] { Press({151, 76}); }},
-        {"band", [&] { Press({600, 500}); }},
-        {"guide", [&] { Press({600, 300}); }},
-        {"zoom band",
-         [&] {
-             view->ToggleZoomTool(kZoomInTool);
-             Press({600, 500});
-         }},
-    };
-    for (const auto& drag : drags) {
+    for (const auto& drag : DragStarts()) {
         view->OnDeselectAll();
         Paint();
         drag.start();
