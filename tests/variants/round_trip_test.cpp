@@ -1,9 +1,9 @@
 // A step and its reverse put every letter and every mark back, wherever the
 // text stands on the page: over many texts of both pens, typed at places that
 // include the page's edges, each stretch with its restore and each alternate
-// ring walked round to its start, through the variant routines the view's
-// right-clicks call. No step takes a mark further from its letter than the
-// letter's size.
+// ring, plain or stretched, walked round to its start, through the variant
+// routines the view's right-clicks call. No step takes a mark further from
+// its letter than the letter's size.
 
 #include <gtest/gtest.h>
 
@@ -173,6 +173,23 @@ TEST(RoundTrip, ARingWalkedRoundPutsEveryLetterAndMarkBack) {
         Tally tally;
         Measure(pen, [&](const WordList& words, int p, int i, const std::string& where) {
             WalkBack(words, p, i, CycleLetterShape, kMaxRingClicks, where, tally);
+        });
+        EXPECT_GT(tally.pairs, 100) << "pen " << pen;
+        EXPECT_LE(tally.worst, kTolerance) << tally.worstCase << " of " << tally.pairs << " rings";
+    }
+}
+
+// The stretched letter's ring, with the letters before a stretched seen that
+// step in lockstep with it.
+TEST(RoundTrip, AStretchedLettersRingWalkedRoundPutsEveryLetterAndMarkBack) {
+    for (int pen : kPens) {
+        Tally tally;
+        Measure(pen, [&](const WordList& words, int p, int i, const std::string& where) {
+            if (!words[p]->m_letters[i]->m_hasStretchAlternate) return;
+            WordList stretched;
+            CopyWordList(words, stretched);
+            if (ToggleStretch(stretched, p, i, GetGlyphMetrics) != VariantOutcome::Changed) return;
+            WalkBack(stretched, p, i, CycleLetterShape, kMaxRingClicks, where, tally);
         });
         EXPECT_GT(tally.pairs, 100) << "pen " << pen;
         EXPECT_LE(tally.worst, kTolerance) << tally.worstCase << " of " << tally.pairs << " rings";
