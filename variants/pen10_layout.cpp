@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include "shaper/pen10_marks.h"
+
 namespace variants {
 namespace {
 
 constexpr float kHalf = 0.5f;
-constexpr double kHalfInDouble = 0.5;     // the final noon mark's half height is formed in double
 constexpr double kKafMarkAlong = 0.84;   // a final kaf's mark sits this far along its box, in double
 constexpr float kKafMarkRise = 0.0625f;  // and this part of the box width above the mark's height
 constexpr float kLongNoonMarkRise = 2.0f;
@@ -16,6 +17,7 @@ constexpr int kNoonLast = 3282;       // enoon_13
 constexpr int kLongNoonFirst = 3283;  // enoon_long_01
 constexpr int kLongNoonLast = 3288;   // enoon_long_06
 constexpr char16_t kKafCodes[] = {0x0643, 0x06A9, 0x06AF};
+constexpr char16_t kNoonCode = 0x0646;
 
 constexpr float kIsolatedKafRise = 1.2f;
 constexpr float kIsolatedKafNarrowRise = 1.3f;
@@ -38,13 +40,17 @@ GlyphMetrics MarkMetrics(const Letters& letter, const LayoutSource& source) {
     return source(letter.m_markKey, letter.m_scale);
 }
 
+// A plain final noon's mark goes where typing puts it, so that walking the
+// ring round brings it back; a long noon's sits above its box.
 void PlaceNoonMark(Letters& letter, const LayoutSource& source) {
     const float width = letter.m_metrics.boxWidth;
     const int key = letter.m_glyphKey;
     if (key >= kNoonFirst && key <= kNoonLast) {
         const GlyphMetrics mark = MarkMetrics(letter, source);
-        letter.m_markX = width * kHalf + letter.m_x - mark.boxWidth;
-        letter.m_markY = static_cast<float>(static_cast<double>(mark.boxHeight) * kHalfInDouble + letter.m_y);
+        if (const auto* row = shaper::FindMarkRowPen10(shaper::Placement::Last, kNoonCode, key)) {
+            letter.m_markX = shaper::EvaluateMarkFormula(row->x, letter.m_x, letter.m_metrics, mark);
+            letter.m_markY = shaper::EvaluateMarkFormula(row->y, letter.m_y, letter.m_metrics, mark);
+        }
     }
     if (key >= kLongNoonFirst && key <= kLongNoonLast) {
         const GlyphMetrics mark = MarkMetrics(letter, source);
@@ -73,7 +79,7 @@ void RelayoutFinalKeepingCentre(Word& piece, int i, const LayoutSource& source) 
     letter.m_y = cy - letter.m_metrics.boxHeight * kHalf;
     ChainEarlierLetters(piece, i - 1, letter.m_metrics.exitX + letter.m_x, letter.m_metrics.exitY + letter.m_y, true,
                         source);
-    MoveMarksWithLetters(piece, source.Page());
+    MoveMarksWithLetters(piece);
 }
 
 void PlaceFinalMarkPen10(Letters& letter, const LayoutSource& source) {

@@ -14,14 +14,14 @@ void RememberMarkCentre(Letters& letter) {
     letter.m_oldCenterY = CentreY(letter);
 }
 
-// Moves the letter's mark from its letter's old centre to its new one.
-void MoveMarkFrom(Letters& letter, float oldX, float oldY, PageSize page) {
+// Moves the letter's mark by its letter's centre shift from (oldX, oldY).
+void MoveMarkFrom(Letters& letter, float oldX, float oldY) {
     if (!letter.m_hasMark) return;
-    letter.m_markX = MovedMark(letter.m_markX, CentreX(letter), oldX, page.width);
-    letter.m_markY = MovedMark(letter.m_markY, CentreY(letter), oldY, page.height);
+    letter.m_markX = letter.m_markX + (CentreX(letter) - oldX);
+    letter.m_markY = letter.m_markY + (CentreY(letter) - oldY);
 }
 
-void MoveMark(Letters& letter, PageSize page) { MoveMarkFrom(letter, letter.m_oldCenterX, letter.m_oldCenterY, page); }
+void MoveMark(Letters& letter) { MoveMarkFrom(letter, letter.m_oldCenterX, letter.m_oldCenterY); }
 
 // Letter `at` hangs from the exit point of `from`.
 void HangFrom(Letters& at, const Letters& from) {
@@ -65,14 +65,8 @@ void ChainEarlierLetters(Word& piece, int start, float cx, float cy, bool refres
     }
 }
 
-void MoveMarksWithLetters(Word& piece, PageSize page) {
-    for (auto& letter : piece.m_letters) MoveMark(*letter, page);
-}
-
-float MovedMark(float mark, float newCentre, float oldCentre, float pageExtent) {
-    const float scaled = newCentre * mark / oldCentre;
-    if (scaled >= 0.0f && scaled <= pageExtent) return scaled;
-    return mark + (newCentre - oldCentre);
+void MoveMarksWithLetters(Word& piece) {
+    for (auto& letter : piece.m_letters) MoveMark(*letter);
 }
 
 void RelayoutFinal(Word& piece, int i, const LayoutSource& source) {
@@ -84,7 +78,7 @@ void RelayoutFinal(Word& piece, int i, const LayoutSource& source) {
     letter.m_x = x;
     letter.m_y = letter.m_metrics.entryDy + joinY;
     ChainFrom(piece, i, true, source);
-    MoveMarksWithLetters(piece, source.Page());
+    MoveMarksWithLetters(piece);
 }
 
 // The written initial re-layout has no mark step; the letter's mark moves with it.
@@ -95,7 +89,7 @@ void RelayoutInitial(Word& piece, int i, const LayoutSource& source) {
     RefreshLetterMetrics(letter, source);
     RefreshLetterMetrics(next, source);
     HangFrom(letter, next);
-    MoveMark(letter, source.Page());
+    MoveMark(letter);
 }
 
 void RelayoutMedial(Word& piece, int i, const LayoutSource& source, bool refreshBefore) {
@@ -106,7 +100,7 @@ void RelayoutMedial(Word& piece, int i, const LayoutSource& source, bool refresh
     RefreshLetterMetrics(letter, source);
     HangFrom(letter, *piece.m_letters[i + 1]);
     ChainFrom(piece, i, false, source);
-    MoveMarksWithLetters(piece, source.Page());
+    MoveMarksWithLetters(piece);
 }
 
 void RelayoutIsolated(Word& piece, int i, const LayoutSource& source) {
@@ -114,7 +108,7 @@ void RelayoutIsolated(Word& piece, int i, const LayoutSource& source) {
     const float oldX = CentreX(letter);
     const float oldY = CentreY(letter);
     RefreshLetterMetrics(letter, source);
-    MoveMarkFrom(letter, oldX, oldY, source.Page());
+    MoveMarkFrom(letter, oldX, oldY);
 }
 
 void RejoinPairMedial(Word& piece, int i, const LayoutSource& source) {
@@ -124,7 +118,7 @@ void RejoinPairMedial(Word& piece, int i, const LayoutSource& source) {
     RefreshLetterMetrics(letter, source);
     HangFrom(letter, next);
     ChainFrom(piece, i, false, source);
-    MoveMarksWithLetters(piece, source.Page());
+    MoveMarksWithLetters(piece);
 }
 
 // The written re-join leaves the next letter's mark behind; it moves with its letter.
@@ -134,8 +128,8 @@ void RejoinPairInitial(Word& piece, int i, const LayoutSource& source) {
     RefreshKeepingJoin(next, source);
     RefreshLetterMetrics(letter, source);
     HangFrom(letter, next);
-    MoveMark(next, source.Page());
-    MoveMark(letter, source.Page());
+    MoveMark(next);
+    MoveMark(letter);
 }
 
 }  // namespace variants

@@ -6,7 +6,6 @@
 // and quotient is rounded to float before the next.
 
 #include <functional>
-#include <utility>
 
 #include "document/word.h"
 #include "metrics/glyph_metrics.h"
@@ -17,27 +16,8 @@ namespace variants {
 // their own).
 using MetricsSource = std::function<GlyphMetrics(int key, float scale)>;
 
-// The page, in logical units from (0, 0).
-struct PageSize {
-    float width;
-    float height;
-};
-inline constexpr PageSize kStartPage{1400.0f, 800.0f};  // a new view's page
-
-// What a re-layout reads besides the piece: the glyph metrics, and the page
-// that a mark moved with its letter stays on.
-class LayoutSource {
-public:
-    template <class Metrics>
-    LayoutSource(Metrics metrics, PageSize page = kStartPage) : m_metrics(std::move(metrics)), m_page(page) {}
-
-    GlyphMetrics operator()(int key, float scale) const { return m_metrics(key, scale); }
-    PageSize Page() const { return m_page; }
-
-private:
-    MetricsSource m_metrics;
-    PageSize m_page;
-};
+// What a re-layout reads besides the piece: the glyph metrics.
+using LayoutSource = MetricsSource;
 
 // Remembers each marked letter's box centre, the reference of its mark.
 void RememberMarkCentres(Word& piece);
@@ -46,12 +26,10 @@ void RefreshLetterMetrics(Letters& letter, const LayoutSource& source);
 // Hangs letters `start` down to 0 from (cx, cy), each from the exit point of
 // the one after it; `refresh` fetches each letter's metrics first.
 void ChainEarlierLetters(Word& piece, int start, float cx, float cy, bool refresh, const LayoutSource& source);
-// Moves each marked letter's mark from its remembered centre to its new one.
-void MoveMarksWithLetters(Word& piece, PageSize page);
-// A mark coordinate after its letter's centre moved from `oldCentre` to
-// `newCentre`: scaled by their ratio; shifted by their difference where the
-// ratio puts it outside the page, from 0 to `pageExtent`.
-float MovedMark(float mark, float newCentre, float oldCentre, float pageExtent);
+// Moves each marked letter's mark by its letter's centre shift, from the
+// remembered centre to the new one: the mark keeps its place beside its
+// letter wherever the letter stands, and a step and its reverse bring it back.
+void MoveMarksWithLetters(Word& piece);
 
 // The re-layouts of letter `i` after its key changed, by its position code;
 // its metrics still hold the old glyph's. Letters after it never move. A

@@ -36,9 +36,7 @@ void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
     const int piece = letter.m_wordIndex;
     const int index = letter.m_indexInWord;
     using variants::VariantOutcome;
-    const platform::Size page = PageSize();
-    const variants::LayoutSource source(GetGlyphMetrics,
-                                        {static_cast<float>(page.cx), static_cast<float>(page.cy)});
+    const variants::LayoutSource source(GetGlyphMetrics);
     VariantOutcome outcome = VariantOutcome::Unchanged;
     composition_.Apply([&](WordList& words) {
         outcome = stretch ? variants::ToggleStretch(words, piece, index, source)

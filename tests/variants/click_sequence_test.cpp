@@ -45,13 +45,13 @@ float CentreX(const Letters& l) { return l.m_metrics.boxWidth * 0.5f + l.m_x; }
 float CentreY(const Letters& l) { return l.m_metrics.boxHeight * 0.5f + l.m_y; }
 
 struct MarkPlace {
-    float alongX;  // mark over centre
-    float alongY;
+    float besideX;  // mark less centre
+    float besideY;
 };
 
 std::vector<MarkPlace> MarkPlaces(const Word& piece) {
     std::vector<MarkPlace> places;
-    for (const auto& l : piece.m_letters) places.push_back({l->m_markX / CentreX(*l), l->m_markY / CentreY(*l)});
+    for (const auto& l : piece.m_letters) places.push_back({l->m_markX - CentreX(*l), l->m_markY - CentreY(*l)});
     return places;
 }
 
@@ -62,7 +62,7 @@ TEST(ClickSequences, LettersKeepTheirKeysMetricsAndMarksFollowTheirLetters) {
                           words);
         ASSERT_EQ(words.size(), 1u) << c.name;
         Word& piece = *words[0];
-        const LayoutSource source(GetGlyphMetrics, {2000.0f, 1000.0f});
+        const LayoutSource source(GetGlyphMetrics);
         for (size_t k = 0; k < c.clicks.size(); ++k) {
             const Click click = c.clicks[k];
             const std::vector<MarkPlace> before = MarkPlaces(piece);
@@ -75,26 +75,47 @@ TEST(ClickSequences, LettersKeepTheirKeysMetricsAndMarksFollowTheirLetters) {
                 EXPECT_EQ(l.m_metrics, GetGlyphMetrics(l.m_glyphKey, l.m_scale)) << c.name << " click " << k << " letter " << i;
                 // The clicked letter's own mark may follow a rule of its key.
                 if (!l.m_hasMark || static_cast<int>(i) == click.letter) continue;
-                EXPECT_NEAR(after[i].alongX, before[i].alongX, 1e-5f) << c.name << " click " << k << " letter " << i;
-                EXPECT_NEAR(after[i].alongY, before[i].alongY, 1e-5f) << c.name << " click " << k << " letter " << i;
+                EXPECT_NEAR(after[i].besideX, before[i].besideX, 1e-3f) << c.name << " click " << k << " letter " << i;
+                EXPECT_NEAR(after[i].besideY, before[i].besideY, 1e-3f) << c.name << " click " << k << " letter " << i;
             }
         }
     }
 }
 
-// A stretch and its restore bring every letter and dot back.
+struct PairCase {
+    int penNumber;
+    std::u16string text;
+    float penX, baselineY, scale;
+    int stretched;
+};
+
+// A stretch and its restore bring every letter and dot back, also just below
+// the page's top edge at the largest letter size, where the dots of the
+// beh and of the khah stand above and below box centres near y 0.
 TEST(ClickSequences, AStretchAndItsRestoreBringEveryDotBack) {
-    for (int penNumber : {0, 9}) {
+    const PairCase cases[] = {
+        {0, u"\u0628\u0633\u0627", 1000, 300, 0.04f, 1},
+        {9, u"\u0628\u0633\u0627", 1000, 300, 0.04f, 1},
+        {0, u"\u0628\u0633\u0627", 700, 7, 0.09f, 1},
+        {0, u"\u0633\u062E\u0631", 500, 7, 0.09f, 1},
+    };
+    for (const PairCase& c : cases) {
         WordList words;
-        shaper::ShapeText(*shaper::FindPen(penNumber), {u"\u0628\u0633\u0627", 1000.0f, 300.0f, 0.04f,
-                                                        shaper::WordGapAt(0.04f)}, words);
-        const Letters beh = *words[0]->m_letters[0];
-        const LayoutSource source(GetGlyphMetrics, {2000.0f, 1000.0f});
-        ASSERT_EQ(ToggleStretch(words, 0, 1, source), VariantOutcome::Changed);
-        ASSERT_EQ(ToggleStretch(words, 0, 1, source), VariantOutcome::Changed);
-        const Letters& after = *words[0]->m_letters[0];
-        EXPECT_NEAR(after.m_markX, beh.m_markX, 1e-3f) << penNumber;
-        EXPECT_NEAR(after.m_markY, beh.m_markY, 1e-3f) << penNumber;
+        shaper::ShapeText(*shaper::FindPen(c.penNumber), {c.text, c.penX, c.baselineY, c.scale,
+                                                          shaper::WordGapAt(c.scale)}, words);
+        std::vector<Letters> before;
+        for (const auto& l : words[0]->m_letters) before.push_back(*l);
+        const LayoutSource source(GetGlyphMetrics);
+        ASSERT_EQ(ToggleStretch(words, 0, c.stretched, source), VariantOutcome::Changed);
+        ASSERT_EQ(ToggleStretch(words, 0, c.stretched, source), VariantOutcome::Changed);
+        for (size_t i = 0; i < before.size(); ++i) {
+            const Letters& after = *words[0]->m_letters[i];
+            ASSERT_EQ(after.m_glyphKey, before[i].m_glyphKey) << c.penNumber << " letter " << i;
+            EXPECT_NEAR(after.m_x, before[i].m_x, 0.01f) << c.penNumber << " letter " << i;
+            EXPECT_NEAR(after.m_y, before[i].m_y, 0.01f) << c.penNumber << " letter " << i;
+            EXPECT_NEAR(after.m_markX, before[i].m_markX, 0.01f) << c.penNumber << " letter " << i;
+            EXPECT_NEAR(after.m_markY, before[i].m_markY, 0.01f) << c.penNumber << " letter " << i;
+        }
     }
 }
 
@@ -108,7 +129,7 @@ TEST(ClickSequences, ADotNearThePagesTopStaysOnThePage) {
     ASSERT_TRUE(beh.m_hasMark);
     const float centreBefore = CentreY(beh);
     const float markBefore = beh.m_markY;
-    ASSERT_EQ(ToggleStretch(words, 0, 1, LayoutSource(GetGlyphMetrics, {1400.0f, 800.0f})), VariantOutcome::Changed);
+    ASSERT_EQ(ToggleStretch(words, 0, 1, LayoutSource(GetGlyphMetrics)), VariantOutcome::Changed);
     EXPECT_GE(beh.m_markY, 0.0f);
     EXPECT_LE(beh.m_markY, 800.0f);
     EXPECT_EQ(beh.m_markY, markBefore + (CentreY(beh) - centreBefore));

@@ -9,6 +9,7 @@
 
 #include "tests/variants/piece_builder.h"
 #include "variants/letter_variants.h"
+#include "variants/pen10_layout.h"
 #include "variants/piece_layout.h"
 
 namespace variants {
@@ -16,7 +17,7 @@ namespace {
 
 using variants_test::MakeWords;
 
-constexpr int kOld = 1, kNew = 2, kBefore = 3, kNext = 4;
+constexpr int kNew = 2, kBefore = 3, kNext = 4;
 
 // Metrics by key, whatever the scale.
 MetricsSource MetricsOf(std::map<int, GlyphMetrics> byKey) {
@@ -53,9 +54,9 @@ TEST(PieceLayout, FinalLetterKeepsItsLeftEdgeAndJoinHeight) {
     EXPECT_EQ(changed.m_y, 155.0f);
     EXPECT_EQ(before.m_x, 401.0f);
     EXPECT_EQ(before.m_y, 107.0f);
-    EXPECT_EQ(before.m_markX, 431.46759033203125f);
-    EXPECT_EQ(before.m_markY, 88.13793182373047f);
-    EXPECT_EQ(changed.m_markX, 429.3333435058594f);
+    EXPECT_EQ(before.m_markX, 431.5f);  // centre (439.5, 145) → (441, 142)
+    EXPECT_EQ(before.m_markY, 87.0f);
+    EXPECT_EQ(changed.m_markX, 430.0f);  // centre (450, 185) → (460, 185)
     EXPECT_EQ(changed.m_markY, 150.0f);
 }
 
@@ -74,13 +75,13 @@ TEST(PieceLayout, MedialLetterHangsFromTheNextLetterAndTheEarlierFollow) {
     EXPECT_EQ(changed.m_y, 162.5f);
     EXPECT_EQ(before.m_x, 359.25f);
     EXPECT_EQ(before.m_y, 112.60000610351562f);
-    EXPECT_EQ(before.m_markX, 389.7623596191406f);
-    EXPECT_EQ(before.m_markY, 99.3939437866211f);
+    EXPECT_EQ(before.m_markX, 390.0f);  // centre (389.25, 148.5) → (399.25, 147.6)
+    EXPECT_EQ(before.m_markY, 100 + (147.6000061f - 148.5f));
     EXPECT_EQ(next.m_x, 300.0f);
     EXPECT_EQ(next.m_y, 180.0f);
 }
 
-TEST(PieceLayout, IsolatedLetterKeepsItsCornerAndScalesItsMark) {
+TEST(PieceLayout, IsolatedLetterKeepsItsCornerAndItsMarkFollowsItsCentre) {
     WordList words = MakeWords({{{0, kNew, 4}}});
     Letters& letter = *words[0]->m_letters[0];
     Place(letter, {50.3f, 40.7f, 0, 0, 0, 0}, 600.2f, 300.6f);
@@ -88,8 +89,8 @@ TEST(PieceLayout, IsolatedLetterKeepsItsCornerAndScalesItsMark) {
     RelayoutIsolated(*words[0], 0, MetricsOf({{kNew, {55.1f, 38.9f, 0, 0, 0, 0}}}));
     EXPECT_EQ(letter.m_x, 600.2f);
     EXPECT_EQ(letter.m_y, 300.6f);
-    EXPECT_EQ(letter.m_markX, 622.781005859375f);
-    EXPECT_EQ(letter.m_markY, 289.2865295410156f);
+    EXPECT_EQ(letter.m_markX, 620.4f + (55.1f * 0.5f + 600.2f - (50.3f * 0.5f + 600.2f)));
+    EXPECT_EQ(letter.m_markY, 290.1f + (38.9f * 0.5f + 300.6f - (40.7f * 0.5f + 300.6f)));
 }
 
 TEST(PieceLayout, InitialLetterTakesItsMarkAlong) {
@@ -102,26 +103,61 @@ TEST(PieceLayout, InitialLetterTakesItsMarkAlong) {
     RelayoutInitial(*words[0], 0, MetricsOf({{kNew, {20, 20, -20, -10, 0, 0}}, {kNext, {40, 40, -40, -20, 0, 5}}}));
     EXPECT_EQ(changed.m_x, 180.0f);  // next exit (200, 105) plus entry (-20, -10)
     EXPECT_EQ(changed.m_y, 95.0f);
-    EXPECT_EQ(changed.m_markX, 190.0f);  // 190 × 110 ÷ 110
-    EXPECT_EQ(changed.m_markY, 90 * 105.0f / 110);
+    EXPECT_EQ(changed.m_markX, 190.0f);  // centre (110, 110) → (190, 105)
+    EXPECT_EQ(changed.m_markY, 85.0f);
 }
 
-TEST(PieceLayout, MarkRatioFallsBackToTheShiftWhereItLeavesThePage) {
-    struct Case {
-        float mark, newCentre, oldCentre, page, moved;
-    };
-    const Case cases[] = {
-        {440, 410, 400, 1400, 451},          // the ratio: 440 × 410 ÷ 400
-        {800, 10, 10, 800, 800},             // on the page's edge
-        {5, 10, 0, 800, 15},                 // old centre at 0: not finite
-        {5, 3, 0.000001f, 800, 7.999999f},   // a ratio far past any page
-        {-5, 10, -0.0f, 800, 5},
-        {45, 11, 0.5f, 800, 55.5f},          // a dot near the top: past the page's bottom by the ratio
-        {45, -1, 0.5f, 800, 43.5f},          // above the page by the ratio
-        {45, 11, 0.5f, 1e6f, 990},           // on a page that tall the ratio holds
-    };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(MovedMark(c.mark, c.newCentre, c.oldCentre, c.page), c.moved) << c.mark << " " << c.oldCentre;
+float CentreX(const Letters& l) { return l.m_metrics.boxWidth * 0.5f + l.m_x; }
+float CentreY(const Letters& l) { return l.m_metrics.boxHeight * 0.5f + l.m_y; }
+
+// Each re-layout of letter 1 of a piece of three marked letters: which keys
+// it changed before the re-layout (the letter's, and for a re-join the next
+// letter's too).
+struct RelayoutCase {
+    const char* name;
+    void (*relayout)(Word&, int, const LayoutSource&);
+    bool nextChanges;
+};
+
+void RelayoutMedialOnly(Word& piece, int i, const LayoutSource& source) { RelayoutMedial(piece, i, source); }
+
+const RelayoutCase kRelayouts[] = {
+    {"final", RelayoutFinal, false},
+    {"initial", RelayoutInitial, false},
+    {"medial", RelayoutMedialOnly, false},
+    {"isolated", RelayoutIsolated, false},
+    {"final keeping its centre", RelayoutFinalKeepingCentre, false},
+    {"medial re-join", RejoinPairMedial, true},
+    {"initial re-join", RejoinPairInitial, true},
+};
+
+// Every re-layout moves each mark by its letter's centre shift: near the
+// page's top left corner, where a ratio of the centres would throw the mark
+// far off, in the page's middle, and past its left edge.
+TEST(PieceLayout, EveryRelayoutMovesEachMarkByItsLettersCentreShift) {
+    const GlyphMetrics oldChanged{8, 6, -8, -3, 0, 1}, newChanged{20, 14, -20, -9, 1, 2};
+    const GlyphMetrics oldNext{10, 8, -10, -4, 0, 1}, newNext{16, 6, -16, -2, 0, 3};
+    const GlyphMetrics beforeMetrics{6, 4, -6, -2, 0, 0};
+    const float corners[][2] = {{-3, -2}, {700, 400}, {-60, 300}};
+    for (const RelayoutCase& c : kRelayouts)
+        for (const auto& corner : corners) {
+            WordList words = MakeWords({{{0, kBefore, 1}, {0, kNew, 2}, {0, kNext, 3}}});
+            Word& piece = *words[0];
+            Place(*piece.m_letters[2], oldNext, corner[0] + 8, corner[1]);
+            Place(*piece.m_letters[1], oldChanged, corner[0], corner[1] + 1);
+            Place(*piece.m_letters[0], beforeMetrics, corner[0] - 6, corner[1] + 2);
+            for (auto& letter : piece.m_letters) Mark(*letter, CentreX(*letter) + 2, CentreY(*letter) + 30);
+            if (c.nextChanges) RememberMarkCentres(piece);  // the re-joins' caller takes the centres
+            const float before = CentreY(*piece.m_letters[0]) + CentreY(*piece.m_letters[1]);
+            c.relayout(piece, 1,
+                       MetricsOf({{kBefore, beforeMetrics}, {kNew, newChanged}, {kNext, c.nextChanges ? newNext : oldNext}}));
+            ASSERT_NE(CentreY(*piece.m_letters[0]) + CentreY(*piece.m_letters[1]), before) << c.name << ": nothing moved";
+            for (size_t i = 0; i < piece.m_letters.size(); ++i) {
+                const Letters& l = *piece.m_letters[i];
+                EXPECT_NEAR(l.m_markX, CentreX(l) + 2, 1e-3f) << c.name << " at " << corner[0] << " letter " << i;
+                EXPECT_NEAR(l.m_markY, CentreY(l) + 30, 1e-3f) << c.name << " at " << corner[0] << " letter " << i;
+            }
+        }
 }
 
 TEST(PieceLayout, ChainMovesDeletedAndLockedLettersAndStopsBelowZero) {

@@ -227,16 +227,17 @@ struct MarkCase {
 };
 
 // Letter at (100, 200), its box 40 x 30 before and after; mark box 6 x 8. The
-// ratio move leaves the mark where it was, at (120, 215), before the rules.
+// centre's move leaves the mark where it was, at (120, 215), before the rules.
+// A plain final noon's mark goes where typing puts it, 4.5 mark heights down.
 const MarkCase kMarkCases[] = {
-    {"final noon", kNoon, kF, 3288, 3270, 114.0f, 204.0f},
+    {"final noon", kNoon, kF, 3288, 3270, 117.0f, 236.0f},
     {"final long noon", kNoon, kF, 3282, 3283, 114.0f, 184.0f},
     {"isolated kaf", kKaf, kIso, 3074, 3068, 140.0f, 200.0f - 8.0f * 1.2f},
     {"isolated narrow kaf", kKaf, kIso, 3071, 3072, 136.0f, 200.0f - 8.0f * 1.3f},
     {"isolated noon, mark below", kNoon, kIso, 3104, 3103, 117.0f, 200.0f + 8.0f * 4.2f},
     {"isolated noon, mark above", kNoon, kIso, 3102, 3105, 117.0f, 200.0f - 8.0f * 4.2f},
     {"isolated feh", kFeh, kIso, 3043, 3036, 128.0f, 200.0f - 8.0f * 3.2f},
-    {"isolated alef keeps the ratio move", kAlef, kIso, 3009, 3015, 120.0f, 215.0f},
+    {"isolated alef keeps the centre's move", kAlef, kIso, 3009, 3015, 120.0f, 215.0f},
 };
 
 TEST(Pen10Placement, MarksOfSpecialKeysFollowTheirRules) {
