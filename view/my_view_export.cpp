@@ -23,7 +23,6 @@ using exporter::FileFormat;
 using exporter::LetterChoice;
 
 constexpr const char* kExportFolder = "C:\\KelvashaExport\\";
-constexpr int kDefaultExportQuality = 400;
 constexpr const char* kInitialSaveName = "DuveZeririv";
 constexpr const char* kNoLetters = "There are no letters to export.";
 constexpr const char* kExporting = "Exporting the image…";
@@ -147,7 +146,7 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
     // Read anew, so that an edit of the settings file counts at the next export.
     platform::Profile& profile = services_.GetProfile();
     profile.Reload();
-    const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
+    const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, res::kDefaultExportQuality);
     const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, m_words, choice), quality};
     if (format == FileFormat::Emf) return exporter::ExportEmf(m_words, request, glyphs);
     const auto target =

@@ -66,7 +66,7 @@ TEST(RetypedText, AWordEndTypedRightBeforeTheNextLetterGivesAHalfSpace) {
     for (const Case& c : cases) {
         Letters letter;
         letter.m_code = 0x0628;
-        letter.m_positionCode = 3;
+        letter.m_positionCode = kFinal;
         Letters next;
         next.m_code = 0x0647;
         next.m_penNumber = c.penNumber;
