@@ -122,7 +122,9 @@ TEST(Composition, ApplyRecordsOneStepPerEditOrRunAndARunEndsAtSaveWriteUndoOrAno
     };
     for (const Case& c : cases) {
         Composition composition;
-        composition.m_words.push_back(Piece(0));
+        WordList start;
+        start.push_back(Piece(0));
+        composition.Load(std::move(start));
         for (Step step : c.steps) Take(composition, step);
         EXPECT_EQ(composition.IsModified(), c.modified) << c.name;
         EXPECT_FALSE(composition.CanRedo()) << c.name;
