@@ -30,10 +30,12 @@ constexpr int kNotInstalledIndex = 1;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// A key that types a character (a blank included), not a command key.
+// A key that types a character, not a command key. Space is the button's
+// own key: it presses OK.
 bool TypesText(const QKeyEvent& key) {
     const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return !key.text().isEmpty() && key.text().front().isPrint() && !(key.modifiers() & commandKeys);
+    return key.key() != Qt::Key_Space && !key.text().isEmpty() && key.text().front().isPrint() &&
+           !(key.modifiers() & commandKeys);
 }
 
 }  // namespace
@@ -106,10 +108,11 @@ void EnetrTextDlg::OnInitDialog() {
     ok_->setFocus();
 }
 
-// The dialog opens with the focus on OK, so that Enter lays the last text out
-// again; a typed character instead starts a new text in the box, replacing
-// the old one.
+// The dialog opens with the focus on OK, so that Enter or Space lays the last
+// text out again; a typed character instead starts a new text in the box,
+// replacing the old one, which is shown selected while OK has the focus.
 bool EnetrTextDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ok_ && event->type() == QEvent::FocusIn) edit_->selectAll();
     if (watched != ok_ || event->type() != QEvent::KeyPress || !TypesText(*static_cast<QKeyEvent*>(event)))
         return Dialog::eventFilter(watched, event);
     edit_->setFocus();
@@ -128,6 +131,9 @@ void EnetrTextDlg::PlaceAtAnchor() {
 
 void EnetrTextDlg::showEvent(QShowEvent* event) {
     if (IsAnchored()) KeepOnScreen(frameGeometry().size());
+    // The focus frame shows from the start, as after a Tab, so that the user
+    // sees where Enter and Space go. Showing the window has just cleared it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     Dialog::showEvent(event);
 }
 

@@ -39,7 +39,8 @@ public:
 protected:
     void OnInitDialog() override;
     void showEvent(QShowEvent* event) override;
-    // Text typed while the OK button has the focus goes into the text box.
+    // Text typed while the OK button has the focus replaces the text in the
+    // box, which shows it selected meanwhile.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "document/kelv_file.h"
 
+#include <string>
+
 #include "platform/base/archive.h"
 
 namespace {
@@ -17,6 +19,8 @@ void StoreWordList(platform::Archive& ar, WordList& words) {
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
     LoadedWords loaded;
     loaded.wordCount = ar.ReadInt32();
+    // No writer stores a negative piece count: such a file is not a document.
+    if (loaded.wordCount < 0) ar.Refuse("piece count " + std::to_string(loaded.wordCount) + " is negative");
     if (loaded.wordCount > 0 &&
         ar.RequireRemaining(static_cast<uint64_t>(loaded.wordCount), kMinimumPieceSize, "piece count"))
         loaded.words.reserve(static_cast<size_t>(loaded.wordCount));

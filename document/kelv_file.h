@@ -1,7 +1,8 @@
 #pragma once
 // The .kelv document stream: the int32 count of pieces, then each piece's
 // letter count and letter records. No header, version or trailer; bytes
-// after the last piece are ignored. A count of 0 or less reads nothing.
+// after the last piece are ignored. A negative piece count refuses the
+// stream; a letter count of 0 or less reads no letters.
 
 #include <cstddef>
 #include <cstdint>

@@ -53,7 +53,7 @@ std::vector<platform::gfx::Image> LoadImages(const std::filesystem::path& folder
 
 }  // namespace
 
-std::filesystem::path GlyphCatalogue::Pen10Folder() { return platform::MapWindowsPath(kPen10WindowsFolder); }
+std::filesystem::path GlyphCatalogue::Pen10Folder() { return platform::MapPenFolder(kPen10WindowsFolder); }
 
 bool GlyphCatalogue::IsPen10Installed() {
     std::error_code ec;

@@ -2,8 +2,10 @@
 # Installs what the project needs, builds the release configuration into
 # build/, prepares the stand-in pens in build/pen/ when they are missing or
 # older than their tool, and starts the program there, passing on the
-# arguments. build/pen/ is both the program's current folder (pen "01" in
-# MetaFiles/) and its drive root (pen "10" in Dalvek/font010/).
+# arguments. build/pen/ is the program's current folder, which holds both
+# pens (pen "01" in MetaFiles/, pen "10" in Dalvek/font010/); the drive root
+# stays the user's home (or KELVASHA_DRIVE_C when set), so that toolbar
+# exports go to ~/KelvashaExport/, not into the build tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -24,6 +26,5 @@ for arg in "$@"; do
   args+=("$arg")
 done
 
-export KELVASHA_DRIVE_C="$pen"
 cd "$pen"
 exec "$root/build/app/kelvasha" ${args[@]+"${args[@]}"}

@@ -50,6 +50,9 @@ public:
     // refuse an impossible count before it allocates anything for it. False
     // once the archive has failed.
     bool RequireRemaining(uint64_t count, uint64_t itemSize, const char* what);
+    // Loading: refuses the stream for a value no writer stores; `reason`
+    // becomes the archive's error unless it has failed already.
+    void Refuse(const std::string& reason) { Fail(reason); }
 
     // Loading: the first failure, kept whatever fails after it.
     bool Failed() const { return error_.has_value(); }

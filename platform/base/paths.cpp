@@ -20,11 +20,18 @@ std::filesystem::path DriveRoot() {
     return CurrentFolder();
 }
 
+namespace {
+
+bool StartsWithDrive(std::string_view path) {
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+}  // namespace
+
 std::filesystem::path MapWindowsPath(std::string_view windowsPath) {
     std::filesystem::path result;
     std::string_view rest = windowsPath;
-    bool onDrive = rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':';
-    if (onDrive) {
+    if (StartsWithDrive(rest)) {
         result = DriveRoot();
         rest.remove_prefix(2);
     } else {
@@ -39,6 +46,13 @@ std::filesystem::path MapWindowsPath(std::string_view windowsPath) {
         rest.remove_prefix(cut + 1);
     }
     return result;
+}
+
+std::filesystem::path MapPenFolder(std::string_view windowsPath) {
+    // Without its drive letter the path maps onto the current folder.
+    const auto beside = MapWindowsPath(StartsWithDrive(windowsPath) ? windowsPath.substr(2) : windowsPath);
+    std::error_code ec;
+    return std::filesystem::is_directory(beside, ec) ? beside : MapWindowsPath(windowsPath);
 }
 
 }  // namespace platform

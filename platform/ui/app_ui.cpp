@@ -1,6 +1,8 @@
 #include "platform/ui/app_ui.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -22,26 +24,30 @@ QString FilterOf(const std::string& text, const std::string& pattern) {
     return filter;
 }
 
-std::optional<std::string> Chosen(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
-}
-
 }  // namespace
+
+QString QtAppUi::StartFolder() const { return folder_.isEmpty() ? QDir::homePath() : folder_; }
+
+std::optional<std::string> QtAppUi::Remember(const QString& chosen) {
+    if (chosen.isEmpty()) return std::nullopt;
+    folder_ = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
+}
 
 // Qt's save dialog asks before it replaces an existing file.
 std::optional<std::string> QtAppUi::AskSavePath(const SaveDialogRequest& request) {
-    QFileDialog dialog(owner_, QString::fromStdString(request.title), QString::fromStdString(request.initialName),
+    QFileDialog dialog(owner_, QString::fromStdString(request.title),
+                       QDir(StartFolder()).filePath(QString::fromStdString(request.initialName)),
                        FilterOf(request.filterText, request.pattern));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return Chosen(dialog.selectedFiles().first());
+    return Remember(dialog.selectedFiles().first());
 }
 
 std::optional<std::string> QtAppUi::AskOpenPath(const OpenDialogRequest& request) {
-    return Chosen(QFileDialog::getOpenFileName(owner_, QString::fromStdString(request.title), QString(),
-                                               FilterOf(request.filterText, request.pattern)));
+    return Remember(QFileDialog::getOpenFileName(owner_, QString::fromStdString(request.title), StartFolder(),
+                                                 FilterOf(request.filterText, request.pattern)));
 }
 
 void QtAppUi::ShowError(const std::string& text) {

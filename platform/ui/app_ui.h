@@ -4,6 +4,7 @@
 // prompt, and the running of modal dialogs. The program uses QtAppUi; tests
 // put a scripted one in its place.
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -41,7 +42,15 @@ public:
     int RunModal(QDialog& dialog) override;
 
 private:
+    // Where the next file dialog opens: the user's home at first, then the
+    // folder of the last file chosen in any of them; never the current
+    // folder, which holds the pens.
+    QString StartFolder() const;
+    // Remembers the folder of a chosen path for the next file dialog.
+    std::optional<std::string> Remember(const QString& chosen);
+
     QWidget* owner_ = nullptr;
+    QString folder_;  // of the last file chosen; empty before the first
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -174,12 +175,12 @@ TEST_F(EnterText, EnterOnTheOkButtonThatHasTheFocusAcceptsTheDialog) {
 }
 
 // The dialog opens on OK; typing there starts a new text in the box instead
-// of pressing OK (a blank included).
+// of pressing OK, and the blanks typed after it go into the text.
 TEST_F(EnterText, TypingWhileOkHasTheFocusReplacesTheOldText) {
     const struct {
         const char* keys;
         std::u16string text;
-    } cases[] = {{" a", u" a"}, {"xy", u"xy"}, {"", u"old"}};
+    } cases[] = {{"a b", u"a b"}, {"xy", u"xy"}, {"", u"old"}};
     for (const auto& c : cases) {
         EnetrTextDlg dialog(false, settings);
         dialog.m_text = u"old";
@@ -193,6 +194,57 @@ TEST_F(EnterText, TypingWhileOkHasTheFocusReplacesTheOldText) {
         EXPECT_TRUE(open) << c.keys;
         EXPECT_EQ(dialog.GetEnteredText(), c.text) << c.keys;
     }
+}
+
+// Space is the key of the button that has the focus, also when Tab has
+// brought the focus back to OK (text box, pen list, OK).
+TEST_F(EnterText, SpaceOnTheFocusedOkPressesIt) {
+    for (int tabs : {0, 3}) {
+        EnetrTextDlg dialog(false, settings);
+        dialog.m_text = u"old";
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            for (int i = 0; i < tabs; ++i) QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            focused = dialog.focusWidget();
+            QTest::keyClick(focused, Qt::Key_Space);
+            if (dialog.isVisible()) dialog.reject();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << tabs << " tabs";
+        EXPECT_EQ(focused, dialog.GetDlgItem(IDOK)) << tabs << " tabs";
+        EXPECT_EQ(dialog.GetEnteredText(), u"old") << tabs << " tabs";
+    }
+}
+
+// While OK has the focus its focus frame shows, and the text that a typed
+// key would replace shows selected.
+TEST_F(EnterText, WhileOkHasTheFocusItShowsSoAndTheTextShowsSelected) {
+    EnetrTextDlg dialog(false, settings);
+    dialog.m_text = u"old";
+    RunDialog(dialog, [&] {
+        auto* ok = dialog.GetDlgItem(IDOK);
+        auto* edit = static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005));
+        // Only the active window draws the focus.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_EQ(dialog.focusWidget(), ok);
+        const QImage box = edit->viewport()->grab().toImage();
+        const QColor selected = edit->palette().color(QPalette::Inactive, QPalette::Highlight);
+        int selectedPixels = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x) selectedPixels += box.pixelColor(x, y) == selected;
+        EXPECT_GT(selectedPixels, 0) << "the old text is not shown selected";
+
+        const QImage focusedOk = ok->grab().toImage();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), edit);
+        EXPECT_NE(ok->grab().toImage(), focusedOk) << "OK looks the same with and without the focus";
+
+        // A new text typed in the box shows selected once the focus is back on OK.
+        edit->setPlainText("new");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), ok);
+        EXPECT_EQ(edit->textCursor().selectedText(), "new");
+    });
 }
 
 TEST_F(EnterText, ThePenListReadsRightToLeftInItsFieldAsInItsList) {

@@ -65,7 +65,7 @@ TEST(KelvFile, RoundTripKeepsEveryStoredFieldOfEveryLetter) {
     EXPECT_EQ(loaded->words[2]->m_letters.size(), 1u);
 }
 
-TEST(KelvFile, NegativeCountsReadNothingAndTrailingBytesAreIgnored) {
+TEST(KelvFile, NegativeLetterCountsReadNothingAndTrailingBytesAreIgnored) {
     auto onePiece = Store(MakeWords({2}));
     struct Case {
         const char* name;
@@ -74,7 +74,6 @@ TEST(KelvFile, NegativeCountsReadNothingAndTrailingBytesAreIgnored) {
     };
     std::vector<uint8_t> validPiece(onePiece.begin() + 4, onePiece.end());
     const Case cases[] = {
-        {"negative piece count", Int32(-1) + validPiece, {}},
         {"negative letter count, then a piece", Int32(2) + Int32(-5) + validPiece, {0, 2}},
         {"trailing garbage", onePiece + std::vector<uint8_t>{1, 2, 3}, {2}},
     };
@@ -104,6 +103,9 @@ TEST(KelvFile, DamagedStreamsAreRefusedWithTheirOffset) {
         {"huge piece count", Int32(0x7FFFFFFF) + Int32(0), "piece count 2147483647 exceeds the data left", 4},
         {"huge letter count", Int32(1) + Int32(0x7FFFFFFF) + std::vector<uint8_t>(130),
          "letter count 2147483647 exceeds the data left", 8},
+        // No writer stores a negative piece count; random bytes often start with one.
+        {"negative piece count", Int32(-1) + Int32(1) + std::vector<uint8_t>(130), "piece count -1 is negative", 4},
+        {"most negative piece count", Int32(INT32_MIN), "piece count -2147483648 is negative", 4},
     };
     for (const Case& c : cases) {
         auto loaded = LoadWordList(c.bytes);

@@ -125,7 +125,6 @@ std::vector<KelvSample> KelvSamples() {
         {"good", "marks_and_flags.kelv", MarksAndFlags()},
         {"good", "couplet.kelv", Couplet()},
         {"good", "lenient_negative_letter_count.kelv", Int32(2) + Int32(-4) + pieceOnly},
-        {"good", "lenient_negative_piece_count.kelv", Int32(-3) + pieceOnly},
         {"good", "lenient_trailing_bytes.kelv", onePiece + std::vector<uint8_t>{'e', 'n', 'd', 0}},
         {"good", "lenient_flag_bytes.kelv", FlagBytesOtherThanOne()},
         {"bad", "piece_count_cut.kelv", {1, 0}},
@@ -133,6 +132,7 @@ std::vector<KelvSample> KelvSamples() {
         {"bad", "letter_record_cut.kelv", Cut(onePiece, 300)},
         {"bad", "piece_missing.kelv", oneMorePiece},
         {"bad", "huge_piece_count.kelv", Int32(0x7FFFFFFF) + Int32(0)},
+        {"bad", "negative_piece_count.kelv", Int32(-3) + pieceOnly},
         {"bad", "huge_letter_count.kelv", Int32(1) + Int32(0x7FFFFFFF) + std::vector<uint8_t>(Letters::kRecordSize)},
     };
 }

@@ -195,6 +195,7 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
     WriteBytes(dir / "empty.kelv", {});
     WriteBytes(dir / "cut.kelv", {1, 0, 0, 0, 1, 0, 0, 0, 9});
     WriteBytes(dir / "picture.png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
+    WriteBytes(dir / "random.kelv", {0x3A, 0x6A, 0xE6, 0xF6, 0x11, 0x22, 0x33});
     ASSERT_TRUE(doc.OnOpenDocument(dir / "empty.kelv"));
     EXPECT_TRUE(doc.m_composition.m_words.empty()) << "an empty file holds an empty document";
     EXPECT_FALSE(doc.m_composition.CanUndo());
@@ -209,6 +210,8 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
         {"cut.kelv", "Unexpected file format.\n\"cut.kelv\" is not a document of this program, or it is damaged."},
         {"picture.png",
          "Unexpected file format.\n\"picture.png\" is not a document of this program, or it is damaged."},
+        {"random.kelv",
+         "Unexpected file format.\n\"random.kelv\" is not a document of this program, or it is damaged."},
         {"none.kelv", "Failed to open document.\ncannot open " + Path("none.kelv") + ": No such file or directory"},
     };
     for (const Case& c : cases) {

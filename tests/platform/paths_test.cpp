@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/temp_dir.h"
+
 using platform::MapWindowsPath;
 
 class PathsTest : public ::testing::Test {
@@ -28,4 +30,23 @@ TEST_F(PathsTest, WindowsPathsMapUnderTheDriveRootKeepingCase) {
 
 TEST_F(PathsTest, MetaFilesIsInTheCurrentFolder) {
     EXPECT_EQ(platform::MetaFilesFolder(), std::filesystem::current_path() / "MetaFiles");
+}
+
+// A folder holding both pens, started in as the current folder, gives pen
+// "10" while the folders the user's files go to stay on the drive root.
+TEST_F(PathsTest, APenFolderBesideMetaFilesIsReadFromTheCurrentFolder) {
+    TempDir dir;
+    const auto pens = dir / "pens", drive = dir / "drive";
+    std::filesystem::create_directories(pens / "Dalvek/font010");
+    std::filesystem::create_directories(drive / "Dalvek/font010");
+    ::setenv(platform::kDriveRootVariable, drive.c_str(), 1);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(pens);
+
+    EXPECT_EQ(platform::MapPenFolder("C:\\Dalvek\\font010\\"), pens / "Dalvek/font010");
+    EXPECT_EQ(MapWindowsPath("C:\\KelvashaExport\\"), drive / "KelvashaExport");
+    std::filesystem::remove_all(pens / "Dalvek");
+    EXPECT_EQ(platform::MapPenFolder("C:\\Dalvek\\font010\\"), drive / "Dalvek/font010");
+
+    std::filesystem::current_path(before);
 }
