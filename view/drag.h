@@ -1,7 +1,7 @@
 #pragma once
 // The drag under way: none, or one of its kinds with what its feedback,
 // commit and cancel need. The view starts, feeds and commits each kind in
-// the kind's own file (my_view_band.cpp, my_view_move.cpp,
+// the kind's own file (my_view_band.cpp for both bands, my_view_move.cpp,
 // my_view_resize.cpp, my_view_mark_drag.cpp, my_view_guides.cpp,
 // my_view_pan.cpp); cancelling is one path for all (my_view_drag.cpp).
 
@@ -16,6 +16,9 @@
 // A band selecting the pieces whose letters it covers; the band itself is
 // the zoom view's m_bandRect.
 struct BandDrag {};
+
+// The zoom-in tool's band, which the page is zoomed to; also m_bandRect.
+struct ZoomBandDrag {};
 
 // The selection dragged: an inverting frame follows the pointer.
 struct MoveDrag {
@@ -38,9 +41,9 @@ struct MarkDrag {
     platform::Point lastMarkDragPoint;
 };
 
-// A guide line dragged up or down; its stored line is hidden meanwhile.
+// The current guide line dragged up or down; its stored line is hidden
+// meanwhile.
 struct GuideDrag {
-    size_t draggedGuide = 0;     // index in the view's guide lines
     int32_t takenY = 0;          // the line's logical y when taken
     float dragGuideY = 0;        // client y of the inverting line
     bool guideFirstMove = true;  // no inverting line is drawn yet
@@ -52,7 +55,7 @@ struct Panning {
     platform::Point panPoint;  // client pixels: the pointer when last panned
 };
 
-using Drag = std::variant<std::monostate, BandDrag, MoveDrag, ResizeDrag, MarkDrag, GuideDrag, Panning>;
+using Drag = std::variant<std::monostate, BandDrag, ZoomBandDrag, MoveDrag, ResizeDrag, MarkDrag, GuideDrag, Panning>;
 
 // Calls the one of several callables that takes the drag's kind.
 template <class... Callables>

@@ -47,10 +47,10 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(Surface& dc) override;
-    void OnZoomChanged() override;
 
     // In Change Letters mode, re-shapes the letter or steps the mark under the
-    // press (my_view_variants.cpp).
+    // press (my_view_variants.cpp). A press that cancels a drag does nothing
+    // else, and neither does its release.
     void OnRButtonDown(uint32_t flags, Point point) override;
     void OnRButtonUp(uint32_t flags, Point point) override;
     // Selecting, moving, resizing, guide lines, mark drags and panning.
@@ -150,7 +150,7 @@ public:
     const Selection& GetSelection() const { return selection_; }
     bool HasSelBox() const { return selection_.HasSelBox(); }
     bool MarkSelectedAlone() const { return selection_.MarkSelectedAlone(); }
-    bool IsResizeMode() const { return m_resizeMode != 0; }
+    bool IsResizeMode() const { return selection_.ResizeMode(); }
     float ResizeRefScale() const { return m_resizeRefScale; }
     const Drag& CurrentDrag() const { return drag_; }
     // The mouse is held for a drag.
@@ -173,7 +173,6 @@ public:
     int32_t m_initialised = 0;
     float m_glyphScale = 0;
     float m_wordGap = 0;
-    Point m_lastClickPoint;       // logical point of the last press
     uint8_t m_guideMode = 0;      // the next left press adds a guide line
     int32_t m_currentGuide = -1;  // the guide line taken by the last left press
 
@@ -211,10 +210,14 @@ private:
 
     // The middle of the client area, in screen pixels.
     Point ViewCenterOnScreen() const;
-    // Lays the text of Edit Word out in place of the retyped letters.
-    void Retype(const EnteredText& entered);
+    // Lays the text of Edit Word out in place of the letters that gave
+    // `retypedText`.
+    void Retype(const EnteredText& entered, const std::u16string& retypedText);
+    void StartRetyping(const Letters& first, const std::u16string& retypedText);
 
     // Key and letter commands.
+    // Nudges, deletes or clears the selection by a key.
+    void EditByKey(int key);
     // Nudges by an arrow key, by the fine step when `fine`.
     void Nudge(int key, bool fine);
     void OnDeleteKey();
@@ -227,17 +230,13 @@ private:
 
     void InvalidatePadded(const DeviceBox& box);
     DeviceBox ToDevice(const LogicalBox& box) const override;
-    // After the words changed: the selection measured again, resize mode
-    // left when nothing stays selected, and the whole view repainted.
+    // After the words changed: the selection measured again and the whole
+    // view repainted.
     void AfterEdit();
-    // Resize mode ends with the selection; the whole view is repainted.
-    void ShowSelectionChange();
     // Applies an edit of the selection or of all letters as one undo step.
     void ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run = std::nullopt);
     // Applies one of the letter edits that always make a step.
     void ApplyToLetters(void (*edit)(WordList&));
-    // Clears the selection and leaves resize mode.
-    void ClearSelection();
 
     // The left press's branches.
     void PressInsideSelection(uint32_t flags, Point point, std::optional<LetterPlace> hit);
@@ -250,13 +249,17 @@ private:
     // Drags: each kind's start, feedback while the pointer moves, commit at
     // the release and drawing in a paint that comes meanwhile.
     void StartDrag(Drag drag);
-    // Ends the drag under way without changing anything.
-    void CancelDrag();
+    // Ends the drag under way without changing anything; false when none
+    // was under way.
+    bool CancelDrag();
     void XorFrame(const DeviceBox& box, const platform::gfx::Pen& pen);
     void StartBand(Point point);
-    void BandFeedback(Point point);
     void CommitBand(Point release);
+    // The band's corner at the press, in logical units.
+    void AnchorBand(Point point);
     void DrawBand();
+    void StartZoomBand(Point point);
+    void CommitZoomBand();
     void StartMove(Point point);
     void MoveFeedback(MoveDrag& move, Point point);
     void CommitMove(Point release);
@@ -275,7 +278,7 @@ private:
     bool TakeGuideLine(Point point);
     void GuideFeedback(GuideDrag& guide, Point point);
     void XorGuideLine(Surface& client, const GuideDrag& guide) const;
-    void CommitGuide(const GuideDrag& guide, Point release);
+    void CommitGuide(Point release);
     void CancelGuide(const GuideDrag& guide);
     void ArmPanning(Point point);
     // Scrolls by the pointer's movement; false when the page is not zoomed in.
@@ -294,7 +297,7 @@ private:
     ViewServices& services_;
     Selection selection_{*this};
     Drag drag_;
-    uint8_t m_resizeMode = 0;    // the selection box shows its two handles
     float m_resizeRefScale = 0;  // the reference scale of resize mode
     Point m_pressPoint;          // logical point of the last left press
+    bool m_rightReleaseUsedUp = false;  // the right press cancelled a drag
 };

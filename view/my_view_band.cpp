@@ -1,19 +1,22 @@
-// Selecting pieces with a band: the press clears the selection, the band's
-// free corner follows the pointer, and the release selects every piece that
-// has a letter centred inside the band.
+// Bands: the selecting band clears the selection at the press and selects
+// every piece that has a letter centred inside it at the release; the zoom
+// tool's band zooms the page to it at the release. Their free corner follows
+// the pointer.
 
 #include <algorithm>
 
 #include "view/my_view.h"
 
 void CMyView::StartBand(Point point) {
-    ClearSelection();
+    DeselectAll();
     StartDrag(BandDrag{});
+    AnchorBand(point);
+}
+
+void CMyView::AnchorBand(Point point) {
     ClientToLogical(point);
     m_bandRect = {point.x, point.y, point.x, point.y};
 }
-
-void CMyView::BandFeedback(Point point) { DragBandCorner(point); }
 
 void CMyView::CommitBand(Point release) {
     DrawBand();
@@ -23,6 +26,19 @@ void CMyView::CommitBand(Point release) {
                           .bottom = float(std::max(m_pressPoint.y, release.y))};
     selection_.SelectBand(m_words, band);
     if (selection_.HasSelBox()) InvalidatePadded(selection_.SelBoxDevice());
+}
+
+void CMyView::StartZoomBand(Point point) {
+    StartDrag(ZoomBandDrag{});
+    AnchorBand(point);
+}
+
+// The zoom disarms the tool.
+void CMyView::CommitZoomBand() {
+    DrawBand();
+    ZoomToRect(m_bandRect);
+    m_zoomMode = kNoZoomTool;
+    OnSetCursor();
 }
 
 // The band is inverted: drawing it again erases it.

@@ -1,8 +1,9 @@
 // The pointer's moves and the left button's release: each drag draws its
 // inverting feedback while the pointer moves and commits once at the release.
 // A drag is cancelled, with nothing changed, when the pointer comes near the
-// window's edge (a guide line goes on following it), when the window loses
-// the mouse or the focus, and when another button is pressed.
+// window's edge (a guide line and the zoom band go on following it), when
+// the window loses the mouse or the focus, and when another button is
+// pressed; that press does nothing else.
 
 #include <utility>
 
@@ -39,7 +40,6 @@ void CMyView::StartDrag(Drag drag) {
 }
 
 void CMyView::OnMouseMove(uint32_t flags, Point point) {
-    CZoomView::OnMouseMove(flags, point);
     if (auto* pan = std::get_if<Panning>(&drag_)) {
         if (NearEdge(GetClientRect(), point, kPanDisarmMargin))
             drag_ = std::monostate{};
@@ -48,7 +48,8 @@ void CMyView::OnMouseMove(uint32_t flags, Point point) {
         return;
     }
     std::visit(DragVisitor{
-                   [&](BandDrag&) { BandFeedback(point); },
+                   [&](BandDrag&) { DragBandCorner(point); },
+                   [&](ZoomBandDrag&) { DragBandCorner(point); },
                    [&](MoveDrag& move) { MoveFeedback(move, point); },
                    [&](ResizeDrag& resize) { ResizeFeedback(resize, point); },
                    [&](MarkDrag& mark) { MarkFeedback(mark, point); },
@@ -68,10 +69,11 @@ void CMyView::OnLButtonUp(uint32_t flags, Point point) {
     if (GetWindow() && GetWindow()->HasCapture()) GetWindow()->ReleaseCapture();
     std::visit(DragVisitor{
                    [&](const BandDrag&) { CommitBand(logical); },
+                   [&](const ZoomBandDrag&) { CommitZoomBand(); },
                    [&](const MoveDrag&) { CommitMove(logical); },
                    [&](const ResizeDrag& resize) { CommitResize(resize); },
                    [&](const MarkDrag& mark) { CommitMarkDrag(mark, logical); },
-                   [&](const GuideDrag& guide) { CommitGuide(guide, logical); },
+                   [&](const GuideDrag&) { CommitGuide(logical); },
                    [](const auto&) {},
                },
                ended);
@@ -79,26 +81,28 @@ void CMyView::OnLButtonUp(uint32_t flags, Point point) {
 
 // The repaint removes every drag's inverting feedback; a dragged guide line
 // goes back where it was taken.
-void CMyView::CancelDrag() {
+bool CMyView::CancelDrag() {
     const Drag cancelled = std::exchange(drag_, std::monostate{});
-    if (std::holds_alternative<std::monostate>(cancelled)) return;
+    if (std::holds_alternative<std::monostate>(cancelled)) return false;
     if (const auto* guide = std::get_if<GuideDrag>(&cancelled)) CancelGuide(*guide);
     if (GetWindow() && GetWindow()->HasCapture()) GetWindow()->ReleaseCapture();
     InvalidateView();
+    return true;
 }
 
-void CMyView::OnCaptureChanged() {
-    CancelDrag();
-    CZoomView::OnCaptureChanged();
-}
+void CMyView::OnCaptureChanged() { CancelDrag(); }
 
 void CMyView::OnKillFocus() { CancelDrag(); }
 
 void CMyView::OnMButtonDown(uint32_t, Point) { CancelDrag(); }
 
+// Inverting, as the feedback of the moves is: the next move's erasing takes
+// exactly this drawing away.
 void CMyView::DrawDragFeedback(Surface& client) {
+    client.SetROP2(platform::gfx::RasterOp::NotXorPen);
     std::visit(DragVisitor{
                    [&](const BandDrag&) { DrawBand(); },
+                   [&](const ZoomBandDrag&) { DrawBand(); },
                    [&](const MoveDrag& move) { DrawMoveFrame(client, move); },
                    [&](const ResizeDrag& resize) { DrawResizeFrame(client, resize.frame, false); },
                    [&](const MarkDrag& mark) { DrawMarkFrame(client, mark); },

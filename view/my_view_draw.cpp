@@ -52,8 +52,7 @@ void CMyView::OnDraw(Surface& dc) {
     // The resize frame while no drag draws one of its own: the inverting
     // feedback of a drag expects only its own frame on the screen.
     const bool dragDrawsFrame = std::holds_alternative<MoveDrag>(drag_) || std::holds_alternative<ResizeDrag>(drag_);
-    if (m_resizeMode && !dragDrawsFrame) {
-        selection_.RefreshDevice();
+    if (selection_.ResizeMode() && !dragDrawsFrame) {
         DrawResizeFrame(*client, selection_.SelBoxDevice(), true);
     }
     DrawGuideLines(*client);
@@ -98,7 +97,7 @@ void CMyView::DrawLetter(Surface& dc, Surface& client, const Letters& letter) co
 }
 
 void CMyView::DrawLetterBoxes(Surface& client, const Letters& letter) const {
-    if (letter.m_locked || std::holds_alternative<MoveDrag>(drag_) || m_resizeMode) return;
+    if (letter.m_locked || std::holds_alternative<MoveDrag>(drag_) || selection_.ResizeMode()) return;
     const bool shapes = letter.m_hasShapeAlternates;
     const bool stretch = letter.m_hasStretchAlternate;
     const bool selected = letter.m_selected;
@@ -128,7 +127,7 @@ void CMyView::DrawMark(Surface& dc, Surface& client, const Letters& letter) cons
     if (!HasFiniteEdges(letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight)) return;
     if (const platform::gfx::Image* image = services_.Glyphs().GetGlyphImage(letter.m_markKey))
         dc.DrawImage(*image, {letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight});
-    if (!letter.m_markSelected || letter.m_locked || m_resizeMode) return;
+    if (!letter.m_markSelected || letter.m_locked || selection_.ResizeMode()) return;
     if (std::holds_alternative<MarkDrag>(drag_) || std::holds_alternative<MoveDrag>(drag_)) return;
     client.SelectPen(kSelectionPen);
     client.Rectangle(DeviceRect(letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight));

@@ -1,6 +1,7 @@
 // Edit Word: the text of the selected letters goes into the text dialog, and
-// the confirmed text is laid out where the first of them joined, in place of
-// them. Letters that cannot be typed again (symbols, line breaks) stay.
+// the confirmed text is laid out in place of them, from the pen position they
+// were laid out from. Letters that cannot be typed again (symbols, line
+// breaks) stay.
 
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "shaper/pens.h"
 #include "view/letter_text.h"
 #include "view/my_view.h"
+#include "view/retype_start.h"
 
 namespace {
 
@@ -19,7 +21,6 @@ bool IsRetyped(const Letters& letter) {
 
 void CMyView::OnEditWord() {
     if (!selection_.HasSelBox()) return;
-    CancelDrag();
     std::vector<const Letters*> retyped;
     for (const auto& word : m_words)
         for (const auto& letter : word->m_letters)
@@ -32,8 +33,8 @@ void CMyView::OnEditWord() {
         request.anchor = ViewCenterOnScreen();
         request.penNumber = retyped.front()->m_penNumber;
     }
-    if (const std::optional<EnteredText> entered = services_.AskForText(request)) Retype(*entered);
-    ClearSelection();
+    if (const std::optional<EnteredText> entered = services_.AskForText(request)) Retype(*entered, request.text);
+    DeselectAll();
 }
 
 CMyView::Point CMyView::ViewCenterOnScreen() const {
@@ -42,18 +43,25 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
     return GetWindow()->ClientToScreen({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
 }
 
-void CMyView::Retype(const EnteredText& entered) {
+void CMyView::Retype(const EnteredText& entered, const std::u16string& retypedText) {
     const shaper::Pen* chosen = ChosenPen(entered);
     bool first = true;
     for (const auto& word : m_words)
         for (const auto& letter : word->m_letters) {
             if (!IsRetyped(*letter)) continue;
-            if (first) {
-                m_penX = letter->m_x - letter->m_metrics.entryDx;
-                m_baselineY = letter->m_y - letter->m_metrics.entryDy;
-                first = false;
-            }
+            if (first) StartRetyping(*letter, retypedText);
+            first = false;
             DeleteAndPark(*letter);
         }
     ShapeText(chosen ? *chosen : shaper::Pen01(), entered.text);
+}
+
+// The pen position that the retyped text, laid out again with the pen of
+// its first letter, puts that letter in its place from; the letter's join
+// point when the text places no letter.
+void CMyView::StartRetyping(const Letters& first, const std::u16string& retypedText) {
+    const shaper::Pen* laidWith = shaper::FindPen(first.m_penNumber);
+    const std::optional<PenStart> start = StartOfLaidOutText(laidWith ? *laidWith : shaper::Pen01(), retypedText, first);
+    m_penX = start ? start->penX : first.m_x - first.m_metrics.entryDx;
+    m_baselineY = start ? start->baselineY : first.m_y - first.m_metrics.entryDy;
 }

@@ -15,17 +15,16 @@ constexpr int32_t kHiddenGuideY = -10;
 }  // namespace
 
 void CMyView::AddGuideLine(Point point) {
-    m_lastClickPoint = ClickToLogical(point);
-    m_guideLines.push_back(m_lastClickPoint);
+    m_pressPoint = ClickToLogical(point);
+    m_guideLines.push_back(m_pressPoint);
     InvalidateView();
 }
 
 bool CMyView::TakeGuideLine(Point point) {
-    const std::optional<size_t> guide = FindGuideNear(m_guideLines, m_lastClickPoint.y);
+    const std::optional<size_t> guide = FindGuideNear(m_guideLines, m_pressPoint.y);
     if (!guide) return false;
     m_currentGuide = int32_t(*guide);
-    StartDrag(GuideDrag{.draggedGuide = *guide,
-                        .takenY = m_guideLines[*guide].y,
+    StartDrag(GuideDrag{.takenY = m_guideLines[*guide].y,
                         .dragGuideY = float(point.y),
                         .guideFirstMove = true,
                         .lastDragPoint = point});
@@ -53,12 +52,13 @@ void CMyView::XorGuideLine(Surface& client, const GuideDrag& guide) const {
     client.LineTo({TruncToInt(LogicalToClientX(float(PageSize().cx))), y});
 }
 
-void CMyView::CommitGuide(const GuideDrag& guide, Point release) {
-    m_guideLines[guide.draggedGuide].y = release.y;
+// The line dragged is the current guide line, which only a press changes.
+void CMyView::CommitGuide(Point release) {
+    m_guideLines.at(size_t(m_currentGuide)).y = release.y;
     InvalidateView();
 }
 
-void CMyView::CancelGuide(const GuideDrag& guide) { m_guideLines[guide.draggedGuide].y = guide.takenY; }
+void CMyView::CancelGuide(const GuideDrag& guide) { m_guideLines.at(size_t(m_currentGuide)).y = guide.takenY; }
 
 void CMyView::OnGuideMode() { m_guideMode = m_guideMode ? 0 : 1; }
 

@@ -1,5 +1,6 @@
 // The view's keys: the arrows nudge the selection, Delete deletes it (or the
-// current guide line), Ctrl+D clears it.
+// current guide line), Ctrl+D clears it. During a drag they do nothing, so
+// that the drag lands where its frame shows.
 
 #include "platform/view/virtual_keys.h"
 #include "view/letter_edits.h"
@@ -36,6 +37,11 @@ const NudgeDirection* FindNudge(int key) {
 }  // namespace
 
 void CMyView::OnKeyDown(int key, int repeat) {
+    if (!IsDragging()) EditByKey(key);
+    CZoomView::OnKeyDown(key, repeat);
+}
+
+void CMyView::EditByKey(int key) {
     const bool ctrl = GetWindow() && GetWindow()->IsKeyDown(platform::VK_CONTROL);
     if (FindNudge(key))
         Nudge(key, ctrl);
@@ -43,7 +49,6 @@ void CMyView::OnKeyDown(int key, int repeat) {
         OnDeleteKey();
     else if (key == kDeselectKey && ctrl)
         OnDeselectAll();
-    CZoomView::OnKeyDown(key, repeat);
 }
 
 // Moves the selected letters with their marks, or the marks selected

@@ -12,7 +12,7 @@ void CMyView::OnSelectAll() {
     InvalidateView();
 }
 
-void CMyView::OnDeselectAll() { ClearSelection(); }
+void CMyView::OnDeselectAll() { DeselectAll(); }
 
 void CMyView::OnUpdateSelectAll(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);

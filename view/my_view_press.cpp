@@ -1,6 +1,7 @@
 // The left button's press on the canvas. Its branches, in order, each ending
 // the press when it applies: Ctrl arms panning; Alt or guide mode adds a
-// guide line; an armed zoom tool takes the press; resize mode grabs a handle,
+// guide line; an armed zoom tool takes the press, the zoom-in tool starting
+// its band (the zoom-out tool zooms at the release); resize mode grabs a handle,
 // moves the selection or leaves the mode; a press inside the selection box
 // toggles a piece with Shift or else moves the selection; a mark is dragged
 // on its own; a letter selects its piece and moves the selection; a guide
@@ -12,7 +13,6 @@
 
 void CMyView::OnLButtonDown(uint32_t flags, Point point) {
     CancelDrag();
-    CZoomView::OnLButtonDown(flags, point);
     m_currentGuide = -1;
     if (flags & platform::MK_CONTROL) {
         ArmPanning(point);
@@ -22,15 +22,17 @@ void CMyView::OnLButtonDown(uint32_t flags, Point point) {
         AddGuideLine(point);
         return;
     }
-    if (m_zoomMode != kNoZoomTool) return;
-    m_lastClickPoint = m_pressPoint = ClickToLogical(point);
-    if (PlaceArmedSymbol(m_lastClickPoint)) return;
-    selection_.RefreshDevice();
-    if (m_resizeMode) {
+    if (m_zoomMode != kNoZoomTool) {
+        if (m_zoomMode == kZoomInTool) StartZoomBand(point);
+        return;
+    }
+    m_pressPoint = ClickToLogical(point);
+    if (PlaceArmedSymbol(m_pressPoint)) return;
+    if (selection_.ResizeMode()) {
         PressInResizeMode(point);
         return;
     }
-    const std::optional<LetterPlace> hit = HitLetter(m_words, m_lastClickPoint);
+    const std::optional<LetterPlace> hit = HitLetter(m_words, m_pressPoint);
     if (selection_.HasSelBox() && selection_.SelBoxDevice().Contains(point)) {
         PressInsideSelection(flags, point, hit);
         return;
@@ -58,12 +60,12 @@ void CMyView::PressInsideSelection(uint32_t flags, Point point, std::optional<Le
 
 void CMyView::ToggleWord(LetterPlace hit) {
     selection_.TogglePiece(m_words, hit.word);
-    ShowSelectionChange();
+    InvalidateView();
 }
 
 bool CMyView::PressOnMark(Point point) {
     const bool wasAlone = selection_.MarkSelectedAlone();
-    const std::optional<LetterPlace> mark = HitMark(m_words, m_lastClickPoint);
+    const std::optional<LetterPlace> mark = HitMark(m_words, m_pressPoint);
     if (mark) {
         DeselectAll();
         StartMarkDrag(point, *mark);

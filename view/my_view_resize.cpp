@@ -26,8 +26,8 @@ float ToLogical(float client, int32_t scroll, int32_t unzoomed, int32_t zoomed) 
 // composition, selected or not.
 void CMyView::OnResizeSelectedWords() {
     if (!selection_.HasSelBox()) return;
-    m_resizeMode = 1;
     CalcSelectionBox();
+    selection_.EnterResizeMode();
     InvalidatePadded(selection_.SelBoxDevice());
     m_resizeRefScale = kNoReferenceScale;
     for (const auto& word : m_words)
@@ -36,14 +36,14 @@ void CMyView::OnResizeSelectedWords() {
 }
 
 void CMyView::OnUpdateResizeSelectedWords(platform::CmdUI& cmdUI) const {
-    cmdUI.SetCheck(selection_.HasSelBox() && m_resizeMode);
+    cmdUI.SetCheck(selection_.ResizeMode());
     cmdUI.Enable(selection_.HasSelBox());
 }
 
 // A handle starts a resize, the inside of the box a move; anywhere else
 // resize mode ends and a band starts.
 void CMyView::PressInResizeMode(Point point) {
-    const DeviceBox& box = selection_.SelBoxDevice();
+    const DeviceBox box = selection_.SelBoxDevice();
     const ResizeHandle handle = HandleAt(box, point);
     if (handle != ResizeHandle::None) {
         StartResize(handle);
@@ -57,7 +57,7 @@ void CMyView::PressInResizeMode(Point point) {
 }
 
 void CMyView::StartResize(ResizeHandle handle) {
-    const DeviceBox& box = selection_.SelBoxDevice();
+    const DeviceBox box = selection_.SelBoxDevice();
     StartDrag(ResizeDrag{.grabLeft = TruncToInt(box.left),
                          .grabEdgeY = TruncToInt(handle == ResizeHandle::Top ? box.top : box.bottom),
                          .grabbedHandle = handle,

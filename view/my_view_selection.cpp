@@ -15,24 +15,12 @@ void CMyView::DeselectAll() {
     if (const std::optional<LogicalBox> covered = selection_.Clear(m_words)) InvalidatePadded(ToDevice(*covered));
 }
 
-void CMyView::ClearSelection() {
-    DeselectAll();
-    m_resizeMode = 0;
-}
-
 void CMyView::CalcSelectionBox() { selection_.Recompute(m_words); }
 
 void CMyView::CalcSelectedWordsBox() { selection_.ExtendToWholePieces(m_words); }
 
-void CMyView::OnZoomChanged() { selection_.RefreshDevice(); }
-
 void CMyView::AfterEdit() {
     selection_.Recompute(m_words);
-    ShowSelectionChange();
-}
-
-void CMyView::ShowSelectionChange() {
-    if (!selection_.HasSelBox()) m_resizeMode = 0;
     InvalidateView();
 }
 

@@ -11,9 +11,10 @@ void CMyView::ConnectSymbolTools() {
     }
 }
 
+// A tool waits for the drag under way to end, as the letter commands do.
 void CMyView::OnSymbolTool(int command) {
     const int chosen = SymbolToolIndex(command);
-    if (chosen < 0) return;
+    if (chosen < 0 || IsDragging()) return;
     const uint8_t wasArmed = m_symbolTools[chosen];
     m_symbolTools.fill(0);
     m_symbolTools[chosen] = wasArmed ? 0 : 1;
@@ -24,7 +25,7 @@ void CMyView::OnUpdateSymbolTool(platform::CmdUI& cmdUI, int command) const {
     const int tool = SymbolToolIndex(command);
     const bool armed = tool >= 0 && m_symbolTools[tool];
     cmdUI.SetCheck(armed);
-    cmdUI.Enable(true);
+    cmdUI.Enable(!IsDragging());
 }
 
 int CMyView::ArmedSymbolTool() const {

@@ -1,6 +1,9 @@
 // The right button's release: it clears the selection and, in Type mode, asks
 // for a text and lays it out with the chosen pen from the pen position that
-// the press set (CZoomView).
+// the press set (CZoomView). A release whose press cancelled a drag, or that
+// cancels one itself, does nothing else.
+
+#include <utility>
 
 #include "platform/base/profile.h"
 #include "platform/base/utf.h"
@@ -16,10 +19,10 @@ constexpr int32_t kInitialisedView = 1;
 }  // namespace
 
 void CMyView::OnRButtonUp(uint32_t, Point point) {
-    CancelDrag();
+    if (std::exchange(m_rightReleaseUsedUp, false) || CancelDrag()) return;
     const Point screen = GetWindow() ? GetWindow()->ClientToScreen(point) : point;
     const bool toolCancelled = DisarmSymbolTools();
-    ClearSelection();
+    DeselectAll();
     const bool zoomToolArmed = m_zoomMode == kZoomInTool || m_zoomMode == kZoomOutTool;
     if (!toolCancelled && !m_rightClickHandled && m_typeMode && !zoomToolArmed) RequestText(screen);
     m_rightClickHandled = 0;

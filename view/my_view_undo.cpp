@@ -7,12 +7,10 @@ void CMyView::PushUndoSnapshot() { composition_.PushUndoSnapshot(); }
 
 // What the snapshot shown had selected is the selection again.
 void CMyView::OnEditUndo() {
-    CancelDrag();
     if (composition_.Undo()) AfterEdit();
 }
 
 void CMyView::OnEditRedo() {
-    CancelDrag();
     if (composition_.Redo()) AfterEdit();
 }
 

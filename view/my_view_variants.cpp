@@ -10,13 +10,14 @@
 #include "view/hit_test.h"
 #include "view/my_view.h"
 
-// A right press during a left drag cancels the drag first.
+// A right press during a left drag only cancels the drag, and its release
+// is used up with it.
 void CMyView::OnRButtonDown(uint32_t flags, Point point) {
-    CancelDrag();
+    m_rightReleaseUsedUp = CancelDrag();
+    if (m_rightReleaseUsedUp) return;
     CZoomView::OnRButtonDown(flags, point);
     m_guideMode = 0;
     m_currentGuide = -1;
-    if (m_zoomMode != kNoZoomTool) return;
     const Point logical = ClickToLogical(point);
     const bool ctrl = GetWindow() && GetWindow()->IsKeyDown(platform::VK_CONTROL);
     if (!m_changeLetters) return;

@@ -25,21 +25,18 @@ bool MarkSelectedWithoutLetter(const Letters& letter) {
 
 }  // namespace
 
-void Selection::Settle(const WordList& words, const std::optional<LogicalBox>& box) {
+void Selection::Settle(WordList& words, std::optional<LogicalBox> measured) {
     hasSelBox_ = AnyLetter(words, SelectedThrough);
     markSelectedAlone_ = !hasSelBox_ && AnyLetter(words, MarkSelectedWithoutLetter);
-    if (box) {
-        selBoxLogical_ = *box;
-        selBoxDevice_ = mapping_.ToDevice(*box);
-    } else if (!hasSelBox_) {
-        selBoxLogical_ = {};
-    }
+    if (hasSelBox_ && !measured) measured = SelectedLettersBox(words);
+    selBoxLogical_ = hasSelBox_ && measured ? *measured : LogicalBox{};
+    if (!hasSelBox_) resizeMode_ = false;
 }
 
 std::optional<LogicalBox> Selection::Clear(WordList& words) {
     ++version_;
     const std::optional<LogicalBox> covered = ClearSelection(words);
-    Settle(words, std::nullopt);
+    Settle(words);
     return covered;
 }
 
@@ -47,7 +44,7 @@ void Selection::SelectPiece(WordList& words, size_t word) {
     if (markSelectedAlone_) ClearSelection(words);
     ++version_;
     SelectWord(*words[word]);
-    Settle(words, SelectedLettersBox(words));
+    Settle(words);
 }
 
 void Selection::TogglePiece(WordList& words, size_t word) {
@@ -59,7 +56,7 @@ void Selection::TogglePiece(WordList& words, size_t word) {
         DeselectWord(piece);
     else
         SelectWord(piece);
-    Settle(words, std::nullopt);
+    Settle(words);
 }
 
 void Selection::ExtendToWholePieces(WordList& words) {
@@ -77,7 +74,7 @@ void Selection::SelectMarkAlone(WordList& words, LetterPlace place) {
     ++version_;
     ClearSelection(words);
     LetterAt(words, place).m_markSelected = true;
-    Settle(words, std::nullopt);
+    Settle(words);
 }
 
 void Selection::SelectAll(WordList& words) {
@@ -88,11 +85,7 @@ void Selection::SelectAll(WordList& words) {
             continue;
         for (const auto& letter : word->m_letters) letter->m_selected = letter->m_markSelected = true;
     }
-    Settle(words, SelectedLettersBox(words));
+    Settle(words);
 }
 
-void Selection::Recompute(WordList& words) { Settle(words, SelectedLettersBox(words)); }
-
-void Selection::RefreshDevice() {
-    if (hasSelBox_) selBoxDevice_ = mapping_.ToDevice(selBoxLogical_);
-}
+void Selection::Recompute(WordList& words) { Settle(words); }

@@ -1,10 +1,11 @@
 #pragma once
 // The view's selection: which letters are selected (their flags in the word
-// list), the box around them in logical units and in client pixels, and the
-// mark selected on its own. Every change goes through the operations below,
-// and each leaves the three in step: a selection box exists exactly while a
-// letter that can be selected through is selected, and a mark counts as
-// selected alone only while no letter is selected.
+// list), the box around them, the mark selected on its own and resize mode.
+// Every change goes through the operations below, and each leaves them in
+// step: a selection box exists exactly while a letter that can be selected
+// through is selected, and it is the box of those letters; a mark counts as
+// selected alone only while no letter is selected; resize mode lasts only
+// while a selection box exists.
 
 #include <cstdint>
 #include <optional>
@@ -31,7 +32,12 @@ public:
     // A mark is selected without its letter.
     bool MarkSelectedAlone() const { return markSelectedAlone_; }
     const LogicalBox& SelBoxLogical() const { return selBoxLogical_; }
-    const DeviceBox& SelBoxDevice() const { return selBoxDevice_; }
+    // The box in client pixels at the view's present zoom and scroll.
+    DeviceBox SelBoxDevice() const { return mapping_.ToDevice(selBoxLogical_); }
+    // Resize mode: the box shows two handles, and a press grabs them.
+    bool ResizeMode() const { return resizeMode_; }
+    // Enters resize mode while a selection box exists.
+    void EnterResizeMode() { resizeMode_ = hasSelBox_; }
     // Counts the changes of what is selected; the box's recomputation after
     // an edit does not count.
     uint64_t Version() const { return version_; }
@@ -41,8 +47,7 @@ public:
     // Selects the piece `word` beside those selected already; a mark
     // selected alone is dropped.
     void SelectPiece(WordList& words, size_t word);
-    // Selects the piece `word` or, when it is selected, deselects it; the
-    // box stays as it was while a piece remains selected.
+    // Selects the piece `word` or, when it is selected, deselects it.
     void TogglePiece(WordList& words, size_t word);
     // Extends the selection to every letter of each selected piece, with
     // the box around those pieces.
@@ -57,18 +62,16 @@ public:
     // Paste): the box of the selected letters, and whether a piece or a
     // mark alone is selected.
     void Recompute(WordList& words);
-    // The client box again from the logical one, after a zoom or a scroll.
-    void RefreshDevice();
 
 private:
-    // Takes `box` as the selection box, or keeps the old one when there is
-    // none, and reads from the flags what is selected.
-    void Settle(const WordList& words, const std::optional<LogicalBox>& box);
+    // Reads from the flags what is selected, and takes `measured` as its box
+    // or, without one, the box of the selected letters.
+    void Settle(WordList& words, std::optional<LogicalBox> measured = std::nullopt);
 
     const ClientMapping& mapping_;
     bool hasSelBox_ = false;
     bool markSelectedAlone_ = false;
+    bool resizeMode_ = false;
     LogicalBox selBoxLogical_;
-    DeviceBox selBoxDevice_;
     uint64_t version_ = 0;
 };

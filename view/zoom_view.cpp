@@ -196,26 +196,6 @@ void CZoomView::DrawRubberBand(Surface& dc, const Rect& band) {
     dc.RestoreDC();
 }
 
-void CZoomView::InvertZoomBand() {
-    if (!GetWindow()) return;
-    auto dc = GetWindow()->GetClientDC();
-    OnPrepareDC(*dc);
-    DrawRubberBand(*dc, m_bandRect);
-}
-
-void CZoomView::OnLButtonDown(uint32_t, Point point) {
-    if (m_zoomMode != kZoomInTool) return;
-    m_bandCaptured = 1;
-    if (GetWindow()) GetWindow()->SetCapture();
-    ClientToLogical(point);
-    m_bandRect = {point.x, point.y, point.x, point.y};
-}
-
-void CZoomView::OnMouseMove(uint32_t, Point point) {
-    if (!m_bandCaptured || m_zoomMode != kZoomInTool) return;
-    DragBandCorner(point);
-}
-
 void CZoomView::DragBandCorner(Point point) {
     if (!GetWindow()) return;
     auto dc = GetWindow()->GetClientDC();
@@ -228,35 +208,16 @@ void CZoomView::DragBandCorner(Point point) {
 }
 
 void CZoomView::OnLButtonUp(uint32_t, Point point) {
-    if (m_zoomMode == kZoomInTool && m_bandCaptured) {
-        m_bandCaptured = 0;
-        if (GetWindow()) GetWindow()->ReleaseCapture();
-        InvertZoomBand();
-        ZoomToRect(m_bandRect);
-        m_zoomMode = kNoZoomTool;
-    } else if (m_zoomMode == kZoomOutTool) {
-        ClientToLogical(point);
-        ZoomOut(kToolZoomFactor, point);
-    }
+    if (m_zoomMode != kZoomOutTool) return;
+    ClientToLogical(point);
+    ZoomOut(kToolZoomFactor, point);
 }
 
 void CZoomView::OnRButtonDown(uint32_t, Point point) {
-    if (m_bandCaptured) {
-        m_bandCaptured = 0;
-        if (GetWindow()) GetWindow()->ReleaseCapture();
-        if (m_zoomMode == kZoomInTool) InvertZoomBand();
-        return;
-    }
     m_zoomMode = kNoZoomTool;
     const Point logical = ClickToLogical(point);
     m_penX = float(logical.x);
     m_baselineY = float(logical.y);
-}
-
-void CZoomView::OnCaptureChanged() {
-    if (!m_bandCaptured) return;
-    m_bandCaptured = 0;
-    if (m_zoomMode == kZoomInTool) InvertZoomBand();
 }
 
 bool CZoomView::OnMouseWheel(uint32_t flags, int delta, Point point) {

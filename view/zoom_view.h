@@ -3,8 +3,8 @@
 // units (the canvas) and is shown at a zoom scale: logical units map onto
 // client pixels through a mapping whose viewport is the page size times the
 // scale, the page centred on each axis where it is smaller than the window.
-// It zooms by a factor about a point, to a dragged band, to the whole page
-// and by Ctrl and the wheel; it keeps the pen position where typed text
+// It zooms by a factor about a point, to a band, to the whole page and by
+// Ctrl and the wheel; it keeps the pen position where typed text
 // starts; and it converts between client pixels and logical units.
 
 #include <cstdint>
@@ -69,12 +69,11 @@ public:
     // Called after every change of the zoom scale or of the page size.
     virtual void OnZoomChanged() {}
 
-    void OnLButtonDown(uint32_t flags, Point point) override;
+    // The zoom-out tool zooms out about each click. The zoom-in tool's band
+    // is the canvas view's drag.
     void OnLButtonUp(uint32_t flags, Point point) override;
-    void OnMouseMove(uint32_t flags, Point point) override;
+    // Disarms the zoom tools and sets the pen position.
     void OnRButtonDown(uint32_t flags, Point point) override;
-    // A lost capture ends the zoom band without zooming.
-    void OnCaptureChanged() override;
     bool OnMouseWheel(uint32_t flags, int delta, Point point) override;
     void OnKeyDown(int key, int repeat) override;
     void OnKeyUp(int key) override;
@@ -90,7 +89,6 @@ public:
     Point m_wheelAnchor;  // logical point that Ctrl+wheel zooms about
     bool m_anchorPending = false;
     bool m_ctrlDown = false;
-    int32_t m_bandCaptured = 0;
 
     const platform::Size& PageSize() const { return m_totalLog; }
     const platform::Size& ZoomedPageSize() const { return m_totalDev; }
@@ -110,6 +108,4 @@ private:
     // Shows the page at `scale` and centres `anchor`; refused when the
     // zoomed page would not fit the window's coordinates.
     void ApplyZoom(float scale, Point anchor);
-    // Erases or draws the zoom band on the client area.
-    void InvertZoomBand();
 };

@@ -186,34 +186,6 @@ TEST_F(Drag, EveryDragEndsWithNothingChangedWhenItsMouseIsTaken) {
     view->m_guideLines = {{0, 300}};
     const struct {
         const char* name;
-        std::function<void()> start;
-    } drags[] = {
-        {"move",
-         [&] {
-             Press({60, 40});
-         }},
-        {"resize",
-         [&] {
-             Click({60, 40});
-             RunCommand(*view, ID_RESIZE_SELECTED_WORDS);
-             const DeviceBox box = view->GetSelection().SelBoxDevice();
-             Press({TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)});
-         }},
-        {"mark",
-         [&] {
-             Press({151, 76});
-         }},
-        {"band",
-         [&] {
-             Press({600, 500});
-         }},
-        {"guide",
-         [&] {
-             Press({600, 300});
-         }},
-    };
-    const struct {
-        const char* name;
         std::function<void()> take;
     } causes[] = {
         {"a right click opens the text dialog",
@@ -228,7 +200,7 @@ TEST_F(Drag, EveryDragEndsWithNothingChangedWhenItsMouseIsTaken) {
         {"the mouse taken", [&] { view->OnCaptureChanged(); }},
         {"the focus lost", [&] { view->OnKillFocus(); }},
     };
-    for (const auto& drag : drags)
+    for (const auto& drag : DragStarts())
         for (const auto& cause : causes) {
             view->OnDeselectAll();
             drag.start();

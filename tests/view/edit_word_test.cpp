@@ -1,3 +1,5 @@
+#include <array>
+
 #include "shaper/char_class.h"
 #include "shaper/pens.h"
 #include "tests/view/view_commands.h"
@@ -111,11 +113,11 @@ TEST_F(EditWord, TheDialogShowsTheSelectedTextOverTheView) {
     EXPECT_EQ(services.requests[0].anchor, (Point{300 + 500, 200 + 350})) << "the middle of the client area";
 }
 
-TEST_F(EditWord, OkLaysTheTextOutFromTheFirstLetterAndKeepsTheSymbol) {
+TEST_F(EditWord, OkLaysTheTextOutFromWhereTheOldTextStartedAndKeepsTheSymbol) {
     services.answers.push_back(EnteredText{u"", kPen01});
     RunCommand(*view, ID_EDIT_WORD);
-    EXPECT_EQ(view->m_penX, firstJoin.first) << "an empty text leaves the pen where it starts";
-    EXPECT_EQ(view->m_baselineY, firstJoin.second);
+    EXPECT_NEAR(view->m_penX, shaper::kStartPenX, 0.01f) << "an empty text leaves the pen where it starts";
+    EXPECT_NEAR(view->m_baselineY, shaper::kStartBaselineY, 0.01f);
     ASSERT_EQ(Visible(), 1u) << "only the symbol is left";
     const Letters& symbol = *view->m_words.back()->m_letters[0];
     EXPECT_EQ(symbol.m_glyphKey, symbolKey);
@@ -147,16 +149,19 @@ TEST_F(EditWord, CancelChangesNoLetterButClearsTheSelection) {
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
 }
 
+// The third letter starts the retyped text: laid out again unchanged, the
+// text puts it where it was.
 TEST_F(EditWord, LockedAndDeletedLettersAreNeitherRetypedNorTheStart) {
     LetterAt(0, 0).m_locked = true;
     LetterAt(0, 1).m_deleted = true;
     const Letters& third = LetterAt(0, 2);
-    const std::pair<float, float> thirdJoin{third.m_x - third.m_metrics.entryDx, third.m_y - third.m_metrics.entryDy};
-    services.answers.push_back(EnteredText{u"", kPen01});
+    services.answers.push_back(EnteredText{u"ام ۲", kPen01});
+    const float thirdX = third.m_x, thirdY = third.m_y;
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(services.requests[0].text, u"ام ۲");
-    EXPECT_EQ(view->m_penX, thirdJoin.first);
-    EXPECT_EQ(view->m_baselineY, thirdJoin.second);
+    const Letters& retyped = *view->m_words.at(before)->m_letters.at(0);
+    EXPECT_NEAR(retyped.m_x, thirdX, 0.01f);
+    EXPECT_NEAR(retyped.m_y, thirdY, 0.01f);
     EXPECT_FALSE(LetterAt(0, 0).m_deleted) << "locked";
     EXPECT_NE(LetterAt(0, 1).m_x, 100000.0f) << "already deleted: not moved";
 }
@@ -223,6 +228,41 @@ TEST_F(EditWordOfTypedText, GivesTheHalfSpaceBackAndOpensOnThePiecesPen) {
 }
 
 TEST_F(EditWordOfTypedText, GivesPenTensHalfSpaceBackAndOpensOnPenTen) { ExpectRetypedOnItsPen(shaper::kPen10Number); }
+
+// Every letter and mark, from the first piece on, as (x, y, mark x, mark y).
+std::vector<std::array<float, 4>> PlacesFrom(const WordList& words, size_t first) {
+    std::vector<std::array<float, 4>> places;
+    for (size_t w = first; w < words.size(); ++w)
+        for (const auto& letter : words[w]->m_letters)
+            if (!letter->m_deleted) places.push_back({letter->m_x, letter->m_y, letter->m_markX, letter->m_markY});
+    return places;
+}
+
+void ExpectNear(const std::vector<std::array<float, 4>>& places, const std::vector<std::array<float, 4>>& expected,
+                const std::string& name) {
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(places[i][k], expected.at(i)[k], 0.01f) << name << " letter " << i;
+}
+
+// OK on the unchanged text leaves every letter and mark where it was; a
+// text with a word added keeps the pieces before it in place too.
+TEST_F(EditWordOfTypedText, RetypedTextComesBackInItsPlace) {
+    const std::u16string text = u"بنویس شب خوش";
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (bool changed : {false, true}) {
+            const std::string name = "pen " + std::to_string(pen) + (changed ? ", a word added" : ", unchanged");
+            services.letterSize.index = 6;  // 0.07
+            TypeAndSelect(text, pen);
+            const size_t typed = view->m_words.size();
+            const auto before = PlacesFrom(view->m_words, 0);
+            services.answers.push_back(EnteredText{text + (changed ? u" \u0645\u0646" : u""), pen});
+            ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD)) << name;
+            const auto after = PlacesFrom(view->m_words, typed);
+            ASSERT_EQ(after.size(), before.size() + (changed ? 2u : 0u)) << name;
+            ExpectNear(std::vector(after.begin(), after.begin() + long(before.size())), before, name);
+            view->m_words.clear();
+        }
+}
 
 TEST_F(EditWordOfTypedText, TypingTellsHowManyCharactersThePenCannotDraw) {
     TypeAndSelect(u"Hello \u062F\u0648\u0633\u062A", shaper::kPen01Number);

@@ -82,6 +82,23 @@ TEST_F(Guides, ADraggedLineFollowsThePointerAndLandsAtTheLogicalRelease) {
     EXPECT_FALSE(view->GetComposition().CanUndo());
 }
 
+// The line a press took stays the current one, which a cancelled drag puts
+// back and the Delete key takes away.
+TEST_F(Guides, TheDraggedLineIsTheCurrentLine) {
+    view->m_guideLines = {{0, 100}, {0, 300}};
+    Press({500, 300});
+    Move({500, 350});
+    view->OnKillFocus();
+    EXPECT_EQ(GuideYs(), (std::vector<int32_t>{100, 300})) << "put back";
+    Release({500, 350});
+    Press({500, 300});
+    Move({500, 400});
+    Release({500, 400});
+    EXPECT_EQ(GuideYs(), (std::vector<int32_t>{100, 400}));
+    view->OnKeyDown(platform::VK_DELETE, 1);
+    EXPECT_EQ(GuideYs(), (std::vector<int32_t>{100, -5000}));
+}
+
 TEST_F(Guides, GuideModeCommandShowsItsState) {
     for (bool on : {false, true}) {
         CmdUiState cmdUI(false);

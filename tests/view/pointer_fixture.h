@@ -2,6 +2,9 @@
 // A started view driven by the left button and the pointer, as the window
 // forwards them, with the flags of the keys held.
 
+#include <functional>
+
+#include "tests/view/view_commands.h"
 #include "tests/view/view_fixture.h"
 
 class PointerTest : public ViewTest {
@@ -39,6 +42,45 @@ protected:
         for (const auto& call : window.clientCalls)
             if (call.rfind("Rectangle", 0) == 0) found.push_back(call);
         return found;
+    }
+
+    // The scene of DragStarts: a piece of three letters of `key` whose
+    // middle one has a mark at (150, 75), and a guide line at y 300.
+    void AddDragScene(int key = 7) {
+        view->m_words.push_back(Piece(3, key));
+        Letters& letter = LetterAt(view->m_words.size() - 1, 1);
+        letter.m_markKey = 1;
+        letter.m_hasMark = true;
+        letter.m_markX = 150.0f;
+        letter.m_markY = 75.0f;
+        view->m_guideLines = {{0, 300}};
+    }
+
+    struct DragStart {
+        const char* name;
+        std::function<void()> start;
+    };
+    // Each kind of drag, started over the scene of AddDragScene, with the
+    // canvas empty around (600, 500).
+    std::vector<DragStart> DragStarts() {
+        return {
+            {"move", [this] { Press({60, 40}); }},
+            {"resize",
+             [this] {
+                 Click({60, 40});
+                 RunCommand(*view, ID_RESIZE_SELECTED_WORDS);
+                 const DeviceBox box = view->GetSelection().SelBoxDevice();
+                 Press({TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)});
+             }},
+            {"mark", [this] { Press({151, 76}); }},
+            {"band", [this] { Press({600, 500}); }},
+            {"guide", [this] { Press({600, 300}); }},
+            {"zoom band",
+             [this] {
+                 view->ToggleZoomTool(kZoomInTool);
+                 Press({600, 500});
+             }},
+        };
     }
 
     // Zooms to `scale` and scrolls the bars to `scroll`.

@@ -2,6 +2,8 @@
 
 namespace {
 
+using platform::Point;
+
 // Two pieces: three letters at x 10, 110, 210 and, from x 410, two more;
 // every letter 100 by 50 at y 20.
 class LeftPress : public PointerTest {
@@ -68,14 +70,31 @@ TEST_F(LeftPress, ShiftTogglesPiecesInsideTheBoxAndAddsThemOutsideIt) {
     }
 }
 
-TEST_F(LeftPress, ShiftInsideTheBoxSelectsAnUnselectedPieceWithoutMeasuringAgain) {
+TEST_F(LeftPress, ShiftInsideTheBoxSelectsAnUnselectedPieceAndMeasuresAgain) {
     LetterAt(1, 0).m_x = 250.0f;  // reaches into the first piece's box
     Click({60, 40});
-    const LogicalBox box = view->GetSelection().SelBoxLogical();
     Press({300, 40}, platform::MK_SHIFT);
     EXPECT_EQ(Selected(), (std::vector<bool>{true, true, true, true, true}));
-    EXPECT_EQ(view->GetSelection().SelBoxLogical(), box);
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 10, .top = 20, .right = 610, .bottom = 70}));
     EXPECT_FALSE(view->IsDragging());
+}
+
+// Three pieces selected by Shift-clicks, two of them clicked off again: the
+// box is the last piece's, and a press where the others were starts a band.
+TEST_F(LeftPress, TheBoxIsAlwaysTheBoxOfWhatIsSelected) {
+    view->m_words.push_back(Piece(1));
+    LetterAt(2, 0).m_x = 810.0f;
+    for (Point p : {Point{60, 40}, Point{460, 40}, Point{860, 40}}) Click(p, platform::MK_SHIFT);
+    for (Point p : {Point{60, 40}, Point{860, 40}}) Click(p, platform::MK_SHIFT);
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, true, true, false}));
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 410, .top = 20, .right = 610, .bottom = 70}));
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{410, 20, 610, 70}));
+    Press({350, 40});
+    EXPECT_TRUE(std::holds_alternative<BandDrag>(view->CurrentDrag()));
+    Move({370, 45});
+    Release({370, 45});
+    EXPECT_EQ(LetterAt(1, 0).m_x, 410.0f) << "nothing moved";
+    EXPECT_FALSE(view->HasSelBox());
 }
 
 // A mark under the first letter, 40 to the right of its left edge.

@@ -1,10 +1,12 @@
 #include "view/resize.h"
 
+#include <functional>
 #include <limits>
 
 #include "metrics/glyph_metrics.h"
 #include "tests/support/cmd_ui_state.h"
 #include "tests/view/pointer_fixture.h"
+#include "tests/view/view_commands.h"
 
 namespace {
 
@@ -19,16 +21,19 @@ protected:
         Grab();
     }
     void Grab() {
+        AddLetter();
+        Click({120, 60});
+        view->OnResizeSelectedWords();
+        Press({120, 70});
+    }
+    void AddLetter() {
         view->OnDeselectAll();
         view->m_words.push_back(Piece(1));
-        Letters& letter = LetterAt(0, 0);
+        Letters& letter = *view->m_words.back()->m_letters[0];
         letter.m_x = 100.0f;
         letter.m_y = 50.0f;
         letter.m_metrics.boxWidth = 40.0f;
         letter.m_metrics.boxHeight = 20.0f;
-        Click({120, 60});
-        view->OnResizeSelectedWords();
-        Press({120, 70});
     }
     // The resize under way.
     const ResizeDrag& Grabbed() const { return std::get<ResizeDrag>(view->CurrentDrag()); }
@@ -51,6 +56,47 @@ TEST_F(Resize, AHandleScalesTheLettersAboutTheRightEdgeAsOneEdit) {
     EXPECT_TRUE(view->IsResizeMode()) << "resize mode stays on";
     EXPECT_EQ(view->GetSelection().SelBoxLogical().left, 110.0f) << "measured from the resized letter";
     EXPECT_EQ(UndoDepth(), 2) << "the click and the resize";
+}
+
+// Resize mode belongs to the selection: it ends whenever no piece stays
+// selected through a letter, and a later selection does not bring it back.
+TEST_F(Resize, ResizeModeEndsWithTheSelection) {
+    Release({120, 70});
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {
+        {"Paste",
+         [&] {
+             RunCommand(*view, ID_EDIT_COPY);
+             RunCommand(*view, ID_EDIT_PASTE);
+         }},
+        {"Lock", [&] { RunCommand(*view, ID_LOCK_LETTERS); }},
+        {"Delete Letters", [&] { RunCommand(*view, ID_DELETE_LETTERS); }},
+        {"Cut", [&] { RunCommand(*view, ID_EDIT_CUT); }},
+        {"Deselect All", [&] { RunCommand(*view, ID_DESELECT_ALL); }},
+        {"Undo", [&] { RunCommand(*view, ID_UNDO); }},
+        {"a right click",
+         [&] {
+             view->OnRButtonDown(0, {600, 400});
+             view->OnRButtonUp(0, {600, 400});
+         }},
+    };
+    for (const auto& end : ends) {
+        view->m_words.clear();
+        AddLetter();
+        view->PushUndoSnapshot();  // nothing selected, for Undo
+        Click({120, 60});
+        view->OnResizeSelectedWords();
+        ASSERT_TRUE(view->IsResizeMode()) << end.name;
+        end.end();
+        EXPECT_FALSE(view->IsResizeMode()) << end.name;
+        Press({120, 70});
+        EXPECT_FALSE(std::holds_alternative<ResizeDrag>(view->CurrentDrag())) << end.name << ": no handle to grab";
+        Release({120, 70});
+        view->OnSelectAll();
+        EXPECT_FALSE(view->IsResizeMode()) << end.name << ": not back with a selection";
+    }
 }
 
 // A quarter of the width at reference scale 0.04 falls just below 0.01.

@@ -74,10 +74,15 @@ TEST_F(Selection, TheBoxOfTheSelectedLettersIsKeptInBothUnits) {
     EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 10, .top = 20, .right = 310, .bottom = 70}));
     EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{-90, 20, 210, 70}));
 
+    window.scroll = {40, 0};
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{-30, 20, 270, 70})) << "follows the scroll";
+    view->ZoomIn(2.0f, platform::Point{0, 0});
+    window.scroll = {0, 0};
+    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{20, 40, 620, 140})) << "and the zoom";
+
     for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = false;
     view->CalcSelectionBox();
     EXPECT_EQ(view->GetSelection().SelBoxLogical(), LogicalBox{}) << "nothing selected";
-    EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{-90, 20, 210, 70})) << "the client box stays";
 }
 
 TEST_F(Selection, WholePiecesAreSelectedOnlyWhileABoxExists) {

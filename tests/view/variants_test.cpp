@@ -193,17 +193,16 @@ TEST_F(ChangeLetters, ALetterUnderThePressHidesMarksUnlessItIsLocked) {
     EXPECT_EQ(alef.m_markKey, 1681);
 }
 
-TEST_F(ChangeLetters, APressThatEndsAZoomBandOnlyEndsItAndGuideMode) {
+TEST_F(ChangeLetters, APressThatEndsAZoomBandOnlyEndsIt) {
     Word& piece = AddPiece({{kBeh, 1183, 1}, {kAlef, 116, 3}});
-    view->m_guideMode = 1;
-    view->m_currentGuide = 2;
     view->m_zoomMode = kZoomInTool;
-    view->m_bandCaptured = 1;
-    view->OnRButtonDown(0, Inside(*piece.m_letters[1]));
+    view->OnLButtonDown(platform::MK_LBUTTON, {900, 600});
+    view->OnRButtonDown(platform::MK_LBUTTON, Inside(*piece.m_letters[1]));
     EXPECT_EQ(piece.m_letters[1]->m_glyphKey, 116);
-    EXPECT_EQ(view->m_guideMode, 0);
-    EXPECT_EQ(view->m_currentGuide, -1);
+    EXPECT_EQ(view->m_zoomMode, kZoomInTool);
+    EXPECT_EQ(view->m_penX, 500.0f);
     EXPECT_EQ(view->m_rightClickHandled, 0);
+    EXPECT_FALSE(view->IsDragging());
 }
 
 TEST_F(ChangeLetters, SwitchesAreOfferedOnlyWithWordsAndShowTheirState) {

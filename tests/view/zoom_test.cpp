@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "tests/view/view_fixture.h"
 
@@ -116,7 +117,7 @@ TEST_F(Zoom, RightPressCancelsABandOrSetsThePenPosition) {
     view->OnLButtonDown(0, {100, 100});
     view->OnRButtonDown(0, {300, 300});
     EXPECT_EQ(view->m_zoomMode, kZoomInTool);
-    EXPECT_EQ(view->m_bandCaptured, 0);
+    EXPECT_FALSE(view->IsDragging());
     EXPECT_FALSE(window.captured);
     EXPECT_EQ(view->m_penX, 500.0f);
     EXPECT_EQ(view->m_baselineY, 200.0f);
@@ -125,6 +126,54 @@ TEST_F(Zoom, RightPressCancelsABandOrSetsThePenPosition) {
     EXPECT_EQ(view->m_zoomMode, kNoZoomTool);
     EXPECT_EQ(view->m_penX, 300.0f);
     EXPECT_EQ(view->m_baselineY, 250.0f);
+}
+
+// The zoom band ends as every drag does: the mouse given back, and the next
+// release zooms nothing.
+TEST_F(Zoom, AZoomBandEndsWithNothingZoomedWhenItsMouseIsTaken) {
+    const struct {
+        const char* name;
+        std::function<void()> take;
+    } causes[] = {
+        {"the focus lost", [&] { view->OnKillFocus(); }},
+        {"the middle button", [&] { view->OnMButtonDown(platform::MK_LBUTTON | platform::MK_MBUTTON, {300, 200}); }},
+        {"the mouse taken", [&] { view->OnCaptureChanged(); }},
+    };
+    for (const auto& cause : causes) {
+        view->m_zoomMode = kZoomInTool;
+        view->OnLButtonDown(platform::MK_LBUTTON, {100, 100});
+        view->OnMouseMove(platform::MK_LBUTTON, {500, 200});
+        cause.take();
+        EXPECT_FALSE(window.captured || view->IsDragging()) << cause.name;
+        view->OnMouseMove(0, {520, 220});
+        view->OnLButtonUp(0, {520, 220});
+        EXPECT_EQ(view->m_zoomScale, 1.0f) << cause.name;
+        EXPECT_EQ(view->m_zoomMode, kZoomInTool) << cause.name;
+    }
+}
+
+// Ctrl arms panning and Alt adds a guide line, with the zoom-in tool armed
+// as without it; neither starts a band.
+TEST_F(Zoom, OnePressStartsOneDragWithTheZoomToolArmed) {
+    view->ZoomIn(2.0f);
+    window.ScrollToPosition({400, 300});
+    view->m_zoomMode = kZoomInTool;
+    window.ctrlHeld = true;
+    view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_CONTROL, {500, 300});
+    EXPECT_FALSE(window.captured);
+    view->OnMouseMove(platform::MK_LBUTTON | platform::MK_CONTROL, {480, 290});
+    EXPECT_EQ(window.scroll, (Point{420, 310})) << "panned";
+    view->OnLButtonUp(platform::MK_CONTROL, {480, 290});
+    window.ctrlHeld = false;
+    EXPECT_EQ(view->m_zoomScale, 2.0f);
+
+    view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_ALT, {500, 300});
+    EXPECT_EQ(view->m_guideLines.size(), 1u);
+    EXPECT_FALSE(window.captured || view->IsDragging());
+    view->OnMouseMove(platform::MK_LBUTTON | platform::MK_ALT, {700, 500});
+    view->OnLButtonUp(platform::MK_ALT, {700, 500});
+    EXPECT_EQ(view->m_zoomScale, 2.0f);
+    EXPECT_EQ(view->m_zoomMode, kZoomInTool);
 }
 
 TEST_F(Zoom, CtrlWheelZoomsAboutTheAnchorTakenAfterCtrlGoesDown) {
