@@ -99,10 +99,10 @@ exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const s
 }
 
 void CMyView::ExportComposition(FileFormat format) {
-    if (format != FileFormat::Svg && m_words.empty()) return;
+    if (format != FileFormat::Svg && Words().empty()) return;
     exporter::ExportBox box;
     if (format != FileFormat::Svg) {
-        const auto whole = exporter::WholeCompositionBox(m_words);
+        const auto whole = exporter::WholeCompositionBox(Words());
         if (!whole) return ReportExportError(kNoLetters);
         box = *whole;
     }
@@ -139,7 +139,7 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
                                              const exporter::ExportBox& box) const {
     const GlyphSet& glyphs = services_.Glyphs();
     if (format == FileFormat::Svg) {
-        const auto svg = exporter::BuildSvgDocument(m_words, choice, PageSize(), glyphs);
+        const auto svg = exporter::BuildSvgDocument(Words(), choice, PageSize(), glyphs);
         if (!svg.ok()) return {{}, svg.error().message};
         return {{svg->begin(), svg->end()}, {}};
     }
@@ -147,11 +147,11 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
     platform::Profile& profile = services_.GetProfile();
     profile.Reload();
     const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, res::kDefaultExportQuality);
-    const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, m_words, choice), quality};
-    if (format == FileFormat::Emf) return exporter::ExportEmf(m_words, request, glyphs);
+    const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, Words(), choice), quality};
+    if (format == FileFormat::Emf) return exporter::ExportEmf(Words(), request, glyphs);
     const auto target =
         choice == LetterChoice::Selected ? exporter::ImageTarget::SelectionPng : exporter::ImageTarget::CompositionPng;
-    return exporter::ExportPng(m_words, request, target, glyphs);
+    return exporter::ExportPng(Words(), request, target, glyphs);
 }
 
 void CMyView::ReportExportError(const std::string& text) const {

@@ -27,6 +27,14 @@ WordList TwoPieces() {
     return words;
 }
 
+// An edit that adds a piece of `count` letters.
+void AddPiece(Composition& composition, int count) {
+    composition.Apply([count](WordList& words) {
+        words.push_back(Piece(count));
+        return true;
+    });
+}
+
 TEST(Composition, LoadedLettersGetTheirRealAddressesAndLoseTheRecordOnlyFields) {
     Composition composition;
     composition.Load(TwoPieces());
@@ -44,8 +52,7 @@ TEST(Composition, LoadedLettersGetTheirRealAddressesAndLoseTheRecordOnlyFields) 
 
 TEST(Composition, LoadingStartsTheHistoryOverWithTheLoadedPiecesAtItsBottom) {
     Composition composition;
-    composition.m_words.push_back(Piece(1));
-    composition.PushUndoSnapshot();
+    AddPiece(composition, 1);
     EXPECT_TRUE(composition.IsModified());
 
     composition.Load(TwoPieces());
@@ -53,8 +60,10 @@ TEST(Composition, LoadingStartsTheHistoryOverWithTheLoadedPiecesAtItsBottom) {
     EXPECT_FALSE(composition.CanUndo());
     EXPECT_FALSE(composition.CanRedo());
 
-    composition.m_words.pop_back();
-    composition.PushUndoSnapshot();
+    composition.Apply([](WordList& words) {
+        words.pop_back();
+        return true;
+    });
     ASSERT_TRUE(composition.Undo());
     EXPECT_EQ(composition.m_words.size(), 2u) << "the loaded pieces come back";
     EXPECT_FALSE(composition.Undo());
@@ -66,8 +75,7 @@ TEST(Composition, UndoAndRedoCountAsChangesAndRefuseAtTheEnds) {
     EXPECT_FALSE(composition.Redo());
     EXPECT_FALSE(composition.IsModified());
 
-    composition.m_words.push_back(Piece(1));
-    composition.PushUndoSnapshot();
+    AddPiece(composition, 1);
     composition.MarkSaved();
     ASSERT_TRUE(composition.Undo());
     EXPECT_TRUE(composition.m_words.empty());

@@ -51,8 +51,10 @@ protected:
     void AddPiece(int letters) {
         auto word = std::make_unique<Word>();
         for (int i = 0; i < letters; ++i) word->m_letters.push_back(std::make_unique<Letters>());
-        doc.m_composition.m_words.push_back(std::move(word));
-        doc.m_composition.PushUndoSnapshot();
+        doc.m_composition.Apply([&word](WordList& words) {
+            words.push_back(std::move(word));
+            return true;
+        });
     }
     bool SaveAsEnabled() {
         CmdUiState state(true);
