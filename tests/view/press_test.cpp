@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/view/pointer_fixture.h"
 
 namespace {
@@ -117,6 +119,20 @@ TEST_F(MarkPress, AMarkOutsideTheBoxIsSelectedAloneAndDragged) {
     EXPECT_TRUE(LetterAt(0, 0).m_markSelected);
     EXPECT_FALSE(view->HasSelBox());
     EXPECT_TRUE(view->MarkSelectedAlone() && std::holds_alternative<MarkDrag>(view->CurrentDrag()) && window.captured);
+}
+
+// Shift adds a piece to the pieces selected, never to a mark selected alone.
+TEST_F(MarkPress, APressOnALetterDropsAMarkSelectedAloneEvenWithShift) {
+    Click({51, 76});
+    ASSERT_TRUE(view->MarkSelectedAlone());
+    window.invalidatedRects.clear();
+    Press({460, 40}, platform::MK_SHIFT);
+    EXPECT_FALSE(LetterAt(0, 0).m_markSelected);
+    EXPECT_FALSE(view->MarkSelectedAlone());
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, true, true}));
+    const auto coversMark = [](const platform::Rect& r) { return r.left < 51 && 76 < r.bottom; };
+    EXPECT_TRUE(std::any_of(window.invalidatedRects.begin(), window.invalidatedRects.end(), coversMark))
+        << "where the mark was is repainted";
 }
 
 TEST_F(MarkPress, AMarkInsideTheBoxMovesTheSelection) {
