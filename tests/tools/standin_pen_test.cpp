@@ -27,6 +27,7 @@
 #include "tools/standin_pen/font_letters.h"
 #include "tools/standin_pen/glyph_art.h"
 #include "tools/standin_pen/glyph_class.h"
+#include "tools/standin_pen/own_marks.h"
 #include "tools/standin_pen/pen_folder.h"
 
 namespace {
@@ -353,10 +354,77 @@ TEST(StandInPenGlyphClass, ReadsTheNeighboursANameGives) {
 // The isolated and final noon the shaper sets without a separate dot carry
 // it in their own glyph, one outline more than the same noon set with one.
 TEST(StandInPenGlyphArt, NoonWithoutASeparateDotDrawsItsOwn) {
-    for (const auto& [ownDot, separateDot] : {std::pair{69, 70}, std::pair{262, 263}}) {
+    for (const auto& [ownDot, separateDot] : {std::pair{69, 71}, std::pair{262, 265}}) {
         SCOPED_TRACE(GlyphName(ownDot));
         EXPECT_GT(DrawGlyph(ownDot).polygons.size(), DrawGlyph(separateDot).polygons.size());
     }
+}
+
+// The glyphs the program's rules show without a separate mark, found by
+// laying out texts and stepping through the variants: every noon that a
+// right-click leaves with its dot in the glyph, and none that it gives a
+// separate dot. The glyphs of the medial and initial beh forms that yeh with
+// hamza borrows, and those of the initial heh that teh marbuta borrows
+// without a mark, serve letters both ways and stay as they are.
+TEST(StandInPenOwnMarks, FollowTheShapersAndTheNoonSteps) {
+    const OwnMarks& marks = GlyphsWithOwnMarks();
+    constexpr int kZDot = 1710;
+    for (int key : {69, 70, 262, 263, 264, 268, 269}) {  // anoon_1, anoon_2, enoon_1 to 3, enoon_ksh_1 and 2
+        SCOPED_TRACE(GlyphName(key));
+        ASSERT_TRUE(marks.drawn.contains(key));
+        EXPECT_EQ(marks.drawn.at(key).markKey, kZDot);
+    }
+    for (int key : {71, 72, 265, 266, 267, 270, 271}) {  // anoon_3 and 4, enoon_4 to 6, enoon_ksh_3 and 4
+        SCOPED_TRACE(GlyphName(key));
+        EXPECT_FALSE(marks.drawn.contains(key));
+        EXPECT_TRUE(marks.separate.contains(key));
+    }
+    for (int key : {399, 1183, 1295, 1299}) {  // mbe_ain_he_1, sbe_ain_1, sh1_ain, sh1_emim
+        SCOPED_TRACE(GlyphName(key));
+        EXPECT_TRUE(marks.shared.contains(key));
+        EXPECT_FALSE(marks.drawn.contains(key));
+        EXPECT_FALSE(marks.separate.contains(key));
+    }
+}
+
+// The share of a mark's ink, drawn alone into its box inside a letter's
+// glyph, that the letter's glyph file covers.
+double MarkInkCovered(const Rendered& letter, const std::filesystem::path& markFile, const MarkInk& mark) {
+    constexpr uint32_t kHalfCovered = 128;
+    const double ppu = letter.pixelsPerUnit;
+    const auto markOnly = gfx::Bitmap::Create(letter.bitmap->Width(), letter.bitmap->Height());
+    gfx::Image(markFile).Draw(*markOnly->CreateSurface(), {float(mark.left * ppu), float(mark.top * ppu),
+                                                           float(mark.width * ppu), float(mark.height * ppu)});
+    int markPixels = 0, covered = 0;
+    for (int y = 0; y < markOnly->Height(); ++y)
+        for (int x = 0; x < markOnly->Width(); ++x) {
+            if (markOnly->PixelArgb(x, y) >> 24 < kHalfCovered) continue;
+            ++markPixels;
+            covered += letter.bitmap->PixelArgb(x, y) >> 24 >= kHalfCovered;
+        }
+    return markPixels ? double(covered) / markPixels : 0;
+}
+
+// Every glyph that carries its letter's mark holds the mark's ink where the
+// separate mark would stand; a glyph whose letters get a separate mark holds
+// no mark there (its letter's strokes may cross part of that place), so no
+// letter shows its mark twice.
+TEST_F(StandInPens, GlyphsCarryTheirMarkWhereTheSeparateMarkWouldStand) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    constexpr double kWholeMark = 0.95;
+    // Marks are a fifth of their letter's box or more: still 30 pixels.
+    constexpr double kLongSide = 150;
+    const auto covered = [](int key, const MarkInk& mark) {
+        const GlyphBox box = BoxOf(key);
+        return MarkInkCovered(RenderAt(GlyphFile(key), box, kLongSide / std::max(box.width, box.height)),
+                              GlyphFile(mark.markKey), mark);
+    };
+    const OwnMarks& marks = GlyphsWithOwnMarks();
+    ASSERT_FALSE(marks.drawn.empty());
+    for (const auto& [key, mark] : marks.drawn) EXPECT_GE(covered(key, mark), kWholeMark) << key << " " << GlyphName(key);
+    for (const auto& [key, separateMarks] : marks.separate)
+        for (const MarkInk& mark : separateMarks)
+            EXPECT_LT(covered(key, mark), kWholeMark) << key << " " << GlyphName(key);
 }
 
 // Enough pixels to show a hole where two strokes of a join overlap.

@@ -30,9 +30,8 @@ constexpr size_t kGlyphNameSize = 64;
 constexpr hb_codepoint_t kPersianFinalHeh = 0x0629;
 
 // The character that stands for each letter class; dotless where Unicode has
-// a dotless form, since the pens draw dots as marks, unless asked for a noon
-// with its dot.
-hb_codepoint_t CharacterOf(Letter letter, bool withDots = false, Form form = Form::Isolated) {
+// a dotless form, since the pens draw dots as marks.
+hb_codepoint_t CharacterOf(Letter letter, Form form = Form::Isolated) {
     switch (letter) {
         case Letter::Ain: return 0x0639;
         case Letter::Alef: return 0x0627;
@@ -46,7 +45,7 @@ hb_codepoint_t CharacterOf(Letter letter, bool withDots = false, Form form = For
         case Letter::Kaf: return 0x06A9;
         case Letter::Lam: return 0x0644;
         case Letter::Mim: return 0x0645;
-        case Letter::Noon: return withDots ? 0x0646 : 0x06BA;
+        case Letter::Noon: return 0x06BA;
         case Letter::Re: return 0x0631;
         case Letter::Sad: return 0x0635;
         case Letter::Sin: return 0x0633;
@@ -228,7 +227,7 @@ private:
     // of its cluster but the dots, where the shaper put them, and where its
     // ink meets its neighbours'.
     std::optional<LetterOutline> Shape(const LetterRequest& request) {
-        const hb_codepoint_t character = CharacterOf(request.letter, request.withDots, request.form);
+        const hb_codepoint_t character = CharacterOf(request.letter, request.form);
         if (!font_ || !character) return std::nullopt;
         std::vector<hb_codepoint_t> text;
         if (JoinedBefore(request.form)) text.push_back(NeighbourOf(request.before));
@@ -250,8 +249,7 @@ private:
         double penX = 0;
         for (unsigned i = 0; i < count; ++i) {
             const int which = int(infos[i].cluster) - int(letterCluster);
-            const bool wanted = (which == 0 && request.withDots) || !IsDot(infos[i].codepoint);
-            if (std::abs(which) <= 1 && wanted) {
+            if (std::abs(which) <= 1 && !IsDot(infos[i].codepoint)) {
                 OutlineSink sink({penX + positions[i].x_offset, double(positions[i].y_offset)});
                 hb_font_get_glyph_shape(font_.get(), infos[i].codepoint, draw_.get(), &sink);
                 for (Polygon& p : sink.Take()) ink[which == 0 ? 0 : which < 0 ? 1 : 2].push_back(std::move(p));

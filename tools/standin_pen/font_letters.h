@@ -27,13 +27,12 @@ struct LetterOutline {
 };
 
 // A letter in a position, between the given neighbours where its position
-// joins it to one (None for any), with or without its dots.
+// joins it to one (None for any).
 struct LetterRequest {
     Letter letter = Letter::None;
     Form form = Form::Isolated;
     Letter before = Letter::None;
     Letter after = Letter::None;
-    bool withDots = false;
 
     auto operator<=>(const LetterRequest&) const = default;
 };

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <numbers>
 
@@ -14,6 +12,7 @@
 #include "tools/standin_pen/font_letters.h"
 #include "tools/standin_pen/letter_fit.h"
 #include "tools/standin_pen/outline_union.h"
+#include "tools/standin_pen/own_marks.h"
 #include "tools/standin_pen/sign_shapes.h"
 #include "tools/standin_pen/spline.h"
 
@@ -141,14 +140,6 @@ void Join(Drawing& drawing, PointD end, PointD join, double runOnX) {
     drawing.Stroke(points);
 }
 
-// The isolated and final noon that the shaper sets without a separate dot
-// draw their dot themselves.
-bool DrawsItsOwnDots(int key) {
-    constexpr std::string_view kNames[] = {"anoon_1", "enoon_1"};
-    const char* name = GlyphName(key);
-    return name && std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
-}
-
 // Where a join stroke leaves the letter: the font's own join when the box's
 // join is near it; otherwise the letter's ink nearest the box's join, so that
 // a far join does not cut across the letter.
@@ -163,8 +154,7 @@ PointD JoinStart(const std::vector<Polygon>& contours, PointD fontJoin, PointD b
 }
 
 void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
-    const std::optional<LetterOutline> outline =
-        FontLetter({glyph.letter, glyph.form, glyph.before, glyph.after, DrawsItsOwnDots(key)});
+    const std::optional<LetterOutline> outline = FontLetter({glyph.letter, glyph.form, glyph.before, glyph.after});
     if (!outline) return;
     const bool measured = HasMetrics(key);
     std::optional<PointD> right, left;
@@ -186,6 +176,21 @@ void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphB
         Join(drawing, JoinStart(contours, place(*outline->leftJoin), *left, nib.width), *left,
              left->x < runOn ? -runOn : left->x);
     drawing.Outline(TurnedLikeStrokes(std::move(contours)));
+}
+
+// The mark a glyph carries for its letter, drawn as the mark's own glyph is,
+// in the box the separate mark would take.
+void DrawOwnMark(Drawing& drawing, const MarkInk& mark) {
+    const GlyphArt art = DrawGlyph(mark.markKey);
+    if (art.width <= 0 || art.height <= 0) return;
+    const double sx = mark.width / art.width, sy = mark.height / art.height;
+    std::vector<Polygon> placed;
+    for (const Polygon& polygon : art.polygons) {
+        Polygon moved;
+        for (const PointD& p : polygon) moved.push_back({mark.left + p.x * sx, mark.top + p.y * sy});
+        placed.push_back(std::move(moved));
+    }
+    drawing.Outline(std::move(placed));
 }
 
 void DrawSign(Drawing& drawing, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
@@ -230,6 +235,8 @@ GlyphArt DrawGlyph(int key) {
         DrawSign(drawing, glyph, box, nib);
     else
         DrawLetter(drawing, key, glyph, box, nib);
+    const auto& ownMarks = GlyphsWithOwnMarks().drawn;
+    if (const auto mark = ownMarks.find(key); mark != ownMarks.end()) DrawOwnMark(drawing, mark->second);
     return drawing.Finish();
 }
 
