@@ -24,6 +24,17 @@ protected:
         };
     }
 
+    // A piece of one letter whose mark's box starts at `mark`.
+    Letters& AddLetterWithMark(Point mark) {
+        Words().push_back(Piece(1));
+        Letters& letter = *Words().back()->m_letters[0];
+        letter.m_markKey = 1;
+        letter.m_hasMark = true;
+        letter.m_markX = float(mark.x);
+        letter.m_markY = float(mark.y);
+        return letter;
+    }
+
     void RightClick(Point point, uint32_t flags = 0) {
         view->OnRButtonDown(flags, point);
         view->OnRButtonUp(flags, point);
@@ -140,12 +151,7 @@ TEST_F(Typing, NoDialogWhileAToolIsArmedOrAfterAHandledPressOrOutsideTypeMode) {
     EXPECT_EQ(window.cursor, IDC_CANVAS);
 
     // A press that steps a mark in Change Letters mode is handled.
-    Words().push_back(Piece(1));
-    Letters& letter = LetterAt(0, 0);
-    letter.m_markKey = 1;
-    letter.m_hasMark = true;
-    letter.m_markX = 600.0f;
-    letter.m_markY = 300.0f;
+    AddLetterWithMark({600, 300});
     SetChangeLetters(true);
     view->OnRButtonDown(0, {601, 301});
     ASSERT_TRUE(view->RightClickHandled());
@@ -210,12 +216,7 @@ TEST_F(Typing, AViewNotSetUpKeepsNoNewPieceAndNoEditButItsOlderPiecesStay) {
 // After a mark is dragged, a right click leaves no mark selected: the arrows
 // change nothing and Delete takes the guide line pressed on last.
 TEST_F(Typing, ARightClickEndsTheMarkSelectedAlone) {
-    Words().push_back(Piece(1));
-    Letters& letter = LetterAt(0, 0);
-    letter.m_markKey = 1;
-    letter.m_hasMark = true;
-    letter.m_markX = 50.0f;
-    letter.m_markY = 100.0f;
+    const Letters& letter = AddLetterWithMark({50, 100});
     AddGuides({400});
     view->OnLButtonDown(platform::MK_LBUTTON, {51, 101});
     view->OnLButtonUp(0, {51, 101});
