@@ -40,9 +40,8 @@ Eprt_Qualty_Dlg::Eprt_Qualty_Dlg(platform::Profile& profile, QWidget* parent)
 }
 
 void Eprt_Qualty_Dlg::OnInitDialog() {
-    label_->setText(m_qualityText);
     m_slider->setRange(kMinimumQuality, kMaximumQuality);
-    m_quality = profile_.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
+    m_quality = profile_.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, res::kDefaultExportQuality);
     // The thumb stops at the range's end; the number keeps a stored value outside it.
     m_slider->setValue(m_quality);
     m_qualityText = QString::number(m_quality);

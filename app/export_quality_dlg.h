@@ -14,8 +14,6 @@ namespace platform {
 class Profile;
 }
 
-inline constexpr int kDefaultExportQuality = 400;
-
 class Eprt_Qualty_Dlg : public platform::Dialog {
 public:
     explicit Eprt_Qualty_Dlg(platform::Profile& profile, QWidget* parent = nullptr);

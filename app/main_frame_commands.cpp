@@ -98,8 +98,6 @@ void CMainFrame::OnPdfHelp() {
 void CMainFrame::OnExportQuality() {
     platform::Profile& profile = App().GetProfile();
     Eprt_Qualty_Dlg dialog(profile);
-    dialog.m_quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
-    dialog.m_qualityText = QString::number(dialog.m_quality);
     if (dialog.DoModal() == IDOK)
         profile.WriteProfileInt(res::kProgramSection, res::kExportQualityEntry, dialog.m_quality);
 }

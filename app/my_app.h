@@ -37,5 +37,3 @@ private:
     std::vector<std::string> arguments_;
     FrameViewServices viewServices_{*this};
 };
-
-// Whether pen "10" is installed: its glyph folder exists.

@@ -51,12 +51,8 @@ void Composition::PushUndoSnapshot() {
 
 bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
     if (!edit(m_words)) return false;
-    if (run && run == m_run) {
-        MarkChanged();
-        m_undoStack.pop_back();
-        PushSnapshot();
-        return true;
-    }
+    const bool growsTopStep = run && run == m_run;
+    if (growsTopStep) m_undoStack.pop_back();
     PushUndoSnapshot();
     m_run = run;
     return true;

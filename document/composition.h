@@ -32,9 +32,6 @@ public:
     // False when the edit changed nothing.
     bool Apply(const Edit& edit, std::optional<uint64_t> run = std::nullopt);
 
-    // Records an edit of m_words: marks it changed, drops the redo history
-    // and pushes a copy of m_words.
-    void PushUndoSnapshot();
     // Brings back the snapshot below the top, or the one last undone; both
     // count as a change. False when there is nothing to undo or redo.
     bool Undo();
@@ -74,6 +71,9 @@ private:
     };
     using SnapshotStack = std::vector<UndoRedo>;
 
+    // Records an edit of m_words: marks it changed, drops the redo history
+    // and pushes a copy of m_words.
+    void PushUndoSnapshot();
     void Show(const UndoRedo& snapshot);
     void PushSnapshot();
 

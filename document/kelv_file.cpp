@@ -11,11 +11,9 @@ constexpr uint64_t kMinimumPieceSize = 4;
 
 }  // namespace
 
-int32_t StoreWordList(platform::Archive& ar, WordList& words) {
-    auto count = static_cast<int32_t>(words.size());
-    ar.WriteInt32(count);
+void StoreWordList(platform::Archive& ar, WordList& words) {
+    ar.WriteInt32(static_cast<int32_t>(words.size()));
     for (const auto& word : words) word->Serialize(ar);
-    return count;
 }
 
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {

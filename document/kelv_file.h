@@ -23,10 +23,10 @@ class Archive;
 // bytes and the undo history's copy of the list, at most 32 times, 64 MiB.
 inline constexpr size_t kMaxKelvFileBytes = size_t{2} << 20;
 
-// Writes the piece count and every piece; returns the count written.
-// Storing marks every letter saved, as its record keeps it: the saved flag
-// set and the saved metrics taken from its metrics.
-int32_t StoreWordList(platform::Archive& ar, WordList& words);
+// Writes the piece count and every piece. Storing marks every letter saved,
+// as its record keeps it: the saved flag set and the saved metrics taken from
+// its metrics.
+void StoreWordList(platform::Archive& ar, WordList& words);
 
 struct LoadedWords {
     WordList words;

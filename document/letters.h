@@ -11,6 +11,14 @@ namespace platform {
 class Archive;
 }
 
+// Where a letter stands in its piece: the values of Letters::m_positionCode.
+enum PositionCode : int32_t {
+    kInitial = 1,
+    kMedial = 2,
+    kFinal = 3,
+    kIsolated = 4,
+};
+
 class Letters {
 public:
     static constexpr int kRecordSize = 130;
@@ -35,7 +43,7 @@ public:
     int32_t m_glyphKey = -1;
     int32_t m_reservedInt1 = 0;
     bool m_shapeAltCopy = false;
-    int32_t m_positionCode = 0;  // 1 initial, 2 medial, 3 final, 4 isolated
+    int32_t m_positionCode = 0;  // a PositionCode, 0 until shaped
     bool m_reservedFlag1 = false;
     bool m_highlight = false;
     int32_t m_indexInWord = -1;

@@ -37,14 +37,13 @@ std::string WithKelvExtension(const std::string& chosenPath) {
 
 void CMyDoc::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) {
-        m_wordCount = StoreWordList(ar, m_composition.m_words);
+        StoreWordList(ar, m_composition.m_words);
         return;
     }
     // A damaged stream replaces nothing; the archive keeps its error.
     auto loaded = ReadWordList(ar);
     if (!loaded.ok()) return;
     m_composition.Load(std::move(loaded->words));
-    m_wordCount = loaded->wordCount;
 }
 
 void CMyDoc::SetModifiedFlag(bool modified) {

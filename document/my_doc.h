@@ -43,7 +43,6 @@ public:
     void OnUpdateFileSaveAs(platform::CmdUI& cmdUI) const;
 
     Composition m_composition;
-    int32_t m_wordCount = 0;  // the piece count last stored or loaded
     std::string m_documentPath;
 
 private:

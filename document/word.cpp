@@ -4,8 +4,7 @@
 
 void Word::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) {
-        m_letterCount = static_cast<int32_t>(m_letters.size());
-        ar.WriteInt32(m_letterCount);
+        ar.WriteInt32(static_cast<int32_t>(m_letters.size()));
         for (auto& letter : m_letters) letter->Serialize(ar);
         return;
     }
@@ -19,7 +18,6 @@ void Word::Serialize(platform::Archive& ar) {
         }
     }
     if (ar.Failed()) return;
-    m_letterCount = count;
     m_letters.reserve(m_letters.size() + letters.size());
     for (auto& letter : letters) m_letters.push_back(std::move(letter));
 }

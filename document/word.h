@@ -17,7 +17,6 @@ public:
     void Serialize(platform::Archive& ar);
 
     std::vector<std::unique_ptr<Letters>> m_letters;
-    int32_t m_letterCount = 0;
 };
 
 // An ordered list of pieces: the composition, one of its undo snapshots or

@@ -9,9 +9,11 @@ inline constexpr const char* kGridEntry = "grid";
 inline constexpr const char* kFirstLaunchWidthEntry = "first_launch_width";
 inline constexpr const char* kFirstLaunchHeightEntry = "first_launch_height";
 
-// The program: the export quality and the count of starts.
+// The program: the export quality, with its value until one is chosen, and
+// the count of starts.
 inline constexpr const char* kProgramSection = "kvl";
 inline constexpr const char* kExportQualityEntry = "exprt_q";
+inline constexpr int kDefaultExportQuality = 400;
 inline constexpr const char* kLaunchCountEntry = "launch_count";
 
 // The text dialog's pen list position.

@@ -13,6 +13,10 @@ namespace shaper {
 inline constexpr int kPen01Number = 0;
 inline constexpr int kPen10Number = 9;
 
+// Letters of pen "10" take that pen's rules; letters of any other number,
+// one that no pen has included, take pen "01"'s.
+constexpr bool TakesPen10Rules(int penNumber) { return penNumber == kPen10Number; }
+
 using ShapeTextFunction = ShapingResult (*)(const ShapingInput& input, WordList& words);
 
 struct Pen {

@@ -11,13 +11,6 @@
 
 namespace shaper {
 
-enum PositionCode : int32_t {
-    kInitial = 1,
-    kMedial = 2,
-    kFinal = 3,
-    kIsolated = 4,
-};
-
 // The Allah ligature is a piece of its own of three letters: lam, lam, heh.
 inline constexpr size_t kAllahPieceLetters = 3;
 

@@ -75,7 +75,7 @@ struct Segmenter {
 }  // namespace
 
 const SegmentationRules& SegmentationOf(int penNumber) {
-    return penNumber == kPen10Number ? kPen10Segmentation : kPen01Segmentation;
+    return TakesPen10Rules(penNumber) ? kPen10Segmentation : kPen01Segmentation;
 }
 
 bool MakesLetter(char16_t c) { return !IsDropped(c) && !IsHalfSpace(c) && c != kSpace && c != kLineFeed; }

@@ -13,7 +13,7 @@ namespace {
 
 bool TakesPen10Routines(WordList& words, int piece, int letter) {
     const Letters* found = FindLetter(words, piece, letter);
-    return found && found->m_penNumber == kPen10Number;
+    return found && shaper::TakesPen10Rules(found->m_penNumber);
 }
 
 }  // namespace

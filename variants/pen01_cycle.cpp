@@ -27,15 +27,15 @@ VariantOutcome CycleLetterShapePen01(WordList& words, int pieceIndex, int letter
     const KeyLetter before = previous ? KeyLetterOf(*previous) : KeyLetter{};
     const KeyLetter* beforeOrNull = previous ? &before : nullptr;
     switch (letter->m_positionCode) {
-    case kFinalPosition:
+    case kFinal:
         WriteStep(StepFinalPen01(clicked, beforeOrNull), *letter, previous);
         RelayoutFinal(piece, letterIndex, source);
         break;
-    case kIsolatedPosition:
+    case kIsolated:
         WriteStep(StepIsolatedPen01(clicked), *letter, previous);
         RelayoutIsolated(piece, letterIndex, source);
         break;
-    case kInitialPosition:
+    case kInitial:
         WriteStep(StepInitialPen01(clicked), *letter, previous);
         RelayoutInitial(piece, letterIndex, source);
         break;

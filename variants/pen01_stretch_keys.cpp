@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/letters.h"
 #include "variants/pen01_stretch_tables.h"
 #include "variants/stretch_keys.h"
 
@@ -15,7 +16,6 @@ constexpr int kAlefBe = 116;              // ealef_be_1
 constexpr int kDalHe = 153;               // edal_he_1
 constexpr int kDalBe = 149;               // edal_be_1
 constexpr int32_t kMeem = 0x0645;
-constexpr int32_t kInitialPosition = 1;
 
 struct KeyRun {
     int first;
@@ -46,7 +46,7 @@ bool TakesAlternative(ClickedCharacter when, int32_t code) {
 
 // The next letter's restored key: table 4, else the alef rule, else its own.
 int RestoredNextKey(const JoinLetter& letter, const JoinLetter& next) {
-    const bool initialMeem = letter.code == kMeem && letter.positionCode == kInitialPosition;
+    const bool initialMeem = letter.code == kMeem && letter.positionCode == kInitial;
     const auto row = std::ranges::find_if(kRestoreNext, [&](const RestoreNextRow& r) {
         return r.first <= next.key && next.key <= r.last;
     });

@@ -50,12 +50,12 @@ VariantOutcome CycleLetterShapePen10(WordList& words, int pieceIndex, int letter
     if (letter->m_deleted || letter->m_locked || !AcceptsShapeStep(*letter)) return VariantOutcome::RedrawOnly;
     Letters* previous = FindLetter(words, pieceIndex, letterIndex - 1);
     if (HangsFromNext(*letter) && !FindLetter(words, pieceIndex, letterIndex + 1)) return VariantOutcome::RedrawOnly;
-    if (letter->m_positionCode == kMedialPosition && !previous) return VariantOutcome::RedrawOnly;
+    if (letter->m_positionCode == kMedial && !previous) return VariantOutcome::RedrawOnly;
     Word& piece = *words[pieceIndex];
     switch (letter->m_positionCode) {
-    case kFinalPosition: StepFinal(piece, letterIndex, previous, source); break;
-    case kIsolatedPosition: StepIsolated(piece, letterIndex, source); break;
-    case kInitialPosition:
+    case kFinal: StepFinal(piece, letterIndex, previous, source); break;
+    case kIsolated: StepIsolated(piece, letterIndex, source); break;
+    case kInitial:
         letter->m_glyphKey = StepInitialPen10(letter->m_glyphKey);
         RelayoutInitial(piece, letterIndex, source);
         break;

@@ -1,17 +1,12 @@
 #pragma once
-// What the shape steps of both pens share on entry: the position codes, and
-// which letters a step may change.
+// What the shape steps of both pens share on entry: which letters a step may
+// change.
 
 #include <cstdint>
 
 #include "document/letters.h"
 
 namespace variants {
-
-inline constexpr int32_t kInitialPosition = 1;
-inline constexpr int32_t kMedialPosition = 2;
-inline constexpr int32_t kFinalPosition = 3;
-inline constexpr int32_t kIsolatedPosition = 4;
 
 // A final or isolated letter is stepped when it has shape alternates, an
 // initial or medial one also when it is stretched; no letter of another

@@ -9,9 +9,6 @@
 namespace variants {
 namespace {
 
-constexpr int32_t kMedial = 2;
-constexpr int32_t kFinal = 3;
-
 using JoinRule = std::optional<JoinKeys> (*)(const JoinLetter&, const JoinLetter&, const JoinLetter*);
 
 // A pen's tables, and whether a toggle also writes the next letter's

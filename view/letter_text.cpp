@@ -10,8 +10,6 @@ namespace {
 constexpr int32_t kArabicYeh = 0x0649;
 constexpr int32_t kFarsiYeh = 0x06CC;
 constexpr int32_t kHamza = 0x0621;
-constexpr int32_t kFinalPosition = 3;
-constexpr int32_t kIsolatedPosition = 4;
 constexpr char16_t kBlank = u' ';
 
 bool IsRetypedAsItself(int32_t code) {
@@ -22,7 +20,7 @@ bool IsRetypedAsItself(int32_t code) {
 }
 
 bool EndsWord(const Letters& letter) {
-    if (letter.m_positionCode != kFinalPosition && letter.m_positionCode != kIsolatedPosition) return false;
+    if (letter.m_positionCode != kFinal && letter.m_positionCode != kIsolated) return false;
     const std::span<const int> codes = WordEndCodes();
     return std::find(codes.begin(), codes.end(), letter.m_code) != codes.end();
 }

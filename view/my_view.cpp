@@ -19,7 +19,6 @@ constexpr int kDefaultGrid = 1;
 
 CMyView::CMyView(CMyDoc& document, ViewServices& services)
     : CZoomView(document),
-      m_words(document.m_composition.m_words),
       composition_(document.m_composition),
       services_(services) {
     ConnectMessageMap();
@@ -30,11 +29,10 @@ void CMyView::OnInitialUpdate() {
     LoadCursors();
     m_sizingPaints = kSizingPaints;
     m_glyphScale = shaper::kStartGlyphScale;
-    m_penX = shaper::kStartPenX;
-    m_baselineY = shaper::kStartBaselineY;
+    SetPenPosition(shaper::kStartPenX, shaper::kStartBaselineY);
     m_wordGap = kStartWordGap;
     m_grid = services_.GetProfile().GetProfileInt(res::kCanvasSection, res::kGridEntry, kDefaultGrid);
-    selection_.Recompute(m_words);
+    selection_.Recompute(Words());
     m_initialised = 1;
 }
 

@@ -6,8 +6,7 @@
 // platform forwards its events here.
 //
 // Messages it handles (in the window's event order): the right-button press
-// and release, erasing, the cursor, and the mouse and key messages of
-// CZoomView.
+// and release, the cursor, and the mouse and key messages of CZoomView.
 // Its commands are in its message map (my_view_message_map.cpp).
 
 #include <array>
@@ -23,7 +22,7 @@
 #include "view/drag.h"
 #include "view/hit_test.h"
 #include "view/selection_box.h"
-#include "view/selection_state.h"
+#include "view/selection.h"
 #include "view/symbol_tools.h"
 #include "view/view_services.h"
 #include "view/zoom_view.h"
@@ -92,8 +91,6 @@ public:
     void OnUpdateGuideMode(platform::CmdUI& cmdUI) const;
 
     // Undo and redo.
-    // Records the composition as it is now as one undo step.
-    void PushUndoSnapshot();
     void OnEditUndo();
     void OnEditRedo();
     void OnUpdateEditUndo(platform::CmdUI& cmdUI) const;
@@ -113,7 +110,6 @@ public:
 
     // Commands on the selected letters.
     void OnSelectAll();
-    void OnDeselectAll();
     void OnUpdateSelectAll(platform::CmdUI& cmdUI) const;
     void OnLockLetters();
     void OnUnlockLetters();
@@ -136,9 +132,10 @@ public:
     void OnExportSvg();
     void OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const;
 
-    // Clears the selection of every letter and mark and repaints where they were.
+    // Clears the selection of every letter and mark and repaints where they
+    // were: the Deselect All command, and the first step of several others.
     void DeselectAll();
-    // Recomputes the selection box from the selected letters.
+    // Reads the selection again from the letters' flags (Selection::Recompute).
     void CalcSelectionBox();
     // While a selection box exists, extends the selection to whole pieces and
     // recomputes the box.
@@ -156,25 +153,21 @@ public:
     // The mouse is held for a drag.
     bool IsDragging() const;
 
-    // The document's pieces, which the view edits.
-    WordList& m_words;
-    std::vector<Point> m_guideLines;  // a point's y is its line's logical y
-    int32_t m_grid = 1;
-    std::array<int, kSymbolToolCount> m_symbolCursors{};
-    std::array<uint8_t, kSymbolToolCount> m_symbolTools{};
-    int m_defaultCursor = 0;
-    int m_zoomInCursor = 0;
-    int m_zoomOutCursor = 0;
-    uint8_t m_typeMode = 1;
-    int32_t m_sizingPaints = 0;
-    uint8_t m_showChangeables = 0;
-    uint8_t m_changeLetters = 0;
-    uint8_t m_rightClickHandled = 0;
-    int32_t m_initialised = 0;
-    float m_glyphScale = 0;
-    float m_wordGap = 0;
-    uint8_t m_guideMode = 0;      // the next left press adds a guide line
-    int32_t m_currentGuide = -1;  // the guide line taken by the last left press
+    // The view's own state, as the commands and events leave it.
+    const std::vector<Point>& GuideLines() const { return m_guideLines; }
+    bool IsGuideMode() const { return m_guideMode != 0; }
+    // The guide line taken by the last left press; -1 for none.
+    int32_t CurrentGuide() const { return m_currentGuide; }
+    bool IsChangeLettersOn() const { return m_changeLetters != 0; }
+    bool IsShowingChangeables() const { return m_showChangeables != 0; }
+    // The right press re-shaped a letter or a mark, so its release asks for no text.
+    bool RightClickHandled() const { return m_rightClickHandled != 0; }
+    bool IsInitialised() const { return m_initialised != 0; }
+    int32_t SizingPaints() const { return m_sizingPaints; }
+    float GlyphScale() const { return m_glyphScale; }
+    float WordGap() const { return m_wordGap; }
+    // The armed symbol tool's index, or -1.
+    int ArmedSymbolTool() const;
 
 private:
     void LoadCursors();
@@ -197,11 +190,10 @@ private:
     // Change Letters mode: the hit letter's next shape or stretched join, and
     // the hit mark's next ring key.
     void ChangeLetter(const Letters& letter, bool stretch);
-    void StepMark(Letters& owner);
+    void StepMark(LetterPlace owner);
 
-    // The symbol tools: the armed tool's index or -1; disarming all of them
-    // sets the cursor at once and says whether one was armed.
-    int ArmedSymbolTool() const;
+    // Disarms the symbol tools, setting the cursor at once; whether one was
+    // armed.
     bool DisarmSymbolTools();
 
     // The word clipboard: fills it with copies of the selected visible
@@ -214,6 +206,9 @@ private:
     // `retypedText`.
     void Retype(const EnteredText& entered, const std::u16string& retypedText);
     void StartRetyping(const Letters& first, const std::u16string& retypedText);
+    // Lays `text` out as ShapeText does, in one edit with `prepare`, which
+    // changes the same word list first.
+    void ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&));
 
     // Key and letter commands.
     // Nudges, deletes or clears the selection by a key.
@@ -255,8 +250,6 @@ private:
     void XorFrame(const DeviceBox& box, const platform::gfx::Pen& pen);
     void StartBand(Point point);
     void CommitBand(Point release);
-    // The band's corner at the press, in logical units.
-    void AnchorBand(Point point);
     void DrawBand();
     void StartZoomBand(Point point);
     void CommitZoomBand();
@@ -293,6 +286,10 @@ private:
                                         const exporter::ExportBox& box) const;
     void ReportExportError(const std::string& text) const;
 
+    // The document's pieces, which the view edits through the composition.
+    WordList& Words() { return composition_.m_words; }
+    const WordList& Words() const { return composition_.m_words; }
+
     Composition& composition_;
     ViewServices& services_;
     Selection selection_{*this};
@@ -300,4 +297,21 @@ private:
     float m_resizeRefScale = 0;  // the reference scale of resize mode
     Point m_pressPoint;          // logical point of the last left press
     bool m_rightReleaseUsedUp = false;  // the right press cancelled a drag
+    std::vector<Point> m_guideLines;  // a point's y is its line's logical y
+    int32_t m_grid = 1;
+    std::array<int, kSymbolToolCount> m_symbolCursors{};
+    std::array<uint8_t, kSymbolToolCount> m_symbolTools{};
+    int m_defaultCursor = 0;
+    int m_zoomInCursor = 0;
+    int m_zoomOutCursor = 0;
+    uint8_t m_typeMode = 1;
+    int32_t m_sizingPaints = 0;
+    uint8_t m_showChangeables = 0;
+    uint8_t m_changeLetters = 0;
+    uint8_t m_rightClickHandled = 0;
+    int32_t m_initialised = 0;
+    float m_glyphScale = 0;
+    float m_wordGap = 0;
+    uint8_t m_guideMode = 0;      // the next left press adds a guide line
+    int32_t m_currentGuide = -1;  // the guide line taken by the last left press
 };

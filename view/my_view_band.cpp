@@ -13,18 +13,13 @@ void CMyView::StartBand(Point point) {
     AnchorBand(point);
 }
 
-void CMyView::AnchorBand(Point point) {
-    ClientToLogical(point);
-    m_bandRect = {point.x, point.y, point.x, point.y};
-}
-
 void CMyView::CommitBand(Point release) {
     DrawBand();
     const LogicalBox band{.left = float(std::min(m_pressPoint.x, release.x)),
                           .top = float(std::min(m_pressPoint.y, release.y)),
                           .right = float(std::max(m_pressPoint.x, release.x)),
                           .bottom = float(std::max(m_pressPoint.y, release.y))};
-    selection_.SelectBand(m_words, band);
+    selection_.SelectBand(Words(), band);
     if (selection_.HasSelBox()) InvalidatePadded(selection_.SelBoxDevice());
 }
 
@@ -36,8 +31,8 @@ void CMyView::StartZoomBand(Point point) {
 // The zoom disarms the tool.
 void CMyView::CommitZoomBand() {
     DrawBand();
-    ZoomToRect(m_bandRect);
-    m_zoomMode = kNoZoomTool;
+    ZoomToRect(BandRect());
+    DisarmZoomTool();
     OnSetCursor();
 }
 
@@ -46,5 +41,5 @@ void CMyView::DrawBand() {
     if (!GetWindow()) return;
     auto dc = GetWindow()->GetClientDC();
     OnPrepareDC(*dc);
-    DrawRubberBand(*dc, m_bandRect);
+    DrawRubberBand(*dc, BandRect());
 }

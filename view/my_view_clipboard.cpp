@@ -54,7 +54,7 @@ void CMyView::OnEditCut() {
 }
 
 void CMyView::OnEditCopy() {
-    if (selection_.HasSelBox()) FillClipboard(m_words, false);
+    if (selection_.HasSelBox()) FillClipboard(Words(), false);
 }
 
 // The pasted letters are numbered by their places in this view's list and

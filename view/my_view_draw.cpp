@@ -46,7 +46,7 @@ void CMyView::OnDraw(Surface& dc) {
     auto client = GetWindow()->GetClientDC();
     DrawGrid(dc);
     client->SelectHollowBrush();
-    for (const auto& word : m_words)
+    for (const auto& word : Words())
         for (const auto& letter : word->m_letters)
             if (!letter->m_deleted) DrawLetter(dc, *client, *letter);
     // The resize frame while no drag draws one of its own: the inverting
@@ -148,12 +148,12 @@ void CMyView::DrawResizeFrame(Surface& client, const DeviceBox& frame, bool hand
 void CMyView::DrawGuideLines(Surface& client) const {
     const platform::Size page = PageSize();
     const platform::Size zoomed = ZoomedPageSize();
-    if (m_unzoomedSize.cy == 0) return;
+    if (UnzoomedSize().cy == 0) return;
     const int32_t left = TruncToInt(LogicalToClientX(0.0f));
     const int32_t right = TruncToInt(LogicalToClientX(float(page.cx)));
     const int32_t scroll = GetScrollPosition().y;
     for (const Point& guide : m_guideLines) {
-        const int32_t clientY = ClampToInt(int64_t(guide.y) * zoomed.cy / m_unzoomedSize.cy - scroll);
+        const int32_t clientY = ClampToInt(int64_t(guide.y) * zoomed.cy / UnzoomedSize().cy - scroll);
         client.SelectPen(kGuidePen);
         client.MoveTo({left, clientY});
         client.LineTo({right, clientY});
@@ -163,8 +163,8 @@ void CMyView::DrawGuideLines(Surface& client) const {
 platform::Rect CMyView::DeviceRect(float x, float y, float width, float height) const {
     const float left = LogicalToClientX(x);
     const float top = LogicalToClientY(y);
-    return {TruncToInt(left), TruncToInt(top), TruncToInt(left + m_zoomScale * width),
-            TruncToInt(top + m_zoomScale * height)};
+    return {TruncToInt(left), TruncToInt(top), TruncToInt(left + ZoomScale() * width),
+            TruncToInt(top + ZoomScale() * height)};
 }
 
 DeviceBox CMyView::ToDevice(const LogicalBox& box) const {

@@ -17,12 +17,19 @@ bool IsRetyped(const Letters& letter) {
     return letter.m_selected && !letter.m_locked && !letter.m_deleted && !LetterToString(letter.m_code).empty();
 }
 
+const Letters* FirstRetyped(const WordList& words) {
+    for (const auto& word : words)
+        for (const auto& letter : word->m_letters)
+            if (IsRetyped(*letter)) return letter.get();
+    return nullptr;
+}
+
 }  // namespace
 
 void CMyView::OnEditWord() {
     if (!selection_.HasSelBox()) return;
     std::vector<const Letters*> retyped;
-    for (const auto& word : m_words)
+    for (const auto& word : Words())
         for (const auto& letter : word->m_letters)
             if (IsRetyped(*letter)) retyped.push_back(letter.get());
     TextRequest request;
@@ -43,17 +50,15 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
     return GetWindow()->ClientToScreen({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
 }
 
+// The retyped letters are deleted in the same edit that lays the text out.
 void CMyView::Retype(const EnteredText& entered, const std::u16string& retypedText) {
     const shaper::Pen* chosen = ChosenPen(entered);
-    bool first = true;
-    for (const auto& word : m_words)
-        for (const auto& letter : word->m_letters) {
-            if (!IsRetyped(*letter)) continue;
-            if (first) StartRetyping(*letter, retypedText);
-            first = false;
-            DeleteAndPark(*letter);
-        }
-    ShapeText(chosen ? *chosen : shaper::Pen01(), entered.text);
+    if (const Letters* first = FirstRetyped(Words())) StartRetyping(*first, retypedText);
+    ShapeTextAfter(chosen ? *chosen : shaper::Pen01(), entered.text, [](WordList& words) {
+        for (const auto& word : words)
+            for (const auto& letter : word->m_letters)
+                if (IsRetyped(*letter)) DeleteAndPark(*letter);
+    });
 }
 
 // The pen position that the retyped text, laid out again with the pen of
@@ -62,6 +67,6 @@ void CMyView::Retype(const EnteredText& entered, const std::u16string& retypedTe
 void CMyView::StartRetyping(const Letters& first, const std::u16string& retypedText) {
     const shaper::Pen* laidWith = shaper::FindPen(first.m_penNumber);
     const std::optional<PenStart> start = StartOfLaidOutText(laidWith ? *laidWith : shaper::Pen01(), retypedText, first);
-    m_penX = start ? start->penX : first.m_x - first.m_metrics.entryDx;
-    m_baselineY = start ? start->baselineY : first.m_y - first.m_metrics.entryDy;
+    SetPenPosition(start ? start->penX : first.m_x - first.m_metrics.entryDx,
+                   start ? start->baselineY : first.m_y - first.m_metrics.entryDy);
 }

@@ -23,7 +23,6 @@ using exporter::FileFormat;
 using exporter::LetterChoice;
 
 constexpr const char* kExportFolder = "C:\\KelvashaExport\\";
-constexpr int kDefaultExportQuality = 400;
 constexpr const char* kInitialSaveName = "DuveZeririv";
 constexpr const char* kNoLetters = "There are no letters to export.";
 constexpr const char* kExporting = "Exporting the image…";
@@ -100,10 +99,10 @@ exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const s
 }
 
 void CMyView::ExportComposition(FileFormat format) {
-    if (format != FileFormat::Svg && m_words.empty()) return;
+    if (format != FileFormat::Svg && Words().empty()) return;
     exporter::ExportBox box;
     if (format != FileFormat::Svg) {
-        const auto whole = exporter::WholeCompositionBox(m_words);
+        const auto whole = exporter::WholeCompositionBox(Words());
         if (!whole) return ReportExportError(kNoLetters);
         box = *whole;
     }
@@ -140,19 +139,19 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
                                              const exporter::ExportBox& box) const {
     const GlyphSet& glyphs = services_.Glyphs();
     if (format == FileFormat::Svg) {
-        const auto svg = exporter::BuildSvgDocument(m_words, choice, PageSize(), glyphs);
+        const auto svg = exporter::BuildSvgDocument(Words(), choice, PageSize(), glyphs);
         if (!svg.ok()) return {{}, svg.error().message};
         return {{svg->begin(), svg->end()}, {}};
     }
     // Read anew, so that an edit of the settings file counts at the next export.
     platform::Profile& profile = services_.GetProfile();
     profile.Reload();
-    const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, kDefaultExportQuality);
-    const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, m_words, choice), quality};
-    if (format == FileFormat::Emf) return exporter::ExportEmf(m_words, request, glyphs);
+    const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, res::kDefaultExportQuality);
+    const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, Words(), choice), quality};
+    if (format == FileFormat::Emf) return exporter::ExportEmf(Words(), request, glyphs);
     const auto target =
         choice == LetterChoice::Selected ? exporter::ImageTarget::SelectionPng : exporter::ImageTarget::CompositionPng;
-    return exporter::ExportPng(m_words, request, target, glyphs);
+    return exporter::ExportPng(Words(), request, target, glyphs);
 }
 
 void CMyView::ReportExportError(const std::string& text) const {

@@ -48,7 +48,7 @@ void CMyView::EditByKey(int key) {
     else if (key == platform::VK_DELETE)
         OnDeleteKey();
     else if (key == kDeselectKey && ctrl)
-        OnDeselectAll();
+        DeselectAll();
 }
 
 // Moves the selected letters with their marks, or the marks selected

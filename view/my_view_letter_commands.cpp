@@ -8,15 +8,13 @@
 // Selects every piece that shows a glyph, its hidden letters with it. The
 // box is of the shown letters, so that nothing selected leaves no box.
 void CMyView::OnSelectAll() {
-    selection_.SelectAll(m_words);
+    selection_.SelectAll(Words());
     InvalidateView();
 }
 
-void CMyView::OnDeselectAll() { DeselectAll(); }
-
 void CMyView::OnUpdateSelectAll(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);
-    cmdUI.Enable(!m_words.empty());
+    cmdUI.Enable(!Words().empty());
 }
 
 // Locked letters stay selected, though nothing can be selected through them.
@@ -30,7 +28,7 @@ void CMyView::OnUnlockLetters() { ApplyToLetters(UnlockAll); }
 // letters are locked.
 void CMyView::OnUpdateUnlockLetters(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);
-    cmdUI.Enable(AnyLocked(m_words));
+    cmdUI.Enable(AnyLocked(Words()));
 }
 
 // Deletes the selected letters, or else the mark selected alone; deleted

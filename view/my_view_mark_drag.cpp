@@ -8,8 +8,8 @@
 #include "view/my_view.h"
 
 void CMyView::StartMarkDrag(Point point, LetterPlace place) {
-    selection_.SelectMarkAlone(m_words, place);
-    const Letters& letter = LetterAt(m_words, place);
+    selection_.SelectMarkAlone(Words(), place);
+    const Letters& letter = LetterAt(Words(), place);
     const GlyphMetrics mark = GetGlyphMetrics(letter.m_markKey, letter.m_scale);
     const LogicalBox box{.left = letter.m_markX,
                          .top = letter.m_markY,

@@ -46,7 +46,7 @@ constexpr ViewCommand kMessageMap[] = {
     {ID_UNLOCK_LETTERS, ID_UNLOCK_LETTERS, &CMyView::OnUnlockLetters, &CMyView::OnUpdateUnlockLetters, kWaits},
     {ID_DELETE_LETTERS, ID_DELETE_LETTERS, &CMyView::OnDeleteLetters, &CMyView::OnUpdateNeedsSelection, kWaits},
     {ID_SELECT_ALL, ID_SELECT_ALL, &CMyView::OnSelectAll, &CMyView::OnUpdateSelectAll, kWaits},
-    {ID_DESELECT_ALL, ID_DESELECT_ALL, &CMyView::OnDeselectAll, &CMyView::OnUpdateSelectAll, kWaits},
+    {ID_DESELECT_ALL, ID_DESELECT_ALL, &CMyView::DeselectAll, &CMyView::OnUpdateSelectAll, kWaits},
     {ID_GUIDE_MODE, ID_GUIDE_MODE, &CMyView::OnGuideMode, &CMyView::OnUpdateGuideMode, kRuns},
     {ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_EMF, &CMyView::ExportSelectionEmf, &CMyView::OnUpdateNeedsSelection, kRuns},
     {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_PNG, &CMyView::ExportSelectionPng,

@@ -16,7 +16,7 @@ void CMyView::ArmPanning(Point point) { StartDrag(Panning{.panPoint = point}); }
 // Scrolls by the pointer's movement since the last pan, within the scroll
 // limits.
 bool CMyView::PanTo(Panning& pan, Point point) {
-    if (!(m_zoomScale > kSmallestPanningZoom) || !GetWindow()) return false;
+    if (!(ZoomScale() > kSmallestPanningZoom) || !GetWindow()) return false;
     const Point position = GetWindow()->GetScrollBarPosition();
     GetWindow()->ScrollToPosition({position.x + pan.panPoint.x - point.x, position.y + pan.panPoint.y - point.y});
     pan.panPoint = point;

@@ -22,8 +22,8 @@ void CMyView::OnLButtonDown(uint32_t flags, Point point) {
         AddGuideLine(point);
         return;
     }
-    if (m_zoomMode != kNoZoomTool) {
-        if (m_zoomMode == kZoomInTool) StartZoomBand(point);
+    if (ZoomMode() != kNoZoomTool) {
+        if (ZoomMode() == kZoomInTool) StartZoomBand(point);
         return;
     }
     m_pressPoint = ClickToLogical(point);
@@ -32,7 +32,7 @@ void CMyView::OnLButtonDown(uint32_t flags, Point point) {
         PressInResizeMode(point);
         return;
     }
-    const std::optional<LetterPlace> hit = HitLetter(m_words, m_pressPoint);
+    const std::optional<LetterPlace> hit = HitLetter(Words(), m_pressPoint);
     if (selection_.HasSelBox() && selection_.SelBoxDevice().Contains(point)) {
         PressInsideSelection(flags, point, hit);
         return;
@@ -59,13 +59,13 @@ void CMyView::PressInsideSelection(uint32_t flags, Point point, std::optional<Le
 }
 
 void CMyView::ToggleWord(LetterPlace hit) {
-    selection_.TogglePiece(m_words, hit.word);
+    selection_.TogglePiece(Words(), hit.word);
     InvalidateView();
 }
 
 bool CMyView::PressOnMark(Point point) {
     const bool wasAlone = selection_.MarkSelectedAlone();
-    const std::optional<LetterPlace> mark = HitMark(m_words, m_pressPoint);
+    const std::optional<LetterPlace> mark = HitMark(Words(), m_pressPoint);
     if (mark) {
         DeselectAll();
         StartMarkDrag(point, *mark);
@@ -77,10 +77,10 @@ bool CMyView::PressOnMark(Point point) {
 // A press on an unselected piece selects it alone, or with Shift in
 // addition; a press on a selected piece keeps the selection.
 void CMyView::PressOnLetter(uint32_t flags, Point point, LetterPlace hit) {
-    const Letters& letter = LetterAt(m_words, hit);
+    const Letters& letter = LetterAt(Words(), hit);
     const bool keepOthers = letter.m_selected || (flags & platform::MK_SHIFT);
-    if (!keepOthers || selection_.MarkSelectedAlone()) DeselectAll();
-    selection_.SelectPiece(m_words, hit.word);
+    if (const std::optional<LogicalBox> dropped = selection_.SelectPiece(Words(), hit.word, keepOthers))
+        InvalidatePadded(ToDevice(*dropped));
     MirrorLetterSize(letter.m_scale);
     StartMove(point);
 }

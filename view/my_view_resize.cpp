@@ -30,7 +30,7 @@ void CMyView::OnResizeSelectedWords() {
     selection_.EnterResizeMode();
     InvalidatePadded(selection_.SelBoxDevice());
     m_resizeRefScale = kNoReferenceScale;
-    for (const auto& word : m_words)
+    for (const auto& word : Words())
         for (const auto& letter : word->m_letters)
             if (!letter->m_locked && !letter->m_deleted) m_resizeRefScale = letter->m_scale;
 }
@@ -90,9 +90,9 @@ void CMyView::CommitResize(const ResizeDrag& resize) {
     const platform::Size zoomed = ZoomedPageSize();
     ResizeRequest request;
     request.before = selection_.SelBoxLogical();
-    request.right = ToLogical(resize.frame.right, scroll.x, m_unzoomedSize.cx, zoomed.cx);
-    request.left = ToLogical(resize.frame.left, scroll.x, m_unzoomedSize.cx, zoomed.cx);
-    request.bottom = ToLogical(resize.frame.bottom, scroll.y, m_unzoomedSize.cy, zoomed.cy);
+    request.right = ToLogical(resize.frame.right, scroll.x, UnzoomedSize().cx, zoomed.cx);
+    request.left = ToLogical(resize.frame.left, scroll.x, UnzoomedSize().cx, zoomed.cx);
+    request.bottom = ToLogical(resize.frame.bottom, scroll.y, UnzoomedSize().cy, zoomed.cy);
     request.refScale = m_resizeRefScale;
     request.handle = resize.grabbedHandle;
     std::optional<ResizeResult> result;

@@ -12,15 +12,15 @@ constexpr float kSelectionPadding = 10.0f;
 }  // namespace
 
 void CMyView::DeselectAll() {
-    if (const std::optional<LogicalBox> covered = selection_.Clear(m_words)) InvalidatePadded(ToDevice(*covered));
+    if (const std::optional<LogicalBox> covered = selection_.Clear(Words())) InvalidatePadded(ToDevice(*covered));
 }
 
-void CMyView::CalcSelectionBox() { selection_.Recompute(m_words); }
+void CMyView::CalcSelectionBox() { selection_.Recompute(Words()); }
 
-void CMyView::CalcSelectedWordsBox() { selection_.ExtendToWholePieces(m_words); }
+void CMyView::CalcSelectedWordsBox() { selection_.ExtendToWholePieces(Words()); }
 
 void CMyView::AfterEdit() {
-    selection_.Recompute(m_words);
+    selection_.Recompute(Words());
     InvalidateView();
 }
 

@@ -56,9 +56,9 @@ void CMyView::OnSetCursor() {
     if (!GetWindow()) return;
     int cursor = m_defaultCursor;
     const int tool = ArmedSymbolTool();
-    if (m_zoomMode == kZoomInTool)
+    if (ZoomMode() == kZoomInTool)
         cursor = m_zoomInCursor;
-    else if (m_zoomMode == kZoomOutTool)
+    else if (ZoomMode() == kZoomOutTool)
         cursor = m_zoomOutCursor;
     else if (tool >= 0)
         cursor = m_symbolCursors[tool];

@@ -23,7 +23,7 @@ void CMyView::OnRButtonUp(uint32_t, Point point) {
     const Point screen = GetWindow() ? GetWindow()->ClientToScreen(point) : point;
     const bool toolCancelled = DisarmSymbolTools();
     DeselectAll();
-    const bool zoomToolArmed = m_zoomMode == kZoomInTool || m_zoomMode == kZoomOutTool;
+    const bool zoomToolArmed = ZoomMode() == kZoomInTool || ZoomMode() == kZoomOutTool;
     if (!toolCancelled && !m_rightClickHandled && m_typeMode && !zoomToolArmed) RequestText(screen);
     m_rightClickHandled = 0;
 }
@@ -51,21 +51,24 @@ const shaper::Pen* CMyView::ChosenPen(const EnteredText& entered) {
 }
 
 // A view that is not set up yet keeps no new piece.
-void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
+void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) { ShapeTextAfter(pen, text, nullptr); }
+
+// The letters change inside the one edit; the pen position moves after it,
+// to where the laid-out text ended.
+void CMyView::ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&)) {
     shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
     m_wordGap = shaper::WordGapAt(m_glyphScale);
     if (m_initialised != kInitialisedView) {
         InvalidateView();
         return;
     }
-    int undrawable = 0;
-    ApplyEdit([&](WordList& words) {
-        const shaper::ShapingResult placed =
-            shaper::ShapeText(pen, {text, m_penX, m_baselineY, m_glyphScale, m_wordGap}, words);
-        m_penX = placed.penX;
-        m_baselineY = placed.baselineY;
-        undrawable = placed.undrawable;
+    const shaper::ShapingInput input{text, PenX(), BaselineY(), m_glyphScale, m_wordGap};
+    shaper::ShapingResult placed;
+    ApplyEdit([&pen, &input, prepare, &placed](WordList& words) {
+        if (prepare) prepare(words);
+        placed = shaper::ShapeText(pen, input, words);
         return true;
     });
-    services_.ReportUndrawable(undrawable);
+    SetPenPosition(placed.penX, placed.baselineY);
+    services_.ReportUndrawable(placed.undrawable);
 }

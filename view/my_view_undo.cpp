@@ -3,8 +3,6 @@
 #include "platform/base/ui_services.h"
 #include "view/my_view.h"
 
-void CMyView::PushUndoSnapshot() { composition_.PushUndoSnapshot(); }
-
 // What the snapshot shown had selected is the selection again.
 void CMyView::OnEditUndo() {
     if (composition_.Undo()) AfterEdit();

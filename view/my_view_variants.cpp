@@ -21,10 +21,10 @@ void CMyView::OnRButtonDown(uint32_t flags, Point point) {
     const Point logical = ClickToLogical(point);
     const bool ctrl = GetWindow() && GetWindow()->IsKeyDown(platform::VK_CONTROL);
     if (!m_changeLetters) return;
-    if (const auto place = HitLetter(m_words, logical))
-        ChangeLetter(LetterAt(m_words, *place), ctrl);
+    if (const auto place = HitLetter(Words(), logical))
+        ChangeLetter(LetterAt(Words(), *place), ctrl);
     else if (!ctrl)
-        if (const auto owner = HitMark(m_words, logical)) StepMark(LetterAt(m_words, *owner));
+        if (const auto owner = HitMark(Words(), logical)) StepMark(*owner);
 }
 
 // The letter's stored place addresses it, as the variant routines expect; a
@@ -47,11 +47,12 @@ void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
 }
 
 // A mark whose key is in no ring keeps it, and still makes an edit.
-void CMyView::StepMark(Letters& owner) {
+void CMyView::StepMark(LetterPlace owner) {
     m_typeMode = 0;
     m_rightClickHandled = 1;
-    ApplyEdit([&owner](WordList&) {
-        owner.m_markKey = variants::NextMarkKey(owner.m_markKey);
+    ApplyEdit([owner](WordList& words) {
+        Letters& letter = LetterAt(words, owner);
+        letter.m_markKey = variants::NextMarkKey(letter.m_markKey);
         return true;
     });
 }
@@ -64,11 +65,11 @@ void CMyView::OnShowChangeables() {
 }
 
 void CMyView::OnUpdateChangeLetters(platform::CmdUI& cmdUI) const {
-    cmdUI.Enable(!m_words.empty());
+    cmdUI.Enable(!Words().empty());
     cmdUI.SetCheck(m_changeLetters != 0);
 }
 
 void CMyView::OnUpdateShowChangeables(platform::CmdUI& cmdUI) const {
-    cmdUI.Enable(!m_words.empty());
+    cmdUI.Enable(!Words().empty());
     cmdUI.SetCheck(m_showChangeables != 0);
 }

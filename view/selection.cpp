@@ -11,10 +11,28 @@ constexpr float kHalf = 0.5f;
 
 bool HasGlyph(const Letters& letter) { return letter.m_glyphKey != -1; }
 
-// A letter that a press or a band can select through.
+// A letter that a press, a band or Select All can select through.
 bool Selectable(const Letters& letter) { return HasGlyph(letter) && !letter.m_locked && !letter.m_deleted; }
 
+bool SelectedThrough(const Letters& letter) { return letter.m_selected && Selectable(letter); }
+
 bool HasLiveMark(const Letters& letter) { return letter.m_markKey >= 0 && !letter.m_markDeleted; }
+
+bool MarkSelectedWithoutLetter(const Letters& letter) {
+    return letter.m_markSelected && !letter.m_selected && HasLiveMark(letter) && !letter.m_locked &&
+           !letter.m_deleted;
+}
+
+template <class Test>
+bool AnyLetter(const Word& word, Test test) {
+    return std::any_of(word.m_letters.begin(), word.m_letters.end(),
+                       [&test](const auto& letter) { return test(*letter); });
+}
+
+template <class Test>
+bool AnyLetter(const WordList& words, Test test) {
+    return std::any_of(words.begin(), words.end(), [&test](const auto& word) { return AnyLetter(*word, test); });
+}
 
 void AddLetter(BoxExtent& extent, const Letters& letter) {
     if (letter.m_deleted || !HasGlyph(letter)) return;
@@ -28,20 +46,13 @@ void AddWord(BoxExtent& extent, const Word& word) {
     for (const auto& letter : word.m_letters) AddLetter(extent, *letter);
 }
 
-template <class Test>
-bool AnyLetter(const Word& word, Test test) {
-    return std::any_of(word.m_letters.begin(), word.m_letters.end(),
-                       [&test](const auto& letter) { return test(*letter); });
-}
-
 bool CentreInside(const Letters& letter, const LogicalBox& band) {
     const float x = letter.m_x + letter.m_metrics.boxWidth * kHalf;
     const float y = letter.m_y + letter.m_metrics.boxHeight * kHalf;
     return band.left < x && x < band.right && band.top < y && y < band.bottom;
 }
 
-}  // namespace
-
+// Selects every letter of `word`, with its mark unless the mark is deleted.
 void SelectWord(Word& word) {
     for (auto& letter : word.m_letters) {
         letter->m_selected = true;
@@ -56,12 +67,8 @@ void DeselectWord(Word& word) {
     }
 }
 
-bool AnySelected(const WordList& words) {
-    const auto selected = [](const Letters& letter) { return letter.m_selected; };
-    return std::any_of(words.begin(), words.end(), [&](const auto& word) { return AnyLetter(*word, selected); });
-}
-
-std::optional<LogicalBox> ClearSelection(WordList& words) {
+// Clears the flags of every letter and mark; the box of those that were set.
+std::optional<LogicalBox> ClearFlags(WordList& words) {
     BoxExtent covered;
     for (auto& word : words)
         for (auto& letter : word->m_letters) {
@@ -73,21 +80,23 @@ std::optional<LogicalBox> ClearSelection(WordList& words) {
     return covered.Box();
 }
 
+// The box of the selected selectable letters, with their marks, which become
+// selected too.
 std::optional<LogicalBox> SelectedLettersBox(WordList& words) {
     BoxExtent selected;
     for (auto& word : words)
         for (auto& letter : word->m_letters) {
-            if (!letter->m_selected || !Selectable(*letter)) continue;
+            if (!SelectedThrough(*letter)) continue;
             AddLetter(selected, *letter);
             if (HasLiveMark(*letter)) letter->m_markSelected = true;
         }
     return selected.Box();
 }
 
-std::optional<LogicalBox> ExtendSelectionToWords(WordList& words) {
+std::optional<LogicalBox> ExtendToWords(WordList& words) {
     BoxExtent extended;
     for (auto& word : words) {
-        if (!AnyLetter(*word, [](const Letters& letter) { return letter.m_selected && Selectable(letter); })) continue;
+        if (!AnyLetter(*word, SelectedThrough)) continue;
         for (auto& letter : word->m_letters) letter->m_selected = true;
         AddWord(extended, *word);
     }
@@ -105,3 +114,68 @@ std::optional<LogicalBox> SelectWordsInBand(WordList& words, const LogicalBox& b
     }
     return banded.Box();
 }
+
+}  // namespace
+
+void Selection::Settle(WordList& words, std::optional<LogicalBox> measured) {
+    hasSelBox_ = AnyLetter(words, SelectedThrough);
+    markSelectedAlone_ = !hasSelBox_ && AnyLetter(words, MarkSelectedWithoutLetter);
+    if (hasSelBox_ && !measured) measured = SelectedLettersBox(words);
+    selBoxLogical_ = hasSelBox_ && measured ? *measured : LogicalBox{};
+    if (!hasSelBox_) resizeMode_ = false;
+}
+
+std::optional<LogicalBox> Selection::Clear(WordList& words) {
+    ++version_;
+    const std::optional<LogicalBox> covered = ClearFlags(words);
+    Settle(words);
+    return covered;
+}
+
+std::optional<LogicalBox> Selection::SelectPiece(WordList& words, size_t word, bool keepOthers) {
+    ++version_;
+    const std::optional<LogicalBox> dropped =
+        keepOthers && !markSelectedAlone_ ? std::nullopt : ClearFlags(words);
+    SelectWord(*words[word]);
+    Settle(words);
+    return dropped;
+}
+
+void Selection::TogglePiece(WordList& words, size_t word) {
+    ++version_;
+    Word& piece = *words[word];
+    if (AnyLetter(piece, [](const Letters& letter) { return letter.m_selected; }))
+        DeselectWord(piece);
+    else
+        SelectWord(piece);
+    Settle(words);
+}
+
+void Selection::ExtendToWholePieces(WordList& words) {
+    if (!hasSelBox_) return;
+    ++version_;
+    Settle(words, ExtendToWords(words));
+}
+
+void Selection::SelectBand(WordList& words, const LogicalBox& band) {
+    ++version_;
+    Settle(words, SelectWordsInBand(words, band));
+}
+
+void Selection::SelectMarkAlone(WordList& words, LetterPlace place) {
+    ++version_;
+    ClearFlags(words);
+    LetterAt(words, place).m_markSelected = true;
+    Settle(words);
+}
+
+void Selection::SelectAll(WordList& words) {
+    ++version_;
+    for (const auto& word : words) {
+        if (!AnyLetter(*word, Selectable)) continue;
+        for (const auto& letter : word->m_letters) letter->m_selected = letter->m_markSelected = true;
+    }
+    Settle(words);
+}
+
+void Selection::Recompute(WordList& words) { Settle(words); }

@@ -196,6 +196,11 @@ void CZoomView::DrawRubberBand(Surface& dc, const Rect& band) {
     dc.RestoreDC();
 }
 
+void CZoomView::AnchorBand(Point point) {
+    ClientToLogical(point);
+    m_bandRect = {point.x, point.y, point.x, point.y};
+}
+
 void CZoomView::DragBandCorner(Point point) {
     if (!GetWindow()) return;
     auto dc = GetWindow()->GetClientDC();

@@ -78,17 +78,20 @@ public:
     void OnKeyDown(int key, int repeat) override;
     void OnKeyUp(int key) override;
 
-    float m_penX = 0;       // where the next typed text starts, logical
-    float m_baselineY = 0;  // baseline of the current text line, logical
-    platform::Size m_unzoomedSize;  // the zoomed page size at scale 1
-    platform::Size m_unzoomedPage;  // page step at scale 1; 0 takes the default
-    platform::Size m_unzoomedLine;  // line step at scale 1; 0 takes the default
-    int32_t m_zoomMode = kNoZoomTool;
-    Rect m_bandRect;  // logical: press point, then the latest pointer point
-    float m_zoomScale = 1.0f;
-    Point m_wheelAnchor;  // logical point that Ctrl+wheel zooms about
-    bool m_anchorPending = false;
-    bool m_ctrlDown = false;
+    // Where the next typed text starts and the baseline of the current text
+    // line, logical.
+    float PenX() const { return m_penX; }
+    float BaselineY() const { return m_baselineY; }
+    float ZoomScale() const { return m_zoomScale; }
+    // The zoom band, logical: the press point, then the latest pointer point.
+    const Rect& BandRect() const { return m_bandRect; }
+    // The logical point that Ctrl+wheel zooms about, and whether the next
+    // wheel turn with Ctrl held takes it afresh.
+    Point WheelAnchor() const { return m_wheelAnchor; }
+    bool AnchorPending() const { return m_anchorPending; }
+    bool CtrlDown() const { return m_ctrlDown; }
+    // The zoomed page size at scale 1.
+    const platform::Size& UnzoomedSize() const { return m_unzoomedSize; }
 
     const platform::Size& PageSize() const { return m_totalLog; }
     const platform::Size& ZoomedPageSize() const { return m_totalDev; }
@@ -102,10 +105,29 @@ protected:
     // Moves the band's free corner to a client point, erasing the old outline
     // and drawing the new one.
     void DragBandCorner(Point point);
+    // Starts the band at a client point.
+    void AnchorBand(Point point);
+    void SetPenPosition(float x, float y) {
+        m_penX = x;
+        m_baselineY = y;
+    }
+    void DisarmZoomTool() { m_zoomMode = kNoZoomTool; }
 
 private:
     platform::gfx::Mapping ZoomMapping() const;
     // Shows the page at `scale` and centres `anchor`; refused when the
     // zoomed page would not fit the window's coordinates.
     void ApplyZoom(float scale, Point anchor);
+
+    float m_penX = 0;       // where the next typed text starts, logical
+    float m_baselineY = 0;  // baseline of the current text line, logical
+    platform::Size m_unzoomedSize;  // the zoomed page size at scale 1
+    platform::Size m_unzoomedPage;  // page step at scale 1; 0 takes the default
+    platform::Size m_unzoomedLine;  // line step at scale 1; 0 takes the default
+    int32_t m_zoomMode = kNoZoomTool;
+    Rect m_bandRect;  // logical: press point, then the latest pointer point
+    float m_zoomScale = 1.0f;
+    Point m_wheelAnchor;  // logical point that Ctrl+wheel zooms about
+    bool m_anchorPending = false;
+    bool m_ctrlDown = false;
 };

@@ -11,9 +11,11 @@ namespace {
 // Marks the active document as edited, as the canvas does.
 void Edit(CMainFrame& frame) {
     auto& view = *dynamic_cast<CMyView*>(frame.GetActiveView());
-    view.m_words.push_back(std::make_unique<Word>());
-    view.m_words.back()->m_letters.push_back(std::make_unique<Letters>());
-    view.PushUndoSnapshot();
+    view.GetComposition().Apply([](WordList& words) {
+        words.push_back(std::make_unique<Word>());
+        words.back()->m_letters.push_back(std::make_unique<Letters>());
+        return true;
+    });
 }
 
 }  // namespace
@@ -53,8 +55,8 @@ TEST_F(Documents, SavedAsThenClosedThenReopenedFromTheRecentFiles) {
     ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_MRU_FILE1));
     ASSERT_EQ(DocumentCount(), 1u);
     auto& view = *dynamic_cast<CMyView*>(Frame().GetActiveView());
-    EXPECT_EQ(view.m_words.size(), 1u);
-    EXPECT_EQ(view.m_words[0]->m_letters.size(), 1u);
+    EXPECT_EQ(view.GetComposition().m_words.size(), 1u);
+    EXPECT_EQ(view.GetComposition().m_words[0]->m_letters.size(), 1u);
 
     // Opening it again shows the window it already has.
     app->OpenDocumentFile(path + ".kelv");

@@ -77,7 +77,10 @@ TEST_F(MainFrame, TheTitleMarksADocumentWithChangesToSave) {
     StartWithDocument();
     Frame().UpdateCommandUI();
     EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1");
-    ActiveView(Frame()).PushUndoSnapshot();
+    ActiveView(Frame()).GetComposition().Apply([](WordList& words) {  // an edit
+        words.push_back(std::make_unique<Word>());
+        return true;
+    });
     Frame().UpdateCommandUI();
     EXPECT_EQ(Frame().windowTitle(), "Kelvasha - MyKelv1*");
 }
@@ -168,7 +171,7 @@ TEST_F(MainFrame, ZoomToolsToggleAndSwitchDirectly) {
     for (const auto& step : steps) {
         Frame().ExecuteCommand(step.command);
         Frame().UpdateCommandUI();
-        EXPECT_EQ(view.m_zoomMode, step.mode);
+        EXPECT_EQ(view.ZoomMode(), step.mode);
         EXPECT_EQ(zoomIn->isChecked(), step.mode == 1);
         EXPECT_EQ(zoomOut->isChecked(), step.mode == 2);
     }
@@ -177,15 +180,15 @@ TEST_F(MainFrame, ZoomToolsToggleAndSwitchDirectly) {
 TEST_F(MainFrame, TypeModeAndGridToggleTheActiveViewAndGridIsStored) {
     StartWithDocument();
     CMyView& view = ActiveView(Frame());
-    EXPECT_EQ(view.m_typeMode, 1);
+    EXPECT_TRUE(view.IsTypeMode());
     Frame().ExecuteCommand(ID_TYPE_MODE);
-    EXPECT_EQ(view.m_typeMode, 0);
-    EXPECT_EQ(view.m_grid, 1);
+    EXPECT_FALSE(view.IsTypeMode());
+    EXPECT_TRUE(view.IsGridShown());
     Frame().ExecuteCommand(ID_GRID);
-    EXPECT_EQ(view.m_grid, 0);
+    EXPECT_FALSE(view.IsGridShown());
     EXPECT_EQ(Settings().GetProfileInt("vdr", "grid", 1), 0);
     Frame().ExecuteCommand(ID_FILE_NEW);
-    EXPECT_EQ(ActiveView(Frame()).m_grid, 0) << "a new view takes the stored grid";
+    EXPECT_FALSE(ActiveView(Frame()).IsGridShown()) << "a new view takes the stored grid";
 }
 
 TEST_F(MainFrame, MenusAndKeysFollowWhetherADocumentIsOpen) {

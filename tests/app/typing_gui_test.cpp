@@ -72,7 +72,7 @@ protected:
     // The client-pixel centres of the letters' boxes.
     std::vector<QPoint> LetterCentres() const {
         std::vector<QPoint> centres;
-        for (const auto& word : view->m_words)
+        for (const auto& word : view->GetComposition().m_words)
             for (const auto& letter : word->m_letters) {
                 if (letter->m_deleted || letter->m_glyphKey < 0) continue;
                 const float x = letter->m_x + letter->m_metrics.boxWidth * 0.5f;
@@ -94,7 +94,7 @@ TEST_F(CanvasWindow, ARightClickTypesTheWordInInkAndUndoTakesItAway) {
     QTest::mouseClick(widget->viewport(), Qt::RightButton, Qt::NoModifier, click);
     Settle();
 
-    ASSERT_FALSE(view->m_words.empty());
+    ASSERT_FALSE(view->GetComposition().m_words.empty());
     const std::vector<QPoint> centres = LetterCentres();
     ASSERT_GE(centres.size(), 4u);
     QImage shown = Shown();

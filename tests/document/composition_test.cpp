@@ -1,6 +1,7 @@
 #include "document/composition.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,14 @@ WordList TwoPieces() {
     return words;
 }
 
+// An edit that adds a piece of `count` letters.
+void AddPiece(Composition& composition, int count) {
+    composition.Apply([count](WordList& words) {
+        words.push_back(Piece(count));
+        return true;
+    });
+}
+
 TEST(Composition, LoadedLettersGetTheirRealAddressesAndLoseTheRecordOnlyFields) {
     Composition composition;
     composition.Load(TwoPieces());
@@ -43,8 +52,7 @@ TEST(Composition, LoadedLettersGetTheirRealAddressesAndLoseTheRecordOnlyFields) 
 
 TEST(Composition, LoadingStartsTheHistoryOverWithTheLoadedPiecesAtItsBottom) {
     Composition composition;
-    composition.m_words.push_back(Piece(1));
-    composition.PushUndoSnapshot();
+    AddPiece(composition, 1);
     EXPECT_TRUE(composition.IsModified());
 
     composition.Load(TwoPieces());
@@ -52,8 +60,10 @@ TEST(Composition, LoadingStartsTheHistoryOverWithTheLoadedPiecesAtItsBottom) {
     EXPECT_FALSE(composition.CanUndo());
     EXPECT_FALSE(composition.CanRedo());
 
-    composition.m_words.pop_back();
-    composition.PushUndoSnapshot();
+    composition.Apply([](WordList& words) {
+        words.pop_back();
+        return true;
+    });
     ASSERT_TRUE(composition.Undo());
     EXPECT_EQ(composition.m_words.size(), 2u) << "the loaded pieces come back";
     EXPECT_FALSE(composition.Undo());
@@ -65,8 +75,7 @@ TEST(Composition, UndoAndRedoCountAsChangesAndRefuseAtTheEnds) {
     EXPECT_FALSE(composition.Redo());
     EXPECT_FALSE(composition.IsModified());
 
-    composition.m_words.push_back(Piece(1));
-    composition.PushUndoSnapshot();
+    AddPiece(composition, 1);
     composition.MarkSaved();
     ASSERT_TRUE(composition.Undo());
     EXPECT_TRUE(composition.m_words.empty());
@@ -75,6 +84,62 @@ TEST(Composition, UndoAndRedoCountAsChangesAndRefuseAtTheEnds) {
     ASSERT_TRUE(composition.Redo());
     EXPECT_EQ(composition.m_words.size(), 1u);
     EXPECT_TRUE(composition.IsModified());
+}
+
+// What happens to a composition between two edits, or an edit itself.
+enum class Step { Edit, RunA, RunB, NoChange, Save, Write, Undo };
+
+// Applies one step; an edit adds a letter to the only piece, so the letter
+// count tells which snapshot is shown.
+void Take(Composition& composition, Step step) {
+    constexpr uint64_t kRunA = 1, kRunB = 2;
+    const Composition::Edit addLetter = [](WordList& words) {
+        words[0]->m_letters.push_back(std::make_unique<Letters>());
+        return true;
+    };
+    switch (step) {
+        case Step::Edit: EXPECT_TRUE(composition.Apply(addLetter)); break;
+        case Step::RunA: EXPECT_TRUE(composition.Apply(addLetter, kRunA)); break;
+        case Step::RunB: EXPECT_TRUE(composition.Apply(addLetter, kRunB)); break;
+        case Step::NoChange: EXPECT_FALSE(composition.Apply([](WordList&) { return false; }, kRunA)); break;
+        case Step::Save: composition.MarkSaved(); break;
+        case Step::Write: composition.MarkWritten(); break;
+        case Step::Undo: EXPECT_TRUE(composition.Undo()); break;
+    }
+}
+
+TEST(Composition, ApplyRecordsOneStepPerEditOrRunAndARunEndsAtSaveWriteUndoOrAnotherEdit) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool modified;
+        std::vector<size_t> lettersWhileUndoing;  // after each possible undo, down to the start
+    };
+    using enum Step;
+    const Case cases[] = {
+        {"an edit that changes nothing records nothing", {NoChange}, false, {}},
+        {"edits without a run are a step each", {Edit, Edit}, true, {1, 0}},
+        {"a run is one step", {RunA, RunA, RunA}, true, {0}},
+        {"another run starts a step", {RunA, RunB, RunB}, true, {1, 0}},
+        {"an edit of no run ends a run", {RunA, Edit, RunA}, true, {2, 1, 0}},
+        {"an unchanged edit leaves the run going", {RunA, NoChange, RunA}, true, {0}},
+        {"a save ends a run", {RunA, Save, RunA}, true, {1, 0}},
+        {"a write ends a run", {RunA, Write, RunA}, true, {1, 0}},
+        {"an undo ends a run", {RunA, RunA, Undo, RunA}, true, {0}},
+        {"saved after the run", {RunA, RunA, Save}, false, {0}},
+    };
+    for (const Case& c : cases) {
+        Composition composition;
+        WordList start;
+        start.push_back(Piece(0));
+        composition.Load(std::move(start));
+        for (Step step : c.steps) Take(composition, step);
+        EXPECT_EQ(composition.IsModified(), c.modified) << c.name;
+        EXPECT_FALSE(composition.CanRedo()) << c.name;
+        std::vector<size_t> seen;
+        while (composition.Undo()) seen.push_back(composition.m_words[0]->m_letters.size());
+        EXPECT_EQ(seen, c.lettersWhileUndoing) << c.name;
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(KelvFile, RoundTripKeepsEveryStoredFieldOfEveryLetter) {
     EXPECT_EQ(SaveWordList(loaded->words), bytes);
     EXPECT_TRUE(loaded->words[0]->m_letters[1]->m_deleted);
     EXPECT_EQ(loaded->words[2]->m_letters[0]->m_metrics, rich.m_metrics);
-    EXPECT_EQ(loaded->words[2]->m_letterCount, 1);
+    EXPECT_EQ(loaded->words[2]->m_letters.size(), 1u);
 }
 
 TEST(KelvFile, NegativeLetterCountsReadNothingAndTrailingBytesAreIgnored) {
@@ -137,11 +137,9 @@ TEST(Word, APieceNotReadWholeChangesNothing) {
     };
     for (const Case& c : cases) {
         auto word = std::move(MakeWords({1})[0]);
-        word->m_letterCount = 1;
         auto in = Archive::ForLoading(c.bytes);
         word->Serialize(in);
         EXPECT_TRUE(in.Failed()) << c.name;
-        EXPECT_EQ(word->m_letterCount, 1) << c.name;
         ASSERT_EQ(word->m_letters.size(), 1u) << c.name;
         EXPECT_EQ(word->m_letters[0]->m_code, 0x0627) << c.name;
     }

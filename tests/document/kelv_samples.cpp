@@ -13,11 +13,10 @@ using platform::Archive;
 // Unicode letters of the sample words.
 constexpr int32_t kBeh = 0x0628, kAlef = 0x0627, kNoon = 0x0646, kMeem = 0x0645, kDal = 0x062F, kReh = 0x0631,
                   kSeen = 0x0633, kTeh = 0x062A, kKeheh = 0x06A9, kLam = 0x0644, kHeh = 0x0647, kYeh = 0x06CC;
-constexpr int32_t kInitial = 1, kMedial = 2, kFinal = 3, kIsolated = 4;
 constexpr int32_t kPen10 = 9;
 constexpr float kLetterAdvance = 42.5f;
 
-int32_t PositionCode(size_t index, size_t count) {
+int32_t PositionOf(size_t index, size_t count) {
     if (count == 1) return kIsolated;
     if (index == 0) return kInitial;
     return index + 1 == count ? kFinal : kMedial;
@@ -32,7 +31,7 @@ std::unique_ptr<Word> Piece(std::initializer_list<int32_t> codes, int32_t wordIn
         const size_t index = word->m_letters.size();
         letter->m_code = code;
         letter->m_glyphKey = code % 1000 + static_cast<int32_t>(index);
-        letter->m_positionCode = PositionCode(index, codes.size());
+        letter->m_positionCode = PositionOf(index, codes.size());
         letter->m_indexInWord = static_cast<int32_t>(index);
         letter->m_wordIndex = wordIndex;
         letter->m_x = x - kLetterAdvance * static_cast<float>(index);

@@ -51,8 +51,10 @@ protected:
     void AddPiece(int letters) {
         auto word = std::make_unique<Word>();
         for (int i = 0; i < letters; ++i) word->m_letters.push_back(std::make_unique<Letters>());
-        doc.m_composition.m_words.push_back(std::move(word));
-        doc.m_composition.PushUndoSnapshot();
+        doc.m_composition.Apply([&word](WordList& words) {
+            words.push_back(std::move(word));
+            return true;
+        });
     }
     bool SaveAsEnabled() {
         CmdUiState state(true);
@@ -97,7 +99,7 @@ TEST_F(MyDocTest, SaveOfANewDocumentAsksOnceThenWritesToTheSameFile) {
     EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 536u);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(SaveAsEnabled());
-    EXPECT_EQ(doc.m_wordCount, 3);
+    EXPECT_EQ(doc.m_composition.m_words.size(), 3u);
 }
 
 TEST_F(MyDocTest, CancelledSaveAsKeepsTheModifiedFlag) {
@@ -187,7 +189,6 @@ TEST_F(MyDocTest, OpenFillsTheCompositionAndStartsItsHistory) {
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0]->m_letters.size(), 3u);
     EXPECT_EQ(words[1]->m_letters[0]->m_wordIndex, 1);
-    EXPECT_EQ(opened.m_wordCount, 2);
     EXPECT_FALSE(opened.IsModified());
     EXPECT_FALSE(opened.m_composition.CanUndo());
 }
@@ -285,7 +286,6 @@ TEST_F(MyDocTest, DamagedReloadReportsWhereAndLeavesTheDocumentAsItWas) {
         ASSERT_EQ(reloaded.m_composition.m_words.size(), 2u) << c.name;
         EXPECT_EQ(reloaded.m_composition.m_words[0].get(), firstPiece) << c.name;
         EXPECT_EQ(reloaded.m_composition.m_words[1]->m_letters.size(), 1u) << c.name;
-        EXPECT_EQ(reloaded.m_wordCount, 2) << c.name;
         EXPECT_EQ(reloaded.m_documentPath, Path("good.kelv")) << c.name;
         EXPECT_EQ(reloaded.GetPathName(), dir / "good.kelv") << c.name;
         EXPECT_EQ(reloaded.GetTitle(), "good.kelv") << c.name;

@@ -55,7 +55,6 @@ TEST(CopyWordList, AppendsIndependentPiecesWithDeletedSelectedAndLockedLetters) 
     source[0]->m_letters[0]->m_deleted = true;
     source[0]->m_letters[1]->m_selected = true;
     source[0]->m_letters[1]->m_locked = true;
-    source[0]->m_letterCount = 3;
 
     WordList destination;
     destination.push_back(std::make_unique<Word>());
@@ -66,7 +65,6 @@ TEST(CopyWordList, AppendsIndependentPiecesWithDeletedSelectedAndLockedLetters) 
     EXPECT_TRUE(copy.m_letters[0]->m_deleted);
     EXPECT_TRUE(copy.m_letters[1]->m_selected);
     EXPECT_TRUE(copy.m_letters[1]->m_locked);
-    EXPECT_EQ(copy.m_letterCount, 0) << "the count is the file's business";
     EXPECT_TRUE(destination[2]->m_letters.empty());
 
     copy.m_letters[2]->m_x = 42.0f;

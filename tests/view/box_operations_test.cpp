@@ -54,7 +54,33 @@ std::vector<bool> Selected(const WordList& words) {
     return flags;
 }
 
-using Operation = std::optional<LogicalBox> (*)(WordList&);
+// A selection over a word list alone: its boxes are compared in logical
+// units.
+class NoMapping : public ClientMapping {
+public:
+    DeviceBox ToDevice(const LogicalBox&) const override { return {}; }
+};
+
+// The selection box, when one exists.
+std::optional<LogicalBox> BoxOf(const Selection& selection) {
+    return selection.HasSelBox() ? std::optional(selection.SelBoxLogical()) : std::nullopt;
+}
+
+// The selection read from the flags, as after an edit or Open.
+std::optional<LogicalBox> Measured(Selection& selection, WordList& words) {
+    selection.Recompute(words);
+    return BoxOf(selection);
+}
+
+std::optional<LogicalBox> ExtendedToPieces(Selection& selection, WordList& words) {
+    selection.Recompute(words);
+    selection.ExtendToWholePieces(words);
+    return BoxOf(selection);
+}
+
+std::optional<LogicalBox> Cleared(Selection& selection, WordList& words) { return selection.Clear(words); }
+
+using Operation = std::optional<LogicalBox> (*)(Selection&, WordList&);
 
 struct BoxCase {
     std::string name;
@@ -66,14 +92,14 @@ struct BoxCase {
 
 TEST(BoxOperations, FoldTheCountedLettersIntoRunningExtremes) {
     const BoxCase cases[] = {
-        {"nothing selected gives no box", SelectedLettersBox, {{0, 0, 0}, {0, 50, 20}}, std::nullopt, {false, false}},
+        {"nothing selected gives no box", Measured, {{0, 0, 0}, {0, 50, 20}}, std::nullopt, {false, false}},
         {"an edge at exactly 0 is an edge",
-         SelectedLettersBox,
+         Measured,
          {{0, 0, 0, 10, 10, Spec::Selected}, {0, 50, 20, 10, 10, Spec::Selected}},
          LogicalBox{.left = 0, .top = 0, .right = 60, .bottom = 30},
          {true, true}},
         {"locked and keyless selected letters are not counted",
-         SelectedLettersBox,
+         Measured,
          {{0, 10, 10, 10, 10, Spec::Selected},
           {0, 50, 50, 10, 10, Spec::LockedSelected},
           {1, 90, 90, 10, 10, Spec::Keyless}},
@@ -81,24 +107,26 @@ TEST(BoxOperations, FoldTheCountedLettersIntoRunningExtremes) {
          {true, true, false}},
         {"a piece is extended from a selected live letter, its deleted letter "
          "left out of the box",
-         ExtendSelectionToWords,
+         ExtendedToPieces,
          {{0, 10, 10, 10, 10, Spec::Selected}, {0, 30, 10}, {0, 0, 0, 10, 10, Spec::Deleted}, {1, 200, 200}},
          LogicalBox{.left = 10, .top = 10, .right = 40, .bottom = 20},
          {true, true, true, false}},
         {"a piece selected only through locked letters is not extended",
-         ExtendSelectionToWords,
+         ExtendedToPieces,
          {{0, 10, 10, 10, 10, Spec::LockedSelected}, {0, 30, 10}},
          std::nullopt,
          {true, false}},
         {"clearing gives the box of what was selected, without deleted letters",
-         ClearSelection,
+         Cleared,
          {{0, 10, 10, 10, 10, Spec::Selected}, {0, 30, 10}, {1, 0, 0, 10, 10, Spec::Deleted}},
          LogicalBox{.left = 10, .top = 10, .right = 20, .bottom = 20},
          {false, false, false}},
     };
     for (const BoxCase& c : cases) {
         WordList words = Build(c.letters);
-        EXPECT_EQ(c.operation(words), c.box) << c.name;
+        NoMapping mapping;
+        Selection selection(mapping);
+        EXPECT_EQ(c.operation(selection, words), c.box) << c.name;
         EXPECT_EQ(Selected(words), c.selected) << c.name;
     }
 }
@@ -108,7 +136,9 @@ TEST(BoxOperations, CountLiveMarksAtTheLetterScaleAndSelectThem) {
     ASSERT_GT(mark.boxHeight, 0.0f);
     WordList words = Build({{0, 10, 10, 10, 10, Spec::WithMark}, {0, 30, 10, 10, 10, Spec::DeletedMark}});
     words[0]->m_letters[0]->m_markScale = 1.0f;  // not the scale a mark is measured at
-    const std::optional<LogicalBox> box = SelectedLettersBox(words);
+    NoMapping mapping;
+    Selection selection(mapping);
+    const std::optional<LogicalBox> box = Measured(selection, words);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->bottom, 20.0f + mark.boxHeight);
     EXPECT_EQ(box->right, std::max(40.0f, 10.0f + mark.boxWidth));
@@ -149,7 +179,10 @@ TEST(BoxOperations, ABandSelectsWholePiecesByLetterCentresStrictlyInside) {
     };
     for (const auto& c : cases) {
         WordList words = Build(letters);
-        EXPECT_EQ(SelectWordsInBand(words, c.band), c.box) << c.name;
+        NoMapping mapping;
+        Selection selection(mapping);
+        selection.SelectBand(words, c.band);
+        EXPECT_EQ(BoxOf(selection), c.box) << c.name;
         EXPECT_EQ(Selected(words), c.selected) << c.name;
     }
 }

@@ -9,22 +9,22 @@ class Clipboard : public ViewTest {
 protected:
     void SetUp() override {
         Start();
-        view->m_words.push_back(Piece(1));
-        view->m_words.push_back(Piece(3));
+        Words().push_back(Piece(1));
+        Words().push_back(Piece(3));
         for (int32_t w = 0; w < 2; ++w)
-            for (int32_t i = 0; i < static_cast<int32_t>(view->m_words[w]->m_letters.size()); ++i) {
+            for (int32_t i = 0; i < static_cast<int32_t>(Words()[w]->m_letters.size()); ++i) {
                 LetterAt(w, i).m_wordIndex = w;
                 LetterAt(w, i).m_indexInWord = i;
             }
-        view->PushUndoSnapshot();
+        Record();
         other = std::make_unique<CMyView>(otherDocument, services);
         other->AttachWindow(&otherWindow);
         other->OnInitialUpdate();
-        other->m_words.push_back(Piece(2));
-        other->m_words.push_back(Piece(1));
+        other->GetComposition().m_words.push_back(Piece(2));
+        other->GetComposition().m_words.push_back(Piece(1));
     }
 
-    Letters& OtherAt(size_t word, size_t index) { return *other->m_words.at(word)->m_letters.at(index); }
+    Letters& OtherAt(size_t word, size_t index) { return *other->GetComposition().m_words.at(word)->m_letters.at(index); }
 
     static int Undos(CMyView& v) {
         int count = 0;
@@ -49,9 +49,9 @@ TEST_F(Clipboard, CopyThenPasteInAnotherViewRenumbersAndSelectsTheCopies) {
 
     SelectStored(*other, 0);
     ASSERT_TRUE(RunCommand(*other, ID_EDIT_PASTE));
-    ASSERT_EQ(other->m_words.size(), 3u);
+    ASSERT_EQ(other->GetComposition().m_words.size(), 3u);
     EXPECT_FALSE(OtherAt(0, 0).m_selected) << "the earlier selection is dropped";
-    const Word& pasted = *other->m_words[2];
+    const Word& pasted = *other->GetComposition().m_words[2];
     ASSERT_EQ(pasted.m_letters.size(), 2u);
     for (int32_t i = 0; i < 2; ++i) {
         EXPECT_EQ(pasted.m_letters[i]->m_wordIndex, 2) << i;
@@ -96,7 +96,7 @@ TEST_F(Clipboard, TwoPastesAreTwoEditsAndTheSecondDeselectsTheFirst) {
     RunCommand(*view, ID_EDIT_COPY);
     RunCommand(*other, ID_EDIT_PASTE);
     RunCommand(*other, ID_EDIT_PASTE);
-    ASSERT_EQ(other->m_words.size(), 4u);
+    ASSERT_EQ(other->GetComposition().m_words.size(), 4u);
     EXPECT_FALSE(OtherAt(2, 0).m_selected);
     EXPECT_TRUE(OtherAt(3, 0).m_selected);
     EXPECT_EQ(OtherAt(2, 0).m_x, OtherAt(3, 0).m_x) << "both 20 units from the clipboard letters";
@@ -141,7 +141,7 @@ TEST_F(Clipboard, TheKeyboardsMenuOpensOverTheView) {
 TEST_F(Clipboard, AfterPasteUndoAndRedoTheCommandsActOnWhatIsShownSelected) {
     SelectStored(*view, 0);
     ASSERT_TRUE(RunCommand(*view, ID_EDIT_COPY));
-    other->OnDeselectAll();
+    other->DeselectAll();
     ASSERT_TRUE(RunCommand(*other, ID_EDIT_PASTE));
     EXPECT_TRUE(other->HasSelBox());
     const int selectionCommands[] = {ID_EDIT_CUT,

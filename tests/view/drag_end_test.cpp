@@ -23,7 +23,7 @@ protected:
     // Every letter's key, place, mark's place, lock and selection.
     std::vector<float> State() const {
         std::vector<float> state;
-        for (const auto& word : view->m_words)
+        for (const auto& word : Words())
             for (const auto& letter : word->m_letters)
                 state.insert(state.end(), {float(letter->m_glyphKey), letter->m_x, letter->m_y, letter->m_markX,
                                            letter->m_markY, float(letter->m_locked), float(letter->m_selected)});
@@ -57,9 +57,9 @@ TEST_F(DragEnd, ThePressThatCancelsADragDoesNothingElseNorDoesItsRelease) {
     for (const auto& end : ends)
         for (const auto& drag : DragStarts()) {
             const std::string name = std::string(drag.name) + ", " + end.name;
-            view->OnDeselectAll();
-            view->m_changeLetters = end.changeLetters;
-            view->m_typeMode = 1;
+            view->DeselectAll();
+            SetChangeLetters(end.changeLetters);
+            SetTypeMode(true);
             drag.start();
             ASSERT_TRUE(view->IsDragging()) << name;
             Move(onLetter);
@@ -78,24 +78,24 @@ TEST_F(DragEnd, ThePressThatCancelsADragDoesNothingElseNorDoesItsRelease) {
             EXPECT_FALSE(view->IsDragging() || window.captured) << name;
             EXPECT_EQ(State(), before) << name;
             EXPECT_EQ(Selected(), selected) << name;
-            EXPECT_EQ(view->m_penX, 500.0f) << name;
+            EXPECT_EQ(view->PenX(), 500.0f) << name;
             EXPECT_EQ(view->ZoomMode(), zoomMode) << name;
-            EXPECT_EQ(view->m_zoomScale, 1.0f) << name;
-            EXPECT_EQ(view->m_guideLines[0].y, 300) << name;
+            EXPECT_EQ(view->ZoomScale(), 1.0f) << name;
+            EXPECT_EQ(view->GuideLines()[0].y, 300) << name;
             EXPECT_TRUE(services.requests.empty()) << name;
-            EXPECT_EQ(view->m_typeMode, 1) << name << ": a letter's click leaves Type mode";
+            EXPECT_TRUE(view->IsTypeMode()) << name << ": a letter's click leaves Type mode";
             EXPECT_TRUE(view->GetComposition().UnchangedSinceSave()) << name;
-            view->m_zoomMode = kNoZoomTool;
+            SetZoomTool(kNoZoomTool);
         }
     // The next right clicks are clicks of their own.
-    view->m_changeLetters = 0;
+    SetChangeLetters(false);
     view->OnRButtonDown(0, {600, 500});
     view->OnRButtonUp(0, {600, 500});
     EXPECT_EQ(services.requests.size(), 1u);
-    view->m_changeLetters = 1;
+    SetChangeLetters(true);
     view->OnRButtonDown(0, onLetter);
     view->OnRButtonUp(0, onLetter);
-    EXPECT_EQ(view->m_typeMode, 0);
+    EXPECT_FALSE(view->IsTypeMode());
 }
 
 // Each key or command comes after the pointer moved the frame by (20, 10);
@@ -148,11 +148,11 @@ TEST_F(DragEnd, KeysAndCommandsThatEditWaitForTheDragToEnd) {
         act.act();
         EXPECT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag())) << act.name;
         EXPECT_EQ(State(), before) << act.name;
-        EXPECT_EQ(view->m_symbolTools[0], 0) << act.name;
+        EXPECT_EQ(view->ArmedSymbolTool(), -1) << act.name;
         Release({80, 50});
         EXPECT_EQ(State(), Moved(before, 20.0f, 10.0f)) << act.name;
         EXPECT_TRUE(services.requests.empty()) << act.name;
-        EXPECT_EQ(view->m_words.size(), 1u) << act.name;
+        EXPECT_EQ(Words().size(), 1u) << act.name;
         view->OnEditUndo();
         EXPECT_EQ(State(), before) << act.name << ": the drag is one step";
     }

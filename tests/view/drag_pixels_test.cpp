@@ -56,7 +56,7 @@ protected:
 
 TEST_F(DragPixels, EveryDragsFeedbackIsTakenAwayExactlyByTheNextStep) {
     for (const auto& drag : DragStarts()) {
-        view->OnDeselectAll();
+        view->DeselectAll();
         Paint();
         drag.start();
         ASSERT_TRUE(view->IsDragging()) << drag.name;
@@ -68,7 +68,7 @@ TEST_F(DragPixels, EveryDragsFeedbackIsTakenAwayExactlyByTheNextStep) {
         EXPECT_EQ(PixelsOffThePaint(), 0) << drag.name << ": after two moves";
         Move({60, 40});
         Release({60, 40});
-        view->m_zoomMode = kNoZoomTool;
+        SetZoomTool(kNoZoomTool);
     }
 }
 

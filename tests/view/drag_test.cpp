@@ -13,12 +13,12 @@ class Drag : public PointerTest {
 protected:
     void SetUp() override {
         PointerTest::SetUp();
-        view->m_words.push_back(Piece(3));
+        Words().push_back(Piece(3));
     }
     // Every letter's place and size, with its mark's place.
     std::vector<float> Places() const {
         std::vector<float> places;
-        for (const auto& word : view->m_words)
+        for (const auto& word : Words())
             for (const auto& letter : word->m_letters)
                 places.insert(places.end(),
                               {letter->m_x, letter->m_y, letter->m_markX, letter->m_markY, letter->m_scale});
@@ -34,7 +34,7 @@ protected:
     }
     std::vector<float> Xs() const {
         std::vector<float> xs;
-        for (const auto& letter : view->m_words[0]->m_letters) xs.push_back(letter->m_x);
+        for (const auto& letter : Words()[0]->m_letters) xs.push_back(letter->m_x);
         return xs;
     }
 };
@@ -62,8 +62,8 @@ TEST_F(Drag, AMoveCommitsTheLogicalDistanceOnceWhileTheFrameFollowsThePixels) {
 }
 
 TEST_F(Drag, UndoAndRedoMeasureTheSelectionBoxAgain) {
-    for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = true;
-    view->PushUndoSnapshot();
+    for (auto& letter : Words()[0]->m_letters) letter->m_selected = true;
+    Record();
     Press({60, 40});
     Move({80, 60});
     Release({80, 60});
@@ -154,7 +154,7 @@ TEST_F(Drag, CtrlAndADragPanAZoomedPageByThePointersMovement) {
     };
     for (const auto& c : cases) {
         view->SetZoomSizes(1400, 800);
-        view->m_zoomScale = 1.0f;
+        view->ZoomOut(view->ZoomScale());  // back to scale 1
         if (c.zoom != 1.0f) view->ZoomIn(c.zoom);
         window.ScrollToPosition(c.scroll);
         Press(c.from, MK_CONTROL);
@@ -183,7 +183,7 @@ TEST_F(Drag, ReleasingCtrlKeepsPanningArmedUntilTheRelease) {
 // and the next click is a click of its own.
 TEST_F(Drag, EveryDragEndsWithNothingChangedWhenItsMouseIsTaken) {
     GiveMiddleLetterAMark();
-    view->m_guideLines = {{0, 300}};
+    AddGuides({300});
     const struct {
         const char* name;
         std::function<void()> take;
@@ -202,7 +202,7 @@ TEST_F(Drag, EveryDragEndsWithNothingChangedWhenItsMouseIsTaken) {
     };
     for (const auto& drag : DragStarts())
         for (const auto& cause : causes) {
-            view->OnDeselectAll();
+            view->DeselectAll();
             drag.start();
             ASSERT_TRUE(view->IsDragging()) << drag.name;
             const std::vector<float> before = Places();
@@ -215,7 +215,7 @@ TEST_F(Drag, EveryDragEndsWithNothingChangedWhenItsMouseIsTaken) {
             Release({450, 350});
             Click({700, 600});  // on empty canvas: a band that selects nothing
             EXPECT_EQ(Places(), before) << drag.name << ", " << cause.name;
-            EXPECT_EQ(view->m_guideLines[0].y, 300) << drag.name << ", " << cause.name;
+            EXPECT_EQ(view->GuideLines()[0].y, 300) << drag.name << ", " << cause.name;
             EXPECT_TRUE(view->GetComposition().UnchangedSinceSave()) << drag.name << ", " << cause.name;
         }
 }

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "metrics/glyph_metrics.h"
+#include "resources/settings_names.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -55,17 +56,19 @@ TEST_F(Drawing, GridOf18ColumnsAnd20RowsOnA1400By800Page) {
     EXPECT_EQ(Count(calls, "MoveTo 0 760"), 1u);
     EXPECT_EQ(Count(calls, "LineTo 1400 760"), 1u);
 
-    view->m_grid = 2;  // any value but 1 draws no grid
-    Paint();
+    // Any stored grid setting but 1 draws no grid.
+    services.profile.WriteProfileInt(res::kCanvasSection, res::kGridEntry, 2);
+    Start();
+    for (int paint = 0; paint < 4; ++paint) Paint();
     EXPECT_EQ(CountPrefix(paintDC.Calls(), "LineTo"), 0u);
 }
 
 TEST_F(Drawing, GlyphsThroughTheMappingAndBoxesInClientPixels) {
-    view->m_words.push_back(Piece(2));
+    Words().push_back(Piece(2));
     LetterAt(0, 0).m_selected = true;
     LetterAt(0, 1).m_glyphKey = 8;  // no image
     LetterAt(0, 1).m_selected = true;
-    view->m_words.push_back(Piece(1));
+    Words().push_back(Piece(1));
     LetterAt(1, 0).m_deleted = true;
     LetterAt(1, 0).m_selected = true;
 
@@ -83,7 +86,7 @@ TEST_F(Drawing, GlyphsThroughTheMappingAndBoxesInClientPixels) {
 }
 
 TEST_F(Drawing, ChangeableBoxesCoverEachOtherInOrder) {
-    view->m_words.push_back(Piece(5));
+    Words().push_back(Piece(5));
     Letters& green = LetterAt(0, 0);
     green.m_hasShapeAlternates = true;
     Letters& selectedMagenta = LetterAt(0, 1);
@@ -95,7 +98,7 @@ TEST_F(Drawing, ChangeableBoxesCoverEachOtherInOrder) {
     locked.m_selected = locked.m_hasShapeAlternates = locked.m_locked = true;
     LetterAt(0, 4).m_highlight = true;
 
-    view->m_showChangeables = 1;
+    view->OnShowChangeables();
     Paint();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"SelectPen Solid 0 0 182 0", "Rectangle 10 20 110 70",      //
                                                  "SelectPen Dot 0 255 0 0", "Rectangle 110 20 210 70",       //
@@ -116,8 +119,8 @@ TEST_F(Drawing, MarksDrawAtTheirScaleAndNeverForALetterWhoseDotsAreItsOwn) {
     const GlyphMetrics mark = GetGlyphMetrics(markKey, 0.04f);
     ASSERT_GT(mark.boxWidth, 0.0f);
     services.images.emplace_back(markKey, platform::gfx::Image());
-    view->m_words.push_back(Piece(2));
-    for (auto& letter : view->m_words[0]->m_letters) {
+    Words().push_back(Piece(2));
+    for (auto& letter : Words()[0]->m_letters) {
         letter->m_hasMark = true;
         letter->m_markKey = markKey;
         letter->m_markScale = 0.04f;
@@ -155,12 +158,12 @@ TEST_F(Drawing, ALetterOrMarkWithoutAFiniteBoxDrawsNothing) {
     const Change withoutLetter = [](Letters& l, float) { l.m_deleted = true; };
     const Change withoutMark = [](Letters& l, float) { l.m_hasMark = false; };
     services.images.emplace_back(1, platform::gfx::Image());
-    view->m_grid = 0;  // no grid lines in the calls compared
+    view->ToggleGrid();  // no grid lines in the calls compared
     // The paint calls with the second letter changed by `change`.
     const auto paintWith = [this](Change change, float value) {
-        view->m_words.clear();
-        view->m_words.push_back(Piece(2));
-        for (auto& letter : view->m_words[0]->m_letters) {
+        Words().clear();
+        Words().push_back(Piece(2));
+        for (auto& letter : Words()[0]->m_letters) {
             letter->m_selected = letter->m_markSelected = letter->m_hasMark = true;
             letter->m_markKey = 1;
             letter->m_markScale = 0.04f;
@@ -185,7 +188,7 @@ TEST_F(Drawing, ALetterOrMarkWithoutAFiniteBoxDrawsNothing) {
 }
 
 TEST_F(Drawing, ResizeFrameWithItsTwoHandles) {
-    view->m_words.push_back(Piece(1));
+    Words().push_back(Piece(1));
     LetterAt(0, 0).m_x = 100;
     LetterAt(0, 0).m_y = 50;
     LetterAt(0, 0).m_metrics = {.boxWidth = 40, .boxHeight = 20};
@@ -203,8 +206,8 @@ TEST_F(Drawing, ResizeFrameWithItsTwoHandles) {
 }
 
 TEST_F(Drawing, MoveFrameAndGuideLinesComeLast) {
-    view->m_words.push_back(Piece(1));
-    view->m_guideLines.push_back({0, 100});
+    Words().push_back(Piece(1));
+    AddGuides({100});
     view->ZoomIn(2.0f, platform::Point{0, 0});
     view->OnLButtonDown(platform::MK_LBUTTON, {100, 80});
     ASSERT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
@@ -237,14 +240,14 @@ TEST(RememberedSize, TheSecondPaintRecordsTheClientSizeOnce) {
         for (int paint = 0; paint < 5; ++paint) view.OnPaint(dc);
         EXPECT_EQ(view.PageSize(), c.page);
         EXPECT_EQ(services.storedSizes, c.stored);
-        EXPECT_EQ(view.m_sizingPaints, 0);
+        EXPECT_EQ(view.SizingPaints(), 0);
     }
 }
 
 // Moving the selection in resize mode shows its inverting frame alone, so
 // that the first inversion erases it and leaves nothing behind.
 TEST_F(Drawing, AMoveInResizeModeShowsOnlyItsOwnFrame) {
-    view->m_words.push_back(Piece(1));
+    Words().push_back(Piece(1));
     SelectStored(*view, 0);
     view->OnResizeSelectedWords();
     view->OnLButtonDown(platform::MK_LBUTTON, {40, 40});

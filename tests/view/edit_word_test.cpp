@@ -68,7 +68,7 @@ TEST(RetypedText, AWordEndTypedRightBeforeTheNextLetterGivesAHalfSpace) {
     for (const Case& c : cases) {
         Letters letter;
         letter.m_code = 0x0628;
-        letter.m_positionCode = 3;
+        letter.m_positionCode = kFinal;
         Letters next;
         next.m_code = 0x0647;
         next.m_penNumber = c.penNumber;
@@ -82,21 +82,21 @@ protected:
     void SetUp() override {
         Start();
         view->ShapeText(shaper::Pen01(), u"سلام ۲");
-        view->m_symbolTools[0] = 1;
+        SetSymbolTool(0);
         view->PlaceArmedSymbol({700, 300});
-        view->m_symbolTools[0] = 0;
-        symbolKey = view->m_words.back()->m_letters[0]->m_glyphKey;
-        for (const auto& word : view->m_words)
+        SetSymbolTool(-1);
+        symbolKey = Words().back()->m_letters[0]->m_glyphKey;
+        for (const auto& word : Words())
             for (const auto& letter : word->m_letters) letter->m_selected = true;
         view->CalcSelectionBox();
-        before = view->m_words.size();
+        before = Words().size();
         firstJoin = {LetterAt(0, 0).m_x - LetterAt(0, 0).m_metrics.entryDx,
                      LetterAt(0, 0).m_y - LetterAt(0, 0).m_metrics.entryDy};
     }
 
     size_t Visible() const {
         size_t count = 0;
-        for (const auto& word : view->m_words)
+        for (const auto& word : Words())
             for (const auto& letter : word->m_letters) count += letter->m_deleted ? 0 : 1;
         return count;
     }
@@ -116,10 +116,10 @@ TEST_F(EditWord, TheDialogShowsTheSelectedTextOverTheView) {
 TEST_F(EditWord, OkLaysTheTextOutFromWhereTheOldTextStartedAndKeepsTheSymbol) {
     services.answers.push_back(EnteredText{u"", kPen01});
     RunCommand(*view, ID_EDIT_WORD);
-    EXPECT_NEAR(view->m_penX, shaper::kStartPenX, 0.01f) << "an empty text leaves the pen where it starts";
-    EXPECT_NEAR(view->m_baselineY, shaper::kStartBaselineY, 0.01f);
+    EXPECT_NEAR(view->PenX(), shaper::kStartPenX, 0.01f) << "an empty text leaves the pen where it starts";
+    EXPECT_NEAR(view->BaselineY(), shaper::kStartBaselineY, 0.01f);
     ASSERT_EQ(Visible(), 1u) << "only the symbol is left";
-    const Letters& symbol = *view->m_words.back()->m_letters[0];
+    const Letters& symbol = *Words().back()->m_letters[0];
     EXPECT_EQ(symbol.m_glyphKey, symbolKey);
     EXPECT_FLOAT_EQ(symbol.m_x + symbol.m_metrics.boxWidth / 2, 700.0f) << "the symbol stays in place";
     EXPECT_EQ(LetterAt(0, 0).m_x, 100000.0f);
@@ -132,19 +132,19 @@ TEST_F(EditWord, OkLaysTheTextOutFromWhereTheOldTextStartedAndKeepsTheSymbol) {
 TEST_F(EditWord, OkAppendsTheNewTextAsNewPieces) {
     services.answers.push_back(EnteredText{u"باب", kPen01});
     RunCommand(*view, ID_EDIT_WORD);
-    ASSERT_EQ(view->m_words.size(), before + 2) << "beh-alef, then beh";
-    const Word& retyped = *view->m_words[before];
+    ASSERT_EQ(Words().size(), before + 2) << "beh-alef, then beh";
+    const Word& retyped = *Words()[before];
     ASSERT_EQ(retyped.m_letters.size(), 2u);
     EXPECT_EQ(retyped.m_letters[0]->m_code, 0x0628);
     EXPECT_EQ(retyped.m_letters[0]->m_wordIndex, static_cast<int32_t>(before));
-    for (const auto& word : view->m_words)
+    for (const auto& word : Words())
         for (const auto& letter : word->m_letters) EXPECT_FALSE(letter->m_selected);
 }
 
 TEST_F(EditWord, CancelChangesNoLetterButClearsTheSelection) {
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(Visible(), 6u);
-    EXPECT_EQ(view->m_words.size(), before);
+    EXPECT_EQ(Words().size(), before);
     EXPECT_FALSE(view->HasSelBox());
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
 }
@@ -159,7 +159,7 @@ TEST_F(EditWord, LockedAndDeletedLettersAreNeitherRetypedNorTheStart) {
     const float thirdX = third.m_x, thirdY = third.m_y;
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(services.requests[0].text, u"ام ۲");
-    const Letters& retyped = *view->m_words.at(before)->m_letters.at(0);
+    const Letters& retyped = *Words().at(before)->m_letters.at(0);
     EXPECT_NEAR(retyped.m_x, thirdX, 0.01f);
     EXPECT_NEAR(retyped.m_y, thirdY, 0.01f);
     EXPECT_FALSE(LetterAt(0, 0).m_deleted) << "locked";
@@ -169,15 +169,15 @@ TEST_F(EditWord, LockedAndDeletedLettersAreNeitherRetypedNorTheStart) {
 TEST_F(EditWord, TheTextIsLaidOutWithTheDialogsPen) {
     services.answers.push_back(EnteredText{u"باب", kPen10});
     RunCommand(*view, ID_EDIT_WORD);
-    ASSERT_GT(view->m_words.size(), before);
-    for (size_t w = before; w < view->m_words.size(); ++w)
-        for (const auto& letter : view->m_words[w]->m_letters) EXPECT_EQ(letter->m_penNumber, 9);
+    ASSERT_GT(Words().size(), before);
+    for (size_t w = before; w < Words().size(); ++w)
+        for (const auto& letter : Words()[w]->m_letters) EXPECT_EQ(letter->m_penNumber, 9);
     EXPECT_EQ(Visible(), 1u + 3u) << "the symbol and the new letters";
 }
 
 TEST_F(EditWord, NothingToRetypeOpensAnEmptyDialogAtItsOwnPlace) {
-    view->OnDeselectAll();
-    SelectStored(*view, view->m_words.size() - 1);  // the symbol alone
+    view->DeselectAll();
+    SelectStored(*view, Words().size() - 1);  // the symbol alone
     RunCommand(*view, ID_EDIT_WORD);
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0].text, u"");
@@ -186,7 +186,7 @@ TEST_F(EditWord, NothingToRetypeOpensAnEmptyDialogAtItsOwnPlace) {
 }
 
 TEST_F(EditWord, UndoBringsBackTheRetypedPiecesSelectedAsTheyAreDrawn) {
-    view->PushUndoSnapshot();  // the selection recorded, as a press and release on
+    Record();  // the selection recorded, as a press and release on
                                // the pieces does
     services.answers.push_back(EnteredText{u"باغ", kPen01});
     RunCommand(*view, ID_EDIT_WORD);
@@ -207,7 +207,7 @@ protected:
     void TypeAndSelect(const std::u16string& text, int penNumber) {
         Start();
         view->ShapeText(*shaper::FindPen(penNumber), text);
-        for (const auto& word : view->m_words)
+        for (const auto& word : Words())
             for (const auto& letter : word->m_letters) letter->m_selected = true;
         view->CalcSelectionBox();
     }
@@ -253,14 +253,14 @@ TEST_F(EditWordOfTypedText, RetypedTextComesBackInItsPlace) {
             const std::string name = "pen " + std::to_string(pen) + (changed ? ", a word added" : ", unchanged");
             services.letterSize.index = 6;  // 0.07
             TypeAndSelect(text, pen);
-            const size_t typed = view->m_words.size();
-            const auto before = PlacesFrom(view->m_words, 0);
+            const size_t typed = Words().size();
+            const auto before = PlacesFrom(Words(), 0);
             services.answers.push_back(EnteredText{text + (changed ? u" \u0645\u0646" : u""), pen});
             ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD)) << name;
-            const auto after = PlacesFrom(view->m_words, typed);
+            const auto after = PlacesFrom(Words(), typed);
             ASSERT_EQ(after.size(), before.size() + (changed ? 2u : 0u)) << name;
             ExpectNear(std::vector(after.begin(), after.begin() + long(before.size())), before, name);
-            view->m_words.clear();
+            Words().clear();
         }
 }
 

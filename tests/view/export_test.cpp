@@ -69,7 +69,7 @@ protected:
 
     // Selects every letter, with the selection box around them.
     void SelectAll() {
-        for (const auto& word : view->m_words)
+        for (const auto& word : Words())
             for (const auto& letter : word->m_letters) letter->m_selected = !letter->m_deleted;
         view->CalcSelectionBox();
     }
@@ -202,7 +202,7 @@ TEST_F(Export, ToolbarExportsNeedASelectionBoxAndMenuExportsAreAlwaysOffered) {
 }
 
 TEST_F(Export, MenuExportsAskForTheirFileAndCancellingChangesNothing) {
-    view->m_words.clear();
+    Words().clear();
     Run(ID_EXPORT_PNG);
     Run(ID_EXPORT_EMF);
     EXPECT_TRUE(ui.requests.empty());  // no pieces: no dialog
@@ -225,8 +225,8 @@ TEST_F(Export, MenuExportsAskForTheirFileAndCancellingChangesNothing) {
 }
 
 TEST_F(Export, FailuresAreToldAndOpenNoFolder) {
-    view->m_words.push_back(Piece(1));
-    const size_t last = view->m_words.size() - 1;
+    Words().push_back(Piece(1));
+    const size_t last = Words().size() - 1;
     LetterAt(last, 0).m_metrics.boxWidth = 0;  // a selection without width
     SelectStored(*view, last);
     Run(ID_EXPORT_SELECTION_PNG);
@@ -238,7 +238,7 @@ TEST_F(Export, FailuresAreToldAndOpenNoFolder) {
     Run(ID_EXPORT_SELECTION_SVG);
     EXPECT_EQ(ui.errors.size(), 3u);
 
-    for (auto& word : view->m_words)
+    for (auto& word : Words())
         for (auto& letter : word->m_letters) letter->m_deleted = true;
     ui.paths = {(dir / "none.png").string()};
     Run(ID_EXPORT_PNG);  // nothing left to export
@@ -250,7 +250,7 @@ TEST_F(Export, FailuresAreToldAndOpenNoFolder) {
 }
 
 TEST_F(Export, NoLettersIsToldBeforeTheSaveDialog) {
-    for (auto& word : view->m_words)
+    for (auto& word : Words())
         for (auto& letter : word->m_letters) letter->m_deleted = true;
     ui.paths = {(dir / "none.png").string(), (dir / "none.emf").string()};
     Run(ID_EXPORT_PNG);

@@ -11,7 +11,7 @@ class Guides : public PointerTest {
 protected:
     std::vector<int32_t> GuideYs() const {
         std::vector<int32_t> ys;
-        for (const Point& guide : view->m_guideLines) ys.push_back(guide.y);
+        for (const Point& guide : view->GuideLines()) ys.push_back(guide.y);
         return ys;
     }
 };
@@ -20,19 +20,19 @@ TEST_F(Guides, AltAndAPressAddAGuideLineEvenWithAZoomToolArmed) {
     ZoomTo(2.0f, {100, 60});
     view->ToggleZoomTool(kZoomOutTool);
     Click({300, 200}, MK_ALT);
-    EXPECT_EQ(view->m_guideLines, (std::vector<Point>{{200, 130}}));
+    EXPECT_EQ(view->GuideLines(), (std::vector<Point>{{200, 130}}));
     view->ToggleZoomTool(kZoomOutTool);
     Click({300, 220}, MK_ALT | MK_CONTROL);
-    EXPECT_EQ(view->m_guideLines.size(), 1u) << "Ctrl arms panning instead";
+    EXPECT_EQ(view->GuideLines().size(), 1u) << "Ctrl arms panning instead";
     EXPECT_FALSE(view->GetComposition().CanUndo());
 }
 
 TEST_F(Guides, GuideModeAddsOneLineAndEndsAtTheRelease) {
     view->OnGuideMode();
     Press({300, 200});
-    EXPECT_TRUE(view->m_guideMode);
+    EXPECT_TRUE(view->IsGuideMode());
     Release({300, 200});
-    EXPECT_FALSE(view->m_guideMode);
+    EXPECT_FALSE(view->IsGuideMode());
     Click({300, 250});
     EXPECT_EQ(GuideYs(), (std::vector<int32_t>{200}));
 }
@@ -43,27 +43,28 @@ TEST_F(Guides, APressWithinThreeUnitsTakesTheEarliestLine) {
         int32_t y;
         int32_t taken;
     } cases[] = {{97, -1}, {98, 0}, {101, 0}, {102, 0}, {103, 1}, {104, -1}};
+    AddGuides({100, 101});
     for (const auto& c : cases) {
-        view->m_guideLines = {{0, 100}, {0, 101}};
         Press({300, c.y});
-        EXPECT_EQ(view->m_currentGuide, c.taken) << c.y;
+        EXPECT_EQ(view->CurrentGuide(), c.taken) << c.y;
         EXPECT_EQ(std::holds_alternative<BandDrag>(view->CurrentDrag()) != 0, c.taken < 0) << c.y;
-        Release({300, c.y});
+        view->OnKillFocus();  // the line goes back for the next case
+        EXPECT_EQ(GuideYs(), (std::vector<int32_t>{100, 101})) << c.y;
     }
 }
 
 TEST_F(Guides, ALetterUnderThePressComesBeforeAGuideLine) {
-    view->m_words.push_back(Piece(1));
-    view->m_guideLines = {{0, 40}};
+    AddGuides({40});
+    Words().push_back(Piece(1));
     Press({50, 40});
-    EXPECT_EQ(view->m_currentGuide, -1);
+    EXPECT_EQ(view->CurrentGuide(), -1);
     EXPECT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
 }
 
 // At zoom 2 scrolled by (100, 60), client y 240 is logical y 150.
 TEST_F(Guides, ADraggedLineFollowsThePointerAndLandsAtTheLogicalRelease) {
+    AddGuides({100, 300});
     ZoomTo(2.0f, {100, 60});
-    view->m_guideLines = {{0, 100}, {0, 300}};
     Press({500, 140});
     EXPECT_EQ(GuideYs(), (std::vector<int32_t>{-10, 300})) << "hidden while dragged";
     EXPECT_TRUE(window.captured);
@@ -85,7 +86,7 @@ TEST_F(Guides, ADraggedLineFollowsThePointerAndLandsAtTheLogicalRelease) {
 // The line a press took stays the current one, which a cancelled drag puts
 // back and the Delete key takes away.
 TEST_F(Guides, TheDraggedLineIsTheCurrentLine) {
-    view->m_guideLines = {{0, 100}, {0, 300}};
+    AddGuides({100, 300});
     Press({500, 300});
     Move({500, 350});
     view->OnKillFocus();

@@ -9,18 +9,22 @@ class LetterCommands : public ViewTest {
 protected:
     void SetUp() override {
         Start();
-        for (int i = 0; i < 3; ++i) view->m_words.push_back(Piece(2));
+        for (int i = 0; i < 3; ++i) Words().push_back(Piece(2));
         // A mark on the first letter of each piece.
-        for (const auto& word : view->m_words) {
+        for (const auto& word : Words()) {
             Letters& letter = *word->m_letters[0];
             letter.m_markKey = 1;
             letter.m_markX = letter.m_x + 10.0f;
             letter.m_markY = letter.m_y - 30.0f;
         }
-        view->PushUndoSnapshot();
+        Record();
     }
 
     void Select(size_t word) { SelectStored(*view, word); }
+    void Click(platform::Point point) {
+        view->OnLButtonDown(platform::MK_LBUTTON, point);
+        view->OnLButtonUp(0, point);
+    }
 
     // The number of snapshots that Undo can go back through.
     int Undos() {
@@ -36,9 +40,9 @@ protected:
 
 TEST_F(LetterCommands, ModesStartOffAndSwitchWithTheirChecks) {
     const CMyView& v = *view;
-    EXPECT_EQ(v.m_changeLetters, 0);
+    EXPECT_FALSE(v.IsChangeLettersOn());
     EXPECT_EQ(v.MarkSelectedAlone(), 0);
-    EXPECT_EQ(v.m_currentGuide, -1);
+    EXPECT_EQ(v.CurrentGuide(), -1);
     for (int id : {ID_CHANGE_LETTERS, ID_SHOW_CHANGEABLES}) {
         EXPECT_FALSE(Checked(id)) << id;
         ASSERT_TRUE(RunCommand(*view, id)) << id;
@@ -53,7 +57,7 @@ TEST_F(LetterCommands, ModesStartOffAndSwitchWithTheirChecks) {
 
 TEST_F(LetterCommands, WithoutWordsTheWordCommandsAreOffButKeepTheirState) {
     RunCommand(*view, ID_CHANGE_LETTERS);
-    view->m_words.clear();
+    Words().clear();
     for (int id : {ID_SELECT_ALL, ID_DESELECT_ALL, ID_CHANGE_LETTERS, ID_SHOW_CHANGEABLES})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Checked(ID_CHANGE_LETTERS));
@@ -123,20 +127,21 @@ TEST_F(LetterCommands, DeleteLettersDeletesTheSelectionOrElseTheMarksAlone) {
 }
 
 TEST_F(LetterCommands, TheDeleteKeyWithoutASelectionMovesTheCurrentGuideOutOfView) {
-    view->m_guideLines = {{0, 100}, {0, 300}};
-    view->m_currentGuide = 1;
+    AddGuides({100, 300});
+    Click({500, 300});  // takes the second line
     view->OnKeyDown(platform::VK_DELETE, 1);
-    EXPECT_EQ(view->m_guideLines[1].y, -5000);
-    EXPECT_EQ(view->m_guideLines[0].y, 100);
+    EXPECT_EQ(view->GuideLines()[1].y, -5000);
+    EXPECT_EQ(view->GuideLines()[0].y, 100);
     EXPECT_EQ(Undos(), 1) << "guide lines are not recorded";
 
-    view->m_currentGuide = 0;
+    Click({500, 100});
     Select(2);
     view->OnKeyDown(platform::VK_DELETE, 1);
-    EXPECT_EQ(view->m_guideLines[0].y, 100) << "the selection goes first";
+    EXPECT_EQ(view->GuideLines()[0].y, 100) << "the selection goes first";
     EXPECT_TRUE(LetterAt(2, 0).m_deleted);
 
-    view->m_currentGuide = -1;
+    Click({800, 600});  // takes no line
+    ASSERT_EQ(view->CurrentGuide(), -1);
     view->OnKeyDown(platform::VK_DELETE, 1);
     EXPECT_EQ(Undos(), 2) << "nothing to delete records nothing";
 }
@@ -231,7 +236,7 @@ TEST_F(LetterCommands, SelectAllTakesEveryPieceThatShowsAGlyphWithItsHiddenLette
 }
 
 TEST_F(LetterCommands, SelectAllWithNothingShownLeavesNoBox) {
-    for (const auto& word : view->m_words)
+    for (const auto& word : Words())
         for (const auto& letter : word->m_letters) letter->m_locked = true;
     ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL));
     EXPECT_FALSE(view->HasSelBox());

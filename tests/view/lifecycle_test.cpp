@@ -10,31 +10,44 @@ TEST_F(Lifecycle, InitialUpdateGivesTheWorkingValues) {
     const CMyView& v = *view;
     EXPECT_EQ(v.PageSize(), (platform::Size{1400, 800}));
     EXPECT_EQ(v.ZoomedPageSize(), (platform::Size{1400, 800}));
-    EXPECT_EQ(v.m_zoomScale, 1.0f);
-    EXPECT_EQ(v.m_penX, 500.0f);
-    EXPECT_EQ(v.m_baselineY, 200.0f);
-    EXPECT_EQ(v.m_glyphScale, 0.04f);
-    EXPECT_EQ(v.m_wordGap, 30.0f);
-    EXPECT_EQ(v.m_grid, 0) << "the stored grid setting";
+    EXPECT_EQ(v.ZoomScale(), 1.0f);
+    EXPECT_EQ(v.PenX(), 500.0f);
+    EXPECT_EQ(v.BaselineY(), 200.0f);
+    EXPECT_EQ(v.GlyphScale(), 0.04f);
+    EXPECT_EQ(v.WordGap(), 30.0f);
+    EXPECT_FALSE(v.IsGridShown()) << "the stored grid setting";
     EXPECT_TRUE(v.IsTypeMode());
-    EXPECT_EQ(v.m_sizingPaints, 3);
-    EXPECT_EQ(v.m_initialised, 1);
+    EXPECT_EQ(v.SizingPaints(), 3);
+    EXPECT_TRUE(v.IsInitialised());
     EXPECT_EQ(v.ZoomMode(), kNoZoomTool);
-    for (uint8_t flag : {v.m_showChangeables, v.m_rightClickHandled}) EXPECT_EQ(flag, 0);
+    EXPECT_FALSE(v.IsShowingChangeables());
+    EXPECT_FALSE(v.RightClickHandled());
     EXPECT_FALSE(v.IsResizeMode());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(v.CurrentDrag()));
     EXPECT_FALSE(v.HasSelBox());
     EXPECT_FALSE(v.MarkSelectedAlone());
     EXPECT_EQ(v.GetSelection().SelBoxLogical(), LogicalBox{});
-    for (int cursor : v.m_symbolCursors) EXPECT_EQ(cursor, IDC_SYMBOL_TOOL);
-    for (uint8_t tool : v.m_symbolTools) EXPECT_EQ(tool, 0);
-    EXPECT_EQ(v.m_defaultCursor, IDC_CANVAS);
-    EXPECT_EQ(v.m_zoomInCursor, IDC_ZOOM_IN);
-    EXPECT_EQ(v.m_zoomOutCursor, IDC_ZOOM_OUT);
-    EXPECT_TRUE(v.m_words.empty());
-    EXPECT_TRUE(v.m_guideLines.empty());
+    EXPECT_EQ(v.ArmedSymbolTool(), -1);
+    EXPECT_TRUE(v.GetComposition().m_words.empty());
+    EXPECT_TRUE(v.GuideLines().empty());
     EXPECT_FALSE(v.GetComposition().CanRedo());
     EXPECT_FALSE(document.IsModified());
+
+    // The cursors loaded: the canvas's, each symbol tool's and the zoom tools'.
+    const auto cursorShown = [this] {
+        view->OnSetCursor();
+        return window.cursor;
+    };
+    EXPECT_EQ(cursorShown(), IDC_CANVAS);
+    for (int tool = 0; tool < kSymbolToolCount; ++tool) {
+        SetSymbolTool(tool);
+        EXPECT_EQ(cursorShown(), IDC_SYMBOL_TOOL) << tool;
+    }
+    SetSymbolTool(-1);
+    SetZoomTool(kZoomInTool);
+    EXPECT_EQ(cursorShown(), IDC_ZOOM_IN);
+    SetZoomTool(kZoomOutTool);
+    EXPECT_EQ(cursorShown(), IDC_ZOOM_OUT);
 }
 
 TEST_F(Lifecycle, TheViewEditsTheDocumentsCompositionItself) {
@@ -44,11 +57,11 @@ TEST_F(Lifecycle, TheViewEditsTheDocumentsCompositionItself) {
     document.m_composition.Load(std::move(opened));
     Start();
 
-    ASSERT_EQ(view->m_words.size(), 2u);
-    EXPECT_EQ(&view->m_words, &document.m_composition.m_words) << "one list: nothing is copied";
+    ASSERT_EQ(Words().size(), 2u);
+    EXPECT_EQ(&Words(), &document.m_composition.m_words) << "one list: nothing is copied";
     EXPECT_EQ(&view->GetComposition(), &document.m_composition);
     LetterAt(0, 0).m_x = 999.0f;
-    view->PushUndoSnapshot();
+    Record();
     EXPECT_TRUE(document.IsModified());
     view->OnEditUndo();
     EXPECT_EQ(LetterAt(0, 0).m_x, 10.0f) << "the opened pieces are the bottom of the history";
@@ -60,8 +73,8 @@ TEST_F(Lifecycle, DestroyingAViewLeavesTheCompositionWithTheDocument) {
     document.m_composition.Load(std::move(opened));
     Start();
     for (int edit = 0; edit < 5; ++edit) {
-        view->m_words.push_back(Piece(edit + 1));
-        view->PushUndoSnapshot();
+        Words().push_back(Piece(edit + 1));
+        Record();
     }
     view->OnEditUndo();
     view->OnEditUndo();
@@ -94,7 +107,7 @@ TEST_F(Lifecycle, AnOpenedDocumentShowsNothingSelected) {
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
     EXPECT_FALSE(LetterAt(0, 1).m_markSelected);
     EXPECT_FALSE(view->HasSelBox());
-    view->PushUndoSnapshot();
+    Record();
     view->OnEditUndo();
     EXPECT_FALSE(LetterAt(0, 0).m_selected) << "nor at the bottom of the history";
 }

@@ -31,7 +31,7 @@ protected:
 
     std::vector<bool> Selected() const {
         std::vector<bool> flags;
-        for (const auto& word : view->m_words)
+        for (const auto& word : Words())
             for (const auto& letter : word->m_letters) flags.push_back(letter->m_selected);
         return flags;
     }
@@ -47,13 +47,13 @@ protected:
     // The scene of DragStarts: a piece of three letters of `key` whose
     // middle one has a mark at (150, 75), and a guide line at y 300.
     void AddDragScene(int key = 7) {
-        view->m_words.push_back(Piece(3, key));
-        Letters& letter = LetterAt(view->m_words.size() - 1, 1);
+        Words().push_back(Piece(3, key));
+        Letters& letter = LetterAt(Words().size() - 1, 1);
         letter.m_markKey = 1;
         letter.m_hasMark = true;
         letter.m_markX = 150.0f;
         letter.m_markY = 75.0f;
-        view->m_guideLines = {{0, 300}};
+        AddGuides({300});
     }
 
     struct DragStart {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/view/pointer_fixture.h"
 
 namespace {
@@ -10,9 +12,9 @@ class LeftPress : public PointerTest {
 protected:
     void SetUp() override {
         PointerTest::SetUp();
-        view->m_words.push_back(Piece(3));
-        view->m_words.push_back(Piece(2));
-        for (auto& letter : view->m_words[1]->m_letters) letter->m_x += 400.0f;
+        Words().push_back(Piece(3));
+        Words().push_back(Piece(2));
+        for (auto& letter : Words()[1]->m_letters) letter->m_x += 400.0f;
     }
 };
 
@@ -23,7 +25,7 @@ TEST_F(LeftPress, APressOnALetterSelectsItsWholePieceAndStartsAMove) {
     EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 410, .top = 20, .right = 610, .bottom = 70}));
     EXPECT_TRUE(view->HasSelBox());
     EXPECT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()) && view->IsDragging() && window.captured);
-    EXPECT_EQ(view->m_glyphScale, 0.045f);
+    EXPECT_EQ(view->GlyphScale(), 0.045f);
     EXPECT_EQ(services.letterSizeItems, (std::vector<int>{3}));
 }
 
@@ -82,7 +84,7 @@ TEST_F(LeftPress, ShiftInsideTheBoxSelectsAnUnselectedPieceAndMeasuresAgain) {
 // Three pieces selected by Shift-clicks, two of them clicked off again: the
 // box is the last piece's, and a press where the others were starts a band.
 TEST_F(LeftPress, TheBoxIsAlwaysTheBoxOfWhatIsSelected) {
-    view->m_words.push_back(Piece(1));
+    Words().push_back(Piece(1));
     LetterAt(2, 0).m_x = 810.0f;
     for (Point p : {Point{60, 40}, Point{460, 40}, Point{860, 40}}) Click(p, platform::MK_SHIFT);
     for (Point p : {Point{60, 40}, Point{860, 40}}) Click(p, platform::MK_SHIFT);
@@ -117,6 +119,20 @@ TEST_F(MarkPress, AMarkOutsideTheBoxIsSelectedAloneAndDragged) {
     EXPECT_TRUE(LetterAt(0, 0).m_markSelected);
     EXPECT_FALSE(view->HasSelBox());
     EXPECT_TRUE(view->MarkSelectedAlone() && std::holds_alternative<MarkDrag>(view->CurrentDrag()) && window.captured);
+}
+
+// Shift adds a piece to the pieces selected, never to a mark selected alone.
+TEST_F(MarkPress, APressOnALetterDropsAMarkSelectedAloneEvenWithShift) {
+    Click({51, 76});
+    ASSERT_TRUE(view->MarkSelectedAlone());
+    window.invalidatedRects.clear();
+    Press({460, 40}, platform::MK_SHIFT);
+    EXPECT_FALSE(LetterAt(0, 0).m_markSelected);
+    EXPECT_FALSE(view->MarkSelectedAlone());
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, true, true}));
+    const auto coversMark = [](const platform::Rect& r) { return r.left < 51 && 76 < r.bottom; };
+    EXPECT_TRUE(std::any_of(window.invalidatedRects.begin(), window.invalidatedRects.end(), coversMark))
+        << "where the mark was is repainted";
 }
 
 TEST_F(MarkPress, AMarkInsideTheBoxMovesTheSelection) {

@@ -27,9 +27,9 @@ protected:
         Press({120, 70});
     }
     void AddLetter() {
-        view->OnDeselectAll();
-        view->m_words.push_back(Piece(1));
-        Letters& letter = *view->m_words.back()->m_letters[0];
+        view->DeselectAll();
+        Words().push_back(Piece(1));
+        Letters& letter = *Words().back()->m_letters[0];
         letter.m_x = 100.0f;
         letter.m_y = 50.0f;
         letter.m_metrics.boxWidth = 40.0f;
@@ -51,7 +51,7 @@ TEST_F(Resize, AHandleScalesTheLettersAboutTheRightEdgeAsOneEdit) {
     EXPECT_EQ(letter.m_metrics, GetGlyphMetrics(letter.m_glyphKey, 0.0299999975f));
     EXPECT_EQ(letter.m_x, 110.0f);
     EXPECT_EQ(letter.m_y, 50.0f);
-    EXPECT_EQ(view->m_glyphScale, 0.0299999975f);
+    EXPECT_EQ(view->GlyphScale(), 0.0299999975f);
     EXPECT_EQ(services.letterSizeItems.back(), 1);
     EXPECT_TRUE(view->IsResizeMode()) << "resize mode stays on";
     EXPECT_EQ(view->GetSelection().SelBoxLogical().left, 110.0f) << "measured from the resized letter";
@@ -83,9 +83,9 @@ TEST_F(Resize, ResizeModeEndsWithTheSelection) {
          }},
     };
     for (const auto& end : ends) {
-        view->m_words.clear();
+        Words().clear();
         AddLetter();
-        view->PushUndoSnapshot();  // nothing selected, for Undo
+        Record();  // nothing selected, for Undo
         Click({120, 60});
         view->OnResizeSelectedWords();
         ASSERT_TRUE(view->IsResizeMode()) << end.name;
@@ -156,7 +156,7 @@ TEST_F(Resize, TheCommandIsCheckedInResizeModeAndNeedsASelection) {
         EXPECT_EQ(cmdUI.checked, checked) << what;
     };
     expect(true, true, "in resize mode");
-    view->OnDeselectAll();
+    view->DeselectAll();
     expect(false, false, "without a selection");
     SelectStored(*view, 0);
     expect(true, false, "a selection, not in resize mode");

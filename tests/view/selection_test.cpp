@@ -12,9 +12,9 @@ protected:
     // mark reaching below them when `mark` says so and changes it by
     // `change`, deselects all and gives the repainted area.
     std::vector<platform::Rect> DeselectWith(bool mark, size_t index, void (*change)(Letters&, float), float value) {
-        view->m_words.clear();
-        view->m_words.push_back(Piece(3));
-        for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = true;
+        Words().clear();
+        Words().push_back(Piece(3));
+        for (auto& letter : Words()[0]->m_letters) letter->m_selected = true;
         Letters& letter = LetterAt(0, index);
         if (mark) {
             letter.m_markKey = 1;
@@ -66,9 +66,9 @@ TEST_F(Selection, BoxesThatAreNotFiniteAreLeftOutOfTheRepaintedArea) {
 
 // The first piece selected, the view scrolled 100 pixels to the right.
 TEST_F(Selection, TheBoxOfTheSelectedLettersIsKeptInBothUnits) {
-    view->m_words.push_back(Piece(3));
-    view->m_words.push_back(Piece(1));
-    for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = true;
+    Words().push_back(Piece(3));
+    Words().push_back(Piece(1));
+    for (auto& letter : Words()[0]->m_letters) letter->m_selected = true;
     window.scroll = {100, 0};
     view->CalcSelectionBox();
     EXPECT_EQ(view->GetSelection().SelBoxLogical(), (LogicalBox{.left = 10, .top = 20, .right = 310, .bottom = 70}));
@@ -80,13 +80,13 @@ TEST_F(Selection, TheBoxOfTheSelectedLettersIsKeptInBothUnits) {
     window.scroll = {0, 0};
     EXPECT_EQ(view->GetSelection().SelBoxDevice(), (DeviceBox{20, 40, 620, 140})) << "and the zoom";
 
-    for (auto& letter : view->m_words[0]->m_letters) letter->m_selected = false;
+    for (auto& letter : Words()[0]->m_letters) letter->m_selected = false;
     view->CalcSelectionBox();
     EXPECT_EQ(view->GetSelection().SelBoxLogical(), LogicalBox{}) << "nothing selected";
 }
 
 TEST_F(Selection, WholePiecesAreSelectedOnlyWhileABoxExists) {
-    view->m_words.push_back(Piece(2));
+    Words().push_back(Piece(2));
     LetterAt(0, 0).m_selected = true;
     view->CalcSelectedWordsBox();
     EXPECT_FALSE(LetterAt(0, 1).m_selected) << "no box";

@@ -42,11 +42,11 @@ protected:
 
 TEST_F(SymbolToolView, ASymbolIsOnePieceOfOneLetterCentredOnThePress) {
     ASSERT_TRUE(RunCommand(*view, ID_SYMBOL_1));
-    view->m_words.push_back(Piece(2));
+    Words().push_back(Piece(2));
     Press({300, 200});
 
-    ASSERT_EQ(view->m_words.size(), 2u);
-    ASSERT_EQ(view->m_words[1]->m_letters.size(), 1u);
+    ASSERT_EQ(Words().size(), 2u);
+    ASSERT_EQ(Words()[1]->m_letters.size(), 1u);
     const Letters& symbol = LetterAt(1, 0);
     const GlyphMetrics metrics = GetGlyphMetrics(1650, 0.04f);  // 580 by 546 units
     EXPECT_EQ(symbol.m_glyphKey, 1650);
@@ -83,25 +83,25 @@ TEST_F(SymbolToolView, AToolsCommandTogglesItAndDisarmsTheOthers) {
     RunCommand(*view, kTool22);
     EXPECT_FALSE(Armed(kTool22));
     EXPECT_FALSE(view->PlaceArmedSymbol({10, 10})) << "no tool: the press is not a placement";
-    EXPECT_TRUE(view->m_words.empty());
+    EXPECT_TRUE(Words().empty());
 }
 
 TEST_F(SymbolToolView, EachPlacementIsOneEditWithTheNextWordIndex) {
     RunCommand(*view, kTool22);
     for (int x : {100, 200, 300}) Press({x, 50});
-    ASSERT_EQ(view->m_words.size(), 3u);
+    ASSERT_EQ(Words().size(), 3u);
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(LetterAt(i, 0).m_wordIndex, i);
     EXPECT_EQ(LetterAt(0, 0).m_glyphKey, 1664);
     view->OnEditUndo();
-    EXPECT_EQ(view->m_words.size(), 2u) << "one Undo takes the last symbol only";
+    EXPECT_EQ(Words().size(), 2u) << "one Undo takes the last symbol only";
     view->OnEditUndo();
     view->OnEditUndo();
-    EXPECT_TRUE(view->m_words.empty());
+    EXPECT_TRUE(Words().empty());
     EXPECT_FALSE(view->GetComposition().CanUndo()) << "three placements, three snapshots";
 }
 
 TEST_F(SymbolToolView, ALeftPressPlacesTheSymbolUnlessCtrlAltOrAZoomToolTakesIt) {
-    view->m_words.push_back(Piece(1));
+    Words().push_back(Piece(1));
     SelectStored(*view, 0);
     RunCommand(*view, kTool9);
     struct Case {
@@ -117,10 +117,10 @@ TEST_F(SymbolToolView, ALeftPressPlacesTheSymbolUnlessCtrlAltOrAZoomToolTakesIt)
         {platform::MK_SHIFT, kNoZoomTool, 3},
     };
     for (const Case& c : cases) {
-        view->m_zoomMode = c.zoomTool;
+        SetZoomTool(c.zoomTool);
         view->OnLButtonDown(c.flags, {50, 30});  // on the letter
         view->OnLButtonUp(c.flags, {50, 30});
-        EXPECT_EQ(view->m_words.size(), c.pieces) << c.flags << " " << c.zoomTool;
+        EXPECT_EQ(Words().size(), c.pieces) << c.flags << " " << c.zoomTool;
     }
     EXPECT_FLOAT_EQ(LetterAt(1, 0).m_x + LetterAt(1, 0).m_metrics.boxWidth / 2, 50.0f);
     EXPECT_TRUE(LetterAt(0, 0).m_selected) << "the press leaves the selection as it was";
@@ -150,9 +150,8 @@ TEST_F(SymbolToolView, TheCursorRulePutsTheZoomToolsFirst) {
         {kZoomOutTool, true, IDC_ZOOM_OUT}, {kZoomInTool, false, IDC_ZOOM_IN},
     };
     for (const Case& c : cases) {
-        view->m_zoomMode = c.zoomTool;
-        view->m_symbolTools.fill(0);
-        view->m_symbolTools[29] = c.symbolArmed ? 1 : 0;
+        SetZoomTool(c.zoomTool);
+        SetSymbolTool(c.symbolArmed ? 29 : -1);
         view->OnSetCursor();
         EXPECT_EQ(window.cursor, c.cursor) << c.zoomTool << " " << c.symbolArmed;
     }

@@ -24,6 +24,17 @@ protected:
         };
     }
 
+    // A piece of one letter whose mark's box starts at `mark`.
+    Letters& AddLetterWithMark(Point mark) {
+        Words().push_back(Piece(1));
+        Letters& letter = *Words().back()->m_letters[0];
+        letter.m_markKey = 1;
+        letter.m_hasMark = true;
+        letter.m_markX = float(mark.x);
+        letter.m_markY = float(mark.y);
+        return letter;
+    }
+
     void RightClick(Point point, uint32_t flags = 0) {
         view->OnRButtonDown(flags, point);
         view->OnRButtonUp(flags, point);
@@ -40,9 +51,9 @@ TEST_F(Typing, AnAcceptedTextIsLaidOutFromTheClickWithTheSettingsAroundIt) {
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0].anchor, (Point{900, 500})) << "the click on the screen";
     EXPECT_EQ(services.requests[0].text, u"") << "nothing typed before";
-    ASSERT_FALSE(view->m_words.empty());
-    EXPECT_LT(view->m_penX, 600.0f) << "the text runs leftwards from the click";
-    EXPECT_EQ(view->m_baselineY, 300.0f);
+    ASSERT_FALSE(Words().empty());
+    EXPECT_LT(view->PenX(), 600.0f) << "the text runs leftwards from the click";
+    EXPECT_EQ(view->BaselineY(), 300.0f);
     EXPECT_EQ(penWhileShaping, 0) << "the pen is recorded before the text is laid out";
     EXPECT_EQ(textWhileShaping, "<none>") << "the text is recorded after";
     EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value"), "سلام");
@@ -50,12 +61,12 @@ TEST_F(Typing, AnAcceptedTextIsLaidOutFromTheClickWithTheSettingsAroundIt) {
     EXPECT_TRUE(document.IsModified());
 
     // The next dialog opens with it, and the text continues the word list.
-    const size_t pieces = view->m_words.size();
+    const size_t pieces = Words().size();
     services.answers.push_back(EnteredText{kWord, kPen01});
     RightClick({600, 400});
     EXPECT_EQ(services.requests[1].text, kWord);
-    ASSERT_EQ(view->m_words.size(), 2 * pieces);
-    EXPECT_EQ(view->m_words.back()->m_letters.front()->m_wordIndex, int32_t(2 * pieces - 1));
+    ASSERT_EQ(Words().size(), 2 * pieces);
+    EXPECT_EQ(Words().back()->m_letters.front()->m_wordIndex, int32_t(2 * pieces - 1));
 }
 
 TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
@@ -70,11 +81,11 @@ TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
     };
     for (const auto& c : cases) {
         services.profile.WriteProfileInt("font_name", "Font_n", -1);
-        view->m_words.clear();
+        Words().clear();
         services.answers.push_back(EnteredText{kWord, c.pen});
         RightClick({600, 300});
         EXPECT_EQ(services.profile.GetProfileInt("font_name", "Font_n", -1), c.recordedPen);
-        EXPECT_EQ(!view->m_words.empty(), c.laidOut);
+        EXPECT_EQ(!Words().empty(), c.laidOut);
         EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value"), "سلام")
             << "the text is kept either way";
     }
@@ -83,37 +94,37 @@ TEST_F(Typing, ThePenEntryDecidesTheRecordedPenAndTheShaper) {
 TEST_F(Typing, PenTenTextIsSavedReopenedAndUndoneLikePenOneText) {
     services.answers.push_back(EnteredText{u"سلام دنیا", kPen10});
     RightClick({600, 300});
-    ASSERT_EQ(view->m_words.size(), 4u);  // سلا, م, د, نیا
-    for (const auto& word : view->m_words)
+    ASSERT_EQ(Words().size(), 4u);  // سلا, م, د, نیا
+    for (const auto& word : Words())
         for (const auto& letter : word->m_letters) {
             EXPECT_EQ(letter->m_penNumber, shaper::kPen10Number);
             EXPECT_GE(letter->m_glyphKey, 3000) << "a glyph of the second pen";
         }
 
-    const std::vector<uint8_t> saved = SaveWordList(view->m_words);
+    const std::vector<uint8_t> saved = SaveWordList(Words());
     auto reopened = LoadWordList(saved);
     ASSERT_TRUE(reopened.ok()) << reopened.error().message;
     EXPECT_EQ(SaveWordList(reopened->words), saved) << "nothing lost or changed on the way";
 
     view->OnEditUndo();
-    EXPECT_TRUE(view->m_words.empty());
+    EXPECT_TRUE(Words().empty());
     view->OnEditRedo();
-    EXPECT_EQ(SaveWordList(view->m_words), saved);
+    EXPECT_EQ(SaveWordList(Words()), saved);
 }
 
 TEST_F(Typing, AnEmptyTextIsKeptButChangesNothing) {
     services.profile.WriteProfileString("last_typebox_value", "typebox_value", "old");
     services.answers.push_back(EnteredText{u"", kPen01});
     RightClick({600, 300});
-    EXPECT_TRUE(view->m_words.empty());
-    EXPECT_EQ(view->m_penX, 600.0f);
+    EXPECT_TRUE(Words().empty());
+    EXPECT_EQ(view->PenX(), 600.0f);
     EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value", "<none>"), "");
     EXPECT_FALSE(view->GetComposition().CanUndo()) << "no undo step";
     EXPECT_FALSE(document.IsModified()) << "nothing to save";
 }
 
 TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
-    view->m_words.push_back(Piece(2));
+    Words().push_back(Piece(2));
     LetterAt(0, 0).m_selected = LetterAt(0, 1).m_selected = true;
     LetterAt(0, 1).m_markSelected = true;
     view->OnResizeSelectedWords();
@@ -133,32 +144,37 @@ TEST_F(Typing, ACancelledDialogWritesNothingButTheSelectionIsCleared) {
 }
 
 TEST_F(Typing, NoDialogWhileAToolIsArmedOrAfterAHandledPressOrOutsideTypeMode) {
-    view->m_symbolTools[4] = 1;
+    SetSymbolTool(4);
     RightClick({600, 300});
     EXPECT_TRUE(services.requests.empty());
-    EXPECT_EQ(view->m_symbolTools[4], 0) << "the right button disarms the tool";
+    EXPECT_EQ(view->ArmedSymbolTool(), -1) << "the right button disarms the tool";
     EXPECT_EQ(window.cursor, IDC_CANVAS);
 
-    view->m_rightClickHandled = 1;
-    view->OnRButtonUp(0, {600, 300});
+    // A press that steps a mark in Change Letters mode is handled.
+    AddLetterWithMark({600, 300});
+    SetChangeLetters(true);
+    view->OnRButtonDown(0, {601, 301});
+    ASSERT_TRUE(view->RightClickHandled());
+    view->OnRButtonUp(0, {601, 301});
     EXPECT_TRUE(services.requests.empty());
-    EXPECT_EQ(view->m_rightClickHandled, 0);
+    EXPECT_FALSE(view->RightClickHandled());
+    SetChangeLetters(false);
 
-    view->m_typeMode = 0;
+    SetTypeMode(false);
     RightClick({600, 300});
     EXPECT_TRUE(services.requests.empty());
-    view->m_typeMode = 1;
+    SetTypeMode(true);
 
     // A right press that cancels a zoom band leaves the tool armed.
-    view->m_zoomMode = kZoomInTool;
+    SetZoomTool(kZoomInTool);
     view->OnLButtonDown(0, {100, 100});
     RightClick({600, 300});
     EXPECT_TRUE(services.requests.empty());
-    EXPECT_EQ(view->m_zoomMode, kZoomInTool);
+    EXPECT_EQ(view->ZoomMode(), kZoomInTool);
 
     // One without a band disarms it, and the dialog opens.
     RightClick({600, 300});
-    EXPECT_EQ(view->m_zoomMode, kNoZoomTool);
+    EXPECT_EQ(view->ZoomMode(), kNoZoomTool);
     EXPECT_EQ(services.requests.size(), 1u);
 }
 
@@ -168,7 +184,7 @@ TEST_F(Typing, EveryAcceptedTextIsOneEditAndARepaintEvenWithNothingToLayOut) {
         composition.MarkSaved();
         const int repaints = window.invalidations;
         view->ShapeText(shaper::Pen01(), text);
-        EXPECT_TRUE(view->m_words.empty());
+        EXPECT_TRUE(Words().empty());
         EXPECT_TRUE(composition.IsModified());
         EXPECT_EQ(window.invalidations, repaints + 1);
         composition.Undo();
@@ -179,19 +195,20 @@ TEST_F(Typing, EveryAcceptedTextIsOneEditAndARepaintEvenWithNothingToLayOut) {
 TEST_F(Typing, TheTextTakesTheLetterSizeAndLeavesThePenAfterIt) {
     services.letterSize.index = 6;
     view->ShapeText(shaper::Pen01(), kWord);
-    EXPECT_EQ(view->m_glyphScale, 0.07f);
-    EXPECT_EQ(view->m_wordGap, shaper::WordGapAt(0.07f));
-    ASSERT_FALSE(view->m_words.empty());
-    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_scale, 0.07f);
-    EXPECT_LT(view->m_penX, 500.0f);
+    EXPECT_EQ(view->GlyphScale(), 0.07f);
+    EXPECT_EQ(view->WordGap(), shaper::WordGapAt(0.07f));
+    ASSERT_FALSE(Words().empty());
+    EXPECT_EQ(Words()[0]->m_letters[0]->m_scale, 0.07f);
+    EXPECT_LT(view->PenX(), 500.0f);
 }
 
 TEST_F(Typing, AViewNotSetUpKeepsNoNewPieceAndNoEditButItsOlderPiecesStay) {
-    view->m_words.push_back(Piece(1));
-    view->m_initialised = 0;
+    view = std::make_unique<CMyView>(document, services);  // not yet started
+    view->AttachWindow(&window);
+    Words().push_back(Piece(1));
     const int repaints = window.invalidations;
     view->ShapeText(shaper::Pen01(), u"\u0628 \u0628");
-    EXPECT_EQ(view->m_words.size(), 1u);
+    EXPECT_EQ(Words().size(), 1u);
     EXPECT_FALSE(view->GetComposition().CanUndo());
     EXPECT_EQ(window.invalidations, repaints + 1);
 }
@@ -199,13 +216,8 @@ TEST_F(Typing, AViewNotSetUpKeepsNoNewPieceAndNoEditButItsOlderPiecesStay) {
 // After a mark is dragged, a right click leaves no mark selected: the arrows
 // change nothing and Delete takes the guide line pressed on last.
 TEST_F(Typing, ARightClickEndsTheMarkSelectedAlone) {
-    view->m_words.push_back(Piece(1));
-    Letters& letter = LetterAt(0, 0);
-    letter.m_markKey = 1;
-    letter.m_hasMark = true;
-    letter.m_markX = 50.0f;
-    letter.m_markY = 100.0f;
-    view->m_guideLines = {{0, 400}};
+    const Letters& letter = AddLetterWithMark({50, 100});
+    AddGuides({400});
     view->OnLButtonDown(platform::MK_LBUTTON, {51, 101});
     view->OnLButtonUp(0, {51, 101});
     ASSERT_TRUE(view->MarkSelectedAlone());
@@ -220,7 +232,7 @@ TEST_F(Typing, ARightClickEndsTheMarkSelectedAlone) {
     view->OnLButtonDown(platform::MK_LBUTTON, {600, 400});
     view->OnLButtonUp(0, {600, 400});
     view->OnKeyDown(platform::VK_DELETE, 1);
-    EXPECT_EQ(view->m_guideLines[0].y, -5000);
+    EXPECT_EQ(view->GuideLines()[0].y, -5000);
     EXPECT_FALSE(letter.m_markDeleted);
     EXPECT_TRUE(view->GetComposition().UnchangedSinceSave());
 }

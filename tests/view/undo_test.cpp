@@ -1,4 +1,5 @@
 #include "tests/support/cmd_ui_state.h"
+#include "shaper/pens.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -8,14 +9,14 @@ protected:
     // An edit of the composition as the editing commands make it: a new
     // piece of `letters` letters, recorded.
     void Edit(int letters) {
-        view->m_words.push_back(Piece(letters));
-        view->PushUndoSnapshot();
+        Words().push_back(Piece(letters));
+        Record();
     }
 
     // The letter count of each piece on the canvas.
     std::vector<size_t> Shown() const {
         std::vector<size_t> counts;
-        for (const auto& word : view->m_words) counts.push_back(word->m_letters.size());
+        for (const auto& word : Words()) counts.push_back(word->m_letters.size());
         return counts;
     }
 
@@ -43,7 +44,7 @@ TEST_F(Undo, TypeUndoRedoOnANewDocument) {
 
     const int repaints = window.invalidations;
     view->OnEditUndo();
-    EXPECT_TRUE(view->m_words.empty());
+    EXPECT_TRUE(Words().empty());
     EXPECT_FALSE(CanUndo());
     EXPECT_TRUE(CanRedo());
     EXPECT_EQ(window.invalidations, repaints + 1);
@@ -64,7 +65,7 @@ TEST_F(Undo, UndoingTheFirstEditOfAnOpenedDocumentBringsBackWhatWasOpened) {
     Start();
     EXPECT_FALSE(CanUndo());
     LetterAt(0, 0).m_x = 300.0f;  // a move
-    view->PushUndoSnapshot();
+    Record();
     view->OnEditUndo();
     EXPECT_EQ(Shown(), (std::vector<size_t>{2}));
     EXPECT_EQ(LetterAt(0, 0).m_x, 10.0f);
@@ -84,7 +85,7 @@ TEST_F(Undo, ANewEditDropsTheRedoHistory) {
     EXPECT_EQ(Shown(), (std::vector<size_t>{1, 4}));
     view->OnEditUndo();
     view->OnEditUndo();
-    EXPECT_TRUE(view->m_words.empty());
+    EXPECT_TRUE(Words().empty());
 }
 
 TEST_F(Undo, UndoAfterASaveCountsAsAChange) {
@@ -104,21 +105,23 @@ TEST_F(Undo, UndoAfterASaveCountsAsAChange) {
 
 TEST_F(Undo, UndoChangesOnlyTheComposition) {
     Start();
-    view->m_words.push_back(Piece(1));
+    Words().push_back(Piece(1));
     LetterAt(0, 0).m_deleted = true;
     LetterAt(0, 0).m_selected = true;
-    view->PushUndoSnapshot();
+    Record();
+    services.letterSize.index = 6;
+    view->ShapeText(shaper::Pen01(), u"");  // takes the letter size 0.07
     Edit(2);
-    view->m_guideLines.push_back({0, 100});
-    view->m_penX = 42.0f;
-    view->m_glyphScale = 0.07f;
+    AddGuides({100});
+    view->OnRButtonDown(0, {42, 300});  // the pen position
+    view->OnRButtonUp(0, {42, 300});
     view->OnEditUndo();
     EXPECT_EQ(Shown(), (std::vector<size_t>{1}));
     EXPECT_TRUE(LetterAt(0, 0).m_deleted) << "a deleted letter stays in its piece";
     EXPECT_TRUE(LetterAt(0, 0).m_selected);
-    EXPECT_EQ(view->m_guideLines.size(), 1u);
-    EXPECT_EQ(view->m_penX, 42.0f);
-    EXPECT_EQ(view->m_glyphScale, 0.07f);
+    EXPECT_EQ(view->GuideLines().size(), 1u);
+    EXPECT_EQ(view->PenX(), 42.0f);
+    EXPECT_EQ(view->GlyphScale(), 0.07f);
     EXPECT_FALSE(view->HasSelBox()) << "a deleted letter is selected through nothing";
 }
 

@@ -34,14 +34,14 @@ protected:
             letter->m_hasShapeAlternates = true;
             letter->m_hasStretchAlternate = true;
             letter->m_indexInWord = int32_t(word->m_letters.size());
-            letter->m_wordIndex = int32_t(view->m_words.size());
+            letter->m_wordIndex = int32_t(Words().size());
             letter->m_x = x;
             letter->m_y = y;
             x -= letter->m_metrics.boxWidth + 1;
             word->m_letters.push_back(std::move(letter));
         }
-        view->m_words.push_back(std::move(word));
-        return *view->m_words.back();
+        Words().push_back(std::move(word));
+        return *Words().back();
     }
 
     static Point Inside(const Letters& l) {
@@ -69,23 +69,23 @@ TEST_F(ChangeLetters, APressOnALetterGivesItsNextShapeOnceAndOpensNoDialog) {
     EXPECT_EQ(piece.m_letters[1]->m_glyphKey, 117);
     EXPECT_FALSE(view->IsTypeMode());
     EXPECT_TRUE(services.requests.empty());
-    EXPECT_EQ(view->m_rightClickHandled, 0) << "the release clears it";
+    EXPECT_FALSE(view->RightClickHandled()) << "the release clears it";
     EXPECT_EQ(UndoDepth(), 1);
 }
 
 TEST_F(ChangeLetters, CtrlStretchesAndRestoresAJoinAndUndoBringsEachStateBack) {
     Word& piece = AddPiece({{kAin, 1128, 1}, {kAlef, 116, 3}});
-    view->PushUndoSnapshot();  // as typing leaves it
+    Record();  // as typing leaves it
     RightClick(Inside(*piece.m_letters[0]), true);
-    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 1151);
-    RightClick(Inside(*view->m_words[0]->m_letters[0]), true);
-    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 1128);
-    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 122);
+    EXPECT_EQ(Words()[0]->m_letters[0]->m_glyphKey, 1151);
+    RightClick(Inside(*Words()[0]->m_letters[0]), true);
+    EXPECT_EQ(Words()[0]->m_letters[0]->m_glyphKey, 1128);
+    EXPECT_EQ(Words()[0]->m_letters[1]->m_glyphKey, 122);
     ASSERT_TRUE(view->GetComposition().Undo());
-    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 1151);
+    EXPECT_EQ(Words()[0]->m_letters[0]->m_glyphKey, 1151);
     ASSERT_TRUE(view->GetComposition().Undo());
-    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 1128);
-    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 116);
+    EXPECT_EQ(Words()[0]->m_letters[0]->m_glyphKey, 1128);
+    EXPECT_EQ(Words()[0]->m_letters[1]->m_glyphKey, 116);
 }
 
 // Columns: what the press does; then the snapshots it leaves, whether Type
@@ -123,27 +123,27 @@ const PressCase kPresses[] = {
 TEST_F(ChangeLetters, PenTenLettersChangeShapeAndStretchAndUndoBringsEachStateBack) {
     Word& piece = AddPiece({{kAin, 3771, 1}, {kAlef, 3191, 3}});
     for (auto& letter : piece.m_letters) letter->m_penNumber = 9;
-    view->PushUndoSnapshot();  // as typing leaves it
+    Record();  // as typing leaves it
     RightClick(Inside(*piece.m_letters[1]));
-    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3192);
-    RightClick(Inside(*view->m_words[0]->m_letters[0]), true);
-    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 3784);
-    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3198);
+    EXPECT_EQ(Words()[0]->m_letters[1]->m_glyphKey, 3192);
+    RightClick(Inside(*Words()[0]->m_letters[0]), true);
+    EXPECT_EQ(Words()[0]->m_letters[0]->m_glyphKey, 3784);
+    EXPECT_EQ(Words()[0]->m_letters[1]->m_glyphKey, 3198);
     ASSERT_TRUE(view->GetComposition().Undo());
-    EXPECT_EQ(view->m_words[0]->m_letters[0]->m_glyphKey, 3771);
-    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3192);
+    EXPECT_EQ(Words()[0]->m_letters[0]->m_glyphKey, 3771);
+    EXPECT_EQ(Words()[0]->m_letters[1]->m_glyphKey, 3192);
     ASSERT_TRUE(view->GetComposition().Undo());
-    EXPECT_EQ(view->m_words[0]->m_letters[1]->m_glyphKey, 3191);
+    EXPECT_EQ(Words()[0]->m_letters[1]->m_glyphKey, 3191);
 }
 
 TEST_F(ChangeLetters, EachPressLeavesItsSnapshotsTypeModeAndDialog) {
     for (const PressCase& c : kPresses) {
         SCOPED_TRACE(c.name);
-        view->m_words.clear();
+        Words().clear();
         view->GetComposition().Load({});
         services.requests.clear();
-        if (!view->IsTypeMode()) view->ToggleTypeMode();
-        view->m_changeLetters = c.changeLetters;
+        SetTypeMode(true);
+        SetChangeLetters(c.changeLetters);
         Word& piece = AddPiece({{kBeh, 1183, 1}, {kAlef, 116, 3}});
         Letters& alef = *piece.m_letters[1];
         alef.m_hasMark = true;
@@ -169,7 +169,7 @@ TEST_F(ChangeLetters, EightPressesWalkAMarkRingInItsOrder) {
     std::vector<int> keys;
     for (int i = 0; i < 8; ++i) {
         RightClick({int(alef.m_markX) + 1, int(alef.m_markY) + 1});
-        keys.push_back(view->m_words[0]->m_letters[0]->m_markKey);
+        keys.push_back(Words()[0]->m_letters[0]->m_markKey);
     }
     EXPECT_EQ(keys, (std::vector<int>{4244, 4243, 4245, 4246, 4247, 4242, 4244, 4243}));
     EXPECT_EQ(UndoDepth(), 8);
@@ -195,13 +195,13 @@ TEST_F(ChangeLetters, ALetterUnderThePressHidesMarksUnlessItIsLocked) {
 
 TEST_F(ChangeLetters, APressThatEndsAZoomBandOnlyEndsIt) {
     Word& piece = AddPiece({{kBeh, 1183, 1}, {kAlef, 116, 3}});
-    view->m_zoomMode = kZoomInTool;
+    SetZoomTool(kZoomInTool);
     view->OnLButtonDown(platform::MK_LBUTTON, {900, 600});
     view->OnRButtonDown(platform::MK_LBUTTON, Inside(*piece.m_letters[1]));
     EXPECT_EQ(piece.m_letters[1]->m_glyphKey, 116);
-    EXPECT_EQ(view->m_zoomMode, kZoomInTool);
-    EXPECT_EQ(view->m_penX, 500.0f);
-    EXPECT_EQ(view->m_rightClickHandled, 0);
+    EXPECT_EQ(view->ZoomMode(), kZoomInTool);
+    EXPECT_EQ(view->PenX(), 500.0f);
+    EXPECT_FALSE(view->RightClickHandled());
     EXPECT_FALSE(view->IsDragging());
 }
 

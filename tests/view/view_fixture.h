@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "shaper/letter_size.h"
 #include "tests/support/temp_dir.h"
 #include "view/my_view.h"
+#include "view/symbol_tools.h"
 
 class FakeWindow : public platform::ViewWindow {
 public:
@@ -173,12 +175,46 @@ protected:
         return word;
     }
 
-    Letters& LetterAt(size_t word, size_t index) { return *view->m_words.at(word)->m_letters.at(index); }
+    // The document's pieces, which the view shows and edits.
+    WordList& Words() { return view->GetComposition().m_words; }
+    const WordList& Words() const { return view->GetComposition().m_words; }
+    Letters& LetterAt(size_t word, size_t index) { return *Words().at(word)->m_letters.at(index); }
+
+    // Records the pieces as the test set them as one undo step, as an edit
+    // leaves them.
+    void Record() { Record(*view); }
+    static void Record(CMyView& v) {
+        v.GetComposition().Apply([](WordList&) { return true; });
+    }
+
+    // The view's modes and tools, set through their commands.
+    void SetZoomTool(int32_t tool) {
+        if (view->ZoomMode() != tool) view->ToggleZoomTool(tool == kNoZoomTool ? view->ZoomMode() : tool);
+    }
+    void SetTypeMode(bool on) {
+        if (view->IsTypeMode() != on) view->ToggleTypeMode();
+    }
+    void SetChangeLetters(bool on) {
+        if (view->IsChangeLettersOn() != on) view->OnChangeLetters();
+    }
+    // Arms symbol tool `index`, or disarms them all for -1.
+    void SetSymbolTool(int index) {
+        const int armed = view->ArmedSymbolTool();
+        if (armed != index) view->OnSymbolTool(SymbolTools()[size_t(index >= 0 ? index : armed)].command);
+    }
+    // Adds guide lines at the logical heights `ys` as Alt and a press do, the
+    // view unzoomed and unscrolled.
+    void AddGuides(std::initializer_list<int32_t> ys) {
+        for (int32_t y : ys) {
+            view->OnLButtonDown(platform::MK_ALT, {0, y});
+            view->OnLButtonUp(platform::MK_ALT, {0, y});
+        }
+    }
 
     // Selects piece `word` of `v` as the word list holds a selection (after
     // Undo or Open): its letters' flags, then the view measures it again.
     static void SelectStored(CMyView& v, size_t word) {
-        for (const auto& letter : v.m_words.at(word)->m_letters) letter->m_selected = letter->m_markSelected = true;
+        for (const auto& letter : v.GetComposition().m_words.at(word)->m_letters) letter->m_selected = letter->m_markSelected = true;
         v.CalcSelectionBox();
     }
 

@@ -22,31 +22,31 @@ TEST_F(Zoom, StepsAreATenthAndAHundredthOfTheZoomedPage) {
     EXPECT_EQ(view->PageStep(), (Size{175, 100}));
     EXPECT_EQ(view->LineStep(), (Size{17, 10}));
     view->ZoomIn(1.25f);
-    EXPECT_EQ(view->m_zoomScale, 1.5625f);
+    EXPECT_EQ(view->ZoomScale(), 1.5625f);
     EXPECT_EQ(view->ZoomedPageSize(), (Size{2187, 1250}));
 }
 
 TEST_F(Zoom, ZoomingOutStopsAtOneWithoutClamping) {
     view->ZoomOut(1.25f);
-    EXPECT_EQ(view->m_zoomScale, 1.0f);
+    EXPECT_EQ(view->ZoomScale(), 1.0f);
     view->ZoomIn(1.25f);
     view->ZoomOut(1.25f);
-    EXPECT_EQ(view->m_zoomScale, 1.0f) << "1.25 zoomed out by 1.25 is exactly 1";
+    EXPECT_EQ(view->ZoomScale(), 1.0f) << "1.25 zoomed out by 1.25 is exactly 1";
     EXPECT_EQ(view->ZoomedPageSize(), (Size{1400, 800}));
     view->ZoomIn(1.2f);
     view->ZoomOut(1.25f);
-    EXPECT_EQ(view->m_zoomScale, 1.2f) << "a step below 1 is refused, not clamped";
+    EXPECT_EQ(view->ZoomScale(), 1.2f) << "a step below 1 is refused, not clamped";
 }
 
 TEST_F(Zoom, ShowFullPageFitsThePagesWidthAndCentresIt) {
     window.client = {1000, 1000};
     view->ZoomFit();
     EXPECT_EQ(view->ZoomedPageSize(), (Size{1000, 571}));
-    EXPECT_EQ(view->m_zoomScale, 1000.0f / 1400.0f);
+    EXPECT_EQ(view->ZoomScale(), 1000.0f / 1400.0f);
     EXPECT_EQ(view->GetScrollPosition(), (Point{0, -214}));
     EXPECT_EQ(view->PageStep(), (Size{140, 80})) << "the steps stay as they were";
     view->ZoomOut(1.04f);
-    EXPECT_EQ(view->m_zoomScale, 1000.0f / 1400.0f) << "below 1 nothing zooms out";
+    EXPECT_EQ(view->ZoomScale(), 1000.0f / 1400.0f) << "below 1 nothing zooms out";
 
     window.client = {0, 600};
     view->ZoomFit();
@@ -56,17 +56,17 @@ TEST_F(Zoom, ShowFullPageFitsThePagesWidthAndCentresIt) {
 TEST_F(Zoom, ABandFillsTheClientAreaOrZoomsInWhenSmallOnScreen) {
     window.client = {799, 599};
     view->ZoomToRect({500, 300, 100, 200});  // dragged from right-bottom to left-top
-    EXPECT_EQ(view->m_zoomScale, 2.0f) << "800 / 400; the y scale is 6";
+    EXPECT_EQ(view->ZoomScale(), 2.0f) << "800 / 400; the y scale is 6";
     EXPECT_EQ(view->ZoomedPageSize(), (Size{2800, 1600}));
     // The band's centre (300, 250) is at the centre of the client area.
     EXPECT_EQ(window.scroll, (Point{600 - 399, 500 - 299}));
 
-    const float before = view->m_zoomScale;
+    const float before = view->ZoomScale();
     view->ZoomToRect({10, 10, 14, 14});  // 8 by 8 pixels on screen
-    EXPECT_EQ(view->m_zoomScale, before * 1.25f);
+    EXPECT_EQ(view->ZoomScale(), before * 1.25f);
 
     view->ZoomToRect({10, 10, 10, 10});  // a click
-    EXPECT_EQ(view->m_zoomScale, before * 1.25f * 1.25f);
+    EXPECT_EQ(view->ZoomScale(), before * 1.25f * 1.25f);
 }
 
 TEST_F(Zoom, ClickConversionAddsTheScrollPositionOrRemovesTheCentringMargin) {
@@ -94,38 +94,38 @@ TEST_F(Zoom, ClickConversionStaysExactFarIntoAZoomedPage) {
 }
 
 TEST_F(Zoom, ZoomInToolBandsOnceAndZoomOutToolStaysArmed) {
-    view->m_zoomMode = kZoomInTool;
+    SetZoomTool(kZoomInTool);
     view->OnLButtonDown(0, {100, 100});
     EXPECT_TRUE(window.captured);
     view->OnMouseMove(0, {500, 200});
-    EXPECT_EQ(view->m_bandRect, (platform::Rect{100, 100, 500, 200}));
+    EXPECT_EQ(view->BandRect(), (platform::Rect{100, 100, 500, 200}));
     view->OnLButtonUp(0, {500, 200});
     EXPECT_FALSE(window.captured);
-    EXPECT_EQ(view->m_zoomMode, kNoZoomTool);
-    EXPECT_EQ(view->m_zoomScale, 1001.0f / 400.0f) << "of 1001 / 400 and 701 / 100, x decides";
+    EXPECT_EQ(view->ZoomMode(), kNoZoomTool);
+    EXPECT_EQ(view->ZoomScale(), 1001.0f / 400.0f) << "of 1001 / 400 and 701 / 100, x decides";
     // The move inverts the old and the new band, the release the last one.
     EXPECT_EQ(std::count(window.clientCalls.begin(), window.clientCalls.end(), "SetROP2 NotXorPen"), 3);
 
-    view->m_zoomMode = kZoomOutTool;
+    SetZoomTool(kZoomOutTool);
     view->OnLButtonUp(0, {500, 350});
-    EXPECT_EQ(view->m_zoomScale, 1001.0f / 400.0f / 1.25f);
-    EXPECT_EQ(view->m_zoomMode, kZoomOutTool);
+    EXPECT_EQ(view->ZoomScale(), 1001.0f / 400.0f / 1.25f);
+    EXPECT_EQ(view->ZoomMode(), kZoomOutTool);
 }
 
 TEST_F(Zoom, RightPressCancelsABandOrSetsThePenPosition) {
-    view->m_zoomMode = kZoomInTool;
+    SetZoomTool(kZoomInTool);
     view->OnLButtonDown(0, {100, 100});
     view->OnRButtonDown(0, {300, 300});
-    EXPECT_EQ(view->m_zoomMode, kZoomInTool);
+    EXPECT_EQ(view->ZoomMode(), kZoomInTool);
     EXPECT_FALSE(view->IsDragging());
     EXPECT_FALSE(window.captured);
-    EXPECT_EQ(view->m_penX, 500.0f);
-    EXPECT_EQ(view->m_baselineY, 200.0f);
+    EXPECT_EQ(view->PenX(), 500.0f);
+    EXPECT_EQ(view->BaselineY(), 200.0f);
 
     view->OnRButtonDown(0, {300, 250});
-    EXPECT_EQ(view->m_zoomMode, kNoZoomTool);
-    EXPECT_EQ(view->m_penX, 300.0f);
-    EXPECT_EQ(view->m_baselineY, 250.0f);
+    EXPECT_EQ(view->ZoomMode(), kNoZoomTool);
+    EXPECT_EQ(view->PenX(), 300.0f);
+    EXPECT_EQ(view->BaselineY(), 250.0f);
 }
 
 // The zoom band ends as every drag does: the mouse given back, and the next
@@ -140,15 +140,15 @@ TEST_F(Zoom, AZoomBandEndsWithNothingZoomedWhenItsMouseIsTaken) {
         {"the mouse taken", [&] { view->OnCaptureChanged(); }},
     };
     for (const auto& cause : causes) {
-        view->m_zoomMode = kZoomInTool;
+        SetZoomTool(kZoomInTool);
         view->OnLButtonDown(platform::MK_LBUTTON, {100, 100});
         view->OnMouseMove(platform::MK_LBUTTON, {500, 200});
         cause.take();
         EXPECT_FALSE(window.captured || view->IsDragging()) << cause.name;
         view->OnMouseMove(0, {520, 220});
         view->OnLButtonUp(0, {520, 220});
-        EXPECT_EQ(view->m_zoomScale, 1.0f) << cause.name;
-        EXPECT_EQ(view->m_zoomMode, kZoomInTool) << cause.name;
+        EXPECT_EQ(view->ZoomScale(), 1.0f) << cause.name;
+        EXPECT_EQ(view->ZoomMode(), kZoomInTool) << cause.name;
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(Zoom, AZoomBandEndsWithNothingZoomedWhenItsMouseIsTaken) {
 TEST_F(Zoom, OnePressStartsOneDragWithTheZoomToolArmed) {
     view->ZoomIn(2.0f);
     window.ScrollToPosition({400, 300});
-    view->m_zoomMode = kZoomInTool;
+    SetZoomTool(kZoomInTool);
     window.ctrlHeld = true;
     view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_CONTROL, {500, 300});
     EXPECT_FALSE(window.captured);
@@ -165,15 +165,15 @@ TEST_F(Zoom, OnePressStartsOneDragWithTheZoomToolArmed) {
     EXPECT_EQ(window.scroll, (Point{420, 310})) << "panned";
     view->OnLButtonUp(platform::MK_CONTROL, {480, 290});
     window.ctrlHeld = false;
-    EXPECT_EQ(view->m_zoomScale, 2.0f);
+    EXPECT_EQ(view->ZoomScale(), 2.0f);
 
     view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_ALT, {500, 300});
-    EXPECT_EQ(view->m_guideLines.size(), 1u);
+    EXPECT_EQ(view->GuideLines().size(), 1u);
     EXPECT_FALSE(window.captured || view->IsDragging());
     view->OnMouseMove(platform::MK_LBUTTON | platform::MK_ALT, {700, 500});
     view->OnLButtonUp(platform::MK_ALT, {700, 500});
-    EXPECT_EQ(view->m_zoomScale, 2.0f);
-    EXPECT_EQ(view->m_zoomMode, kZoomInTool);
+    EXPECT_EQ(view->ZoomScale(), 2.0f);
+    EXPECT_EQ(view->ZoomMode(), kZoomInTool);
 }
 
 TEST_F(Zoom, CtrlWheelZoomsAboutTheAnchorTakenAfterCtrlGoesDown) {
@@ -183,20 +183,20 @@ TEST_F(Zoom, CtrlWheelZoomsAboutTheAnchorTakenAfterCtrlGoesDown) {
     } steps[] = {{120, 1.04f}, {-120, 1.0f}, {3, 1.04f}, {0, 1.04f}, {-3, 1.0f}};
     for (const auto& step : steps) {
         EXPECT_TRUE(view->OnMouseWheel(platform::MK_CONTROL, step.delta, {400, 300}));
-        EXPECT_EQ(view->m_zoomScale, step.scale) << step.delta;
+        EXPECT_EQ(view->ZoomScale(), step.scale) << step.delta;
     }
-    EXPECT_EQ(view->m_wheelAnchor, (Point{0, 0})) << "no Ctrl key went down in the view";
+    EXPECT_EQ(view->WheelAnchor(), (Point{0, 0})) << "no Ctrl key went down in the view";
     EXPECT_FALSE(view->OnMouseWheel(0, 120, {0, 0})) << "without Ctrl the window scrolls";
     EXPECT_TRUE(view->OnMouseWheel(platform::MK_SHIFT, 120, {0, 0}));
 
     window.ctrlHeld = true;
     view->OnKeyDown(platform::VK_CONTROL, 1);
-    EXPECT_TRUE(view->m_anchorPending);
+    EXPECT_TRUE(view->AnchorPending());
     view->OnMouseWheel(platform::MK_CONTROL, 120, {400, 300});
-    EXPECT_EQ(view->m_wheelAnchor, (Point{400, 300}));
-    EXPECT_FALSE(view->m_anchorPending);
+    EXPECT_EQ(view->WheelAnchor(), (Point{400, 300}));
+    EXPECT_FALSE(view->AnchorPending());
     view->OnKeyUp(platform::VK_CONTROL);
-    EXPECT_FALSE(view->m_ctrlDown);
+    EXPECT_FALSE(view->CtrlDown());
 }
 
 }  // namespace
