@@ -23,7 +23,7 @@ inline constexpr size_t kMaxDashesDrawn = 4096;
 // of thousands of random points; real glyphs cross a few dozen times their
 // height. A picture past it on its destination is drawn with its figures
 // thinned: every n-th point kept, joined by straight lines.
-inline constexpr double kMaxRowCrossings = 1 << 17;
+inline constexpr double kMaxRowCrossings = 1 << 15;
 
 // How far the path travels up and down: the sum of its segments' heights,
 // control polygons for curves, each counted at most `mostPerSegment` (the

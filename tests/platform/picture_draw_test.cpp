@@ -321,10 +321,11 @@ TEST(PictureDraw, ShapesCrossingTheFrameEdgeDrawAsBeforeAroundIt) {
 
 namespace {
 
-// A zigzag of `points` points across the frame, ten units a step.
+// A line of `points` points back and forth across the frame, a unit up and
+// down each time.
 Points Zigzag(int points) {
     Points zigzag;
-    for (int i = 0; i < points; ++i) zigzag.push_back({10 + (i % 8) * 10, 10 + (i % 2) * 80});
+    for (int i = 0; i < points; ++i) zigzag.push_back({10 + (i % 2) * 80, 10 + (i % 2)});
     return zigzag;
 }
 
@@ -415,9 +416,9 @@ TEST(PictureDraw, FiguresCrossingTooManyRowsAreThinnedOnTheirDestination) {
     const Case cases[] = {
         {"16,384 scattered points, 160 pixels", FilledPolygon(Scattered(16384)), 160, true},
         {"16,384 scattered points, 1000 pixels", FilledPolygon(Scattered(16384)), 1000, true},
-        {"16,384 scattered points, 8 pixels", FilledPolygon(Scattered(16384)), 8, false},
+        {"16,384 scattered points, 4 pixels", FilledPolygon(Scattered(16384)), 4, false},
         {"64 scattered points, 8000 pixels", FilledPolygon(Scattered(64)), 8000, true},
-        {"72 small loops, 4000 pixels", SmallLoops(72), 4000, false},
+        {"72 small loops, 2000 pixels", SmallLoops(72), 2000, false},
         {"a far vertex, 1000 pixels", FilledPolygon({{10, 10}, {90, 10}, {50, kFar}}), 1000, false},
     };
     for (const auto& c : cases) {
