@@ -16,7 +16,7 @@ namespace {
 
 using variants_test::MakeWords;
 
-constexpr int kOld = 1, kNew = 2, kBefore = 3, kNext = 4;
+constexpr int kNew = 2, kBefore = 3, kNext = 4;
 
 // Metrics by key, whatever the scale.
 MetricsSource MetricsOf(std::map<int, GlyphMetrics> byKey) {
