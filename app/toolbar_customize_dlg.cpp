@@ -63,7 +63,7 @@ QWidget* ToolbarCustomizeDlg::MakeToolBarsPage() {
     auto* page = new QWidget;
     toolBars_ = new QListWidget;
     toolBars_->setObjectName(QStringLiteral("toolbars"));
-    connect(toolBars_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    connect(toolBars_, &QListWidget::itemChanged, this, [](QListWidgetItem* item) {
         ToolBarOf(item)->setVisible(item->checkState() == Qt::Checked);
     });
     auto* buttons = new QVBoxLayout;

@@ -24,6 +24,13 @@ std::string NameOf(std::string_view stem, int number, std::string_view extension
     return name;
 }
 
+// What the temporary files of toolbar exports are named after, one name for
+// each format whatever the time, so that the next export removes those that
+// killed ones left: ".Kelvasha-export.png.kelvsave-XXXXXX".
+std::string TemporaryKind(std::string_view extension) {
+    return std::string(kStemPrefix) + "export." + std::string(extension);
+}
+
 std::string NotSavedMessage(std::string_view reason) { return kNotSaved + std::string(reason); }
 
 }  // namespace
@@ -57,7 +64,7 @@ WrittenExport WriteUnderFreeName(const std::filesystem::path& folder, std::strin
     const int lastNumber = kFirstNumber + kMaxNumberedNames - 1;
     for (int number = kFirstNumber - 1; number <= lastNumber; ++number) {
         const std::filesystem::path path = folder / NameOf(stem, number, extension);
-        const platform::NewFileResult result = platform::WriteNewFile(path, bytes);
+        const platform::NewFileResult result = platform::WriteNewFile(path, bytes, TemporaryKind(extension));
         if (result.outcome == platform::NewFileOutcome::Written) return {path, {}};
         if (result.outcome == platform::NewFileOutcome::Failed)
             return {{}, NotSavedMessage(result.error)};

@@ -62,3 +62,6 @@ template <class... Callables>
 struct DragVisitor : Callables... {
     using Callables::operator()...;
 };
+// Spelled out for compilers without aggregate deduction.
+template <typename... Callables>
+DragVisitor(Callables...) -> DragVisitor<Callables...>;

@@ -138,27 +138,31 @@ int SystemLink(const char* from, const char* to) { return ::link(from, to) == 0 
 // name or a disk that failed.
 bool IsUnsupported(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EPERM; }
 
-// The last way: the bytes written again into a file made under the new name
-// only if none has it; a failed write removes what was made.
-NewFileResult WriteExclusively(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+// The last way: the name reserved by an empty file made only if none has it,
+// and the finished temporary file renamed over that file, which this write
+// made. A write killed at any point leaves no part of the file under the
+// name; a failed rename gives the name back.
+NewFileResult RenameOverReservedName(TemporarySaveFile& temp, const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (fd < 0 && errno == EEXIST) return {NewFileOutcome::NameTaken, {}};
     if (fd < 0) return {NewFileOutcome::Failed, SystemReason("cannot create", path, errno)};
-    const int err = WriteAllAndSync(fd, bytes);
     ::close(fd);
-    if (err == 0) return {NewFileOutcome::Written, {}};
-    ::unlink(path.c_str());
-    return {NewFileOutcome::Failed, SystemReason("cannot write", path, err)};
+    if (::rename(temp.name().c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(path.c_str());
+        return {NewFileOutcome::Failed, SystemReason("cannot create", path, err)};
+    }
+    temp.Release();
+    return {NewFileOutcome::Written, {}};
 }
 
 // Gives the finished temporary file the name, in the first way the file
 // system supports.
-NewFileResult NameNewFile(TemporarySaveFile& temp, const std::filesystem::path& path,
-                          std::span<const uint8_t> bytes, const NamingCalls& calls) {
+NewFileResult NameNewFile(TemporarySaveFile& temp, const std::filesystem::path& path, const NamingCalls& calls) {
     int err = calls.renameNoReplace(temp.name().c_str(), path.c_str());
     if (err == 0) temp.Release();
     if (IsUnsupported(err)) err = calls.link(temp.name().c_str(), path.c_str());
-    if (IsUnsupported(err)) return WriteExclusively(path, bytes);
+    if (IsUnsupported(err)) return RenameOverReservedName(temp, path);
     if (err == EEXIST) return {NewFileOutcome::NameTaken, {}};
     if (err != 0) return {NewFileOutcome::Failed, SystemReason("cannot create", path, err)};
     return {NewFileOutcome::Written, {}};
@@ -168,20 +172,22 @@ NewFileResult NameNewFile(TemporarySaveFile& temp, const std::filesystem::path& 
 
 const NamingCalls kSystemNamingCalls{SystemRenameNoReplace, SystemLink};
 
-NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    return WriteNewFile(path, bytes, kSystemNamingCalls);
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                           const std::filesystem::path& kind) {
+    return WriteNewFile(path, bytes, kSystemNamingCalls, kind);
 }
 
 NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                           const NamingCalls& calls) {
+                           const NamingCalls& calls, const std::filesystem::path& kind) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    RemoveStaleTemporarySaveFiles(folder, path);
-    TemporarySaveFile temp(folder, path);
+    const std::filesystem::path tempTarget = folder / (kind.empty() ? path.filename() : kind);
+    RemoveStaleTemporarySaveFiles(folder, tempTarget);
+    TemporarySaveFile temp(folder, tempTarget);
     if (temp.fd() < 0) return {NewFileOutcome::Failed, SystemReason("cannot create a file in", folder, errno)};
     ::fchmod(temp.fd(), kNewFileMode & ~CurrentUmask());
     if (int err = WriteAllAndSync(temp.fd(), bytes))
         return {NewFileOutcome::Failed, SystemReason("cannot write", path, err)};
-    const NewFileResult named = NameNewFile(temp, path, bytes, calls);
+    const NewFileResult named = NameNewFile(temp, path, calls);
     if (named.outcome == NewFileOutcome::Written) SyncFolder(folder);
     return named;
 }

@@ -39,12 +39,16 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
 // the target's folder, which is then given the target's name only if no file,
 // folder or link has that name (the check and the naming are one step), so
 // nothing is ever replaced and a name taken meanwhile is noticed. Works on
-// file systems that refuse rename flags too (new_file_naming.h).
+// file systems that refuse rename flags too (new_file_naming.h). The
+// temporary file is named after `kind` (a file name; the target's own when
+// empty): files written under changing names give one kind, so that the next
+// write of that kind into the folder removes what a killed one left.
 enum class NewFileOutcome { Written, NameTaken, Failed };
 struct NewFileResult {
     NewFileOutcome outcome = NewFileOutcome::Failed;
     std::string error;  // the system's reason when Failed
 };
-NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                           const std::filesystem::path& kind = {});
 
 }  // namespace platform

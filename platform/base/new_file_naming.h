@@ -3,8 +3,9 @@
 // rename that refuses to replace is tried first; file systems that take no
 // rename flags (the NFS client, many FUSE file systems) refuse it as
 // unsupported, and then a hard link to the free name is made; where links are
-// unsupported too, the file is created exclusively under the new name and
-// written there. Each way fails with "name taken" rather than replace.
+// unsupported too, the new name is reserved by an empty file created
+// exclusively, and the temporary file is renamed over it. Each way fails with
+// "name taken" rather than replace.
 
 #include <filesystem>
 #include <span>
@@ -24,6 +25,6 @@ extern const NamingCalls kSystemNamingCalls;
 
 // WriteNewFile with the given calls.
 NewFileResult WriteNewFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                           const NamingCalls& calls);
+                           const NamingCalls& calls, const std::filesystem::path& kind = {});
 
 }  // namespace platform

@@ -36,6 +36,7 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
     double reach = 0;
     for (const Shape& shape : picture.shapes) {
         if (!picture.DrawsAsIs(shape)) return std::nullopt;
+        compact.verticalTravel += VerticalTravel(shape.path);
         for (Path::Verb verb : shape.path.Verbs()) AddRun(compact.runs, verb);
         for (PointD p : shape.path.Points()) compact.points.push_back(Single(p));
         compact.parts.push_back({uint32_t(compact.runs.size()), uint32_t(compact.points.size()), shape.fill,

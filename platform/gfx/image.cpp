@@ -2,7 +2,6 @@
 
 #include "platform/base/file_io.h"
 #include "platform/gfx/emf/player.h"
-#include "platform/gfx/emf/reader.h"
 #include "platform/gfx/surface.h"
 
 namespace platform::gfx {
@@ -24,7 +23,7 @@ Image Image::FromBytes(std::span<const uint8_t> bytes, std::string source) {
 }
 
 void Image::Load(std::span<const uint8_t> bytes) {
-    auto read = emf::Read(bytes, {.records = kMaxPictureRecords, .points = kMaxPicturePoints});
+    auto read = emf::Read(bytes, kPictureReadLimits);
     if (!read.ok()) {
         error_ = read.error().message;
         return;

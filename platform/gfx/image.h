@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/gfx/compact_picture.h"
+#include "platform/gfx/emf/reader.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {
@@ -31,6 +32,8 @@ inline constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
 // largest glyphs hold 1,647 points and 86 records.
 inline constexpr size_t kMaxPicturePoints = 16384;
 inline constexpr size_t kMaxPictureRecords = 4096;
+// What a picture file is read under, wherever it is read.
+inline constexpr emf::ReadLimits kPictureReadLimits{.records = kMaxPictureRecords, .points = kMaxPicturePoints};
 
 // What a drawing back end builds from an image and keeps with it.
 class DrawCache {

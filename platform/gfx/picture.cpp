@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -28,15 +29,87 @@ RectD DrawnRegion(const RectD& frame) {
     return Grown(frame, kMarginInFrames * std::abs(frame.Width()), kMarginInFrames * std::abs(frame.Height()));
 }
 
+// The length of the path's lines and control polygons on the destination: at
+// least as long as what is drawn.
+double LengthOnDest(const Path& path, const Affine& toDest) {
+    double length = 0;
+    PointD last{};
+    size_t i = 0;
+    for (Path::Verb verb : path.Verbs()) {
+        const size_t count = PointsPerSegment(verb);
+        for (size_t k = 0; k < count; ++k, ++i) {
+            const PointD p = toDest.Map(path.Points()[i]);
+            if (verb != Path::Verb::Move) length += std::hypot(p.x - last.x, p.y - last.y);
+            last = p;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+double VerticalTravel(const Path& path, double mostPerSegment) {
+    double travel = 0;
+    const auto& points = path.Points();
+    size_t i = 0;
+    for (Path::Verb verb : path.Verbs()) {
+        const size_t count = PointsPerSegment(verb);
+        for (size_t k = 0; k < count; ++k, ++i)
+            if (verb != Path::Verb::Move && i > 0) travel += std::min(std::abs(points[i].y - points[i - 1].y), mostPerSegment);
+    }
+    return travel;
+}
+
+Path Thinned(const Path& path, size_t step) {
+    Path thin;
+    const auto& points = path.Points();
+    const auto& verbs = path.Verbs();
+    size_t i = 0, sinceKept = 0;
+    for (size_t v = 0; v < verbs.size(); ++v) {
+        const Path::Verb verb = verbs[v];
+        if (verb == Path::Verb::Close) {
+            thin.Close();
+            continue;
+        }
+        i += PointsPerSegment(verb);
+        const PointD end = points[i - 1];
+        if (verb == Path::Verb::Move) {
+            thin.MoveTo(end), sinceKept = 0;
+            continue;
+        }
+        const bool figureEnds =
+            v + 1 == verbs.size() || (verbs[v + 1] != Path::Verb::Line && verbs[v + 1] != Path::Verb::Cubic);
+        if (++sinceKept >= step || figureEnds) thin.LineTo(end), sinceKept = 0;
+    }
+    return thin;
+}
+
+size_t ThinningStep(double travel) {
+    if (!(travel > kMaxRowCrossings)) return 1;
+    return std::isfinite(travel) ? size_t(std::ceil(travel / kMaxRowCrossings)) : SIZE_MAX;
+}
+
+size_t DashesDrawn(const Path& path, const Stroke& s, const Affine& toDest) {
+    const double period = std::accumulate(s.dashes.begin(), s.dashes.end(), 0.0);
+    if (s.dashes.empty() || !(period > 0)) return 0;
+    const bool inPixels = s.cosmetic || s.width == 0;  // the pattern's unit is a pixel, else the width
+    const double pixelsPerUnit = inPixels ? 1 : s.width * toDest.LengthScale();
+    const double repeats = LengthOnDest(path, toDest) / (period * pixelsPerUnit);
+    const double dashes = std::ceil(repeats) * double((s.dashes.size() + 1) / 2);
+    return std::isfinite(dashes) ? size_t(std::min(dashes, double(SIZE_MAX / 2))) : SIZE_MAX / 2;
+}
+
+namespace {
+
 // The stroke as it is drawn: no wider than `maxWidth`, and solid when its
-// dashes would be too fine to show.
+// dashes would be too fine to show or its pattern too long.
 Stroke Drawable(Stroke s, double maxWidth, const Affine& toDest) {
     s.width = std::isnan(s.width) ? maxWidth : std::clamp(s.width, 0.0, maxWidth);
     const bool inPixels = s.cosmetic || s.width == 0;  // the pattern's unit is a pixel, else the width
     const double pixelsPerUnit = inPixels ? 1 : s.width * std::min(std::abs(toDest.m11), std::abs(toDest.m22));
     const double leastPeriod = std::max(kMinDashPeriodPixels / pixelsPerUnit, inPixels ? 0 : kMinDashPeriodInWidths);
     const double period = std::accumulate(s.dashes.begin(), s.dashes.end(), 0.0);
-    if (period > 0 && period < leastPeriod) s.dashes.clear();
+    if ((period > 0 && period < leastPeriod) || s.dashes.size() > kMaxDashEntries) s.dashes.clear();
     return s;
 }
 
@@ -69,10 +142,22 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     if (!toDest.AllFinite()) return;
     const RectD region = DrawnRegion(frame);
     const double maxPenWidth = MaxPenWidth(frame);
-    for (const auto& shape : shapes) {
-        if (!shape.path.AllFinite()) continue;
+    size_t dashesLeft = kMaxDashesDrawn;
+    double travel = 0;
+    for (const auto& shape : shapes) travel += VerticalTravel(shape.path, std::abs(region.Height()));
+    const size_t thinningStep = ThinningStep(travel * std::abs(toDest.m22));
+    for (const auto& original : shapes) {
+        if (!original.path.AllFinite()) continue;
+        const Shape thinned = thinningStep > 1 ? Shape{Thinned(original.path, thinningStep), original.fill, original.stroke}
+                                               : Shape{};
+        const Shape& shape = thinningStep > 1 ? thinned : original;
         Shape line;  // the stroke, when drawn apart
-        if (shape.stroke) line.stroke = Drawable(*shape.stroke, maxPenWidth, toDest);
+        if (shape.stroke) {
+            line.stroke = Drawable(*shape.stroke, maxPenWidth, toDest);
+            const size_t dashes = DashesDrawn(shape.path, *line.stroke, toDest);
+            if (dashes > dashesLeft) line.stroke->dashes.clear();
+            else dashesLeft -= dashes;
+        }
         const bool inside = PathInside(shape.path, region);
         if (inside && line.stroke == shape.stroke) {
             canvas.DrawShape(shape, toDest);

@@ -2,6 +2,8 @@
 // A played metafile: its shapes in the metafile's device space and the frame
 // that is stretched onto a destination rectangle when it is drawn.
 
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -9,8 +11,38 @@
 
 namespace platform::gfx {
 
+// The most entries a dash pattern may have; a longer one draws solid.
+inline constexpr size_t kMaxDashEntries = 16;
+// The most dashes one drawing of a picture builds, all its strokes together;
+// a stroke that would take more than are left draws solid.
+inline constexpr size_t kMaxDashesDrawn = 4096;
+
+// The most device rows the edges of one drawing of a picture may cross, all
+// its paths together. Filling costs time with these crossings, and far more
+// than in proportion where many long edges cross each row, as in a polygon
+// of thousands of random points; real glyphs cross a few dozen times their
+// height. A picture past it on its destination is drawn with its figures
+// thinned: every n-th point kept, joined by straight lines.
+inline constexpr double kMaxRowCrossings = 1 << 15;
+
+// How far the path travels up and down: the sum of its segments' heights,
+// control polygons for curves, each counted at most `mostPerSegment` (the
+// height it is cut to when drawn). Times a destination's vertical scale,
+// the rows its edges cross there.
+double VerticalTravel(const Path& path, double mostPerSegment = HUGE_VAL);
+// The path with each figure keeping its start, every `step`-th point after
+// it and its end, joined by straight lines.
+Path Thinned(const Path& path, size_t step);
+// The step that thins paths travelling `travel` rows within kMaxRowCrossings
+// when their points are spread evenly: 1 within it.
+size_t ThinningStep(double travel);
+
 // The transform that puts a frame onto `dest`, stretching it.
 Affine FrameOnto(const RectD& frame, const RectF& dest);
+
+// How many dashes the stroke makes along the path on the destination, at
+// most; 0 when it is solid.
+size_t DashesDrawn(const Path& path, const Stroke& stroke, const Affine& toDest);
 
 struct Picture {
     RectD frame;
@@ -20,9 +52,10 @@ struct Picture {
     Affine FrameTo(const RectF& dest) const;
     // Draws every shape stretched from the frame into `dest`. What lies beyond
     // a margin of two frames around the frame is cut away, pens are at most a
-    // few frames wide and dashes too fine to show are drawn solid, so that
-    // drawing costs time in proportion to the picture and the destination
-    // whatever a metafile says.
+    // few frames wide, and dashes too fine to show, patterns of more than
+    // kMaxDashEntries and dashes past kMaxDashesDrawn are drawn solid, and
+    // figures are thinned past kMaxRowCrossings, so that
+    // drawing costs bounded time whatever a metafile says.
     void Draw(ShapeCanvas& canvas, const RectF& dest) const;
     // Whether Draw hands the shape to the canvas unchanged, into any
     // destination: its points are finite and within the margin, and its

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "export/export_file.h"
 #include "tests/support/temp_dir.h"
@@ -44,4 +47,50 @@ TEST(ExportFile, FoldersAreMadeAndFailuresTold) {
     const auto written = exporter::WriteUnderFreeName(dir / "missing", "Kelvasha-1", "svg", std::vector<uint8_t>{1});
     EXPECT_NE(written.error, "");
     EXPECT_TRUE(written.path.empty());
+}
+
+namespace {
+
+// The hidden files in the folder.
+std::vector<std::string> HiddenFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Starts an export in a child process and kills it once its temporary file
+// is there: the export is still writing or syncing it. False when the export
+// ended first.
+bool KillAnExportMidway(const std::filesystem::path& folder, std::string_view stem) {
+    const std::vector<uint8_t> bytes(size_t{16} << 20, 1);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        exporter::WriteUnderFreeName(folder, stem, "png", bytes);
+        ::_exit(0);
+    }
+    int status = 0;
+    while (HiddenFiles(folder).empty() && ::waitpid(child, &status, WNOHANG) == 0) {
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+}  // namespace
+
+TEST(ExportFile, TheNextExportRemovesWhatKilledExportsLeft) {
+    TempDir dir;
+    constexpr int kAttempts = 5;
+    int killed = 0;
+    for (int i = 0; i < kAttempts && killed == 0; ++i) killed += KillAnExportMidway(dir.path(), "Kelvasha-261214222510");
+    ASSERT_GT(killed, 0) << "no export was killed while writing";
+    ASSERT_FALSE(HiddenFiles(dir.path()).empty());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_TRUE(entry.path().filename().string().starts_with(".")) << "a part of an export under its name";
+    WriteBytes(dir / ".other.kelvsave-AbC123", {1});  // not an export's
+
+    const auto next = exporter::WriteUnderFreeName(dir.path(), "Kelvasha-261214222611", "png", std::vector<uint8_t>{2});
+    ASSERT_TRUE(next.error.empty()) << next.error;
+    EXPECT_EQ(HiddenFiles(dir.path()), std::vector<std::string>{".other.kelvsave-AbC123"});
 }

@@ -64,9 +64,11 @@ void ExpectBands(const std::vector<Band>& bands) {
                 EXPECT_FALSE(in) << band.what << ": key " << r->key << " is listed outside the band";
             }
         }
-        for (const auto& [key, value] : band.outside)
+        for (const auto& listed : band.outside) {
+            const auto key = listed.first;
             EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row* r) { return r->key == key; }))
                 << band.what << ": listed key " << key << " is not among the rows";
+        }
         if (band.inside >= 0) {
             EXPECT_EQ(inside, band.inside) << band.what << ": rows within the band";
         }

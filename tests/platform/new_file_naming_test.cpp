@@ -3,6 +3,7 @@
 // links either. The file is written all the same, and nothing is replaced.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,15 @@ int RefuseFlags(const char*, const char*) { return EINVAL; }
 int RefuseLinks(const char*, const char*) { return EPERM; }
 int FailDisk(const char*, const char*) { return EIO; }
 int Link(const char* from, const char* to) { return ::link(from, to) == 0 ? 0 : errno; }
+
+// Refuses links as RefuseLinks does, and notes which file was to be linked:
+// the finished temporary file.
+ino_t linkedFile = 0;
+int RefuseLinksNotingTheFile(const char* from, const char*) {
+    struct stat st {};
+    linkedFile = ::stat(from, &st) == 0 ? st.st_ino : 0;
+    return EPERM;
+}
 
 size_t FilesIn(const std::filesystem::path& folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -53,4 +63,20 @@ TEST(NewFileNaming, AFailureOfTheDiskIsToldAndNotWorkedAround) {
     EXPECT_EQ(result.outcome, NewFileOutcome::Failed);
     EXPECT_NE(result.error.find("Input/output error"), std::string::npos) << result.error;
     EXPECT_EQ(FilesIn(dir.path()), 0u);
+}
+
+TEST(NewFileNaming, WithoutRenameFlagsAndLinksTheFinishedFileIsMovedOntoTheName) {
+    // The bytes are never written under the new name, so a write killed
+    // midway cannot leave a part of the file there: the file that gets the
+    // name is the temporary file, finished beside it.
+    TempDir dir;
+    const std::vector<uint8_t> bytes(100'000, 7);
+    const auto written = platform::WriteNewFile(dir / "new", bytes, {RefuseFlags, RefuseLinksNotingTheFile});
+    ASSERT_EQ(written.outcome, NewFileOutcome::Written) << written.error;
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "new").c_str(), &st), 0);
+    EXPECT_NE(linkedFile, ino_t{0});
+    EXPECT_EQ(st.st_ino, linkedFile);
+    EXPECT_EQ(ReadBytes(dir / "new"), bytes);
+    EXPECT_EQ(FilesIn(dir.path()), 1u);
 }

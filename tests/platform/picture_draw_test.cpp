@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 #include "platform/gfx/emf/writer.h"
 #include "platform/gfx/image.h"
@@ -150,9 +151,10 @@ public:
     void DrawShape(const Shape& shape, const Affine& toCanvas) override {
         ++shapes;
         for (const auto& p : shape.path.Points()) points.push_back(toCanvas.Map(p));
-        if (shape.stroke) strokes.push_back(*shape.stroke);
+        if (shape.stroke) strokes.push_back(*shape.stroke), strokedPaths.push_back(shape.path);
     }
     int shapes = 0;
+    std::vector<Path> strokedPaths;
     std::vector<PointD> points;
     std::vector<Stroke> strokes;
 };
@@ -314,5 +316,126 @@ TEST(PictureDraw, ShapesCrossingTheFrameEdgeDrawAsBeforeAroundIt) {
         const QImage expected = RenderUncut(image, size, dest);
         EXPECT_GT(CountPainted(expected), 500) << c.name;
         EXPECT_LE(LargestDifference(Render(image, size, dest), expected), c.tolerance) << c.name;
+    }
+}
+
+namespace {
+
+// A line of `points` points back and forth across the frame, a unit up and
+// down each time.
+Points Zigzag(int points) {
+    Points zigzag;
+    for (int i = 0; i < points; ++i) zigzag.push_back({10 + (i % 2) * 80, 10 + (i % 2)});
+    return zigzag;
+}
+
+}  // namespace
+
+TEST(PictureDraw, TheDashesOfAPictureAreBoundedWhateverItsPens) {
+    // A pattern longer than a pen may have, or more dashes than one drawing
+    // builds, draws solid; a short pattern on a short path keeps its dashes.
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> styleEntries;
+        Points line;
+        int strokes;
+        float side;
+        bool allDashed;
+    };
+    const Points kAcross = {{10, 50}, {90, 50}};
+    const Case cases[] = {
+        {"2,000 dashes of one width along a long zigzag", std::vector<uint32_t>(2000, 1), Zigzag(2000), 1, 160, false},
+        {"17 entries", std::vector<uint32_t>(17, 10), kAcross, 1, 160, false},
+        {"16 entries", std::vector<uint32_t>(16, 10), kAcross, 1, 160, true},
+        {"16 short entries along a long zigzag", std::vector<uint32_t>(16, 1), Zigzag(2000), 1, 1000, false},
+        {"many strokes of a few dashes each", {10, 10}, kAcross, 2000, 160, false},
+        {"a few strokes of a few dashes each", {10, 10}, kAcross, 10, 160, true},
+    };
+    for (const auto& c : cases) {
+        const Image image = Play([&](emf::Writer& w) {
+            w.SelectObject(w.ExtCreatePen(pen::kGeometric | pen::kUserStyle | pen::kEndCapFlat, 1, {0, 0, 0},
+                                          c.styleEntries));
+            for (int i = 0; i < c.strokes; ++i) w.Polyline(c.line);
+        });
+        const Picture& picture = *image.GetPicture();
+        const RectF dest{0, 0, c.side, c.side};
+        PointsCanvas canvas;
+        picture.Draw(canvas, dest);
+        ASSERT_EQ(canvas.strokes.size(), size_t(c.strokes)) << c.name;
+        size_t dashed = 0, dashes = 0;
+        for (size_t i = 0; i < canvas.strokes.size(); ++i) {
+            const Stroke& s = canvas.strokes[i];
+            dashed += !s.dashes.empty();
+            dashes += DashesDrawn(canvas.strokedPaths[i], s, picture.FrameTo(dest));
+            EXPECT_LE(s.dashes.size(), kMaxDashEntries) << c.name;
+        }
+        EXPECT_LE(dashes, kMaxDashesDrawn) << c.name;
+        EXPECT_EQ(dashed == size_t(c.strokes), c.allDashed) << c.name;
+    }
+}
+
+namespace {
+
+// `count` points scattered over the frame by a fixed generator.
+Points Scattered(int count) {
+    Points points;
+    uint32_t state = 12345;
+    auto next = [&state] { return int32_t((state = state * 1103515245u + 12345u) >> 16) % 101; };
+    for (int i = 0; i < count; ++i) points.push_back({next(), next()});
+    return points;
+}
+
+// `count` small closed curves in rows, as the dots and loops of a glyph.
+Drawing SmallLoops(int count) {
+    return [=](emf::Writer& w) {
+        SelectBlackFill(w);
+        w.BeginPath();
+        for (int i = 0; i < count; ++i) {
+            const int32_t x = 5 + (i % 9) * 10, y = 5 + (i / 9) * 10;
+            w.MoveTo({x, y});
+            w.PolyBezierTo({{x + 6, y}, {x + 6, y + 6}, {x, y + 6}, {x - 2, y + 6}, {x - 2, y}, {x, y}});
+            w.CloseFigure();
+        }
+        w.EndPath();
+        w.FillPath();
+    };
+}
+
+}  // namespace
+
+TEST(PictureDraw, FiguresCrossingTooManyRowsAreThinnedOnTheirDestination) {
+    // How many rows the edges cross on the destination sets the cost of a
+    // fill: past kMaxRowCrossings a picture's figures are thinned until they
+    // cross about that many, whatever the destination's size.
+    struct Case {
+        const char* name;
+        Drawing draw;
+        float side;
+        bool thinned;
+    };
+    const Case cases[] = {
+        {"16,384 scattered points, 160 pixels", FilledPolygon(Scattered(16384)), 160, true},
+        {"16,384 scattered points, 1000 pixels", FilledPolygon(Scattered(16384)), 1000, true},
+        {"16,384 scattered points, 4 pixels", FilledPolygon(Scattered(16384)), 4, false},
+        {"64 scattered points, 8000 pixels", FilledPolygon(Scattered(64)), 8000, true},
+        {"72 small loops, 2000 pixels", SmallLoops(72), 2000, false},
+        {"a far vertex, 1000 pixels", FilledPolygon({{10, 10}, {90, 10}, {50, kFar}}), 1000, false},
+    };
+    for (const auto& c : cases) {
+        const Image image = Play(c.draw);
+        const Picture& picture = *image.GetPicture();
+        const RectF dest{0, 0, c.side, c.side};
+        PointsCanvas canvas;
+        picture.Draw(canvas, dest);
+        double drawnTravel = 0;
+        for (size_t i = 1; i < canvas.points.size(); ++i)
+            drawnTravel += std::abs(canvas.points[i].y - canvas.points[i - 1].y);
+        EXPECT_LE(drawnTravel, 2 * kMaxRowCrossings) << c.name;
+        const size_t points = std::accumulate(picture.shapes.begin(), picture.shapes.end(), size_t{0},
+                                              [](size_t n, const Shape& s) { return n + s.path.Points().size(); });
+        EXPECT_EQ(canvas.points.size() < points, c.thinned) << c.name << ": " << canvas.points.size() << " of " << points;
+        if (c.thinned) {
+            EXPECT_GT(drawnTravel, kMaxRowCrossings / 4) << c.name << ": thinned no more than needed";
+        }
     }
 }

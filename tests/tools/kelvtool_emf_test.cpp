@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include "platform/gfx/emf/writer.h"
+#include "platform/gfx/image.h"
 #include "tests/support/kelvtool.h"
 #include "tests/support/temp_dir.h"
 
@@ -62,4 +64,24 @@ TEST(KelvtoolEmfRender, DrawsTheMetafileStretchedIntoATransparentPng) {
                        " 0 100")
                   .exitCode,
               2);
+}
+
+TEST(KelvtoolEmf, GlyphFilesPastTheProgramsLimitsAreRefused) {
+    // A small file of more records than a glyph may hold: both commands
+    // refuse it as the program does, before playing it.
+    namespace emf = platform::gfx::emf;
+    emf::WriterSetup setup;
+    setup.frame = emf::RectL{0, 0, 100, 100};
+    emf::Writer w(setup);
+    for (size_t i = 0; i <= platform::gfx::kMaxPictureRecords; ++i) w.SaveDC();
+    TempDir dir;
+    const auto in = (dir / "saves.emf").string(), out = (dir / "out.png").string();
+    WriteBytes(in, w.Finish());
+    for (const std::string& command : {"emf-info " + Quoted(in), "emf-render " + Quoted(in) + " " + Quoted(out) + " 16 16"}) {
+        auto result = Kelvtool(command);
+        EXPECT_EQ(result.exitCode, 1) << command;
+        EXPECT_THAT(result.out, HasSubstr("damaged metafile")) << command;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
 }

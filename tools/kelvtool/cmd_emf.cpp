@@ -41,9 +41,10 @@ std::string RectText(const emf::RectL& r) {
            std::to_string(r.bottom);
 }
 
-// Reads the file's metafile or prints the one-line reason to standard error.
+// Reads the file's metafile, within the limits the program reads glyph files
+// under, or prints the one-line reason to standard error.
 std::optional<emf::Metafile> LoadMetafile(const std::string& path, std::span<const uint8_t> bytes) {
-    auto read = emf::Read(bytes);
+    auto read = emf::Read(bytes, platform::gfx::kPictureReadLimits);
     if (!read.ok()) {
         std::fprintf(stderr, "kelvtool: %s: damaged metafile: %s\n", path.c_str(), read.error().message.c_str());
         return std::nullopt;
