@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "app/my_app.h"
 #include "glyphs/glyph_catalogue.h"
+#include "platform/ui/app_ui.h"
 #include "resources/command_ids.h"
 
 platform::Profile& FrameViewServices::GetProfile() { return app_.GetProfile(); }
@@ -77,3 +78,11 @@ bool FrameViewServices::OpenFolder(const std::filesystem::path& folder) {
 void FrameViewServices::ShowStatus(const std::string& text, int timeoutMs) {
     if (CMainFrame* frame = app_.MainFrame()) frame->ShowStatus(QString::fromStdString(text), timeoutMs);
 }
+
+std::optional<std::string> FrameViewServices::AskSavePath(const platform::SaveDialogRequest& request) {
+    return app_.GetUi().AskSavePath(request);
+}
+
+void FrameViewServices::ShowError(const std::string& text) { app_.GetUi().ShowError(text); }
+
+platform::Answer FrameViewServices::AskYesNo(const std::string& text) { return app_.GetUi().AskYesNo(text); }

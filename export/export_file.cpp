@@ -31,7 +31,7 @@ std::string TemporaryKind(std::string_view extension) {
     return std::string(kStemPrefix) + "export." + std::string(extension);
 }
 
-std::string NotSavedMessage(std::string_view reason) { return kNotSaved + std::string(reason); }
+platform::ReadError NotSaved(std::string_view reason) { return ExportFailure(kNotSaved + std::string(reason)); }
 
 }  // namespace
 
@@ -50,32 +50,31 @@ std::string AutomaticStem(const std::tm& local) {
     return kStemPrefix + std::string(time);
 }
 
-std::optional<std::string> MakeExportFolder(const std::filesystem::path& folder) {
+ExportResult<std::filesystem::path> MakeExportFolder(const std::filesystem::path& folder) {
+    const std::string notMade = "The export folder " + folder.string() + " could not be made: ";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return "The export folder " + folder.string() + " could not be made: " + ec.message();
-    if (!std::filesystem::is_directory(folder, ec))
-        return "The export folder " + folder.string() + " could not be made: a file has its name";
-    return std::nullopt;
+    if (ec) return ExportFailure(notMade + ec.message());
+    if (!std::filesystem::is_directory(folder, ec)) return ExportFailure(notMade + "a file has its name");
+    return folder;
 }
 
-WrittenExport WriteUnderFreeName(const std::filesystem::path& folder, std::string_view stem,
-                                 std::string_view extension, std::span<const uint8_t> bytes) {
+ExportResult<std::filesystem::path> WriteUnderFreeName(const std::filesystem::path& folder, std::string_view stem,
+                                                       std::string_view extension, std::span<const uint8_t> bytes) {
     const int lastNumber = kFirstNumber + kMaxNumberedNames - 1;
     for (int number = kFirstNumber - 1; number <= lastNumber; ++number) {
         const std::filesystem::path path = folder / NameOf(stem, number, extension);
         const platform::NewFileResult result = platform::WriteNewFile(path, bytes, TemporaryKind(extension));
-        if (result.outcome == platform::NewFileOutcome::Written) return {path, {}};
-        if (result.outcome == platform::NewFileOutcome::Failed)
-            return {{}, NotSavedMessage(result.error)};
+        if (result.outcome == platform::NewFileOutcome::Written) return path;
+        if (result.outcome == platform::NewFileOutcome::Failed) return NotSaved(result.error);
     }
-    return {{}, NotSavedMessage("every name from " + NameOf(stem, 0, extension) + " to " +
-                                NameOf(stem, lastNumber, extension) + " is taken in " + folder.string())};
+    return NotSaved("every name from " + NameOf(stem, 0, extension) + " to " + NameOf(stem, lastNumber, extension) +
+                    " is taken in " + folder.string());
 }
 
-std::optional<std::string> WriteChosenFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    if (auto error = platform::WriteFileAtomically(path, bytes)) return NotSavedMessage(*error);
-    return std::nullopt;
+ExportResult<std::filesystem::path> WriteChosenFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    if (auto error = platform::WriteFileAtomically(path, bytes)) return NotSaved(*error);
+    return path;
 }
 
 }  // namespace exporter

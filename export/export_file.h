@@ -5,10 +5,11 @@
 
 #include <ctime>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "export/export_result.h"
 
 namespace exporter {
 
@@ -20,24 +21,19 @@ const char* ExtensionOf(FileFormat format);
 // The name without extension for the local time `local`.
 std::string AutomaticStem(const std::tm& local);
 
-// Makes the folder with its parents when missing; the message when it
-// cannot be made or is not a folder.
-std::optional<std::string> MakeExportFolder(const std::filesystem::path& folder);
-
-// The file written, or the message why none was.
-struct WrittenExport {
-    std::filesystem::path path;
-    std::string error;  // empty on success
-};
+// Makes the folder with its parents when missing and gives it back, or the
+// message why it cannot be made or is not a folder.
+ExportResult<std::filesystem::path> MakeExportFolder(const std::filesystem::path& folder);
 
 // Writes the bytes as folder/stem.extension, or the first free of
-// folder/stem-2.extension, folder/stem-3.extension … (a bounded number).
-// Both writers say "The export was not saved: " and why, when they fail.
-WrittenExport WriteUnderFreeName(const std::filesystem::path& folder, std::string_view stem,
-                                 std::string_view extension, std::span<const uint8_t> bytes);
+// folder/stem-2.extension, folder/stem-3.extension … (a bounded number),
+// and gives the path written. Both writers say "The export was not saved: "
+// and why, when they fail.
+ExportResult<std::filesystem::path> WriteUnderFreeName(const std::filesystem::path& folder, std::string_view stem,
+                                                       std::string_view extension, std::span<const uint8_t> bytes);
 
-// Writes the bytes as the file chosen in a save dialog, replacing it; the
-// message why it was not written, if it was not.
-std::optional<std::string> WriteChosenFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// Writes the bytes as the file chosen in a save dialog, replacing it, and
+// gives its path back.
+ExportResult<std::filesystem::path> WriteChosenFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace exporter

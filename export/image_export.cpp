@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 
 #include "export/placed_glyphs.h"
 #include "glyphs/glyph_set.h"
@@ -37,14 +36,14 @@ void DrawGlyphs(Surface& surface, const std::vector<PlacedGlyph>& placed, const 
 }
 
 // The image size of the request, or the message why it has none.
-std::variant<ImageSize, std::string> SizeOf(const ImageRequest& request, ImageTarget target) {
-    if (auto fault = BoxFault(request.box)) return std::string(*fault);
+ExportResult<ImageSize> SizeOf(const ImageRequest& request, ImageTarget target) {
+    if (auto fault = BoxFault(request.box)) return ExportFailure(*fault);
     int reductions = 0;
     auto size = ExportImageSize(request.box.Width(), request.box.Height(), request.quality, target, &reductions);
-    if (!size) return std::string("The image for these letters would be too large to make.");
+    if (!size) return ExportFailure("The image for these letters would be too large to make.");
     if (reductions > kMostReductions)
-        return std::string("These letters lie too far apart to be drawn at a readable size in one image. "
-                           "Export fewer of them, or move them closer together.");
+        return ExportFailure("These letters lie too far apart to be drawn at a readable size in one image. "
+                             "Export fewer of them, or move them closer together.");
     return target == ImageTarget::Emf ? *size : WithinPngPixels(*size);
 }
 
@@ -52,16 +51,16 @@ std::variant<ImageSize, std::string> SizeOf(const ImageRequest& request, ImageTa
 
 ExportedFile ExportPng(const WordList& words, const ImageRequest& request, ImageTarget target,
                        const GlyphSet& glyphs) {
-    auto size = SizeOf(request, target);
-    if (auto* error = std::get_if<std::string>(&size)) return {{}, *error};
-    const ImageSize& image = std::get<ImageSize>(size);
+    const auto size = SizeOf(request, target);
+    if (!size.ok()) return size.error();
+    const ImageSize& image = *size;
     // Truncated toward zero; the limits keep both sides in range and the pixels bounded.
     const auto width = static_cast<int32_t>(image.width);
     const auto height = static_cast<int32_t>(image.height);
     auto bitmap = platform::gfx::Bitmap::Create(width, height);
     if (!bitmap)
-        return {{}, "An image of " + std::to_string(width) + " by " + std::to_string(height) +
-                        " pixels could not be made: there is not enough memory, or a side is under one pixel."};
+        return ExportFailure("An image of " + std::to_string(width) + " by " + std::to_string(height) +
+                             " pixels could not be made: there is not enough memory, or a side is under one pixel.");
     {
         auto surface = bitmap->CreateSurface({.antialias = true, .sourceCopy = false});
         // Onto the whole pixels, so that the box's far edges fall inside the bitmap.
@@ -69,13 +68,13 @@ ExportedFile ExportPng(const WordList& words, const ImageRequest& request, Image
                    ImageSize{static_cast<float>(width), static_cast<float>(height)}, glyphs);
     }
     auto png = bitmap->EncodePng();
-    if (!png) return {{}, "The image could not be encoded as PNG."};
-    return {std::move(*png), {}};
+    if (!png) return ExportFailure("The image could not be encoded as PNG.");
+    return std::move(*png);
 }
 
 ExportedFile ExportEmf(const WordList& words, const ImageRequest& request, const GlyphSet& glyphs) {
-    auto size = SizeOf(request, ImageTarget::Emf);
-    if (auto* error = std::get_if<std::string>(&size)) return {{}, *error};
+    const auto size = SizeOf(request, ImageTarget::Emf);
+    if (!size.ok()) return size.error();
     platform::gfx::emf::WriterSetup setup;
     setup.description = kEmfDescription;
     platform::gfx::emf::Writer writer(setup);
@@ -83,9 +82,9 @@ ExportedFile ExportEmf(const WordList& words, const ImageRequest& request, const
         platform::gfx::emf::WriterSurface surface(writer);
         surface.SetMapMode(platform::gfx::MapMode::Text);
         surface.SetBkMode(platform::gfx::BkMode::Transparent);
-        DrawGlyphs(surface, PlaceGlyphs(words, request.choice), request.box, std::get<ImageSize>(size), glyphs);
+        DrawGlyphs(surface, PlaceGlyphs(words, request.choice), request.box, *size, glyphs);
     }
-    return {writer.Finish(), {}};
+    return writer.Finish();
 }
 
 }  // namespace exporter

@@ -4,11 +4,11 @@
 // the export quality gives, then the image file's bytes.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "document/word.h"
 #include "export/export_box.h"
+#include "export/export_result.h"
 #include "export/image_size.h"
 
 class GlyphSet;
@@ -16,11 +16,7 @@ class GlyphSet;
 namespace exporter {
 
 // An export's file bytes, or the message saying why there are none.
-struct ExportedFile {
-    std::vector<uint8_t> bytes;
-    std::string error;  // empty on success
-    bool ok() const { return error.empty(); }
-};
+using ExportedFile = ExportResult<std::vector<uint8_t>>;
 
 struct ImageRequest {
     LetterChoice choice = LetterChoice::Undeleted;

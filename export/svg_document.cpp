@@ -47,7 +47,7 @@ void AppendElement(std::string& body, std::string_view piece, const PlacedGlyph&
 
 }  // namespace
 
-platform::Result<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
+ExportResult<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
                                                const GlyphSet& glyphs) {
     const platform::Result<std::string_view> pathText = glyphs.PathText();
     if (!pathText.ok()) return pathText.error();

@@ -9,15 +9,15 @@
 
 #include "document/word.h"
 #include "export/export_box.h"
+#include "export/export_result.h"
 #include "platform/base/geometry.h"
-#include "platform/base/result.h"
 
 class GlyphSet;
 
 namespace exporter {
 
 // The document, or the error of a path text that can no longer be read.
-platform::Result<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
+ExportResult<std::string> BuildSvgDocument(const WordList& words, LetterChoice choice, platform::Size canvas,
                                                const GlyphSet& glyphs);
 
 }  // namespace exporter

@@ -279,7 +279,8 @@ private:
 
     // Image export.
     void ExportSelection(exporter::FileFormat format);
-    exporter::WrittenExport WriteSelectionExport(exporter::FileFormat format, const std::filesystem::path& folder);
+    exporter::ExportResult<std::filesystem::path> WriteSelectionExport(exporter::FileFormat format,
+                                                                       const std::filesystem::path& folder);
     void ExportComposition(exporter::FileFormat format);
     std::optional<std::filesystem::path> AskExportPath(exporter::FileFormat format);
     exporter::ExportedFile RenderExport(exporter::FileFormat format, exporter::LetterChoice choice,

@@ -6,7 +6,6 @@
 
 #include <ctime>
 
-#include "document/my_doc.h"
 #include "export/export_file.h"
 #include "export/image_export.h"
 #include "export/placed_glyphs.h"
@@ -77,25 +76,27 @@ void CMyView::OnUpdateExportSelectionPng(platform::CmdUI& cmdUI) const { cmdUI.E
 void CMyView::ExportSelection(FileFormat format) {
     if (!selection_.HasSelBox()) return;
     const std::filesystem::path folder = platform::MapWindowsPath(kExportFolder);
-    const exporter::WrittenExport written = WriteSelectionExport(format, folder);
-    if (!written.error.empty()) return ReportExportError(written.error);
+    const auto written = WriteSelectionExport(format, folder);
+    if (!written.ok()) return ReportExportError(written.error().message);
     // Nothing may be wrong with the export: a desktop without a program for
     // folders is told in passing.
     if (!services_.OpenFolder(folder))
-        services_.ShowStatus("The export was saved as " + written.path.string() + "; no program opened its folder.",
+        services_.ShowStatus("The export was saved as " + written->string() + "; no program opened its folder.",
                              kFolderNoteMs);
 }
 
 // Renders, makes the folder and writes under the busy cursor; the name takes
 // the time after the rendering.
-exporter::WrittenExport CMyView::WriteSelectionExport(FileFormat format, const std::filesystem::path& folder) {
+exporter::ExportResult<std::filesystem::path> CMyView::WriteSelectionExport(FileFormat format,
+                                                                            const std::filesystem::path& folder) {
     BusyExporting busy(services_);
     const exporter::ExportedFile file =
         RenderExport(format, LetterChoice::Selected, ToExportBox(selection_.SelBoxLogical()));
-    if (!file.ok()) return {{}, file.error};
-    if (auto error = exporter::MakeExportFolder(folder)) return {{}, *error};
+    if (!file.ok()) return file.error();
+    const auto made = exporter::MakeExportFolder(folder);
+    if (!made.ok()) return made.error();
     return exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()), exporter::ExtensionOf(format),
-                                        file.bytes);
+                                        *file);
 }
 
 void CMyView::ExportComposition(FileFormat format) {
@@ -108,29 +109,28 @@ void CMyView::ExportComposition(FileFormat format) {
     }
     const std::optional<std::filesystem::path> path = AskExportPath(format);
     if (!path) return;
-    std::optional<std::string> error;
-    {
+    // Written under the busy cursor, which is gone before an error is told.
+    const auto written = [&]() -> exporter::ExportResult<std::filesystem::path> {
         BusyExporting busy(services_);
         const exporter::ExportedFile file = RenderExport(format, LetterChoice::Undeleted, box);
-        error = file.ok() ? exporter::WriteChosenFile(*path, file.bytes) : file.error;
-    }
-    if (error) ReportExportError(*error);
+        if (!file.ok()) return file.error();
+        return exporter::WriteChosenFile(*path, *file);
+    }();
+    if (!written.ok()) ReportExportError(written.error().message);
 }
 
 // The dialog's path with the format's extension added to a name typed
 // without one; a name so completed that exists is replaced only when the
 // user agrees.
 std::optional<std::filesystem::path> CMyView::AskExportPath(FileFormat format) {
-    platform::UiServices* ui = GetDocument().GetUiServices();
-    if (!ui) return std::nullopt;
-    const auto chosen = ui->AskSavePath(SaveRequestFor(format));
+    const auto chosen = services_.AskSavePath(SaveRequestFor(format));
     if (!chosen || chosen->empty()) return std::nullopt;
     std::filesystem::path path(*chosen);
     if (path.has_extension()) return path;
     path += std::string(".") + exporter::ExtensionOf(format);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
-        ui->AskYesNo(path.string() + " already exists.\nDo you want to replace it?") != platform::Answer::Yes)
+        services_.AskYesNo(path.string() + " already exists.\nDo you want to replace it?") != platform::Answer::Yes)
         return std::nullopt;
     return path;
 }
@@ -140,8 +140,8 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
     const GlyphSet& glyphs = services_.Glyphs();
     if (format == FileFormat::Svg) {
         const auto svg = exporter::BuildSvgDocument(Words(), choice, PageSize(), glyphs);
-        if (!svg.ok()) return {{}, svg.error().message};
-        return {{svg->begin(), svg->end()}, {}};
+        if (!svg.ok()) return svg.error();
+        return std::vector<uint8_t>(svg->begin(), svg->end());
     }
     // Read anew, so that an edit of the settings file counts at the next export.
     platform::Profile& profile = services_.GetProfile();
@@ -155,5 +155,5 @@ exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice cho
 }
 
 void CMyView::ReportExportError(const std::string& text) const {
-    if (platform::UiServices* ui = GetDocument().GetUiServices()) ui->ShowError(text);
+    services_.ShowError(text);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the canvas view needs of the application around it: the glyphs, the
 // remembered canvas size, the letter-size selector, the text-entry dialog,
-// the settings, the busy cursor, notes in passing and the opening of a
-// folder. The application implements it; tests script it.
+// the settings, the busy cursor, notes in passing, the opening of a folder,
+// and the save dialog and message boxes of the exports. The application
+// implements it; tests script it.
 
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "document/word.h"
 #include "platform/base/geometry.h"
+#include "platform/base/ui_services.h"
 
 class GlyphSet;
 
@@ -34,7 +36,7 @@ struct EnteredText {
     std::optional<int> penNumber;    // the chosen entry's pen; none for the entry of a pen not installed
 };
 
-class ViewServices {
+class ViewServices : public platform::UiServices {
 public:
     virtual ~ViewServices() = default;
 

@@ -28,8 +28,8 @@ TEST(ExportFile, ATakenNameGetsTheNextNumberAndNothingIsReplaced) {
     const std::vector<uint8_t>* contents[] = {&first, &second, &third};
     for (int i = 0; i < 3; ++i) {
         const auto written = exporter::WriteUnderFreeName(dir.path(), "Kelvasha-261213050709", "png", *contents[i]);
-        ASSERT_EQ(written.error, "");
-        EXPECT_EQ(written.path, dir / expected[i]);
+        ASSERT_TRUE(written.ok()) << written.error().message;
+        EXPECT_EQ(*written, dir / expected[i]);
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadBytes(dir / expected[i]), *contents[i]) << expected[i];
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
@@ -37,16 +37,16 @@ TEST(ExportFile, ATakenNameGetsTheNextNumberAndNothingIsReplaced) {
 
 TEST(ExportFile, FoldersAreMadeAndFailuresTold) {
     TempDir dir;
-    EXPECT_FALSE(exporter::MakeExportFolder(dir / "a/b/KelvashaExport"));
+    EXPECT_TRUE(exporter::MakeExportFolder(dir / "a/b/KelvashaExport").ok());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "a/b/KelvashaExport"));
-    EXPECT_FALSE(exporter::MakeExportFolder(dir / "a/b/KelvashaExport"));  // already there
+    EXPECT_TRUE(exporter::MakeExportFolder(dir / "a/b/KelvashaExport").ok());  // already there
     WriteBytes(dir / "file", {1});
-    EXPECT_TRUE(exporter::MakeExportFolder(dir / "file"));
-    EXPECT_TRUE(exporter::MakeExportFolder(dir / "file/KelvashaExport"));
+    EXPECT_FALSE(exporter::MakeExportFolder(dir / "file").ok());
+    EXPECT_FALSE(exporter::MakeExportFolder(dir / "file/KelvashaExport").ok());
 
     const auto written = exporter::WriteUnderFreeName(dir / "missing", "Kelvasha-1", "svg", std::vector<uint8_t>{1});
-    EXPECT_NE(written.error, "");
-    EXPECT_TRUE(written.path.empty());
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().message, "");
 }
 
 namespace {
@@ -91,6 +91,6 @@ TEST(ExportFile, TheNextExportRemovesWhatKilledExportsLeft) {
     WriteBytes(dir / ".other.kelvsave-AbC123", {1});  // not an export's
 
     const auto next = exporter::WriteUnderFreeName(dir.path(), "Kelvasha-261214222611", "png", std::vector<uint8_t>{2});
-    ASSERT_TRUE(next.error.empty()) << next.error;
+    ASSERT_TRUE(next.ok()) << next.error().message;
     EXPECT_EQ(HiddenFiles(dir.path()), std::vector<std::string>{".other.kelvsave-AbC123"});
 }

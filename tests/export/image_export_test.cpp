@@ -19,6 +19,9 @@ using exporter::LetterChoice;
 
 namespace {
 
+// Why an export failed; empty when it did not.
+std::string ErrorOf(const exporter::ExportedFile& file) { return file.ok() ? std::string() : file.error().message; }
+
 constexpr int kGlyph = 7;
 constexpr int kBoxSizeQuality = 1101;  // factor 1: the image is as large as the box
 constexpr int kDefaultQuality = 400;
@@ -100,13 +103,13 @@ TEST_F(ImageExport, PngIsAValidTransparentImageInkedWhereTheLettersAre) {
     const WordList words = ThreeLetters();
     const ImageRequest request{LetterChoice::Selected, {10, 20, 310, 70}, kBoxSizeQuality};
     const auto file = exporter::ExportPng(words, request, ImageTarget::SelectionPng, glyphs);
-    ASSERT_TRUE(file.ok()) << file.error;
-    WriteBytes(dir / "out.png", file.bytes);
+    ASSERT_TRUE(file.ok()) << ErrorOf(file);
+    WriteBytes(dir / "out.png", *file);
     const auto check = RunCommand("pngcheck -v " + Quoted((dir / "out.png").string()) + " 2>&1");
     EXPECT_EQ(check.exitCode, 0) << check.out;
     EXPECT_NE(check.out.find("300 x 50 image, 32-bit RGB+alpha"), std::string::npos) << check.out;
 
-    const QImage image = QImage::fromData(file.bytes.data(), int(file.bytes.size()));
+    const QImage image = QImage::fromData(file->data(), int(file->size()));
     ASSERT_EQ(image.size(), QSize(300, 50));
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);  // the first letter's corner
     EXPECT_EQ(image.pixel(50, 25), 0xFF000000u);
@@ -114,15 +117,15 @@ TEST_F(ImageExport, PngIsAValidTransparentImageInkedWhereTheLettersAre) {
     EXPECT_EQ(qAlpha(image.pixel(150, 25)), 0);  // the unselected letter is not drawn
     const auto menu = exporter::ExportPng(words, {LetterChoice::Undeleted, request.box, kBoxSizeQuality},
                                           ImageTarget::CompositionPng, glyphs);
-    EXPECT_EQ(QImage::fromData(menu.bytes.data(), int(menu.bytes.size())).pixel(150, 25), 0xFF000000u);
+    EXPECT_EQ(QImage::fromData(menu->data(), int(menu->size())).pixel(150, 25), 0xFF000000u);
 }
 
 TEST_F(ImageExport, PngSizeFollowsTheQualityAndUncoveredCornersStayTransparent) {
     const WordList words = MakeWords({{.x = 100, .y = 50, .width = 50, .height = 20}});
     const ImageRequest request{LetterChoice::Undeleted, {0, 0, 200, 100}, kDefaultQuality};
     const auto file = exporter::ExportPng(words, request, ImageTarget::CompositionPng, glyphs);
-    ASSERT_TRUE(file.ok()) << file.error;
-    const QImage image = QImage::fromData(file.bytes.data(), int(file.bytes.size()));
+    ASSERT_TRUE(file.ok()) << ErrorOf(file);
+    const QImage image = QImage::fromData(file->data(), int(file->size()));
     ASSERT_EQ(image.size(), QSize(6000, 3000));
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(5999, 2999)), 0);
@@ -137,7 +140,6 @@ TEST_F(ImageExport, BoxesWithoutAreaAreRefusedWithAMessage) {
         const auto emf = exporter::ExportEmf(words, request, glyphs);
         EXPECT_FALSE(png.ok());
         EXPECT_FALSE(emf.ok());
-        EXPECT_TRUE(png.bytes.empty() && emf.bytes.empty());
     }
 }
 
@@ -164,9 +166,9 @@ TEST_F(ImageExport, LettersTooFarApartForAReadableImageAreRefusedWithAMessage) {
         const ImageRequest request{LetterChoice::Undeleted, *box, c.quality};
         const auto file = c.png ? exporter::ExportPng(words, request, ImageTarget::CompositionPng, glyphs)
                                 : exporter::ExportEmf(words, request, glyphs);
-        EXPECT_EQ(file.ok(), !c.refused) << c.apart << ": " << file.error;
+        EXPECT_EQ(file.ok(), !c.refused) << c.apart << ": " << ErrorOf(file);
         if (c.refused) {
-            EXPECT_NE(file.error.find("too far apart"), std::string::npos) << file.error;
+            EXPECT_NE(ErrorOf(file).find("too far apart"), std::string::npos) << ErrorOf(file);
         }
     }
 }
@@ -175,24 +177,24 @@ TEST_F(ImageExport, EmfRecordsAreWellFormedAndDrawWhereTheLettersAre) {
     const WordList words = ThreeLetters();
     const ImageRequest request{LetterChoice::Selected, {10, 20, 310, 70}, kBoxSizeQuality};
     const auto file = exporter::ExportEmf(words, request, glyphs);
-    ASSERT_TRUE(file.ok()) << file.error;
-    const EmfWalk walk = WalkEmf(file.bytes);
+    ASSERT_TRUE(file.ok()) << ErrorOf(file);
+    const EmfWalk walk = WalkEmf(*file);
     ASSERT_EQ(walk.fault, "");
-    EXPECT_EQ(Description(file.bytes), std::u16string(u"Kelvasha3\0\0", 11));
+    EXPECT_EQ(Description(*file), std::u16string(u"Kelvasha3\0\0", 11));
     // Map mode text and background transparent, first after the header.
     ASSERT_GE(walk.types.size(), 3u);
     EXPECT_EQ((std::vector<uint32_t>{walk.types[1], walk.types[2]}), (std::vector<uint32_t>{17, 18}));
-    EXPECT_EQ(U32(file.bytes, walk.offsets[1] + 8), 1u);
-    EXPECT_EQ(U32(file.bytes, walk.offsets[2] + 8), 1u);
+    EXPECT_EQ(U32(*file, walk.offsets[1] + 8), 1u);
+    EXPECT_EQ(U32(*file, walk.offsets[2] + 8), 1u);
     // The bounds: the inclusive pixels of both drawn letters.
-    EXPECT_EQ(I32(file.bytes, 8), 0);
-    EXPECT_EQ(I32(file.bytes, 12), 0);
-    EXPECT_EQ(I32(file.bytes, 16), 299);
-    EXPECT_EQ(I32(file.bytes, 20), 49);
+    EXPECT_EQ(I32(*file, 8), 0);
+    EXPECT_EQ(I32(*file, 12), 0);
+    EXPECT_EQ(I32(*file, 16), 299);
+    EXPECT_EQ(I32(*file, 20), 49);
     // Only 32-bit point records: the coordinates of large exports pass 16 bits.
     for (uint32_t type : walk.types) EXPECT_TRUE(type < 85 || type > 91) << type;
 
-    const QImage theirs = RenderIndependently(dir, file.bytes);
+    const QImage theirs = RenderIndependently(dir, *file);
     ASSERT_FALSE(theirs.isNull());
     EXPECT_TRUE(Inked(theirs, 50, 25));
     EXPECT_FALSE(Inked(theirs, 150, 25));
@@ -206,8 +208,8 @@ TEST_F(ImageExport, GlyphsAtTheBoxsFarEdgesStayInsideThePng) {
     const WordList words = MakeWords({{.x = 9.5f, .y = 4.5f, .width = 1, .height = 1}});
     const ImageRequest request{LetterChoice::Undeleted, {0, 0, 10.5f, 5.5f}, kBoxSizeQuality};
     const auto file = exporter::ExportPng(words, request, ImageTarget::CompositionPng, glyphs);
-    ASSERT_TRUE(file.ok()) << file.error;
-    const QImage image = QImage::fromData(file.bytes.data(), int(file.bytes.size()));
+    ASSERT_TRUE(file.ok()) << ErrorOf(file);
+    const QImage image = QImage::fromData(file->data(), int(file->size()));
     ASSERT_EQ(image.size(), QSize(10, 5));
     EXPECT_GT(qAlpha(image.pixel(9, 4)), 200);  // the glyph covers nearly all of the corner pixel
 }

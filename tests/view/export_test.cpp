@@ -23,28 +23,6 @@ namespace {
 constexpr int kBoxSizeQuality = 1101;  // the image as large as the box: small for the sanitizers
 const std::u16string kText = u"\u0628\u0627\u0628 \u0646\u0627\u0646";  // two pieces with dots
 
-class ScriptedUi : public platform::UiServices {
-public:
-    std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override {
-        requests.push_back(request);
-        if (paths.empty()) return std::nullopt;
-        auto path = paths.front();
-        paths.pop_front();
-        return path;
-    }
-    void ShowError(const std::string& text) override { errors.push_back(text); }
-    platform::Answer AskYesNo(const std::string& text) override {
-        questions.push_back(text);
-        return answer;
-    }
-
-    std::deque<std::optional<std::string>> paths;
-    std::vector<platform::SaveDialogRequest> requests;
-    std::vector<std::string> errors;
-    std::vector<std::string> questions;
-    platform::Answer answer = platform::Answer::No;
-};
-
 class Export : public ViewTest {
 protected:
     static void SetUpTestSuite() {
@@ -60,7 +38,6 @@ protected:
     }
 
     void SetUp() override {
-        document.SetUiServices(&ui);
         services.glyphSet = catalogue_;
         services.profile.WriteProfileInt(res::kProgramSection, res::kExportQualityEntry, kBoxSizeQuality);
         Start();
@@ -94,7 +71,7 @@ protected:
     static TempDir* pens_;
     static GlyphCatalogue* catalogue_;
     ScopedEnv driveRoot{platform::kDriveRootVariable, dir.path().string()};
-    ScriptedUi ui;
+    ScriptedDialogs& ui = services.dialogs;
 };
 
 TempDir* Export::pens_ = nullptr;

@@ -94,6 +94,29 @@ public:
     int index = 3;  // "30": the scale a new view starts with
 };
 
+// The save dialog and the message boxes, answered from a script.
+class ScriptedDialogs : public platform::UiServices {
+public:
+    std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override {
+        requests.push_back(request);
+        if (paths.empty()) return std::nullopt;
+        auto path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    platform::Answer AskYesNo(const std::string& text) override {
+        questions.push_back(text);
+        return answer;
+    }
+
+    std::deque<std::optional<std::string>> paths;
+    std::vector<platform::SaveDialogRequest> requests;
+    std::vector<std::string> errors;
+    std::vector<std::string> questions;
+    platform::Answer answer = platform::Answer::No;
+};
+
 class ScriptedServices : public ViewServices, public GlyphSet {
 public:
     explicit ScriptedServices(const std::string& iniPath) : profile(iniPath) {}
@@ -128,6 +151,11 @@ public:
         return folderOpens;
     }
     void ShowStatus(const std::string& text, int timeoutMs) override { statuses.push_back({text, timeoutMs}); }
+    std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override {
+        return dialogs.AskSavePath(request);
+    }
+    void ShowError(const std::string& text) override { dialogs.ShowError(text); }
+    platform::Answer AskYesNo(const std::string& text) override { return dialogs.AskYesNo(text); }
 
     platform::Profile profile;
     const GlyphSet* glyphSet = nullptr;  // the glyphs drawn and exported, when not those below
@@ -145,6 +173,7 @@ public:
     std::vector<std::filesystem::path> openedFolders;
     bool folderOpens = true;
     std::vector<std::pair<std::string, int>> statuses;  // each note shown, with its timeout
+    ScriptedDialogs dialogs;
 };
 
 class ViewTest : public ::testing::Test {
