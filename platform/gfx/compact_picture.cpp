@@ -36,7 +36,6 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
     double reach = 0;
     for (const Shape& shape : picture.shapes) {
         if (!picture.DrawsAsIs(shape)) return std::nullopt;
-        compact.verticalTravel += VerticalTravel(shape.path);
         for (Path::Verb verb : shape.path.Verbs()) AddRun(compact.runs, verb);
         for (PointD p : shape.path.Points()) compact.points.push_back(Single(p));
         compact.parts.push_back({uint32_t(compact.runs.size()), uint32_t(compact.points.size()), shape.fill,
@@ -45,6 +44,7 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
         if (shape.stroke && !shape.stroke->cosmetic)
             reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
     }
+    compact.edgeTravel = picture.EdgeTravel();
     compact.runs.shrink_to_fit();
     compact.points.shrink_to_fit();
     compact.inkBox = BoxOf(compact.points, reach);

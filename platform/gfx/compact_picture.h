@@ -33,8 +33,8 @@ struct CompactPicture {
     // cosmetic; cosmetic strokes reach a pixel or two beyond it wherever drawn.
     RectD inkBox;
     bool cosmeticStrokes = false;
-    // VerticalTravel of all its paths.
-    double verticalTravel = 0;
+    // Picture::EdgeTravel of the picture it was made from.
+    PointD edgeTravel;
 
     // Nothing when a shape of the picture is not drawn as it is.
     static std::optional<CompactPicture> From(const Picture& picture);

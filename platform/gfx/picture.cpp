@@ -46,16 +46,32 @@ double LengthOnDest(const Path& path, const Affine& toDest) {
     return length;
 }
 
+// A stroke's width as it is drawn: a width that is not a number draws as
+// wide as a pen may be.
+double DrawnWidth(double width, double maxWidth) {
+    return std::isnan(width) ? maxWidth : std::clamp(width, 0.0, maxWidth);
+}
+
+// The path's lines and curves.
+size_t Segments(const Path& path) {
+    const auto& verbs = path.Verbs();
+    return size_t(std::count_if(verbs.begin(), verbs.end(),
+                                [](Path::Verb v) { return v == Path::Verb::Line || v == Path::Verb::Cubic; }));
+}
+
 }  // namespace
 
-double VerticalTravel(const Path& path, double mostPerSegment) {
-    double travel = 0;
+PointD Travel(const Path& path, PointD mostPerSegment) {
+    PointD travel;
     const auto& points = path.Points();
     size_t i = 0;
     for (Path::Verb verb : path.Verbs()) {
         const size_t count = PointsPerSegment(verb);
-        for (size_t k = 0; k < count; ++k, ++i)
-            if (verb != Path::Verb::Move && i > 0) travel += std::min(std::abs(points[i].y - points[i - 1].y), mostPerSegment);
+        for (size_t k = 0; k < count; ++k, ++i) {
+            if (verb == Path::Verb::Move || i == 0) continue;
+            travel.x += std::min(std::abs(points[i].x - points[i - 1].x), mostPerSegment.x);
+            travel.y += std::min(std::abs(points[i].y - points[i - 1].y), mostPerSegment.y);
+        }
     }
     return travel;
 }
@@ -104,7 +120,7 @@ namespace {
 // The stroke as it is drawn: no wider than `maxWidth`, and solid when its
 // dashes would be too fine to show or its pattern too long.
 Stroke Drawable(Stroke s, double maxWidth, const Affine& toDest) {
-    s.width = std::isnan(s.width) ? maxWidth : std::clamp(s.width, 0.0, maxWidth);
+    s.width = DrawnWidth(s.width, maxWidth);
     const bool inPixels = s.cosmetic || s.width == 0;  // the pattern's unit is a pixel, else the width
     const double pixelsPerUnit = inPixels ? 1 : s.width * std::min(std::abs(toDest.m11), std::abs(toDest.m22));
     const double leastPeriod = std::max(kMinDashPeriodPixels / pixelsPerUnit, inPixels ? 0 : kMinDashPeriodInWidths);
@@ -143,9 +159,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const RectD region = DrawnRegion(frame);
     const double maxPenWidth = MaxPenWidth(frame);
     size_t dashesLeft = kMaxDashesDrawn;
-    double travel = 0;
-    for (const auto& shape : shapes) travel += VerticalTravel(shape.path, std::abs(region.Height()));
-    const size_t thinningStep = ThinningStep(travel * std::abs(toDest.m22));
+    const size_t thinningStep = ThinningStep(Crossings(EdgeTravel(), toDest));
     for (const auto& original : shapes) {
         if (!original.path.AllFinite()) continue;
         const Shape thinned = thinningStep > 1 ? Shape{Thinned(original.path, thinningStep), original.fill, original.stroke}
@@ -174,6 +188,21 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
         line.path = inside ? shape.path : ClipStroke(shape.path, Grown(region, reachX, reachY));
         if (!line.path.Empty()) canvas.DrawShape(line, toDest);
     }
+}
+
+PointD Picture::EdgeTravel() const {
+    const RectD region = DrawnRegion(frame);
+    const PointD mostPerSegment{std::abs(region.Width()), std::abs(region.Height())};
+    PointD travel;
+    for (const auto& shape : shapes) {
+        const PointD path = Travel(shape.path, mostPerSegment);
+        if (shape.fill) travel.y += path.y;
+        if (!shape.stroke) continue;
+        const double width = shape.stroke->cosmetic ? 0 : DrawnWidth(shape.stroke->width, MaxPenWidth(frame));
+        travel.x += path.x;
+        travel.y += path.y + kOutlineRowsPerSegmentInWidths * width * double(Segments(shape.path));
+    }
+    return travel;
 }
 
 bool Picture::DrawsAsIs(const Shape& shape) const {

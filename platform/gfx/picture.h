@@ -18,18 +18,23 @@ inline constexpr size_t kMaxDashEntries = 16;
 inline constexpr size_t kMaxDashesDrawn = 4096;
 
 // The most device rows the edges of one drawing of a picture may cross, all
-// its paths together. Filling costs time with these crossings, and far more
-// than in proportion where many long edges cross each row, as in a polygon
-// of thousands of random points; real glyphs cross a few dozen times their
+// its fills and stroke outlines together, a stroke's outline counting the
+// columns it crosses too (a thin outline along a long level line touches a
+// pixel in each). Filling costs time with these crossings, and far more than in proportion where many long edges cross
+// each row, as in a polygon of thousands of random points or a wide pen along
+// thousands of short segments; real glyphs cross a few dozen times their
 // height. A picture past it on its destination is drawn with its figures
 // thinned: every n-th point kept, joined by straight lines.
 inline constexpr double kMaxRowCrossings = 1 << 15;
+// Of a pen's width, the rows the outline of each segment of a stroke crosses
+// besides those along the path: its ends and its join, each up to a pen wide.
+inline constexpr double kOutlineRowsPerSegmentInWidths = 4;
 
-// How far the path travels up and down: the sum of its segments' heights,
-// control polygons for curves, each counted at most `mostPerSegment` (the
-// height it is cut to when drawn). Times a destination's vertical scale,
-// the rows its edges cross there.
-double VerticalTravel(const Path& path, double mostPerSegment = HUGE_VAL);
+// How far the path travels across (x) and up and down (y): the sums of its
+// segments' widths and heights, control polygons for curves, each counted
+// at most `mostPerSegment` (the size it is cut to when drawn). Times a
+// destination's scale, the columns and rows its edges cross there.
+PointD Travel(const Path& path, PointD mostPerSegment = {HUGE_VAL, HUGE_VAL});
 // The path with each figure keeping its start, every `step`-th point after
 // it and its end, joined by straight lines.
 Path Thinned(const Path& path, size_t step);
@@ -57,6 +62,15 @@ struct Picture {
     // figures are thinned past kMaxRowCrossings, so that
     // drawing costs bounded time whatever a metafile says.
     void Draw(ShapeCanvas& canvas, const RectF& dest) const;
+    // How far the edges Draw fills travel per unit of the destination's scale
+    // on each axis: a fill's path up and down, and a stroke's outline both
+    // ways (the path, and kOutlineRowsPerSegmentInWidths pen widths a segment
+    // up and down).
+    PointD EdgeTravel() const;
+    // The rows (and columns) those edges cross on `toDest`.
+    static double Crossings(PointD edgeTravel, const Affine& toDest) {
+        return edgeTravel.x * std::abs(toDest.m11) + edgeTravel.y * std::abs(toDest.m22);
+    }
     // Whether Draw hands the shape to the canvas unchanged, into any
     // destination: its points are finite and within the margin, and its
     // stroke is solid and no wider than the picture allows.

@@ -38,6 +38,17 @@ std::vector<uint8_t> SolidStrokes() {
     return w.Finish();
 }
 
+// A hair-thin pen back and forth across the frame thousands of times: drawn
+// thinned at every size.
+std::vector<uint8_t> CrowdedStrokes() {
+    emf::Writer w(HundredPixelFrame());
+    w.SelectObject(emf::kStockBlackPen);
+    std::vector<emf::PointL> points;
+    for (int32_t i = 0; i < 16000; ++i) points.push_back({(i * 37) % 101, i * 100 / 16000});
+    w.Polyline(points);
+    return w.Finish();
+}
+
 // A triangle with a vertex far below its frame.
 std::vector<uint8_t> FarTriangle() {
     emf::Writer w(HundredPixelFrame());
@@ -138,6 +149,7 @@ TEST(CompactPicture, ImagesDrawThroughTheSurfaceAsTheirPlayedPicturesDraw) {
         {"solid strokes", SolidStrokes(), true},
         {"dashed pens", samples::ExtendedPens(), false},
         {"far triangle", FarTriangle(), false},
+        {"crowded strokes", CrowdedStrokes(), true},
     };
     // Inside, across each edge, beyond each edge, stretched and mirrored.
     const RectF destinations[] = {{10, 10, 40, 40},   {-20, 5, 40, 40},  {45, 30, 40, 40}, {5, -25, 40, 40},

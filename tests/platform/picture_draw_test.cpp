@@ -347,7 +347,7 @@ TEST(PictureDraw, TheDashesOfAPictureAreBoundedWhateverItsPens) {
         {"2,000 dashes of one width along a long zigzag", std::vector<uint32_t>(2000, 1), Zigzag(2000), 1, 160, false},
         {"17 entries", std::vector<uint32_t>(17, 10), kAcross, 1, 160, false},
         {"16 entries", std::vector<uint32_t>(16, 10), kAcross, 1, 160, true},
-        {"16 short entries along a long zigzag", std::vector<uint32_t>(16, 1), Zigzag(2000), 1, 1000, false},
+        {"16 short entries along a long zigzag", std::vector<uint32_t>(16, 1), Zigzag(2000), 1, 16, false},
         {"many strokes of a few dashes each", {10, 10}, kAcross, 2000, 160, false},
         {"a few strokes of a few dashes each", {10, 10}, kAcross, 10, 160, true},
     };
@@ -401,12 +401,47 @@ Drawing SmallLoops(int count) {
     };
 }
 
+// `count` points a unit apart round the middle of the frame.
+Points Wiggle(int count) {
+    Points points;
+    for (int i = 0; i < count; ++i) points.push_back({50 + i % 2, 50 + (i / 2) % 2});
+    return points;
+}
+
+// `count` points back and forth across the frame, tens of units apart,
+// going down it once.
+Points LevelLines(int count) {
+    Points points;
+    for (int i = 0; i < count; ++i) points.push_back({10 + (i * 37) % 81, 10 + i * 80 / count});
+    return points;
+}
+
+// The points a canvas is handed and the rows and columns the edges it fills
+// cross: a fill's path up and down, a stroke's path both ways and
+// kOutlineRowsPerSegmentInWidths pen widths a segment.
+class CrossingsCanvas : public ShapeCanvas {
+public:
+    void DrawShape(const Shape& shape, const Affine& toCanvas) override {
+        const auto& p = shape.path.Points();
+        points += p.size();
+        for (size_t i = 1; i < p.size(); ++i) {
+            const PointD a = toCanvas.Map(p[i - 1]), b = toCanvas.Map(p[i]);
+            crossings += std::abs(b.y - a.y) + (shape.stroke ? std::abs(b.x - a.x) : 0);
+        }
+        if (shape.stroke && !shape.stroke->cosmetic)
+            crossings += kOutlineRowsPerSegmentInWidths * shape.stroke->width * std::abs(toCanvas.m22) * double(p.size() - 1);
+    }
+    size_t points = 0;
+    double crossings = 0;
+};
+
 }  // namespace
 
 TEST(PictureDraw, FiguresCrossingTooManyRowsAreThinnedOnTheirDestination) {
-    // How many rows the edges cross on the destination sets the cost of a
-    // fill: past kMaxRowCrossings a picture's figures are thinned until they
-    // cross about that many, whatever the destination's size.
+    // How many rows (and, for a stroke, columns) the edges cross on the
+    // destination sets the cost of a fill: past kMaxRowCrossings a picture's
+    // figures are thinned until they cross about that many, whatever the
+    // destination's size and however wide its pens.
     struct Case {
         const char* name;
         Drawing draw;
@@ -420,22 +455,27 @@ TEST(PictureDraw, FiguresCrossingTooManyRowsAreThinnedOnTheirDestination) {
         {"64 scattered points, 8000 pixels", FilledPolygon(Scattered(64)), 8000, true},
         {"72 small loops, 2000 pixels", SmallLoops(72), 2000, false},
         {"a far vertex, 1000 pixels", FilledPolygon({{10, 10}, {90, 10}, {50, kFar}}), 1000, false},
+        {"a pen 100 wide along 16,384 points a unit apart, 160 pixels",
+         StrokedLines(pen::kGeometric | pen::kJoinMiter, 100, Wiggle(16384)), 160, true},
+        {"a pen 4 wide along 2,000 points a unit apart, 1000 pixels",
+         StrokedLines(pen::kGeometric, 4, Wiggle(2000)), 1000, true},
+        {"a cosmetic pen along 16,384 level lines, 1000 pixels", StrokedLines(pen::kSolid, 0, LevelLines(16384)), 1000,
+         true},
+        {"a pen 2 wide round a square, 4000 pixels",
+         StrokedPolygon(pen::kGeometric, 2, {{10, 10}, {90, 10}, {90, 90}, {10, 90}}), 4000, false},
     };
     for (const auto& c : cases) {
         const Image image = Play(c.draw);
         const Picture& picture = *image.GetPicture();
         const RectF dest{0, 0, c.side, c.side};
-        PointsCanvas canvas;
+        CrossingsCanvas canvas;
         picture.Draw(canvas, dest);
-        double drawnTravel = 0;
-        for (size_t i = 1; i < canvas.points.size(); ++i)
-            drawnTravel += std::abs(canvas.points[i].y - canvas.points[i - 1].y);
-        EXPECT_LE(drawnTravel, 2 * kMaxRowCrossings) << c.name;
+        EXPECT_LE(canvas.crossings, 2 * kMaxRowCrossings) << c.name;
         const size_t points = std::accumulate(picture.shapes.begin(), picture.shapes.end(), size_t{0},
                                               [](size_t n, const Shape& s) { return n + s.path.Points().size(); });
-        EXPECT_EQ(canvas.points.size() < points, c.thinned) << c.name << ": " << canvas.points.size() << " of " << points;
+        EXPECT_EQ(canvas.points < points, c.thinned) << c.name << ": " << canvas.points << " of " << points;
         if (c.thinned) {
-            EXPECT_GT(drawnTravel, kMaxRowCrossings / 4) << c.name << ": thinned no more than needed";
+            EXPECT_GT(canvas.crossings, kMaxRowCrossings / 4) << c.name << ": thinned no more than needed";
         }
     }
 }

@@ -99,7 +99,7 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     const RectF dest{a.x, a.y, b.x - a.x, b.y - a.y};
     const CompactPicture* compact = image.GetCompactPicture();
     // A compact picture is drawn as it is, unless its figures must be thinned.
-    if (!compact || ThinningStep(compact->verticalTravel * std::abs(FrameOnto(compact->frame, dest).m22)) > 1) {
+    if (!compact || ThinningStep(Picture::Crossings(compact->edgeTravel, FrameOnto(compact->frame, dest))) > 1) {
         QPainterCanvas canvas(Painter());
         image.GetPicture()->Draw(canvas, dest);
         return;
