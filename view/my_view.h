@@ -203,8 +203,8 @@ private:
     // The middle of the client area, in screen pixels.
     Point ViewCenterOnScreen() const;
     // Lays the text of Edit Word out in place of the letters that gave
-    // `retypedText`.
-    void Retype(const EnteredText& entered, const std::u16string& retypedText);
+    // `retypedText`, the first of them `first` (none when there were none).
+    void Retype(const EnteredText& entered, const std::u16string& retypedText, const Letters* first);
     void StartRetyping(const Letters& first, const std::u16string& retypedText);
     // Lays `text` out as ShapeText does, in one edit with `prepare`, which
     // changes the same word list first.

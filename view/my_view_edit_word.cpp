@@ -17,13 +17,6 @@ bool IsRetyped(const Letters& letter) {
     return letter.m_selected && !letter.m_locked && !letter.m_deleted && !LetterToString(letter.m_code).empty();
 }
 
-const Letters* FirstRetyped(const WordList& words) {
-    for (const auto& word : words)
-        for (const auto& letter : word->m_letters)
-            if (IsRetyped(*letter)) return letter.get();
-    return nullptr;
-}
-
 }  // namespace
 
 void CMyView::OnEditWord() {
@@ -40,7 +33,8 @@ void CMyView::OnEditWord() {
         request.anchor = ViewCenterOnScreen();
         request.penNumber = retyped.front()->m_penNumber;
     }
-    if (const std::optional<EnteredText> entered = services_.AskForText(request)) Retype(*entered, request.text);
+    if (const std::optional<EnteredText> entered = services_.AskForText(request))
+        Retype(*entered, request.text, retyped.empty() ? nullptr : retyped.front());
     DeselectAll();
 }
 
@@ -51,9 +45,9 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
 }
 
 // The retyped letters are deleted in the same edit that lays the text out.
-void CMyView::Retype(const EnteredText& entered, const std::u16string& retypedText) {
+void CMyView::Retype(const EnteredText& entered, const std::u16string& retypedText, const Letters* first) {
     const shaper::Pen* chosen = ChosenPen(entered);
-    if (const Letters* first = FirstRetyped(Words())) StartRetyping(*first, retypedText);
+    if (first) StartRetyping(*first, retypedText);
     ShapeTextAfter(chosen ? *chosen : shaper::Pen01(), entered.text, [](WordList& words) {
         for (const auto& word : words)
             for (const auto& letter : word->m_letters)

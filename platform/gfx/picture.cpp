@@ -46,6 +46,10 @@ double LengthOnDest(const Path& path, const Affine& toDest) {
     return length;
 }
 
+// Whether the stroke's dash pattern is measured in pixels (cosmetic and
+// zero-width pens) rather than in pen widths.
+bool DashesInPixels(const Stroke& s) { return s.cosmetic || s.width == 0; }
+
 // A stroke's width as it is drawn: a width that is not a number draws as
 // wide as a pen may be.
 double DrawnWidth(double width, double maxWidth) {
@@ -108,8 +112,7 @@ size_t ThinningStep(double travel) {
 size_t DashesDrawn(const Path& path, const Stroke& s, const Affine& toDest) {
     const double period = std::accumulate(s.dashes.begin(), s.dashes.end(), 0.0);
     if (s.dashes.empty() || !(period > 0)) return 0;
-    const bool inPixels = s.cosmetic || s.width == 0;  // the pattern's unit is a pixel, else the width
-    const double pixelsPerUnit = inPixels ? 1 : s.width * toDest.LengthScale();
+    const double pixelsPerUnit = DashesInPixels(s) ? 1 : s.width * toDest.LengthScale();
     const double repeats = LengthOnDest(path, toDest) / (period * pixelsPerUnit);
     const double dashes = std::ceil(repeats) * double((s.dashes.size() + 1) / 2);
     return std::isfinite(dashes) ? size_t(std::min(dashes, double(SIZE_MAX / 2))) : SIZE_MAX / 2;
@@ -121,7 +124,7 @@ namespace {
 // dashes would be too fine to show or its pattern too long.
 Stroke Drawable(Stroke s, double maxWidth, const Affine& toDest) {
     s.width = DrawnWidth(s.width, maxWidth);
-    const bool inPixels = s.cosmetic || s.width == 0;  // the pattern's unit is a pixel, else the width
+    const bool inPixels = DashesInPixels(s);
     const double pixelsPerUnit = inPixels ? 1 : s.width * std::min(std::abs(toDest.m11), std::abs(toDest.m22));
     const double leastPeriod = std::max(kMinDashPeriodPixels / pixelsPerUnit, inPixels ? 0 : kMinDashPeriodInWidths);
     const double period = std::accumulate(s.dashes.begin(), s.dashes.end(), 0.0);
@@ -162,8 +165,8 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const size_t thinningStep = ThinningStep(Crossings(EdgeTravel(), toDest));
     for (const auto& original : shapes) {
         if (!original.path.AllFinite()) continue;
-        const Shape thinned = thinningStep > 1 ? Shape{Thinned(original.path, thinningStep), original.fill, original.stroke}
-                                               : Shape{};
+        const Shape thinned =
+            thinningStep > 1 ? Shape{Thinned(original.path, thinningStep), original.fill, original.stroke} : Shape{};
         const Shape& shape = thinningStep > 1 ? thinned : original;
         Shape line;  // the stroke, when drawn apart
         if (shape.stroke) {

@@ -20,11 +20,12 @@ inline constexpr size_t kMaxDashesDrawn = 4096;
 // The most device rows the edges of one drawing of a picture may cross, all
 // its fills and stroke outlines together, a stroke's outline counting the
 // columns it crosses too (a thin outline along a long level line touches a
-// pixel in each). Filling costs time with these crossings, and far more than in proportion where many long edges cross
-// each row, as in a polygon of thousands of random points or a wide pen along
-// thousands of short segments; real glyphs cross a few dozen times their
-// height. A picture past it on its destination is drawn with its figures
-// thinned: every n-th point kept, joined by straight lines.
+// pixel in each). Filling costs time with these crossings, and far more than
+// in proportion where many long edges cross each row, as in a polygon of
+// thousands of random points or a wide pen along thousands of short
+// segments; real glyphs cross a few dozen times their height. A picture past
+// it on its destination is drawn with its figures thinned: every n-th point
+// kept, joined by straight lines.
 inline constexpr double kMaxRowCrossings = 1 << 15;
 // Of a pen's width, the rows the outline of each segment of a stroke crosses
 // besides those along the path: its ends and its join, each up to a pen wide.
@@ -57,10 +58,10 @@ struct Picture {
     Affine FrameTo(const RectF& dest) const;
     // Draws every shape stretched from the frame into `dest`. What lies beyond
     // a margin of two frames around the frame is cut away, pens are at most a
-    // few frames wide, and dashes too fine to show, patterns of more than
+    // few frames wide, dashes too fine to show, patterns of more than
     // kMaxDashEntries and dashes past kMaxDashesDrawn are drawn solid, and
-    // figures are thinned past kMaxRowCrossings, so that
-    // drawing costs bounded time whatever a metafile says.
+    // figures are thinned past kMaxRowCrossings, so that drawing costs
+    // bounded time whatever a metafile says.
     void Draw(ShapeCanvas& canvas, const RectF& dest) const;
     // How far the edges Draw fills travel per unit of the destination's scale
     // on each axis: a fill's path up and down, and a stroke's outline both

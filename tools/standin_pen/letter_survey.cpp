@@ -1,11 +1,12 @@
 #include "tools/standin_pen/letter_survey.h"
 
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "document/word_list_copy.h"
 #include "metrics/glyph_metrics.h"
 #include "shaper/char_class.h"
 #include "shaper/pens.h"
@@ -60,12 +61,6 @@ std::vector<std::u16string> TextsAround(size_t length, size_t focus) {
     return texts;
 }
 
-std::unique_ptr<Word> CopyOf(const Word& piece) {
-    auto copy = std::make_unique<Word>();
-    for (const auto& letter : piece.m_letters) copy->m_letters.push_back(std::make_unique<Letters>(*letter));
-    return copy;
-}
-
 // What tells piece states apart: each letter's character, key, flags and mark.
 std::string StateOf(const Word& piece) {
     std::string state;
@@ -100,23 +95,25 @@ public:
         for (auto& piece : words) {
             if (!pieces_.insert(StateOf(*piece)).second) continue;
             for (auto& letter : piece->m_letters) letter->m_wordIndex = 0;
-            WalkEveryLetter(*piece);
+            WordList alone;
+            alone.push_back(std::move(piece));
+            WalkEveryLetter(alone);
         }
     }
 
 private:
-    // Each letter round its alternate ring as laid out, with its join to the
-    // next letter stretched, and with the previous letter's join to it
-    // stretched.
-    void WalkEveryLetter(const Word& piece) {
-        const int count = static_cast<int>(piece.m_letters.size());
+    // Each letter of the list's one piece round its alternate ring as laid
+    // out, with its join to the next letter stretched, and with the previous
+    // letter's join to it stretched.
+    void WalkEveryLetter(const WordList& piece) {
+        const int count = static_cast<int>(piece[0]->m_letters.size());
         for (int i = 0; i < count; ++i) {
             WalkRing(piece, i);
             for (int pair : {i, i - 1}) {
                 WordList stretched;
-                stretched.push_back(CopyOf(piece));
+                CopyWordList(piece, stretched);
                 if (pair >= 0 && variants::ToggleStretch(stretched, 0, pair, source_) == variants::VariantOutcome::Changed)
-                    WalkRing(*stretched[0], i);
+                    WalkRing(stretched, i);
             }
         }
     }
@@ -124,10 +121,10 @@ private:
     // Steps letter `i` through its ring until the piece comes back to a
     // state it has been in, visiting every letter on the way (a step may
     // rewrite the letter before).
-    void WalkRing(const Word& start, int i) {
+    void WalkRing(const WordList& start, int i) {
         WordList words;
-        words.push_back(CopyOf(start));
-        std::set<std::string> states{StateOf(start)};
+        CopyWordList(start, words);
+        std::set<std::string> states{StateOf(*start[0])};
         for (int step = 0; step < kMostRingSteps; ++step) {
             Visit(*words[0]);
             if (variants::CycleLetterShape(words, 0, i, source_) != variants::VariantOutcome::Changed) return;
