@@ -1,6 +1,10 @@
 #include "export/export_file.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/file_io.h"
 
@@ -15,6 +19,8 @@ constexpr size_t kStemTimeLength = 12;
 // Names tried after the plain one before giving up: far more exports than fit in one second.
 constexpr int kMaxNumberedNames = 999;
 constexpr int kFirstNumber = 2;
+constexpr int kLastNumber = kFirstNumber + kMaxNumberedNames - 1;
+constexpr int kPlainName = kFirstNumber - 1;  // the number of the name without one
 
 std::string NameOf(std::string_view stem, int number, std::string_view extension) {
     std::string name(stem);
@@ -22,6 +28,27 @@ std::string NameOf(std::string_view stem, int number, std::string_view extension
     name += ".";
     name += extension;
     return name;
+}
+
+// The number of `name` among the names NameOf gives the stem, if it is one.
+std::optional<int> NumberOf(std::string_view name, std::string_view stem, std::string_view extension) {
+    if (name == NameOf(stem, kPlainName, extension)) return kPlainName;
+    const std::string_view numbered = name.substr(std::min(name.size(), stem.size() + 1));  // past "<stem>-"
+    int number = 0;
+    std::from_chars(numbered.data(), numbered.data() + numbered.size(), number);  // up to the extension's dot
+    if (number < kFirstNumber || number > kLastNumber || NameOf(stem, number, extension) != name) return std::nullopt;
+    return number;
+}
+
+// Which numbers of the stem's names the folder holds, read in one pass, so
+// that a taken name costs no system call of its own. A name taken later, or
+// one the listing missed, is found taken when claimed.
+std::vector<bool> TakenNumbers(const std::filesystem::path& folder, std::string_view stem, std::string_view extension) {
+    std::vector<bool> taken(kLastNumber + 1);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (const auto number = NumberOf(it->path().filename().string(), stem, extension)) taken[*number] = true;
+    return taken;
 }
 
 // What the temporary files of toolbar exports are named after, one name for
@@ -60,16 +87,20 @@ ExportResult<std::filesystem::path> MakeExportFolder(const std::filesystem::path
 }
 
 ExportResult<std::filesystem::path> WriteUnderFreeName(const std::filesystem::path& folder, std::string_view stem,
-                                                       std::string_view extension, std::span<const uint8_t> bytes) {
-    const int lastNumber = kFirstNumber + kMaxNumberedNames - 1;
-    for (int number = kFirstNumber - 1; number <= lastNumber; ++number) {
+                                                       std::string_view extension, std::span<const uint8_t> bytes,
+                                                       const platform::NewFileCalls& calls) {
+    platform::NewFile file(folder, TemporaryKind(extension), bytes, calls);
+    if (file.error()) return NotSaved(*file.error());
+    const std::vector<bool> taken = TakenNumbers(folder, stem, extension);
+    for (int number = kPlainName; number <= kLastNumber; ++number) {
+        if (taken[number]) continue;
         const std::filesystem::path path = folder / NameOf(stem, number, extension);
-        const platform::NewFileResult result = platform::WriteNewFile(path, bytes, TemporaryKind(extension));
+        const platform::NewFileResult result = file.Claim(path);
         if (result.outcome == platform::NewFileOutcome::Written) return path;
         if (result.outcome == platform::NewFileOutcome::Failed) return NotSaved(result.error);
     }
-    return NotSaved("every name from " + NameOf(stem, 0, extension) + " to " + NameOf(stem, lastNumber, extension) +
-                    " is taken in " + folder.string());
+    return NotSaved("every name from " + NameOf(stem, kPlainName, extension) + " to " +
+                    NameOf(stem, kLastNumber, extension) + " is taken in " + folder.string());
 }
 
 ExportResult<std::filesystem::path> WriteChosenFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

@@ -35,6 +35,118 @@ TEST(ExportFile, ATakenNameGetsTheNextNumberAndNothingIsReplaced) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
+namespace {
+
+// What an export asks of the system, counted: the image's writing (each with
+// its sync), and the names claimed (one call a name, whichever way the file
+// system names new files).
+struct Counts {
+    int writes = 0;
+    int claims = 0;
+} counted;
+
+const platform::NewFileCalls& kSystem = platform::kSystemNewFileCalls;
+
+int CountedWriteAndSync(int fd, std::span<const uint8_t> bytes) {
+    ++counted.writes;
+    return kSystem.writeAndSync(fd, bytes);
+}
+int CountedRenameNoReplace(const char* from, const char* to) {
+    ++counted.claims;
+    return kSystem.renameNoReplace(from, to);
+}
+int RefuseFlags(const char*, const char*) { return EINVAL; }
+int CountedLink(const char* from, const char* to) {
+    ++counted.claims;
+    return kSystem.link(from, to);
+}
+int RefuseLinks(const char*, const char*) { return EPERM; }
+int CountedCreateExclusive(const char* path, int* fd) {
+    ++counted.claims;
+    return kSystem.createExclusive(path, fd);
+}
+
+using NamingCall = int (*)(const char* from, const char* to);
+
+// The system's calls, counted, but for the no-replace rename and the link.
+platform::NewFileCalls Counted(NamingCall renameNoReplace, NamingCall link) {
+    platform::NewFileCalls calls = kSystem;
+    calls.renameNoReplace = renameNoReplace;
+    calls.link = link;
+    calls.createExclusive = CountedCreateExclusive;
+    calls.writeAndSync = CountedWriteAndSync;
+    return calls;
+}
+
+constexpr const char* kStem = "Kelvasha-261213050709";
+
+}  // namespace
+
+TEST(ExportFile, TakenNamesCostNeitherAWriteNorAClaim) {
+    // The folder read once tells the taken names: the image is written and
+    // synced once, and only the free name is claimed.
+    constexpr int kTaken = 400;
+    const std::vector<uint8_t> image(4096, 7);
+    const struct {
+        const char* what;
+        platform::NewFileCalls calls;
+    } systems[] = {{"this one", Counted(CountedRenameNoReplace, CountedLink)},
+                   {"no rename flags", Counted(RefuseFlags, CountedLink)},
+                   {"no rename flags, no links", Counted(RefuseFlags, RefuseLinks)}};
+    for (const auto& system : systems) {
+        TempDir dir;
+        WriteBytes(dir / (std::string(kStem) + ".png"), {1});
+        for (int number = 2; number <= kTaken; ++number)
+            WriteBytes(dir / (kStem + ("-" + std::to_string(number)) + ".png"), {1});
+        counted = {};
+        const auto written = exporter::WriteUnderFreeName(dir.path(), kStem, "png", image, system.calls);
+        ASSERT_TRUE(written.ok()) << system.what << ": " << written.error().message;
+        EXPECT_EQ(*written, dir / (kStem + ("-" + std::to_string(kTaken + 1)) + ".png")) << system.what;
+        EXPECT_EQ(ReadBytes(*written), image) << system.what;
+        EXPECT_EQ(counted.writes, 1) << system.what;
+        EXPECT_EQ(counted.claims, 1) << system.what;
+    }
+}
+
+namespace {
+
+// Another export takes the name the moment before it is claimed, twice.
+int takenMeanwhile = 0;
+int ClaimAfterAnotherExport(const char* from, const char* to) {
+    if (takenMeanwhile < 2 && !std::filesystem::exists(to)) ++takenMeanwhile, WriteBytes(to, {1});
+    return CountedRenameNoReplace(from, to);
+}
+
+}  // namespace
+
+TEST(ExportFile, NamesTakenWhileTheExportRunsCostAClaimEachAndNoWrite) {
+    TempDir dir;
+    const platform::NewFileCalls calls = Counted(ClaimAfterAnotherExport, CountedLink);
+    counted = {};
+    const std::vector<uint8_t> image = {4, 2};
+    const auto written = exporter::WriteUnderFreeName(dir.path(), kStem, "png", image, calls);
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    EXPECT_EQ(*written, dir / (std::string(kStem) + "-3.png"));
+    EXPECT_EQ(ReadBytes(*written), image);
+    EXPECT_EQ(counted.writes, 1);
+    EXPECT_EQ(counted.claims, 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);  // no temporary file is left
+}
+
+TEST(ExportFile, TheFirstFreeNameIsTakenAndLookAlikesLeaveTheirsFree) {
+    TempDir dir;
+    const std::string stem = kStem;
+    for (const std::string& name : {stem + ".png", stem + "-3.png", stem + "-02.png", stem + "-2.png.part",
+                                   stem + "-2.svg", stem + "0-2.png", "x" + stem + "-2.png"})
+        WriteBytes(dir / name, {1});
+    const char* expected[] = {"-2.png", "-4.png"};
+    for (const char* end : expected) {
+        const auto written = exporter::WriteUnderFreeName(dir.path(), stem, "png", std::vector<uint8_t>{2});
+        ASSERT_TRUE(written.ok()) << written.error().message;
+        EXPECT_EQ(*written, dir / (stem + end));
+    }
+}
+
 TEST(ExportFile, FoldersAreMadeAndFailuresTold) {
     TempDir dir;
     EXPECT_TRUE(exporter::MakeExportFolder(dir / "a/b/KelvashaExport").ok());

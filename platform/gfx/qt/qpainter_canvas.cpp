@@ -3,7 +3,18 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace platform::gfx {
+
+namespace {
+
+// Qt refuses a pen width of 2^15 or more, judged in the pen's own units
+// whatever the painter's transform: it leaves the pen one unit wide and
+// prints a warning. A wider pen is handed over this wide instead.
+constexpr double kWidestQtPen = 32767;
+
+}  // namespace
 
 QPainterPath ToQPath(const Path& path, FillRule rule) {
     QPainterPath q;
@@ -30,7 +41,7 @@ QTransform ToQTransform(const Affine& t) { return QTransform(t.m11, t.m12, t.m21
 QPen ToQPen(const Stroke& s) {
     QPen pen(ToQColor(s.color));
     pen.setCosmetic(s.cosmetic);
-    pen.setWidthF(s.cosmetic ? 1.0 : s.width);
+    pen.setWidthF(s.cosmetic ? 1.0 : std::min(s.width, kWidestQtPen));
     pen.setCapStyle(s.cap == LineCap::Round ? Qt::RoundCap : s.cap == LineCap::Square ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(s.join == LineJoin::Round   ? Qt::RoundJoin
                      : s.join == LineJoin::Bevel ? Qt::BevelJoin

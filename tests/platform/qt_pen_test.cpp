@@ -1,0 +1,101 @@
+// Pens wider than Qt takes: Qt refuses a width of 2^15 units or more, draws
+// such a pen one unit wide and prints a warning for each shape. The drawing
+// hands Qt the widest pen it takes instead, silently.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/emf/writer.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/qt/cached_paths.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
+
+using namespace platform;
+using namespace platform::gfx;
+
+namespace {
+
+constexpr int kSide = 160;              // pixels of the rendering
+constexpr int32_t kWidestTaken = 32767;  // the widest pen Qt takes
+constexpr int32_t kFrame = 10'000;       // picture units; pens up to four frames wide are drawn
+
+// The messages Qt prints while this lives.
+class QtMessages {
+public:
+    QtMessages() { previous_ = qInstallMessageHandler(Collect); }
+    ~QtMessages() { qInstallMessageHandler(previous_); }
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+    static inline std::vector<std::string> printed;
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+        printed.push_back(message.toStdString());
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// A picture of one short line across the frame's middle, stroked `width` wide.
+Image WideLine(int32_t width) {
+    emf::WriterSetup setup;
+    setup.device = {kFrame, kFrame};
+    setup.millimeters = {100, 100};
+    setup.frame = emf::RectL{0, 0, kFrame, kFrame};  // 0.01 mm: one unit a device pixel
+    emf::Writer w(setup);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.CreatePen(emf::pen::kSolid, width, {0, 0, 255}));
+    w.Polyline({{kFrame / 2, kFrame / 2}, {kFrame / 2 + 10, kFrame / 2}});
+    return Image::FromBytes(w.Finish(), "wide line");
+}
+
+// The picture drawn `scale` pixels a unit around the middle of a transparent
+// image, shape by shape through a canvas or from its cached paths.
+QImage Drawn(const Image& image, double scale, bool cached) {
+    QImage target(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double offset = kSide / 2.0 - scale * kFrame / 2;
+    const Affine toDest{scale, 0, 0, scale, offset, offset};
+    if (cached) {
+        CachedPathsOf(image).Draw(painter, ToQTransform(toDest));
+    } else {
+        QPainterCanvas canvas(painter);
+        for (const auto& shape : image.GetPicture()->shapes) canvas.DrawShape(shape, toDest);
+    }
+    return target;
+}
+
+int CountPainted(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) != 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(QtPen, APenWiderThanQtTakesDrawsAsWideAsItMayAndPrintsNothing) {
+    // At one pixel a unit the widest pen covers the image; at a thousandth
+    // it is a 33-pixel band, which a wider pen draws exactly as wide.
+    QtMessages messages;
+    const Image widest = WideLine(kWidestTaken);
+    ASSERT_TRUE(widest.HasContent()) << widest.Error();
+    ASSERT_NE(widest.GetCompactPicture(), nullptr);
+    for (const bool cached : {false, true}) {
+        EXPECT_EQ(CountPainted(Drawn(widest, 1, cached)), kSide * kSide) << "cached " << cached;
+        const QImage band = Drawn(widest, 0.001, cached);
+        EXPECT_GT(CountPainted(band), 30 * 30) << "cached " << cached;
+        for (const int32_t width : {kWidestTaken + 1, 35'040, 4 * kFrame}) {
+            const Image wider = WideLine(width);
+            EXPECT_EQ(CountPainted(Drawn(wider, 1, cached)), kSide * kSide) << width << " cached " << cached;
+            EXPECT_TRUE(Drawn(wider, 0.001, cached) == band) << width << " cached " << cached;
+        }
+    }
+    EXPECT_EQ(QtMessages::printed, std::vector<std::string>{});
+}
