@@ -12,7 +12,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "glyphs/glyph_name_table.h"
 #include "glyphs/lett_info.h"
@@ -27,6 +30,7 @@
 #include "tools/standin_pen/font_letters.h"
 #include "tools/standin_pen/glyph_art.h"
 #include "tools/standin_pen/glyph_class.h"
+#include "tools/standin_pen/mark_clearance.h"
 #include "tools/standin_pen/own_marks.h"
 #include "tools/standin_pen/pen_folder.h"
 
@@ -275,6 +279,35 @@ TEST(StandInPenMetafile, FrameIsTheBoxInWholeUnits) {
     EXPECT_EQ(frame, (gfx::RectD{0, 0, 11150, 4044}));
 }
 
+Polygon Rect(double left, double top, double right, double bottom) {
+    return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+}
+
+// A mark that touches its letter's ink moves the shortest way until it stands
+// clear, lifted where that is as short, and never further out of its box.
+TEST(StandInPenMarkClearance, MovesTheMarkTheShortestWayOffTheInk) {
+    constexpr double kSide = 100;  // the box
+    const Clearance clearance{2.5, 30, 1};
+    const Polygon bar = Rect(0, 50, kSide, 60), wall = Rect(60, 0, 70, kSide), topBar = Rect(0, 10, kSide, 20);
+    struct Case {
+        const char* what;
+        Polygon letter, mark;
+        std::optional<PointD> move;
+    };
+    const Case cases[] = {
+        {"already clear", bar, Rect(40, 30, 50, 40), PointD{0, 0}},
+        {"sitting on a stroke: lifted", bar, Rect(40, 45, 50, 55), PointD{0, -8}},
+        {"inside a stroke: lifted out", bar, Rect(40, 52, 50, 58), PointD{0, -11}},
+        {"against a stem as tall as the box: moved aside", wall, Rect(52, 40, 62, 50), PointD{-5, 0}},
+        {"at the box's top: moved down, not out", topBar, Rect(40, 0, 50, 12), PointD{0, 23}},
+        {"no white within reach", Rect(0, 0, kSide, kSide), Rect(40, 40, 50, 50), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ClearingMove({c.letter}, {c.mark}, kSide, kSide, clearance), c.move);
+    }
+}
+
 TEST(StandInPenOutline, SweptNibTurnsEveryPolygonTheSameWay) {
     const Nib nib{10, std::numbers::pi / 3};
     // Right, then back left: two runs crossing the nib from opposite sides.
@@ -387,14 +420,22 @@ TEST(StandInPenOwnMarks, FollowTheShapersAndTheNoonSteps) {
     }
 }
 
+// A mark's glyph file drawn alone into its box inside a letter's glyph, at
+// the letter's size.
+std::unique_ptr<gfx::Bitmap> MarkAlone(const Rendered& letter, const std::filesystem::path& markFile,
+                                       const MarkInk& mark) {
+    const double ppu = letter.pixelsPerUnit;
+    auto markOnly = gfx::Bitmap::Create(letter.bitmap->Width(), letter.bitmap->Height());
+    gfx::Image(markFile).Draw(*markOnly->CreateSurface(), {float(mark.left * ppu), float(mark.top * ppu),
+                                                           float(mark.width * ppu), float(mark.height * ppu)});
+    return markOnly;
+}
+
 // The share of a mark's ink, drawn alone into its box inside a letter's
 // glyph, that the letter's glyph file covers.
 double MarkInkCovered(const Rendered& letter, const std::filesystem::path& markFile, const MarkInk& mark) {
     constexpr uint32_t kHalfCovered = 128;
-    const double ppu = letter.pixelsPerUnit;
-    const auto markOnly = gfx::Bitmap::Create(letter.bitmap->Width(), letter.bitmap->Height());
-    gfx::Image(markFile).Draw(*markOnly->CreateSurface(), {float(mark.left * ppu), float(mark.top * ppu),
-                                                           float(mark.width * ppu), float(mark.height * ppu)});
+    const auto markOnly = MarkAlone(letter, markFile, mark);
     int markPixels = 0, covered = 0;
     for (int y = 0; y < markOnly->Height(); ++y)
         for (int x = 0; x < markOnly->Width(); ++x) {
@@ -406,7 +447,8 @@ double MarkInkCovered(const Rendered& letter, const std::filesystem::path& markF
 }
 
 // Every glyph that carries its letter's mark holds the mark's ink where the
-// separate mark would stand; a glyph whose letters get a separate mark holds
+// glyph draws it: where the separate mark would stand, or moved from there by
+// less than the mark's size; a glyph whose letters get a separate mark holds
 // no mark there (its letter's strokes may cross part of that place), so no
 // letter shows its mark twice.
 TEST_F(StandInPens, GlyphsCarryTheirMarkWhereTheSeparateMarkWouldStand) {
@@ -421,10 +463,90 @@ TEST_F(StandInPens, GlyphsCarryTheirMarkWhereTheSeparateMarkWouldStand) {
     };
     const OwnMarks& marks = GlyphsWithOwnMarks();
     ASSERT_FALSE(marks.drawn.empty());
-    for (const auto& [key, mark] : marks.drawn) EXPECT_GE(covered(key, mark), kWholeMark) << key << " " << GlyphName(key);
+    for (const auto& [key, mark] : marks.drawn) {
+        SCOPED_TRACE(std::to_string(key) + " " + GlyphName(key));
+        const std::optional<MarkInk> drawn = OwnMarkOf(key);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->markKey, mark.markKey);
+        EXPECT_EQ(drawn->width, mark.width);
+        EXPECT_EQ(drawn->height, mark.height);
+        EXPECT_LE(std::hypot(drawn->left - mark.left, drawn->top - mark.top), std::max(mark.width, mark.height));
+        EXPECT_GE(covered(key, *drawn), kWholeMark);
+    }
     for (const auto& [key, separateMarks] : marks.separate)
         for (const MarkInk& mark : separateMarks)
             EXPECT_LT(covered(key, mark), kWholeMark) << key << " " << GlyphName(key);
+}
+
+// The pixels of the glyph's ink, outside the mark's, that lie within `gap`
+// pixels of the mark's ink (any coverage counts for the mark).
+int LetterInkNearTheMark(const Rendered& glyph, const gfx::Bitmap& markOnly, int gap) {
+    constexpr uint32_t kHalfCovered = 128;
+    const auto markAt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < markOnly.Width() && y < markOnly.Height() && markOnly.PixelArgb(x, y) >> 24;
+    };
+    const auto nearTheMark = [&](int x, int y) {
+        for (int dy = -gap; dy <= gap; ++dy)
+            for (int dx = -gap; dx <= gap; ++dx)
+                if (dx * dx + dy * dy <= gap * gap && markAt(x + dx, y + dy)) return true;
+        return false;
+    };
+    int near = 0;
+    for (int y = 0; y < glyph.bitmap->Height(); ++y)
+        for (int x = 0; x < glyph.bitmap->Width(); ++x)
+            if (glyph.bitmap->PixelArgb(x, y) >> 24 >= kHalfCovered && !markAt(x, y) && nearTheMark(x, y)) ++near;
+    return near;
+}
+
+// The outlines of a path attribute (" d=\"M x y L x y ... z M ... z \""),
+// each a list of points.
+std::vector<Polygon> FiguresOf(const std::string& piece) {
+    std::vector<Polygon> figures;
+    std::istringstream in(piece.substr(piece.find('M')));
+    std::string word;
+    while (in >> word) {
+        if (word.front() == 'M') {
+            figures.emplace_back();
+            word.erase(0, 1);
+        }
+        if (word == "L" || word == "z" || word == "\"") continue;
+        PointD p{std::stod(word), 0};
+        in >> p.y;
+        figures.back().push_back(p);
+    }
+    return figures;
+}
+
+// Every glyph that draws its own mark keeps white between the mark and its
+// letter, in its metafile and in the path text: none of the letter's ink
+// lies within a quarter of the pen's nib (its thinnest stroke) of the mark's,
+// and the mark is a figure of the path text of its own.
+TEST_F(StandInPens, OwnMarksStandClearOfTheirLetters) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    constexpr double kLongSide = 300;
+    constexpr double kRounding = 0.1;  // the path text's box units are rounded to this
+    const std::string text = ReadLettInfo(folder_->path() / kPen01Folder / kPathTextFile);
+    ASSERT_FALSE(GlyphsWithOwnMarks().drawn.empty());
+    for (const auto& [key, separate] : GlyphsWithOwnMarks().drawn) {
+        SCOPED_TRACE(std::to_string(key) + " " + GlyphName(key));
+        const MarkInk mark = OwnMarkOf(key).value();
+        const GlyphBox box = BoxOf(key);
+        const Rendered glyph = RenderAt(GlyphFile(key), box, kLongSide / std::max(box.width, box.height));
+        const int gap = int(NibOf(key).width / 4 * glyph.pixelsPerUnit);
+        EXPECT_EQ(LetterInkNearTheMark(glyph, *MarkAlone(glyph, GlyphFile(mark.markKey), mark), gap), 0);
+
+        size_t at = 0;
+        const auto piece = FindPathPiece(text, std::string("\"") + GlyphName(key) + "\"", &at);
+        ASSERT_TRUE(piece);
+        const auto insideTheMark = [&](PointD p) {
+            return p.x >= mark.left - kRounding && p.x <= mark.left + mark.width + kRounding &&
+                   p.y >= mark.top - kRounding && p.y <= mark.top + mark.height + kRounding;
+        };
+        const std::vector<Polygon> figures = FiguresOf(*piece);
+        EXPECT_EQ(std::count_if(figures.begin(), figures.end(),
+                                [&](const Polygon& f) { return std::all_of(f.begin(), f.end(), insideTheMark); }),
+                  1);
+    }
 }
 
 // Enough pixels to show a hole where two strokes of a join overlap.

@@ -11,6 +11,7 @@
 #include "tools/standin_pen/glyph_class.h"
 #include "tools/standin_pen/font_letters.h"
 #include "tools/standin_pen/letter_fit.h"
+#include "tools/standin_pen/mark_clearance.h"
 #include "tools/standin_pen/outline_union.h"
 #include "tools/standin_pen/own_marks.h"
 #include "tools/standin_pen/sign_shapes.h"
@@ -44,6 +45,11 @@ constexpr double kInsetShare = 0.5;
 // A join nearer than this many nib widths to the box's side runs on straight
 // through that side, as the neighbouring letter's stroke does.
 constexpr double kJoinRunOn = 1.0;
+// A glyph's own mark keeps this many nib widths of white from its letter's
+// ink, moved at most its own larger side to find it, in steps of this many
+// nib widths.
+constexpr double kMarkGapInNibs = 0.5;
+constexpr double kMarkStepInNibs = 1.0 / 8;
 
 // Where unit-square coordinates land in the glyph box.
 struct UnitMap {
@@ -93,7 +99,10 @@ public:
     }
 
     // Overlapping strokes and letter bodies merged, for readers that fill even-odd.
-    GlyphArt Finish() { return {box_.width, box_.height, UnionOf(polygons_)}; }
+    GlyphArt Finish() const { return {box_.width, box_.height, UnionOf(polygons_)}; }
+
+    // What is drawn so far, cut to the box.
+    const std::vector<Polygon>& Polygons() const { return polygons_; }
 
 private:
     void Add(Polygon polygon) {
@@ -179,10 +188,10 @@ void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphB
 }
 
 // The mark a glyph carries for its letter, drawn as the mark's own glyph is,
-// in the box the separate mark would take.
-void DrawOwnMark(Drawing& drawing, const MarkInk& mark) {
+// in the mark's box.
+std::vector<Polygon> MarkOutlines(const MarkInk& mark) {
     const GlyphArt art = DrawGlyph(mark.markKey);
-    if (art.width <= 0 || art.height <= 0) return;
+    if (art.width <= 0 || art.height <= 0) return {};
     const double sx = mark.width / art.width, sy = mark.height / art.height;
     std::vector<Polygon> placed;
     for (const Polygon& polygon : art.polygons) {
@@ -190,7 +199,19 @@ void DrawOwnMark(Drawing& drawing, const MarkInk& mark) {
         for (const PointD& p : polygon) moved.push_back({mark.left + p.x * sx, mark.top + p.y * sy});
         placed.push_back(std::move(moved));
     }
-    drawing.Outline(std::move(placed));
+    return placed;
+}
+
+// The mark moved the shortest way off the letter's ink, where the mark rule's
+// place would merge it into a stroke.
+MarkInk ClearOfTheLetter(MarkInk mark, const Drawing& letter, const GlyphBox& box, const Nib& nib) {
+    const Clearance clearance{kMarkGapInNibs * nib.width, std::max(mark.width, mark.height),
+                              kMarkStepInNibs * nib.width};
+    if (const auto move = ClearingMove(letter.Polygons(), MarkOutlines(mark), box.width, box.height, clearance)) {
+        mark.left += move->x;
+        mark.top += move->y;
+    }
+    return mark;
 }
 
 void DrawSign(Drawing& drawing, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
@@ -199,6 +220,27 @@ void DrawSign(Drawing& drawing, const GlyphClass& glyph, const GlyphBox& box, co
     for (const SignStroke& stroke : shape.strokes) drawing.Stroke(Mapped(stroke.points, inset));
     for (const UnitRect& r : shape.dots)
         drawing.Dot(r.left * box.width, r.top * box.height, r.right * box.width, r.bottom * box.height);
+}
+
+// The glyph without its own mark; keys without a name draw nothing.
+Drawing DrawLetterOrSign(int key) {
+    const GlyphBox box = GlyphName(key) ? BoxOf(key) : GlyphBox{};
+    const Nib nib = NibOf(key);
+    Drawing drawing(box, nib);
+    if (!GlyphName(key)) return drawing;
+    const GlyphClass glyph = ClassOf(key);
+    if (glyph.form == Form::Sign)
+        DrawSign(drawing, glyph, box, nib);
+    else
+        DrawLetter(drawing, key, glyph, box, nib);
+    return drawing;
+}
+
+std::optional<MarkInk> OwnMarkBeside(int key, const Drawing& letter) {
+    const auto& ownMarks = GlyphsWithOwnMarks().drawn;
+    const auto mark = ownMarks.find(key);
+    if (mark == ownMarks.end()) return std::nullopt;
+    return ClearOfTheLetter(mark->second, letter, BoxOf(key), NibOf(key));
 }
 
 }  // namespace
@@ -226,18 +268,11 @@ Nib NibOf(int key) {
 }
 
 GlyphArt DrawGlyph(int key) {
-    if (!GlyphName(key)) return {};
-    const GlyphBox box = BoxOf(key);
-    const GlyphClass glyph = ClassOf(key);
-    const Nib nib = NibOf(key);
-    Drawing drawing(box, nib);
-    if (glyph.form == Form::Sign)
-        DrawSign(drawing, glyph, box, nib);
-    else
-        DrawLetter(drawing, key, glyph, box, nib);
-    const auto& ownMarks = GlyphsWithOwnMarks().drawn;
-    if (const auto mark = ownMarks.find(key); mark != ownMarks.end()) DrawOwnMark(drawing, mark->second);
+    Drawing drawing = DrawLetterOrSign(key);
+    if (const auto mark = OwnMarkBeside(key, drawing)) drawing.Outline(MarkOutlines(*mark));
     return drawing.Finish();
 }
+
+std::optional<MarkInk> OwnMarkOf(int key) { return OwnMarkBeside(key, DrawLetterOrSign(key)); }
 
 }  // namespace standin_pen

@@ -2,9 +2,11 @@
 // The stand-in drawing of one glyph: filled broad-nib outlines in the glyph's
 // box, in unscaled box units measured from the box's top-left corner.
 
+#include <optional>
 #include <vector>
 
 #include "tools/standin_pen/outline.h"
+#include "tools/standin_pen/own_marks.h"
 
 namespace standin_pen {
 
@@ -36,5 +38,10 @@ Nib NibOf(int key);
 
 // The drawing of a named key; keys without a name give an empty drawing.
 GlyphArt DrawGlyph(int key);
+
+// The mark a glyph draws for its letter, where it draws it: where the
+// separate mark would stand, or, where that would touch the letter's ink,
+// moved the shortest way to stand clear of it.
+std::optional<MarkInk> OwnMarkOf(int key);
 
 }  // namespace standin_pen

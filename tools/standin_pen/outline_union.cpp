@@ -1,6 +1,5 @@
 #include "tools/standin_pen/outline_union.h"
 
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -13,18 +12,6 @@ namespace {
 // How far beside an edge's middle the filled side is probed, as a share of
 // the edge's length; far below the art's smallest detail.
 constexpr double kProbeShare = 1e-3;
-
-QPainterPath WindingPath(const std::vector<Polygon>& polygons) {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const Polygon& polygon : polygons) {
-        QPolygonF points;
-        for (const PointD& p : polygon) points << QPointF(p.x, p.y);
-        path.addPolygon(points);
-        path.closeSubpath();
-    }
-    return path;
-}
 
 Polygon ToPolygon(const QPolygonF& points) {
     Polygon polygon;
@@ -51,6 +38,18 @@ bool FilledOnTheRight(const Polygon& polygon, const QPainterPath& region) {
 }
 
 }  // namespace
+
+QPainterPath WindingPath(const std::vector<Polygon>& polygons) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const Polygon& polygon : polygons) {
+        QPolygonF points;
+        for (const PointD& p : polygon) points << QPointF(p.x, p.y);
+        path.addPolygon(points);
+        path.closeSubpath();
+    }
+    return path;
+}
 
 std::vector<Polygon> UnionOf(const std::vector<Polygon>& polygons) {
     // Simplified, the path has no crossing edges and is filled even-odd.

@@ -5,6 +5,8 @@
 // Readers that fill every path even-odd then show no holes where strokes
 // overlap.
 
+#include <QPainterPath>
+
 #include <vector>
 
 #include "tools/standin_pen/outline.h"
@@ -13,5 +15,8 @@ namespace standin_pen {
 
 // The region the polygons fill with the non-zero rule.
 std::vector<Polygon> UnionOf(const std::vector<Polygon>& polygons);
+
+// The polygons as one path filled with the non-zero rule.
+QPainterPath WindingPath(const std::vector<Polygon>& polygons);
 
 }  // namespace standin_pen

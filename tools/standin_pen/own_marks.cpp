@@ -1,5 +1,8 @@
 #include "tools/standin_pen/own_marks.h"
 
+#include <cstdint>
+
+#include "document/letters.h"
 #include "metrics/glyph_metrics.h"
 #include "shaper/pen01_marks.h"
 #include "shaper/pen10_marks.h"
@@ -13,11 +16,11 @@ namespace {
 // Metrics at this scale are the glyphs' own units.
 constexpr float kUnscaled = 1.0f;
 
-shaper::Placement PlacementOf(int positionCode) {
+shaper::Placement PlacementOf(int32_t positionCode) {
     switch (positionCode) {
-        case 1: return shaper::Placement::First;
-        case 2: return shaper::Placement::Middle;
-        case 3: return shaper::Placement::Last;
+        case kInitial: return shaper::Placement::First;
+        case kMedial: return shaper::Placement::Middle;
+        case kFinal: return shaper::Placement::Last;
         default: return shaper::Placement::Isolated;
     }
 }
@@ -29,7 +32,7 @@ MarkInk SeparateMarkOf(const Letters& letter) {
     placed.m_code = letter.m_code;
     placed.m_glyphKey = letter.m_glyphKey;
     placed.m_metrics = GetGlyphMetrics(letter.m_glyphKey, kUnscaled);
-    if (letter.m_penNumber == shaper::kPen10Number)
+    if (shaper::TakesPen10Rules(letter.m_penNumber))
         shaper::PlaceMarkPen10(placed, PlacementOf(letter.m_positionCode), kUnscaled);
     else
         shaper::PlaceMarkPen01(placed, PlacementOf(letter.m_positionCode), kUnscaled);
