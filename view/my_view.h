@@ -202,9 +202,10 @@ private:
 
     // The middle of the client area, in screen pixels.
     Point ViewCenterOnScreen() const;
-    // Lays the text of Edit Word out in place of the letters that gave
-    // `retypedText`, the first of them `first` (none when there were none).
-    void Retype(const EnteredText& entered, const std::u16string& retypedText, const Letters* first);
+    // The text dialog's request of Edit Word: the text of the retyped letters.
+    TextRequest RetypeRequest() const;
+    // Lays the confirmed text of Edit Word out in place of the retyped letters.
+    void Retype(const EnteredText& entered);
     void StartRetyping(const Letters& first, const std::u16string& retypedText);
     // Lays `text` out as ShapeText does, in one edit with `prepare`, which
     // changes the same word list first.

@@ -1,7 +1,6 @@
 // Edit Word: the text of the selected letters goes into the text dialog, and
-// the confirmed text is laid out in place of them, from the pen position they
-// were laid out from. Letters that cannot be typed again (symbols, line
-// breaks) stay.
+// a changed text is laid out in place of them, from the pen position they
+// were laid out from. Symbols, which cannot be typed again, stay.
 
 #include <vector>
 
@@ -13,29 +12,36 @@
 
 namespace {
 
-bool IsRetyped(const Letters& letter) {
-    return letter.m_selected && !letter.m_locked && !letter.m_deleted && !LetterToString(letter.m_code).empty();
+const shaper::Pen& PenOrPen01(const shaper::Pen* pen) { return pen ? *pen : shaper::Pen01(); }
+
+// Whether OK, with the pen `chosen`, asks for a change: another text, or
+// another pen for a text.
+bool AsksForChange(const EnteredText& entered, const shaper::Pen* chosen, const TextRequest& request) {
+    const shaper::Pen* laidWith = request.penNumber ? shaper::FindPen(*request.penNumber) : nullptr;
+    const bool otherPen = PenOrPen01(chosen).number != PenOrPen01(laidWith).number;
+    return entered.text != request.text || (otherPen && !entered.text.empty());
 }
 
 }  // namespace
 
 void CMyView::OnEditWord() {
     if (!selection_.HasSelBox()) return;
-    std::vector<const Letters*> retyped;
-    for (const auto& word : Words())
-        for (const auto& letter : word->m_letters)
-            if (IsRetyped(*letter)) retyped.push_back(letter.get());
+    const TextRequest request = RetypeRequest();
+    if (const std::optional<EnteredText> entered = services_.AskForText(request))
+        if (AsksForChange(*entered, ChosenPen(*entered), request)) Retype(*entered);
+    DeselectAll();
+}
+
+// The dialog opens over the middle of the view, on the pen of the letters.
+TextRequest CMyView::RetypeRequest() const {
+    const std::vector<const Letters*> retyped = RetypedLetters(Words());
     TextRequest request;
-    for (size_t k = 0; k < retyped.size(); ++k)
-        request.text += RetypedText(*retyped[k], k + 1 < retyped.size() ? retyped[k + 1] : nullptr);
-    // The dialog opens over the middle of the view, on the pen of the letters.
+    request.text = RetypedText(retyped);
     if (!retyped.empty()) {
         request.anchor = ViewCenterOnScreen();
         request.penNumber = retyped.front()->m_penNumber;
     }
-    if (const std::optional<EnteredText> entered = services_.AskForText(request))
-        Retype(*entered, request.text, retyped.empty() ? nullptr : retyped.front());
-    DeselectAll();
+    return request;
 }
 
 CMyView::Point CMyView::ViewCenterOnScreen() const {
@@ -44,11 +50,12 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
     return GetWindow()->ClientToScreen({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
 }
 
-// The retyped letters are deleted in the same edit that lays the text out.
-void CMyView::Retype(const EnteredText& entered, const std::u16string& retypedText, const Letters* first) {
-    const shaper::Pen* chosen = ChosenPen(entered);
-    if (first) StartRetyping(*first, retypedText);
-    ShapeTextAfter(chosen ? *chosen : shaper::Pen01(), entered.text, [](WordList& words) {
+// The letters are found again after the dialog, and deleted in the same edit
+// that lays the text out.
+void CMyView::Retype(const EnteredText& entered) {
+    const std::vector<const Letters*> retyped = RetypedLetters(Words());
+    if (!retyped.empty()) StartRetyping(*retyped.front(), RetypedText(retyped));
+    ShapeTextAfter(PenOrPen01(ChosenPen(entered)), entered.text, [](WordList& words) {
         for (const auto& word : words)
             for (const auto& letter : word->m_letters)
                 if (IsRetyped(*letter)) DeleteAndPark(*letter);

@@ -1,5 +1,10 @@
 #include <array>
+#include <functional>
+#include <limits>
+#include <tuple>
 
+#include "document/float_to_int.h"
+#include "platform/base/utf.h"
 #include "shaper/char_class.h"
 #include "shaper/pens.h"
 #include "tests/view/view_commands.h"
@@ -22,7 +27,7 @@ TEST(LetterToString, GivesTheCharacterOfEveryCodeTheShaperLaysOut) {
         {0x0622, u"آ"}, {0x063A, u"غ"}, {0x0641, u"ف"}, {0x0648, u"و"}, {0x064A, u"ي"}, {0x067E, u"پ"},
         {0x0686, u"چ"}, {0x0698, u"ژ"}, {0x06A9, u"ک"}, {0x06AF, u"گ"}, {0x0649, u"ی"}, {0x06CC, u"ی"},
         {'7', u"7"},    {0x0665, u"٥"}, {0x06F5, u"۵"}, {'!', u"!"},    {0x060C, u"،"}, {0x061F, u"؟"},
-        {0x0621, u"ء"}, {13, u""},      {111, u""},     {0x0640, u""},  {0x063B, u""},  {0x0649 + 0x100, u""},
+        {0x0621, u"ء"}, {13, u"\r\n"},      {111, u""},     {0x0640, u""},  {0x063B, u""},  {0x0649 + 0x100, u""},
     };
     for (const Case& c : cases) EXPECT_EQ(LetterToString(c.code), c.text) << std::hex << c.code;
 }
@@ -30,51 +35,62 @@ TEST(LetterToString, GivesTheCharacterOfEveryCodeTheShaperLaysOut) {
 TEST(LetterToString, FortyOneLettersBeyondDigitsPunctuationAndHamza) {
     int letters = 0;
     for (int32_t code = 0; code <= 0xFFFF; ++code)
-        if (!shaper::IsDigitOrPunctuation(code) && code != 0x0621 && !LetterToString(code).empty()) ++letters;
+        if (!shaper::IsDigitOrPunctuation(code) && code != 0x0621 && code != 13 && !LetterToString(code).empty())
+            ++letters;
     EXPECT_EQ(letters, 41);
     EXPECT_EQ(WordEndCodes().size(), 30u);
     for (int code : WordEndCodes()) EXPECT_TRUE(shaper::IsDualJoining(code)) << std::hex << code;
 }
 
-TEST(RetypedText, AFinalOrIsolatedLetterThatJoinsBothWaysEndsAWord) {
-    struct Case {
-        int32_t code;
-        int32_t position;
-        std::u16string text;
-    };
-    const Case cases[] = {
-        {0x0628, 3, u"ب "}, {0x0628, 4, u"ب "}, {0x0628, 2, u"ب"}, {0x0628, 1, u"ب"}, {0x0627, 3, u"ا"},
-        {0x0627, 4, u"ا"},  {0x0649, 4, u"ی "}, {0x06CC, 3, u"ی "}, {0x06F1, 4, u"۱"}, {111, 4, u""},
-    };
-    for (const Case& c : cases) {
-        Letters letter;
-        letter.m_code = c.code;
-        letter.m_positionCode = c.position;
-        EXPECT_EQ(RetypedText(letter, nullptr), c.text) << std::hex << c.code << " at " << c.position;
-    }
+// A letter of `code` in `position`, typed with pen `penNumber` at glyph
+// scale 0.04 (one blank unit a blank) after `blanks` blank units of its own.
+Letters Typed(int32_t code, int32_t position, int32_t blanks = 0, int32_t penNumber = 0) {
+    Letters letter;
+    letter.m_code = code;
+    letter.m_positionCode = position;
+    letter.m_blanksBefore = blanks;
+    letter.m_penNumber = penNumber;
+    letter.m_scale = 0.04f;
+    return letter;
 }
 
-// Between a word's end and the next retyped letter: a half-space when that
-// letter was typed right after it, a blank when blanks came between.
-TEST(RetypedText, AWordEndTypedRightBeforeTheNextLetterGivesAHalfSpace) {
+// The blanks between two letters come from the second one's blank units
+// beyond its pen's own; without any, a word-end letter, final or isolated
+// and joining both ways, is followed by a half-space. A line break's
+// carriage return and line feed each give one blank's units.
+TEST(RetypedText, GivesBackTheBlanksTheLettersRecord) {
+    constexpr int32_t beh = 0x0628, alef = 0x0627, yeh = 0x0649, cr = 13;
     struct Case {
-        int32_t penNumber;
-        int32_t blanksBefore;
+        Letters first;
+        Letters second;
         std::u16string text;
     };
     const Case cases[] = {
-        {0, 0, u"\u0628\u200C"}, {0, 1, u"\u0628 "}, {9, 5, u"\u0628\u200C"}, {9, 6, u"\u0628 "},
+        {Typed(beh, kFinal), Typed(beh, kInitial), u"\u0628\u200C\u0628"},
+        {Typed(beh, kIsolated), Typed(beh, kIsolated, 1), u"\u0628 \u0628"},
+        {Typed(beh, kMedial), Typed(beh, kFinal), u"\u0628\u0628"},
+        {Typed(yeh, kIsolated), Typed(beh, kIsolated, 2), u"\u06CC  \u0628"},
+        {Typed(alef, kFinal), Typed(beh, kInitial), u"\u0627\u0628"},
+        {Typed(alef, kFinal), Typed(beh, kInitial, 1), u"\u0627 \u0628"},
+        {Typed(alef, kIsolated), Typed(beh, kInitial, 3), u"\u0627   \u0628"},
+        {Typed(0x0631, kFinal, 0, 9), Typed(beh, kInitial, 6, 9), u"\u0631 \u0628"},
+        {Typed(0x0631, kFinal, 0, 9), Typed(beh, kInitial, 5, 9), u"\u0631\u0628"},
+        {Typed(beh, kFinal), Typed(cr, 0, 1), u"\u0628\r\n"},
+        {Typed(beh, kFinal), Typed(cr, 0, 2), u"\u0628 \r\n"},
+        {Typed(cr, 0, 1), Typed(beh, kInitial, 1), u"\r\n\u0628"},
+        {Typed(cr, 0, 1), Typed(beh, kInitial, 2), u"\r\n \u0628"},
+        {Typed(cr, 0, 1), Typed(cr, 0, 2), u"\r\n\r\n"},
+        {Typed(alef, kFinal), Typed(beh, kInitial, std::numeric_limits<int32_t>::max()),
+         u"\u0627" + std::u16string(100, u' ') + u"\u0628"},
     };
     for (const Case& c : cases) {
-        Letters letter;
-        letter.m_code = 0x0628;
-        letter.m_positionCode = kFinal;
-        Letters next;
-        next.m_code = 0x0647;
-        next.m_penNumber = c.penNumber;
-        next.m_blanksBefore = c.blanksBefore;
-        EXPECT_EQ(RetypedText(letter, &next), c.text) << c.penNumber << " " << c.blanksBefore;
+        const Letters* letters[] = {&c.first, &c.second};
+        EXPECT_EQ(RetypedText(letters), c.text) << std::hex << c.first.m_code << " " << c.second.m_code << std::dec
+                                                << " after " << c.second.m_blanksBefore;
     }
+    const Letters last = Typed(beh, kFinal);
+    const Letters* alone[] = {&last};
+    EXPECT_EQ(RetypedText(alone), u"\u0628") << "no blank at the end";
 }
 
 class EditWord : public ViewTest {
@@ -149,13 +165,13 @@ TEST_F(EditWord, CancelChangesNoLetterButClearsTheSelection) {
     EXPECT_FALSE(LetterAt(0, 0).m_selected);
 }
 
-// The third letter starts the retyped text: laid out again unchanged, the
-// text puts it where it was.
+// The third letter starts the retyped text: laid out again with a word
+// added, the text puts it where it was.
 TEST_F(EditWord, LockedAndDeletedLettersAreNeitherRetypedNorTheStart) {
     LetterAt(0, 0).m_locked = true;
     LetterAt(0, 1).m_deleted = true;
     const Letters& third = LetterAt(0, 2);
-    services.answers.push_back(EnteredText{u"ام ۲", kPen01});
+    services.answers.push_back(EnteredText{u"ام ۲ دل", kPen01});
     const float thirdX = third.m_x, thirdY = third.m_y;
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(services.requests[0].text, u"ام ۲");
@@ -201,33 +217,18 @@ TEST_F(EditWord, UndoBringsBackTheRetypedPiecesSelectedAsTheyAreDrawn) {
 
 namespace {
 
-class EditWordOfTypedText : public ViewTest {
-protected:
-    // Types `text` with pen `penNumber` and selects all of it.
-    void TypeAndSelect(const std::u16string& text, int penNumber) {
-        Start();
-        view->ShapeText(*shaper::FindPen(penNumber), text);
-        for (const auto& word : Words())
-            for (const auto& letter : word->m_letters) letter->m_selected = true;
-        view->CalcSelectionBox();
-    }
+constexpr Point kTypedAt{900, 300};
 
-    // The dal ends no word, so the blank after it does not come back.
-    void ExpectRetypedOnItsPen(int pen) {
-        TypeAndSelect(u"\u0646\u0645\u06CC\u200C\u0645\u0627\u0646\u062F \u06A9\u062A\u0627\u0628\u200C\u0647\u0627", pen);
-        RunCommand(*view, ID_EDIT_WORD);
-        ASSERT_EQ(services.requests.size(), 1u);
-        EXPECT_EQ(services.requests[0].text,
-                  u"\u0646\u0645\u06CC\u200C\u0645\u0627\u0646\u062F\u06A9\u062A\u0627\u0628\u200C\u0647\u0627");
-        EXPECT_EQ(services.requests[0].penNumber, pen);
-    }
-};
+// A letter's glyph and places, its selection aside.
+using LetterState = std::tuple<int32_t, int32_t, bool, float, float, float, float>;
 
-TEST_F(EditWordOfTypedText, GivesTheHalfSpaceBackAndOpensOnThePiecesPen) {
-    ExpectRetypedOnItsPen(shaper::kPen01Number);
+std::vector<LetterState> StatesOf(const WordList& words) {
+    std::vector<LetterState> states;
+    for (const auto& word : words)
+        for (const auto& l : word->m_letters)
+            states.emplace_back(l->m_code, l->m_glyphKey, l->m_deleted, l->m_x, l->m_y, l->m_markX, l->m_markY);
+    return states;
 }
-
-TEST_F(EditWordOfTypedText, GivesPenTensHalfSpaceBackAndOpensOnPenTen) { ExpectRetypedOnItsPen(shaper::kPen10Number); }
 
 // Every letter and mark, from the first piece on, as (x, y, mark x, mark y).
 std::vector<std::array<float, 4>> PlacesFrom(const WordList& words, size_t first) {
@@ -244,29 +245,174 @@ void ExpectNear(const std::vector<std::array<float, 4>>& places, const std::vect
         for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(places[i][k], expected.at(i)[k], 0.01f) << name << " letter " << i;
 }
 
-// OK on the unchanged text leaves every letter and mark where it was; a
-// text with a word added keeps the pieces before it in place too.
-TEST_F(EditWordOfTypedText, RetypedTextComesBackInItsPlace) {
-    const std::u16string text = u"بنویس شب خوش";
+// Texts typed with right-clicks in Type mode, selected with Select All and
+// retyped with Edit Word, as the user does.
+class EditWordOfTypedText : public ViewTest {
+protected:
+    void SetUp() override { Start(); }
+
+    // Starts over with no pieces and no history.
+    void StartOver() { view->GetComposition().Load({}); }
+
+    void TypeAt(Point at, const std::u16string& text, int penNumber) {
+        SetTypeMode(true);
+        services.answers.push_back(EnteredText{text, penNumber});
+        view->OnRButtonDown(0, at);
+        view->OnRButtonUp(0, at);
+    }
+
+    // Selects all and answers Edit Word with `answer`, or cancels it; the
+    // text the dialog showed.
+    std::u16string EditAll(std::optional<EnteredText> answer) {
+        EXPECT_TRUE(RunCommand(*view, ID_SELECT_ALL));
+        services.answers.push_back(std::move(answer));
+        EXPECT_TRUE(RunCommand(*view, ID_EDIT_WORD));
+        return services.requests.back().text;
+    }
+
+    // Edit Word on everything, confirmed with the text it shows followed by
+    // `added`, on the pen it opens on.
+    void ConfirmAllWith(const std::u16string& added = {}) {
+        EditAll(std::nullopt);
+        const TextRequest shown = services.requests.back();
+        EditAll(EnteredText{shown.text + added, shown.penNumber});
+    }
+
+    void RightClick(Point at) {
+        view->OnRButtonDown(0, at);
+        view->OnRButtonUp(0, at);
+    }
+
+    static Point CentreOf(const Letters& letter) {
+        return {TruncToInt(letter.m_x + letter.m_metrics.boxWidth / 2),
+                TruncToInt(letter.m_y + letter.m_metrics.boxHeight / 2)};
+    }
+
+    // Gives the first letter that has other shapes its next shape.
+    void ReshapeALetter() {
+        SetChangeLetters(true);
+        for (const auto& word : Words())
+            for (const auto& letter : word->m_letters)
+                if (!letter->m_deleted && letter->m_hasShapeAlternates) {
+                    RightClick(CentreOf(*letter));
+                    SetChangeLetters(false);
+                    return;
+                }
+        ADD_FAILURE() << "no letter has other shapes";
+    }
+
+    // Drags the first piece 60 pixels down.
+    void DragFirstPiece() {
+        const Point from = CentreOf(LetterAt(0, 0));
+        view->OnLButtonDown(platform::MK_LBUTTON, from);
+        for (int dy : {20, 40, 60}) view->OnMouseMove(platform::MK_LBUTTON, {from.x, from.y + dy});
+        view->OnLButtonUp(0, {from.x, from.y + 60});
+    }
+};
+
+// Every blank and half-space typed comes back, after any letter, with both
+// pens; so do line breaks, with the blanks around them.
+TEST_F(EditWordOfTypedText, TheDialogShowsTheTextAsTyped) {
+    const std::u16string texts[] = {
+        u"بسا من", u"من نقش بسا کلک خیال", u"دارا دل", u"سر کلک", u"باد ذوق", u"گاز ژاله",
+        u"ماو  دو", u"نمی‌ماند کتاب‌ها", u"سلام ۲", u"نقش کلک\r\nمن دل", u"سر \r\n\r\n دارا",
+    };
     for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
-        for (bool changed : {false, true}) {
-            const std::string name = "pen " + std::to_string(pen) + (changed ? ", a word added" : ", unchanged");
-            services.letterSize.index = 6;  // 0.07
-            TypeAndSelect(text, pen);
-            const size_t typed = Words().size();
-            const auto before = PlacesFrom(Words(), 0);
-            services.answers.push_back(EnteredText{text + (changed ? u" \u0645\u0646" : u""), pen});
-            ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD)) << name;
-            const auto after = PlacesFrom(Words(), typed);
-            ASSERT_EQ(after.size(), before.size() + (changed ? 2u : 0u)) << name;
-            ExpectNear(std::vector(after.begin(), after.begin() + long(before.size())), before, name);
-            Words().clear();
+        for (const std::u16string& text : texts) {
+            StartOver();
+            TypeAt(kTypedAt, text, pen);
+            EXPECT_EQ(EditAll(std::nullopt), text) << "pen " << pen << ": " << platform::ToUtf8(text);
+            EXPECT_EQ(services.requests.back().penNumber, pen);
         }
 }
 
+// A changed text keeps the letters before the change where they were: the
+// rebuilt blanks and line breaks lay them out as typed.
+TEST_F(EditWordOfTypedText, AChangedTextKeepsTheLettersBeforeTheChangeInPlace) {
+    const std::u16string texts[] = {u"بنویس شب خوش", u"من نقش بسا کلک", u"نقش کلک\r\nمن دل", u"سر \r\n\r\n دارا"};
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (const std::u16string& text : texts) {
+            const std::string name = "pen " + std::to_string(pen) + ": " + platform::ToUtf8(text);
+            StartOver();
+            services.letterSize.index = 6;  // 0.07: two blank units a blank
+            TypeAt(kTypedAt, text, pen);
+            const size_t typed = Words().size();
+            const auto before = PlacesFrom(Words(), 0);
+            ConfirmAllWith(u" \u0645\u0646");
+            const auto after = PlacesFrom(Words(), typed);
+            ASSERT_EQ(after.size(), before.size() + 2u) << name;
+            ExpectNear(std::vector(after.begin(), after.begin() + long(before.size())), before, name);
+        }
+}
+
+// OK on the text the dialog showed, with its pen, keeps the calligrapher's
+// work: no letter changes, no undo step is recorded (Undo takes back the
+// work itself) and the selection is cleared, as by Cancel.
+TEST_F(EditWordOfTypedText, OkOnTheShownTextChangesNothing) {
+    const struct {
+        const char* name;
+        std::function<void()> work;
+    } cases[] = {
+        {"a letter re-shaped", [this] { ReshapeALetter(); }},
+        {"a piece dragged away", [this] { DragFirstPiece(); }},
+        {"a second text typed apart", [this] { TypeAt({500, 500}, u"دل", shaper::kPen01Number); }},
+    };
+    for (const auto& c : cases) {
+        StartOver();
+        TypeAt(kTypedAt, u"بسا من", shaper::kPen01Number);
+        const auto typed = StatesOf(Words());
+        c.work();
+        const auto worked = StatesOf(Words());
+        ASSERT_NE(worked, typed) << c.name;
+        ConfirmAllWith();
+        EXPECT_EQ(StatesOf(Words()), worked) << c.name;
+        EXPECT_FALSE(view->HasSelBox()) << c.name;
+        ASSERT_TRUE(RunCommand(*view, ID_UNDO)) << c.name;
+        EXPECT_EQ(StatesOf(Words()), typed) << c.name;
+    }
+}
+
+// Another pen for the same text lays it out again with that pen.
+TEST_F(EditWordOfTypedText, OkOnTheShownTextWithAnotherPenLaysItOutAgain) {
+    TypeAt(kTypedAt, u"بسا من", shaper::kPen01Number);
+    const size_t typed = Words().size();
+    EditAll(EnteredText{u"بسا من", shaper::kPen10Number});
+    ASSERT_GT(Words().size(), typed);
+    EXPECT_EQ(Words().back()->m_letters.front()->m_penNumber, shaper::kPen10Number);
+}
+
+// The line breaks of a text retyped before lie parked among the pieces and
+// give no line break to a later Edit Word.
+TEST_F(EditWordOfTypedText, ParkedLineBreaksStayOut) {
+    TypeAt({950, 100}, u"\u0632", shaper::kPen01Number);
+    TypeAt(kTypedAt, u"نقش\r\nمن", shaper::kPen01Number);
+    // A band over the two-line text alone.
+    view->OnLButtonDown(platform::MK_LBUTTON, {100, 200});
+    view->OnMouseMove(platform::MK_LBUTTON, {990, 650});
+    view->OnLButtonUp(0, {990, 650});
+    services.answers.push_back(EnteredText{u"دل\r\nگل", shaper::kPen01Number});
+    ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
+    EXPECT_EQ(services.requests.back().text, u"نقش\r\nمن");
+    EXPECT_EQ(EditAll(std::nullopt), u"\u0632دل\r\nگل");
+}
+
+// The dialog is modal, yet the letters it retypes are found again after it:
+// an Undo while it is open leaves nothing dangling, and the text is laid out
+// at the pen position, as for a selection without letters.
+TEST_F(EditWordOfTypedText, TheLettersAreFoundAgainAfterTheDialog) {
+    TypeAt(kTypedAt, u"بسا", shaper::kPen01Number);
+    TypeAt({500, 500}, u"من", shaper::kPen01Number);
+    const size_t typed = Words().size();
+    services.whileAsking = [this] { view->OnEditUndo(); };
+    EditAll(EnteredText{u"دل", shaper::kPen01Number});
+    ASSERT_EQ(Words().size(), typed + 1) << "the first text and the new one";
+    EXPECT_FALSE(LetterAt(0, 0).m_deleted) << "the letters the Undo brought back are not selected";
+    EXPECT_EQ(LetterAt(typed - 1, 0).m_code, 0x062F) << "the new text, laid out";
+}
+
 TEST_F(EditWordOfTypedText, TypingTellsHowManyCharactersThePenCannotDraw) {
-    TypeAndSelect(u"Hello \u062F\u0648\u0633\u062A", shaper::kPen01Number);
-    view->ShapeText(shaper::Pen01(), u"\u062F");
+    TypeAt(kTypedAt, u"Hello \u062F\u0648\u0633\u062A", shaper::kPen01Number);
+    TypeAt(kTypedAt, u"\u062F", shaper::kPen01Number);
     EXPECT_EQ(services.undrawableReports, (std::vector<int>{5, 0}));
 }
 

@@ -138,6 +138,7 @@ public:
     void SelectLetterSizeItem(int item) override { letterSizeItems.push_back(item); }
     std::optional<EnteredText> AskForText(const TextRequest& request) override {
         requests.push_back(request);
+        if (whileAsking) whileAsking();
         if (answers.empty()) return std::nullopt;
         auto answer = answers.front();
         answers.pop_front();
@@ -167,6 +168,7 @@ public:
     std::vector<int> letterSizeItems;  // the entries the view selected, in order
     std::deque<std::optional<EnteredText>> answers;
     std::vector<TextRequest> requests;
+    std::function<void()> whileAsking;  // runs while the text dialog is open
     std::vector<int> undrawableReports;
     WordList clipboard;
     std::vector<bool> busyChanges;
