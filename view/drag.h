@@ -3,7 +3,8 @@
 // commit and cancel need. The view starts, feeds and commits each kind in
 // the kind's own file (my_view_band.cpp for both bands, my_view_move.cpp,
 // my_view_resize.cpp, my_view_mark_drag.cpp, my_view_guides.cpp,
-// my_view_pan.cpp); cancelling is one path for all (my_view_drag.cpp).
+// my_view_pan.cpp; the zoom-out tool's click only zooms at its release,
+// CZoomView::ZoomOutAt); cancelling is one path for all (my_view_drag.cpp).
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,10 @@ struct BandDrag {};
 
 // The zoom-in tool's band, which the page is zoomed to; also m_bandRect.
 struct ZoomBandDrag {};
+
+// A press that the zoom-out tool took: its release zooms out about the
+// release point.
+struct ZoomOutClick {};
 
 // The selection dragged: an inverting frame follows the pointer.
 struct MoveDrag {
@@ -55,7 +60,8 @@ struct Panning {
     platform::Point panPoint;  // client pixels: the pointer when last panned
 };
 
-using Drag = std::variant<std::monostate, BandDrag, ZoomBandDrag, MoveDrag, ResizeDrag, MarkDrag, GuideDrag, Panning>;
+using Drag = std::variant<std::monostate, BandDrag, ZoomBandDrag, ZoomOutClick, MoveDrag, ResizeDrag, MarkDrag, GuideDrag,
+                          Panning>;
 
 // Calls the one of several callables that takes the drag's kind.
 template <class... Callables>

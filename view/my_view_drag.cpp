@@ -61,8 +61,7 @@ void CMyView::OnMouseMove(uint32_t flags, Point point) {
 }
 
 // The drag ends before it commits, so that releasing the mouse finds none.
-void CMyView::OnLButtonUp(uint32_t flags, Point point) {
-    CZoomView::OnLButtonUp(flags, point);
+void CMyView::OnLButtonUp(uint32_t, Point point) {
     const Point logical = ClickToLogical(point);
     m_guideMode = 0;
     const Drag ended = std::exchange(drag_, std::monostate{});
@@ -70,6 +69,7 @@ void CMyView::OnLButtonUp(uint32_t flags, Point point) {
     std::visit(DragVisitor{
                    [&](const BandDrag&) { CommitBand(logical); },
                    [&](const ZoomBandDrag&) { CommitZoomBand(); },
+                   [&](const ZoomOutClick&) { ZoomOutAt(point); },
                    [&](const MoveDrag&) { CommitMove(logical); },
                    [&](const ResizeDrag& resize) { CommitResize(resize); },
                    [&](const MarkDrag& mark) { CommitMarkDrag(mark, logical); },
