@@ -161,7 +161,7 @@ public:
     bool IsChangeLettersOn() const { return m_changeLetters != 0; }
     bool IsShowingChangeables() const { return m_showChangeables != 0; }
     // The right press re-shaped a letter or a mark, so its release asks for no text.
-    bool RightClickHandled() const { return m_rightClickHandled != 0; }
+    bool RightClickHandled() const { return m_rightPress == RightPress::Handled; }
     bool IsInitialised() const { return m_initialised != 0; }
     int32_t SizingPaints() const { return m_sizingPaints; }
     float GlyphScale() const { return m_glyphScale; }
@@ -170,6 +170,13 @@ public:
     int ArmedSymbolTool() const;
 
 private:
+    // What the right button's press leaves for its release, which ends it.
+    enum class RightPress : uint8_t {
+        Plain,    // the release clears the selection and, in Type mode, asks for a text
+        Handled,  // it re-shaped a letter or stepped a mark, ending Type mode: no text
+        UsedUp,   // it cancelled a drag: the release does nothing
+    };
+
     void LoadCursors();
     void ConnectMessageMap();
     void ConnectSymbolTools();
@@ -188,9 +195,10 @@ private:
     Rect DeviceRect(float x, float y, float width, float height) const;
 
     // Change Letters mode: the hit letter's next shape or stretched join, and
-    // the hit mark's next ring key.
+    // the hit mark's next ring key. Either handles the right press.
     void ChangeLetter(const Letters& letter, bool stretch);
     void StepMark(LetterPlace owner);
+    void HandleRightPress();
 
     // Disarms the symbol tools, setting the cursor at once; whether one was
     // armed.
@@ -297,7 +305,7 @@ private:
     Drag drag_;
     float m_resizeRefScale = 0;  // the reference scale of resize mode
     Point m_pressPoint;          // logical point of the last left press
-    bool m_rightReleaseUsedUp = false;  // the right press cancelled a drag
+    RightPress m_rightPress = RightPress::Plain;
     std::vector<Point> m_guideLines;  // a point's y is its line's logical y
     int32_t m_grid = 1;
     std::array<int, kSymbolToolCount> m_symbolCursors{};
@@ -309,7 +317,6 @@ private:
     int32_t m_sizingPaints = 0;
     uint8_t m_showChangeables = 0;
     uint8_t m_changeLetters = 0;
-    uint8_t m_rightClickHandled = 0;
     int32_t m_initialised = 0;
     float m_glyphScale = 0;
     float m_wordGap = 0;
