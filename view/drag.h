@@ -33,8 +33,9 @@ struct MoveDrag {
 
 // A handle of the selection box dragged in resize mode.
 struct ResizeDrag {
-    int32_t grabLeft = 0;   // client left of the box at the grab
-    int32_t grabEdgeY = 0;  // client y of the grabbed edge at the grab
+    platform::Point grabScroll;  // the scroll position at the grab
+    int32_t grabLeft = 0;        // client left of the box at the grab
+    int32_t grabEdgeY = 0;       // client y of the grabbed edge at the grab
     ResizeHandle grabbedHandle = ResizeHandle::None;
     DeviceBox frame;
 };

@@ -61,6 +61,8 @@ public:
     void OnCaptureChanged() override;
     void OnKillFocus() override;
     void OnMButtonDown(uint32_t flags, Point point) override;
+    // Ctrl and the wheel zoom, but not during a drag.
+    bool OnMouseWheel(uint32_t flags, int delta, Point point) override;
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
     void OnKeyDown(int key, int repeat) override;

@@ -3,7 +3,7 @@
 // A drag is cancelled, with nothing changed, when the pointer comes near the
 // window's edge (a guide line and the zoom band go on following it), when
 // the window loses the mouse or the focus, and when another button is
-// pressed; that press does nothing else.
+// pressed; that press does nothing else. Zooming waits for the drag to end.
 
 #include <utility>
 
@@ -95,6 +95,15 @@ void CMyView::OnCaptureChanged() { CancelDrag(); }
 void CMyView::OnKillFocus() { CancelDrag(); }
 
 void CMyView::OnMButtonDown(uint32_t, Point) { CancelDrag(); }
+
+// The frames follow the pointer in window pixels, and the release turns the
+// pointer's way into logical units at the zoom of that moment: a zoom in
+// between would drop the letters away from their frame. The wheel without
+// Ctrl still scrolls, which the frames and the release agree on.
+bool CMyView::OnMouseWheel(uint32_t flags, int delta, Point point) {
+    if ((flags & platform::MK_CONTROL) && IsDragging()) return true;
+    return CZoomView::OnMouseWheel(flags, delta, point);
+}
 
 // Inverting, as the feedback of the moves is: the next move's erasing takes
 // exactly this drawing away.
