@@ -47,9 +47,9 @@ struct MarkDrag {
     platform::Point lastMarkDragPoint;
 };
 
-// The current guide line dragged up or down; its stored line is hidden
-// meanwhile.
+// A guide line dragged up or down; its stored line is hidden meanwhile.
 struct GuideDrag {
+    size_t line = 0;             // its index among the guide lines
     int32_t takenY = 0;          // the line's logical y when taken
     float dragGuideY = 0;        // client y of the inverting line
     bool guideFirstMove = true;  // no inverting line is drawn yet

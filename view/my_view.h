@@ -150,7 +150,6 @@ public:
     bool HasSelBox() const { return selection_.HasSelBox(); }
     bool MarkSelectedAlone() const { return selection_.MarkSelectedAlone(); }
     bool IsResizeMode() const { return selection_.ResizeMode(); }
-    float ResizeRefScale() const { return m_resizeRefScale; }
     const Drag& CurrentDrag() const { return drag_; }
     // The mouse is held for a drag.
     bool IsDragging() const;
@@ -281,7 +280,9 @@ private:
     bool TakeGuideLine(Point point);
     void GuideFeedback(GuideDrag& guide, Point point);
     void XorGuideLine(Surface& client, const GuideDrag& guide) const;
-    void CommitGuide(Point release);
+    // The guide line that `guide` drags, or null when the view has no such line.
+    Point* DraggedLine(const GuideDrag& guide);
+    void CommitGuide(const GuideDrag& guide, Point release);
     void CancelGuide(const GuideDrag& guide);
     void ArmPanning(Point point);
     // Scrolls by the pointer's movement; false when the page is not zoomed in.

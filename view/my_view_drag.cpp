@@ -73,7 +73,7 @@ void CMyView::OnLButtonUp(uint32_t, Point point) {
                    [&](const MoveDrag&) { CommitMove(logical); },
                    [&](const ResizeDrag& resize) { CommitResize(resize); },
                    [&](const MarkDrag& mark) { CommitMarkDrag(mark, logical); },
-                   [&](const GuideDrag&) { CommitGuide(logical); },
+                   [&](const GuideDrag& guide) { CommitGuide(guide, logical); },
                    [](const auto&) {},
                },
                ended);
