@@ -18,13 +18,12 @@ void StoreWordList(platform::Archive& ar, WordList& words) {
 
 platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
     LoadedWords loaded;
-    loaded.wordCount = ar.ReadInt32();
+    const int32_t wordCount = ar.ReadInt32();
     // No writer stores a negative piece count: such a file is not a document.
-    if (loaded.wordCount < 0) ar.Refuse("piece count " + std::to_string(loaded.wordCount) + " is negative");
-    if (loaded.wordCount > 0 &&
-        ar.RequireRemaining(static_cast<uint64_t>(loaded.wordCount), kMinimumPieceSize, "piece count"))
-        loaded.words.reserve(static_cast<size_t>(loaded.wordCount));
-    for (int32_t i = 0; i < loaded.wordCount && !ar.Failed(); ++i) {
+    if (wordCount < 0) ar.Refuse("piece count " + std::to_string(wordCount) + " is negative");
+    if (wordCount > 0 && ar.RequireRemaining(static_cast<uint64_t>(wordCount), kMinimumPieceSize, "piece count"))
+        loaded.words.reserve(static_cast<size_t>(wordCount));
+    for (int32_t i = 0; i < wordCount && !ar.Failed(); ++i) {
         loaded.words.push_back(std::make_unique<Word>());
         loaded.words.back()->Serialize(ar);
     }

@@ -30,7 +30,6 @@ void StoreWordList(platform::Archive& ar, WordList& words);
 
 struct LoadedWords {
     WordList words;
-    int32_t wordCount = 0;  // the count as stored
 };
 
 // Reads the piece count and the pieces into a new list. A damaged stream

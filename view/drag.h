@@ -3,7 +3,8 @@
 // commit and cancel need. The view starts, feeds and commits each kind in
 // the kind's own file (my_view_band.cpp for both bands, my_view_move.cpp,
 // my_view_resize.cpp, my_view_mark_drag.cpp, my_view_guides.cpp,
-// my_view_pan.cpp); cancelling is one path for all (my_view_drag.cpp).
+// my_view_pan.cpp; the zoom-out tool's click only zooms at its release,
+// CZoomView::ZoomOutAt); cancelling is one path for all (my_view_drag.cpp).
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,10 @@ struct BandDrag {};
 // The zoom-in tool's band, which the page is zoomed to; also m_bandRect.
 struct ZoomBandDrag {};
 
+// A press that the zoom-out tool took: its release zooms out about the
+// release point.
+struct ZoomOutClick {};
+
 // The selection dragged: an inverting frame follows the pointer.
 struct MoveDrag {
     platform::Point lastDragPoint;  // client pixels
@@ -28,8 +33,9 @@ struct MoveDrag {
 
 // A handle of the selection box dragged in resize mode.
 struct ResizeDrag {
-    int32_t grabLeft = 0;   // client left of the box at the grab
-    int32_t grabEdgeY = 0;  // client y of the grabbed edge at the grab
+    platform::Point grabScroll;  // the scroll position at the grab
+    int32_t grabLeft = 0;        // client left of the box at the grab
+    int32_t grabEdgeY = 0;       // client y of the grabbed edge at the grab
     ResizeHandle grabbedHandle = ResizeHandle::None;
     DeviceBox frame;
 };
@@ -41,9 +47,9 @@ struct MarkDrag {
     platform::Point lastMarkDragPoint;
 };
 
-// The current guide line dragged up or down; its stored line is hidden
-// meanwhile.
+// A guide line dragged up or down; its stored line is hidden meanwhile.
 struct GuideDrag {
+    size_t line = 0;             // its index among the guide lines
     int32_t takenY = 0;          // the line's logical y when taken
     float dragGuideY = 0;        // client y of the inverting line
     bool guideFirstMove = true;  // no inverting line is drawn yet
@@ -55,7 +61,8 @@ struct Panning {
     platform::Point panPoint;  // client pixels: the pointer when last panned
 };
 
-using Drag = std::variant<std::monostate, BandDrag, ZoomBandDrag, MoveDrag, ResizeDrag, MarkDrag, GuideDrag, Panning>;
+using Drag = std::variant<std::monostate, BandDrag, ZoomBandDrag, ZoomOutClick, MoveDrag, ResizeDrag, MarkDrag, GuideDrag,
+                          Panning>;
 
 // Calls the one of several callables that takes the drag's kind.
 template <class... Callables>

@@ -61,6 +61,8 @@ public:
     void OnCaptureChanged() override;
     void OnKillFocus() override;
     void OnMButtonDown(uint32_t flags, Point point) override;
+    // Ctrl and the wheel zoom, but not during a drag.
+    bool OnMouseWheel(uint32_t flags, int delta, Point point) override;
     // Sets the cursor by the view's zoom tools and symbol tools.
     void OnSetCursor() override;
     void OnKeyDown(int key, int repeat) override;
@@ -148,7 +150,6 @@ public:
     bool HasSelBox() const { return selection_.HasSelBox(); }
     bool MarkSelectedAlone() const { return selection_.MarkSelectedAlone(); }
     bool IsResizeMode() const { return selection_.ResizeMode(); }
-    float ResizeRefScale() const { return m_resizeRefScale; }
     const Drag& CurrentDrag() const { return drag_; }
     // The mouse is held for a drag.
     bool IsDragging() const;
@@ -161,7 +162,7 @@ public:
     bool IsChangeLettersOn() const { return m_changeLetters != 0; }
     bool IsShowingChangeables() const { return m_showChangeables != 0; }
     // The right press re-shaped a letter or a mark, so its release asks for no text.
-    bool RightClickHandled() const { return m_rightClickHandled != 0; }
+    bool RightClickHandled() const { return m_rightPress == RightPress::Handled; }
     bool IsInitialised() const { return m_initialised != 0; }
     int32_t SizingPaints() const { return m_sizingPaints; }
     float GlyphScale() const { return m_glyphScale; }
@@ -170,6 +171,13 @@ public:
     int ArmedSymbolTool() const;
 
 private:
+    // What the right button's press leaves for its release, which ends it.
+    enum class RightPress : uint8_t {
+        Plain,    // the release clears the selection and, in Type mode, asks for a text
+        Handled,  // it re-shaped a letter or stepped a mark, ending Type mode: no text
+        UsedUp,   // it cancelled a drag: the release does nothing
+    };
+
     void LoadCursors();
     void ConnectMessageMap();
     void ConnectSymbolTools();
@@ -188,9 +196,10 @@ private:
     Rect DeviceRect(float x, float y, float width, float height) const;
 
     // Change Letters mode: the hit letter's next shape or stretched join, and
-    // the hit mark's next ring key.
+    // the hit mark's next ring key. Either handles the right press.
     void ChangeLetter(const Letters& letter, bool stretch);
     void StepMark(LetterPlace owner);
+    void HandleRightPress();
 
     // Disarms the symbol tools, setting the cursor at once; whether one was
     // armed.
@@ -272,7 +281,9 @@ private:
     bool TakeGuideLine(Point point);
     void GuideFeedback(GuideDrag& guide, Point point);
     void XorGuideLine(Surface& client, const GuideDrag& guide) const;
-    void CommitGuide(Point release);
+    // The guide line that `guide` drags, or null when the view has no such line.
+    Point* DraggedLine(const GuideDrag& guide);
+    void CommitGuide(const GuideDrag& guide, Point release);
     void CancelGuide(const GuideDrag& guide);
     void ArmPanning(Point point);
     // Scrolls by the pointer's movement; false when the page is not zoomed in.
@@ -298,7 +309,7 @@ private:
     Drag drag_;
     float m_resizeRefScale = 0;  // the reference scale of resize mode
     Point m_pressPoint;          // logical point of the last left press
-    bool m_rightReleaseUsedUp = false;  // the right press cancelled a drag
+    RightPress m_rightPress = RightPress::Plain;
     std::vector<Point> m_guideLines;  // a point's y is its line's logical y
     int32_t m_grid = 1;
     std::array<int, kSymbolToolCount> m_symbolCursors{};
@@ -310,7 +321,6 @@ private:
     int32_t m_sizingPaints = 0;
     uint8_t m_showChangeables = 0;
     uint8_t m_changeLetters = 0;
-    uint8_t m_rightClickHandled = 0;
     int32_t m_initialised = 0;
     float m_glyphScale = 0;
     float m_wordGap = 0;

@@ -3,7 +3,7 @@
 // A drag is cancelled, with nothing changed, when the pointer comes near the
 // window's edge (a guide line and the zoom band go on following it), when
 // the window loses the mouse or the focus, and when another button is
-// pressed; that press does nothing else.
+// pressed; that press does nothing else. Zooming waits for the drag to end.
 
 #include <utility>
 
@@ -61,8 +61,7 @@ void CMyView::OnMouseMove(uint32_t flags, Point point) {
 }
 
 // The drag ends before it commits, so that releasing the mouse finds none.
-void CMyView::OnLButtonUp(uint32_t flags, Point point) {
-    CZoomView::OnLButtonUp(flags, point);
+void CMyView::OnLButtonUp(uint32_t, Point point) {
     const Point logical = ClickToLogical(point);
     m_guideMode = 0;
     const Drag ended = std::exchange(drag_, std::monostate{});
@@ -70,10 +69,11 @@ void CMyView::OnLButtonUp(uint32_t flags, Point point) {
     std::visit(DragVisitor{
                    [&](const BandDrag&) { CommitBand(logical); },
                    [&](const ZoomBandDrag&) { CommitZoomBand(); },
+                   [&](const ZoomOutClick&) { ZoomOutAt(point); },
                    [&](const MoveDrag&) { CommitMove(logical); },
                    [&](const ResizeDrag& resize) { CommitResize(resize); },
                    [&](const MarkDrag& mark) { CommitMarkDrag(mark, logical); },
-                   [&](const GuideDrag&) { CommitGuide(logical); },
+                   [&](const GuideDrag& guide) { CommitGuide(guide, logical); },
                    [](const auto&) {},
                },
                ended);
@@ -95,6 +95,15 @@ void CMyView::OnCaptureChanged() { CancelDrag(); }
 void CMyView::OnKillFocus() { CancelDrag(); }
 
 void CMyView::OnMButtonDown(uint32_t, Point) { CancelDrag(); }
+
+// The frames follow the pointer in window pixels, and the release turns the
+// pointer's way into logical units at the zoom of that moment: a zoom in
+// between would drop the letters away from their frame. The wheel without
+// Ctrl still scrolls, which the frames and the release agree on.
+bool CMyView::OnMouseWheel(uint32_t flags, int delta, Point point) {
+    if ((flags & platform::MK_CONTROL) && IsDragging()) return true;
+    return CZoomView::OnMouseWheel(flags, delta, point);
+}
 
 // Inverting, as the feedback of the moves is: the next move's erasing takes
 // exactly this drawing away.

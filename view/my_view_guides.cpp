@@ -24,7 +24,8 @@ bool CMyView::TakeGuideLine(Point point) {
     const std::optional<size_t> guide = FindGuideNear(m_guideLines, m_pressPoint.y);
     if (!guide) return false;
     m_currentGuide = int32_t(*guide);
-    StartDrag(GuideDrag{.takenY = m_guideLines[*guide].y,
+    StartDrag(GuideDrag{.line = *guide,
+                        .takenY = m_guideLines[*guide].y,
                         .dragGuideY = float(point.y),
                         .guideFirstMove = true,
                         .lastDragPoint = point});
@@ -52,13 +53,19 @@ void CMyView::XorGuideLine(Surface& client, const GuideDrag& guide) const {
     client.LineTo({TruncToInt(LogicalToClientX(float(PageSize().cx))), y});
 }
 
-// The line dragged is the current guide line, which only a press changes.
-void CMyView::CommitGuide(Point release) {
-    m_guideLines.at(size_t(m_currentGuide)).y = release.y;
+// Guide lines are only ever added, so the line a drag took is still there.
+CMyView::Point* CMyView::DraggedLine(const GuideDrag& guide) {
+    return guide.line < m_guideLines.size() ? &m_guideLines[guide.line] : nullptr;
+}
+
+void CMyView::CommitGuide(const GuideDrag& guide, Point release) {
+    if (Point* line = DraggedLine(guide)) line->y = release.y;
     InvalidateView();
 }
 
-void CMyView::CancelGuide(const GuideDrag& guide) { m_guideLines.at(size_t(m_currentGuide)).y = guide.takenY; }
+void CMyView::CancelGuide(const GuideDrag& guide) {
+    if (Point* line = DraggedLine(guide)) line->y = guide.takenY;
+}
 
 void CMyView::OnGuideMode() { m_guideMode = m_guideMode ? 0 : 1; }
 

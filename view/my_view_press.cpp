@@ -1,11 +1,11 @@
 // The left button's press on the canvas. Its branches, in order, each ending
 // the press when it applies: Ctrl arms panning; Alt or guide mode adds a
 // guide line; an armed zoom tool takes the press, the zoom-in tool starting
-// its band (the zoom-out tool zooms at the release); resize mode grabs a handle,
-// moves the selection or leaves the mode; a press inside the selection box
-// toggles a piece with Shift or else moves the selection; a mark is dragged
-// on its own; a letter selects its piece and moves the selection; a guide
-// line is taken; anything else starts a band.
+// its band, the zoom-out tool a click that zooms out at its release; resize
+// mode grabs a handle, moves the selection or leaves the mode; a press inside
+// the selection box toggles a piece with Shift or else moves the selection; a
+// mark is dragged on its own; a letter selects its piece and moves the
+// selection; a guide line is taken; anything else starts a band.
 
 #include "shaper/letter_size.h"
 #include "view/hit_test.h"
@@ -23,7 +23,10 @@ void CMyView::OnLButtonDown(uint32_t flags, Point point) {
         return;
     }
     if (ZoomMode() != kNoZoomTool) {
-        if (ZoomMode() == kZoomInTool) StartZoomBand(point);
+        if (ZoomMode() == kZoomInTool)
+            StartZoomBand(point);
+        else
+            StartDrag(ZoomOutClick{});
         return;
     }
     m_pressPoint = ClickToLogical(point);

@@ -58,7 +58,8 @@ void CMyView::PressInResizeMode(Point point) {
 
 void CMyView::StartResize(ResizeHandle handle) {
     const DeviceBox box = selection_.SelBoxDevice();
-    StartDrag(ResizeDrag{.grabLeft = TruncToInt(box.left),
+    StartDrag(ResizeDrag{.grabScroll = GetScrollPosition(),
+                         .grabLeft = TruncToInt(box.left),
                          .grabEdgeY = TruncToInt(handle == ResizeHandle::Top ? box.top : box.bottom),
                          .grabbedHandle = handle,
                          .frame = box});
@@ -83,18 +84,25 @@ void CMyView::ResizeFeedback(ResizeDrag& resize, Point point) {
     XorFrame(frame, kResizeFramePen);
 }
 
+// The frame stays in the window while the wheel may scroll the page under
+// it: it is measured against the page as the grab found it, and the resized
+// letters then move as far as the page scrolled since, landing in the frame.
 // A refused resize only repaints; an accepted one sets the size of new text
 // to the largest new scale and records the edit. Resize mode stays on.
 void CMyView::CommitResize(const ResizeDrag& resize) {
-    const Point scroll = GetScrollPosition();
+    const Point scroll = resize.grabScroll;
+    const Point now = GetScrollPosition();
+    const platform::Size unzoomed = UnzoomedSize();
     const platform::Size zoomed = ZoomedPageSize();
     ResizeRequest request;
     request.before = selection_.SelBoxLogical();
-    request.right = ToLogical(resize.frame.right, scroll.x, UnzoomedSize().cx, zoomed.cx);
-    request.left = ToLogical(resize.frame.left, scroll.x, UnzoomedSize().cx, zoomed.cx);
-    request.bottom = ToLogical(resize.frame.bottom, scroll.y, UnzoomedSize().cy, zoomed.cy);
+    request.right = ToLogical(resize.frame.right, scroll.x, unzoomed.cx, zoomed.cx);
+    request.left = ToLogical(resize.frame.left, scroll.x, unzoomed.cx, zoomed.cx);
+    request.bottom = ToLogical(resize.frame.bottom, scroll.y, unzoomed.cy, zoomed.cy);
     request.refScale = m_resizeRefScale;
     request.handle = resize.grabbedHandle;
+    request.shiftX = ToLogical(0.0f, now.x - scroll.x, unzoomed.cx, zoomed.cx);
+    request.shiftY = ToLogical(0.0f, now.y - scroll.y, unzoomed.cy, zoomed.cy);
     std::optional<ResizeResult> result;
     ApplyEdit([&](WordList& words) {
         result = ResizeSelection(words, request);

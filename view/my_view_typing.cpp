@@ -18,14 +18,14 @@ constexpr int32_t kInitialisedView = 1;
 
 }  // namespace
 
+// What the press left ends here, on every path.
 void CMyView::OnRButtonUp(uint32_t, Point point) {
-    if (std::exchange(m_rightReleaseUsedUp, false) || CancelDrag()) return;
+    const RightPress press = std::exchange(m_rightPress, RightPress::Plain);
+    if (press == RightPress::UsedUp || CancelDrag()) return;
     const Point screen = GetWindow() ? GetWindow()->ClientToScreen(point) : point;
     const bool toolCancelled = DisarmSymbolTools();
     DeselectAll();
-    const bool zoomToolArmed = ZoomMode() == kZoomInTool || ZoomMode() == kZoomOutTool;
-    if (!toolCancelled && !m_rightClickHandled && m_typeMode && !zoomToolArmed) RequestText(screen);
-    m_rightClickHandled = 0;
+    if (!toolCancelled && press != RightPress::Handled && m_typeMode) RequestText(screen);
 }
 
 void CMyView::RequestText(Point screen) {

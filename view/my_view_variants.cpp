@@ -11,10 +11,13 @@
 #include "view/my_view.h"
 
 // A right press during a left drag only cancels the drag, and its release
-// is used up with it.
+// is used up with it. Every press sets what its release finds afresh.
 void CMyView::OnRButtonDown(uint32_t flags, Point point) {
-    m_rightReleaseUsedUp = CancelDrag();
-    if (m_rightReleaseUsedUp) return;
+    if (CancelDrag()) {
+        m_rightPress = RightPress::UsedUp;
+        return;
+    }
+    m_rightPress = RightPress::Plain;
     CZoomView::OnRButtonDown(flags, point);
     m_guideMode = 0;
     m_currentGuide = -1;
@@ -30,8 +33,7 @@ void CMyView::OnRButtonDown(uint32_t flags, Point point) {
 // The letter's stored place addresses it, as the variant routines expect; a
 // place past the list changes nothing there.
 void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
-    m_typeMode = 0;
-    m_rightClickHandled = 1;
+    HandleRightPress();
     if (stretch && !letter.m_hasStretchAlternate) return;
     const int piece = letter.m_wordIndex;
     const int index = letter.m_indexInWord;
@@ -48,13 +50,19 @@ void CMyView::ChangeLetter(const Letters& letter, bool stretch) {
 
 // A mark whose key is in no ring keeps it, and still makes an edit.
 void CMyView::StepMark(LetterPlace owner) {
-    m_typeMode = 0;
-    m_rightClickHandled = 1;
+    HandleRightPress();
     ApplyEdit([owner](WordList& words) {
         Letters& letter = LetterAt(words, owner);
         letter.m_markKey = variants::NextMarkKey(letter.m_markKey);
         return true;
     });
+}
+
+// A press on a letter or a mark in Change Letters mode ends Type mode, so
+// that right clicks type no text until it is switched on again.
+void CMyView::HandleRightPress() {
+    m_typeMode = 0;
+    m_rightPress = RightPress::Handled;
 }
 
 void CMyView::OnChangeLetters() { m_changeLetters = m_changeLetters ? 0 : 1; }

@@ -33,6 +33,14 @@ bool AllFinite(std::initializer_list<float> values) {
 
 bool Resizes(const Letters& letter) { return letter.m_selected && !letter.m_locked && !letter.m_deleted; }
 
+void Shift(Resized& resized, float dx, float dy) {
+    resized.x += dx;
+    resized.y += dy;
+    if (!resized.hasMark) return;
+    resized.markX += dx;
+    resized.markY += dy;
+}
+
 // The letter's new values; nothing when a divisor is unusable or a value is not finite.
 std::optional<Resized> Resize(Letters& letter, const ResizeRequest& r, float width, float oldWidth) {
     const LogicalBox& box = r.before;
@@ -56,6 +64,7 @@ std::optional<Resized> Resize(Letters& letter, const ResizeRequest& r, float wid
         out.markY = r.handle == ResizeHandle::Top ? r.bottom - (r.bottom - my0) * dm / markToRight
                                                   : box.top + std::fabs(box.top - my0) * dm / markToRight;
     }
+    Shift(out, r.shiftX, r.shiftY);
     if (!AllFinite({out.scale, out.x, out.y, out.markScale, out.markX, out.markY})) return std::nullopt;
     return out;
 }

@@ -19,6 +19,8 @@ struct ResizeRequest {
     float bottom = 0;
     float refScale = 0;  // the reference scale of resize mode
     ResizeHandle handle = ResizeHandle::None;
+    float shiftX = 0;  // a move of the resized letters after the resize, logical
+    float shiftY = 0;
 };
 
 struct ResizeResult {

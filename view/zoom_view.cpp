@@ -61,7 +61,6 @@ void CZoomView::SetZoomSizes(int32_t width, int32_t height) {
     m_anchorPending = false;
     m_ctrlDown = false;
     UpdateZoomPageSizes();
-    OnZoomChanged();
 }
 
 void CZoomView::UpdateZoomPageSizes() {
@@ -132,7 +131,6 @@ void CZoomView::ApplyZoom(float scale, Point anchor) {
     m_totalDev = {*width, *height};
     UpdateZoomPageSizes();
     CenterOnLogicalPoint(anchor.x, anchor.y);
-    OnZoomChanged();
 }
 
 void CZoomView::ZoomIn(float factor, std::optional<Point> anchor) {
@@ -181,7 +179,6 @@ void CZoomView::ZoomFit() {
     m_zoomScale = float(m_totalDev.cx) / float(m_unzoomedSize.cx);
     UpdateBars();
     if (GetWindow()) GetWindow()->Invalidate(true);
-    OnZoomChanged();
 }
 
 void CZoomView::DrawRubberBand(Surface& dc, const Rect& band) {
@@ -212,10 +209,9 @@ void CZoomView::DragBandCorner(Point point) {
     DrawRubberBand(*dc, m_bandRect);
 }
 
-void CZoomView::OnLButtonUp(uint32_t, Point point) {
-    if (m_zoomMode != kZoomOutTool) return;
-    ClientToLogical(point);
-    ZoomOut(kToolZoomFactor, point);
+void CZoomView::ZoomOutAt(Point client) {
+    ClientToLogical(client);
+    ZoomOut(kToolZoomFactor, client);
 }
 
 void CZoomView::OnRButtonDown(uint32_t, Point point) {

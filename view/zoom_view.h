@@ -66,12 +66,10 @@ public:
     // Arms `tool`, or disarms it when it is armed.
     void ToggleZoomTool(int32_t tool) { m_zoomMode = m_zoomMode == tool ? kNoZoomTool : tool; }
 
-    // Called after every change of the zoom scale or of the page size.
-    virtual void OnZoomChanged() {}
-
-    // The zoom-out tool zooms out about each click. The zoom-in tool's band
-    // is the canvas view's drag.
-    void OnLButtonUp(uint32_t flags, Point point) override;
+    // The zoom-out tool's click: zooms out by the tool's factor about a client
+    // point. The canvas view calls it at the release of a press that the tool
+    // took; the zoom-in tool's band is the canvas view's drag too.
+    void ZoomOutAt(Point client);
     // Disarms the zoom tools and sets the pen position.
     void OnRButtonDown(uint32_t flags, Point point) override;
     bool OnMouseWheel(uint32_t flags, int delta, Point point) override;

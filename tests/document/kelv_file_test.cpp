@@ -58,7 +58,7 @@ TEST(KelvFile, RoundTripKeepsEveryStoredFieldOfEveryLetter) {
     auto bytes = SaveWordList(words);
     auto loaded = LoadWordList(bytes);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(loaded->wordCount, 3);
+    EXPECT_EQ(loaded->words.size(), 3u);
     EXPECT_EQ(SaveWordList(loaded->words), bytes);
     EXPECT_TRUE(loaded->words[0]->m_letters[1]->m_deleted);
     EXPECT_EQ(loaded->words[2]->m_letters[0]->m_metrics, rich.m_metrics);

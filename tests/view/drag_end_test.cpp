@@ -98,9 +98,10 @@ TEST_F(DragEnd, ThePressThatCancelsADragDoesNothingElseNorDoesItsRelease) {
     EXPECT_FALSE(view->IsTypeMode());
 }
 
-// Each key or command comes after the pointer moved the frame by (20, 10);
-// the release then moves the letters by just that, as one more undo step.
-TEST_F(DragEnd, KeysAndCommandsThatEditWaitForTheDragToEnd) {
+// Each key, command or zoom by Ctrl and the wheel comes after the pointer
+// moved the frame by (20, 10); the release then moves the letters by just
+// that, as one more undo step.
+TEST_F(DragEnd, KeysCommandsAndZoomingWaitForTheDragToEnd) {
     const auto key = [&](int code, bool ctrl = false) {
         return [&, code, ctrl] {
             window.ctrlHeld = ctrl;
@@ -134,6 +135,11 @@ TEST_F(DragEnd, KeysAndCommandsThatEditWaitForTheDragToEnd) {
         {"Deselect All", command(ID_DESELECT_ALL)},
         {"Resize", command(ID_RESIZE_SELECTED_WORDS)},
         {"a symbol tool", command(SymbolTools()[0].command)},
+        {"Ctrl+wheel",
+         [&] {
+             EXPECT_TRUE(view->OnMouseWheel(platform::MK_LBUTTON | platform::MK_CONTROL, 120, {80, 50}));
+             EXPECT_EQ(view->ZoomScale(), 1.0f);
+         }},
     };
     services.clipboard.push_back(Piece(1));
     LetterAt(0, 2).m_locked = true;  // for UnLock; it moves with its piece

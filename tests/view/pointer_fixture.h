@@ -80,6 +80,11 @@ protected:
                  view->ToggleZoomTool(kZoomInTool);
                  Press({600, 500});
              }},
+            {"zoom-out click",
+             [this] {
+                 SetZoomTool(kZoomOutTool);
+                 Press({600, 500});
+             }},
         };
     }
 

@@ -12,6 +12,8 @@ namespace {
 
 using platform::Point;
 
+constexpr int kSmallDot = 1681;  // 12.7 by 7.8 at scale 0.04
+
 // The only letter: 40 by 20 at (100, 50), scale 0.04, selected by a click;
 // resize mode on; the bottom handle, at (120, 70), grabbed.
 class Resize : public PointerTest {
@@ -111,6 +113,67 @@ TEST_F(Resize, AShrinkBelowTheSmallestScaleIsRefusedWithoutAnEdit) {
         EXPECT_EQ(LetterAt(0, 0).m_scale != 0.04f, c.accepted) << c.x;
         EXPECT_EQ(UndoDepth(), c.accepted ? 2 : 1) << c.x;
         Grab();
+    }
+}
+
+// The wheel scrolls the page under the frame, which stays where the pointer
+// left it: the letter, at the box's left-top corner, lands at the frame's,
+// and it and its mark land where the same drag puts them without a scroll.
+TEST_F(Resize, TheLettersLandInTheFrameWhenThePageScrollsDuringTheDrag) {
+    const Point start{7, 21};
+    const struct {
+        const char* name;
+        float zoom;
+        ResizeHandle handle;
+        Point scroll;
+    } cases[] = {
+        {"bottom handle", 1.0f, ResizeHandle::Bottom, {21, 14}},
+        {"top handle", 1.0f, ResizeHandle::Top, {0, 14}},
+        {"top handle, zoomed", 2.0f, ResizeHandle::Top, {35, 14}},
+        {"bottom handle, zoomed, scrolled back", 2.0f, ResizeHandle::Bottom, {0, 0}},
+    };
+    // The frame at the release, and the letter's scale and its and its
+    // mark's client places after it.
+    struct Drop {
+        DeviceBox frame;
+        std::vector<float> letter;
+    };
+    const auto drop = [&](const auto& c, Point scroll) {
+        view->OnKillFocus();
+        Words().clear();
+        view->SetZoomSizes(1400, 800);
+        view->ZoomIn(c.zoom / view->ZoomScale(), Point{0, 0});
+        window.ScrollToPosition(start);
+        AddLetter();
+        Letters& letter = LetterAt(0, 0);
+        letter.m_markKey = kSmallDot;
+        letter.m_hasMark = true;
+        letter.m_markX = 101.0f;
+        letter.m_markY = 51.0f;
+        const Point inside{TruncToInt(view->LogicalToClientX(130)), TruncToInt(view->LogicalToClientY(65))};
+        Click(inside);
+        view->OnResizeSelectedWords();
+        const DeviceBox box = view->GetSelection().SelBoxDevice();
+        const float centre = (box.left + box.right) / 2;
+        Press({TruncToInt(centre), TruncToInt(c.handle == ResizeHandle::Top ? box.top : box.bottom)});
+        EXPECT_EQ(Grabbed().grabbedHandle, c.handle) << c.name;
+        Move({TruncToInt(centre) + 10, 90});
+        const DeviceBox frame = Grabbed().frame;
+        window.ScrollToPosition(scroll);
+        Release({TruncToInt(centre) + 10, 90});
+        return Drop{frame,
+                    {letter.m_scale, view->LogicalToClientX(letter.m_x), view->LogicalToClientY(letter.m_y),
+                     view->LogicalToClientX(letter.m_markX), view->LogicalToClientY(letter.m_markY)}};
+    };
+    for (const auto& c : cases) {
+        const Drop still = drop(c, start);
+        const Drop scrolled = drop(c, c.scroll);
+        ASSERT_EQ(scrolled.frame, still.frame) << c.name;
+        ASSERT_NE(still.letter[0], 0.04f) << c.name;
+        for (size_t i = 0; i < still.letter.size(); ++i)
+            EXPECT_NEAR(scrolled.letter[i], still.letter[i], 0.001f) << c.name << ", value " << i;
+        EXPECT_NEAR(scrolled.letter[1], scrolled.frame.left, 0.001f) << c.name;
+        EXPECT_NEAR(scrolled.letter[2], scrolled.frame.top, 0.001f) << c.name;
     }
 }
 

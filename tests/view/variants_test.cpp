@@ -205,6 +205,30 @@ TEST_F(ChangeLetters, APressThatEndsAZoomBandOnlyEndsIt) {
     EXPECT_FALSE(view->IsDragging());
 }
 
+// The right press re-shapes a letter, a left press starts a move while the
+// right button is held, and the right release cancels the move: what the
+// press left ends with that release, so the next right click is its own.
+TEST_F(ChangeLetters, ARightReleaseThatCancelsAMoveLeavesNothingForTheNextClick) {
+    Word& piece = AddPiece({{kBeh, 1183, 1}, {kAlef, 116, 3}});
+    const Point onLetter = Inside(*piece.m_letters[1]);
+    view->OnRButtonDown(platform::MK_RBUTTON, onLetter);
+    ASSERT_EQ(piece.m_letters[1]->m_glyphKey, 117);
+    view->OnLButtonDown(platform::MK_RBUTTON | platform::MK_LBUTTON, onLetter);
+    ASSERT_TRUE(std::holds_alternative<MoveDrag>(view->CurrentDrag()));
+    view->OnRButtonUp(platform::MK_LBUTTON, onLetter);
+    EXPECT_FALSE(view->IsDragging()) << "the right release cancels the move";
+    view->OnLButtonUp(0, onLetter);
+    EXPECT_FALSE(view->RightClickHandled());
+    EXPECT_FALSE(view->IsTypeMode()) << "a handled press leaves Type mode";
+
+    view->ToggleTypeMode();
+    RightClick({900, 600});
+    EXPECT_EQ(services.requests.size(), 1u) << "the next right click in Type mode asks for a text";
+    view->OnChangeLetters();
+    RightClick(onLetter);
+    EXPECT_EQ(services.requests.size(), 2u);
+}
+
 TEST_F(ChangeLetters, SwitchesAreOfferedOnlyWithWordsAndShowTheirState) {
     struct Recorder : platform::CmdUI {
         void Enable(bool on) override { enabled = on; }

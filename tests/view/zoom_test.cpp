@@ -107,6 +107,7 @@ TEST_F(Zoom, ZoomInToolBandsOnceAndZoomOutToolStaysArmed) {
     EXPECT_EQ(std::count(window.clientCalls.begin(), window.clientCalls.end(), "SetROP2 NotXorPen"), 3);
 
     SetZoomTool(kZoomOutTool);
+    view->OnLButtonDown(0, {500, 350});
     view->OnLButtonUp(0, {500, 350});
     EXPECT_EQ(view->ZoomScale(), 1001.0f / 400.0f / 1.25f);
     EXPECT_EQ(view->ZoomMode(), kZoomOutTool);
@@ -152,28 +153,46 @@ TEST_F(Zoom, AZoomBandEndsWithNothingZoomedWhenItsMouseIsTaken) {
     }
 }
 
-// Ctrl arms panning and Alt adds a guide line, with the zoom-in tool armed
-// as without it; neither starts a band.
-TEST_F(Zoom, OnePressStartsOneDragWithTheZoomToolArmed) {
-    view->ZoomIn(2.0f);
-    window.ScrollToPosition({400, 300});
-    SetZoomTool(kZoomInTool);
-    window.ctrlHeld = true;
-    view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_CONTROL, {500, 300});
-    EXPECT_FALSE(window.captured);
-    view->OnMouseMove(platform::MK_LBUTTON | platform::MK_CONTROL, {480, 290});
-    EXPECT_EQ(window.scroll, (Point{420, 310})) << "panned";
-    view->OnLButtonUp(platform::MK_CONTROL, {480, 290});
-    window.ctrlHeld = false;
-    EXPECT_EQ(view->ZoomScale(), 2.0f);
+// Ctrl arms panning, Alt and guide mode add a guide line, with either zoom
+// tool armed as without it: neither tool takes the press, so its release
+// zooms nothing. A press that the right button cancels zooms nothing either.
+TEST_F(Zoom, OnePressDoesOneThingWithAZoomToolArmed) {
+    for (const int32_t tool : {kZoomInTool, kZoomOutTool}) {
+        view->SetZoomSizes(1400, 800);
+        view->ZoomIn(2.0f / view->ZoomScale());
+        window.ScrollToPosition({400, 300});
+        SetZoomTool(tool);
+        window.ctrlHeld = true;
+        view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_CONTROL, {500, 300});
+        EXPECT_FALSE(window.captured) << tool;
+        view->OnMouseMove(platform::MK_LBUTTON | platform::MK_CONTROL, {480, 290});
+        EXPECT_EQ(window.scroll, (Point{420, 310})) << tool << ": panned";
+        view->OnLButtonUp(platform::MK_CONTROL, {480, 290});
+        window.ctrlHeld = false;
+        EXPECT_EQ(view->ZoomScale(), 2.0f) << tool << ": after Ctrl and a drag";
 
-    view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_ALT, {500, 300});
-    EXPECT_EQ(view->GuideLines().size(), 1u);
-    EXPECT_FALSE(window.captured || view->IsDragging());
-    view->OnMouseMove(platform::MK_LBUTTON | platform::MK_ALT, {700, 500});
-    view->OnLButtonUp(platform::MK_ALT, {700, 500});
-    EXPECT_EQ(view->ZoomScale(), 2.0f);
-    EXPECT_EQ(view->ZoomMode(), kZoomInTool);
+        const size_t guides = view->GuideLines().size();
+        view->OnLButtonDown(platform::MK_LBUTTON | platform::MK_ALT, {500, 300});
+        EXPECT_FALSE(window.captured || view->IsDragging()) << tool;
+        view->OnMouseMove(platform::MK_LBUTTON | platform::MK_ALT, {700, 500});
+        view->OnLButtonUp(platform::MK_ALT, {700, 500});
+        view->OnGuideMode();
+        view->OnLButtonDown(platform::MK_LBUTTON, {500, 320});
+        view->OnLButtonUp(0, {500, 320});
+        EXPECT_EQ(view->GuideLines().size(), guides + 2) << tool;
+        EXPECT_EQ(view->ZoomScale(), 2.0f) << tool << ": after Alt and a click, and guide mode";
+
+        view->OnLButtonDown(platform::MK_LBUTTON, {500, 300});
+        view->OnRButtonDown(platform::MK_LBUTTON | platform::MK_RBUTTON, {500, 300});
+        view->OnRButtonUp(platform::MK_LBUTTON, {500, 300});
+        view->OnLButtonUp(0, {500, 300});
+        EXPECT_EQ(view->ZoomScale(), 2.0f) << tool << ": after a press the right button cancelled";
+        EXPECT_EQ(view->ZoomMode(), tool);
+        view->OnLButtonUp(0, {500, 300});
+        EXPECT_EQ(view->ZoomScale(), 2.0f) << tool << ": after a release without a press";
+        EXPECT_TRUE(services.requests.empty()) << tool;
+        SetZoomTool(kNoZoomTool);
+    }
 }
 
 TEST_F(Zoom, CtrlWheelZoomsAboutTheAnchorTakenAfterCtrlGoesDown) {
