@@ -14,8 +14,7 @@ constexpr double kCellsPerSegment = 1;
 // Of a stroke's width, how far its outline travels across and up and down
 // for each segment (the outer arc or miter of its join, up to a half turn,
 // and the inner corner: Qt's stroker makes up to 6.3 widths along repeated
-// points) and
-// each dash (its two caps), on each axis.
+// points) and each dash (its two caps), on each axis.
 constexpr double kOutlineWidthsPerSegment = 8;
 constexpr double kOutlineWidthsPerDash = 4;
 // The same for a pen drawn one pixel wide, in cells.
@@ -35,9 +34,10 @@ constexpr double kBaseCells = 1 << 18;
 constexpr double kFlatPixels = 0.5;
 constexpr double kMostCurvePieces = 512;
 // The band walk an ordinary glyph drawn with curves takes, in the
-// destination's width and height to the power 1.5 (a letter outline of
-// curves travelling 57 times its height walks 14 times that on a square
-// destination and 47 times on one four times taller than wide).
+// destination's width and height to the power 1.5: a letter outline of
+// curves travelling 62 times its height walks 19 times that on a
+// destination of its own shape, 67 times on one stretched four times
+// taller (the row searches' share of the budget covers the rest).
 constexpr double kOrdinaryWalk = 64;
 // A new cell is put in its row's list after about this share of the cells
 // the list holds: at most the row's pixels, and on average as many as an
