@@ -25,6 +25,18 @@ constexpr double kMaxReducedPixels = 1 << 20;
 
 uint32_t Argb(Color c) { return kAlpha | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
 
+// The picture with its pens narrower than a pixel on `dest` drawn a pixel
+// wide: stroking a hairline along many segments costs a fraction of a
+// wide pen's joins.
+Picture HairlinesBelowAPixel(Picture picture, const RectF& dest) {
+    const Affine toDest = picture.FrameTo(dest);
+    const double scale = std::max(std::abs(toDest.m11), std::abs(toDest.m22));
+    for (Shape& shape : picture.shapes) {
+        if (shape.stroke && picture.DrawnWidth(*shape.stroke) * scale < 1) shape.stroke->cosmetic = true;
+    }
+    return picture;
+}
+
 Rect Normalized(Rect r) {
     r.Normalize();
     return r;
@@ -125,9 +137,12 @@ void QImageSurface::DrawReduced(const Image& image, const RectF& dest, double re
         painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
         if (quality_.sourceCopy) painter.setCompositionMode(QPainter::CompositionMode_Source);
         const double sx = reduced.width() / double(area.width()), sy = reduced.height() / double(area.height());
-        DrawWhole(painter, image,
-                  {float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
-                   float(dest.height * sy)});
+        const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy),
+                                float(dest.width * sx), float(dest.height * sy)};
+        const CompactPicture* compact = image.GetCompactPicture();
+        const Picture drawn = HairlinesBelowAPixel(compact ? compact->ToPicture() : *image.GetPicture(), reducedDest);
+        QPainterCanvas canvas(painter);
+        drawn.Draw(canvas, reducedDest);
     }
     // Laid over what is there: its transparent pixels keep what lies below,
     // whatever the surface's composition.

@@ -34,8 +34,8 @@ private:
     // picture from its cached paths when any of it shows there.
     void DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const;
     // Draws the image past its budget: the visible part of `dest` at a
-    // `resolution` share of its pixels (and at most a few MiB of them),
-    // then scaled onto the surface.
+    // `resolution` share of its pixels (and at most a few MiB of them), pens
+    // narrower than a pixel there a pixel wide, then scaled onto the surface.
     void DrawReduced(const Image& image, const RectF& dest, double resolution);
     static bool ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device);
     void PlotPixel(int32_t x, int32_t y, bool on);
