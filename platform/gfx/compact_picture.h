@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/gfx/draw_cost.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {
@@ -33,11 +34,13 @@ struct CompactPicture {
     // cosmetic; cosmetic strokes reach a pixel or two beyond it wherever drawn.
     RectD inkBox;
     bool cosmeticStrokes = false;
-    // Picture::EdgeTravel of the picture it was made from.
-    PointD edgeTravel;
+    // What drawing the picture it was made from costs (CostOf).
+    DrawCost cost;
 
     // Nothing when a shape of the picture is not drawn as it is.
     static std::optional<CompactPicture> From(const Picture& picture);
+    // The band walk of the picture's shapes (BandWalkOf).
+    double BandWalkOn(const Affine& toDest, double cells, double rows) const;
     // The picture again, its points in single precision.
     Picture ToPicture() const;
     // Calls segment(verb, points) for every segment of part `index` in order;

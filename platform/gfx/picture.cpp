@@ -24,18 +24,21 @@ constexpr double kMinDashPeriodInWidths = 1.0 / 8;
 
 RectD Grown(const RectD& r, double dx, double dy) { return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy}; }
 
-// The frame and its margin: what of the shapes is drawn as they are.
-RectD DrawnRegion(const RectD& frame) {
-    return Grown(frame, kMarginInFrames * std::abs(frame.Width()), kMarginInFrames * std::abs(frame.Height()));
+// A stroke's width as it is drawn: a width that is not a number draws as
+// wide as a pen may be.
+double DrawnWidth(double width, double maxWidth) {
+    return std::isnan(width) ? maxWidth : std::clamp(width, 0.0, maxWidth);
 }
 
-// The length of the path's lines and control polygons on the destination: at
-// least as long as what is drawn.
-double LengthOnDest(const Path& path, const Affine& toDest) {
+// Calls `figure(length)` with the length of each figure's lines and control
+// polygons on the destination: at least as long as what is drawn.
+template <typename Figure>
+void ForEachFigureLength(const Path& path, const Affine& toDest, Figure&& figure) {
     double length = 0;
     PointD last{};
     size_t i = 0;
     for (Path::Verb verb : path.Verbs()) {
+        if (verb == Path::Verb::Move && i > 0) figure(std::exchange(length, 0));
         const size_t count = PointsPerSegment(verb);
         for (size_t k = 0; k < count; ++k, ++i) {
             const PointD p = toDest.Map(path.Points()[i]);
@@ -43,24 +46,7 @@ double LengthOnDest(const Path& path, const Affine& toDest) {
             last = p;
         }
     }
-    return length;
-}
-
-// Whether the stroke's dash pattern is measured in pixels (cosmetic and
-// zero-width pens) rather than in pen widths.
-bool DashesInPixels(const Stroke& s) { return s.cosmetic || s.width == 0; }
-
-// A stroke's width as it is drawn: a width that is not a number draws as
-// wide as a pen may be.
-double DrawnWidth(double width, double maxWidth) {
-    return std::isnan(width) ? maxWidth : std::clamp(width, 0.0, maxWidth);
-}
-
-// The path's lines and curves.
-size_t Segments(const Path& path) {
-    const auto& verbs = path.Verbs();
-    return size_t(std::count_if(verbs.begin(), verbs.end(),
-                                [](Path::Verb v) { return v == Path::Verb::Line || v == Path::Verb::Cubic; }));
+    if (i > 0) figure(length);
 }
 
 }  // namespace
@@ -80,55 +66,47 @@ PointD Travel(const Path& path, PointD mostPerSegment) {
     return travel;
 }
 
-Path Thinned(const Path& path, size_t step) {
-    Path thin;
-    const auto& points = path.Points();
-    const auto& verbs = path.Verbs();
-    size_t i = 0, sinceKept = 0;
-    for (size_t v = 0; v < verbs.size(); ++v) {
-        const Path::Verb verb = verbs[v];
-        if (verb == Path::Verb::Close) {
-            thin.Close();
-            continue;
-        }
-        i += PointsPerSegment(verb);
-        const PointD end = points[i - 1];
-        if (verb == Path::Verb::Move) {
-            thin.MoveTo(end), sinceKept = 0;
-            continue;
-        }
-        const bool figureEnds =
-            v + 1 == verbs.size() || (verbs[v + 1] != Path::Verb::Line && verbs[v + 1] != Path::Verb::Cubic);
-        if (++sinceKept >= step || figureEnds) thin.LineTo(end), sinceKept = 0;
-    }
-    return thin;
-}
+namespace {
 
-size_t ThinningStep(double travel) {
-    if (!(travel > kMaxRowCrossings)) return 1;
-    return std::isfinite(travel) ? size_t(std::ceil(travel / kMaxRowCrossings)) : SIZE_MAX;
-}
+// The sum of the dashes' and gaps' lengths; 0 when solid.
+double PeriodOf(const Stroke& s) { return std::accumulate(s.dashes.begin(), s.dashes.end(), 0.0); }
+
+// The pattern's unit on the destination: a pixel for a cosmetic pen, the
+// pen's width in the picture's own units otherwise (then the lengths are
+// taken there, untransformed).
+Affine DashSpace(const Stroke& s, const Affine& toDest) { return DashesInPixels(s) ? toDest : Affine{}; }
+double DashUnit(const Stroke& s) { return DashesInPixels(s) ? 1 : s.width; }
+
+}  // namespace
 
 size_t DashesDrawn(const Path& path, const Stroke& s, const Affine& toDest) {
-    const double period = std::accumulate(s.dashes.begin(), s.dashes.end(), 0.0);
+    const double period = PeriodOf(s) * DashUnit(s);
     if (s.dashes.empty() || !(period > 0)) return 0;
-    const double pixelsPerUnit = DashesInPixels(s) ? 1 : s.width * toDest.LengthScale();
-    const double repeats = LengthOnDest(path, toDest) / (period * pixelsPerUnit);
-    const double dashes = std::ceil(repeats) * double((s.dashes.size() + 1) / 2);
+    double repeats = 0;
+    ForEachFigureLength(path, DashSpace(s, toDest), [&](double length) { repeats += std::ceil(length / period); });
+    const double dashes = repeats * double((s.dashes.size() + 1) / 2);
     return std::isfinite(dashes) ? size_t(std::min(dashes, double(SIZE_MAX / 2))) : SIZE_MAX / 2;
 }
 
 namespace {
 
+// The length of the pattern along the path on the destination, on average:
+// the path's length there over the times the pattern repeats along it.
+double PeriodOnDest(const Path& path, const Stroke& s, const Affine& toDest) {
+    double onDest = 0, inUnits = 0;
+    ForEachFigureLength(path, toDest, [&](double length) { onDest += length; });
+    ForEachFigureLength(path, DashSpace(s, toDest), [&](double length) { inUnits += length; });
+    return onDest * PeriodOf(s) * DashUnit(s) / inUnits;
+}
+
 // The stroke as it is drawn: no wider than `maxWidth`, and solid when its
-// dashes would be too fine to show or its pattern too long.
-Stroke Drawable(Stroke s, double maxWidth, const Affine& toDest) {
+// dashes would be too fine to show along the path or its pattern too long.
+Stroke Drawable(Stroke s, const Path& path, double maxWidth, const Affine& toDest) {
     s.width = DrawnWidth(s.width, maxWidth);
-    const bool inPixels = DashesInPixels(s);
-    const double pixelsPerUnit = inPixels ? 1 : s.width * std::min(std::abs(toDest.m11), std::abs(toDest.m22));
-    const double leastPeriod = std::max(kMinDashPeriodPixels / pixelsPerUnit, inPixels ? 0 : kMinDashPeriodInWidths);
-    const double period = std::accumulate(s.dashes.begin(), s.dashes.end(), 0.0);
-    if ((period > 0 && period < leastPeriod) || s.dashes.size() > kMaxDashEntries) s.dashes.clear();
+    const double period = PeriodOf(s);
+    const bool tooFine = period > 0 && ((!DashesInPixels(s) && period < kMinDashPeriodInWidths) ||
+                                        PeriodOnDest(path, s, toDest) < kMinDashPeriodPixels);
+    if (tooFine || s.dashes.size() > kMaxDashEntries) s.dashes.clear();
     return s;
 }
 
@@ -159,18 +137,14 @@ Affine Picture::FrameTo(const RectF& dest) const { return FrameOnto(frame, dest)
 void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const Affine toDest = FrameTo(dest);
     if (!toDest.AllFinite()) return;
-    const RectD region = DrawnRegion(frame);
+    const RectD region = DrawnRegion();
     const double maxPenWidth = MaxPenWidth(frame);
     size_t dashesLeft = kMaxDashesDrawn;
-    const size_t thinningStep = ThinningStep(Crossings(EdgeTravel(), toDest));
-    for (const auto& original : shapes) {
-        if (!original.path.AllFinite()) continue;
-        const Shape thinned =
-            thinningStep > 1 ? Shape{Thinned(original.path, thinningStep), original.fill, original.stroke} : Shape{};
-        const Shape& shape = thinningStep > 1 ? thinned : original;
+    for (const auto& shape : shapes) {
+        if (!shape.path.AllFinite()) continue;
         Shape line;  // the stroke, when drawn apart
         if (shape.stroke) {
-            line.stroke = Drawable(*shape.stroke, maxPenWidth, toDest);
+            line.stroke = Drawable(*shape.stroke, shape.path, maxPenWidth, toDest);
             const size_t dashes = DashesDrawn(shape.path, *line.stroke, toDest);
             if (dashes > dashesLeft) line.stroke->dashes.clear();
             else dashesLeft -= dashes;
@@ -193,23 +167,14 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     }
 }
 
-PointD Picture::EdgeTravel() const {
-    const RectD region = DrawnRegion(frame);
-    const PointD mostPerSegment{std::abs(region.Width()), std::abs(region.Height())};
-    PointD travel;
-    for (const auto& shape : shapes) {
-        const PointD path = Travel(shape.path, mostPerSegment);
-        if (shape.fill) travel.y += path.y;
-        if (!shape.stroke) continue;
-        const double width = shape.stroke->cosmetic ? 0 : DrawnWidth(shape.stroke->width, MaxPenWidth(frame));
-        travel.x += path.x;
-        travel.y += path.y + kOutlineRowsPerSegmentInWidths * width * double(Segments(shape.path));
-    }
-    return travel;
+RectD Picture::DrawnRegion() const {
+    return Grown(frame, kMarginInFrames * std::abs(frame.Width()), kMarginInFrames * std::abs(frame.Height()));
 }
 
+double Picture::DrawnWidth(const Stroke& stroke) const { return gfx::DrawnWidth(stroke.width, MaxPenWidth(frame)); }
+
 bool Picture::DrawsAsIs(const Shape& shape) const {
-    if (!shape.path.AllFinite() || !PathInside(shape.path, DrawnRegion(frame))) return false;
+    if (!shape.path.AllFinite() || !PathInside(shape.path, DrawnRegion())) return false;
     if (!shape.stroke) return true;
     const Stroke& s = *shape.stroke;
     return s.dashes.empty() && s.width >= 0 && s.width <= MaxPenWidth(frame);

@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -91,13 +94,36 @@ struct Fill {
     friend bool operator==(const Fill&, const Fill&) = default;
 };
 
+// A stroke's dash pattern: on, off, ... lengths. The entries are kept once
+// and shared by every copy, so strokes copied into many shapes or saved
+// states copy no entries.
+class DashPattern {
+public:
+    DashPattern() = default;
+    DashPattern(std::initializer_list<double> entries) : DashPattern(std::vector<double>(entries)) {}
+    explicit DashPattern(std::vector<double> entries)
+        : entries_(entries.empty() ? nullptr : std::make_shared<const std::vector<double>>(std::move(entries))) {}
+
+    const double* begin() const { return entries_ ? entries_->data() : nullptr; }
+    const double* end() const { return entries_ ? entries_->data() + entries_->size() : nullptr; }
+    size_t size() const { return entries_ ? entries_->size() : 0; }
+    bool empty() const { return !entries_; }
+    void clear() { entries_.reset(); }
+    // Whether the two share their entries: one was copied from the other.
+    bool SharesEntriesWith(const DashPattern& other) const { return entries_ == other.entries_; }
+    friend bool operator==(const DashPattern& a, const DashPattern& b) { return std::ranges::equal(a, b); }
+
+private:
+    std::shared_ptr<const std::vector<double>> entries_;
+};
+
 struct Stroke {
     Color color;
     double width = 0;       // picture units; ignored when cosmetic
     bool cosmetic = true;   // one pixel wide wherever it is drawn
     LineCap cap = LineCap::Round;
     LineJoin join = LineJoin::Round;
-    std::vector<double> dashes;  // on, off, ... in multiples of the width; empty: solid
+    DashPattern dashes;     // in multiples of the width; empty: solid
     friend bool operator==(const Stroke&, const Stroke&) = default;
 };
 

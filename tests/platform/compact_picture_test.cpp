@@ -38,13 +38,12 @@ std::vector<uint8_t> SolidStrokes() {
     return w.Finish();
 }
 
-// A hair-thin pen back and forth across the frame thousands of times: drawn
-// thinned at every size.
+// A hair-thin pen back and forth across the frame 100 times.
 std::vector<uint8_t> CrowdedStrokes() {
     emf::Writer w(HundredPixelFrame());
     w.SelectObject(emf::kStockBlackPen);
     std::vector<emf::PointL> points;
-    for (int32_t i = 0; i < 16000; ++i) points.push_back({(i * 37) % 101, i * 100 / 16000});
+    for (int32_t i = 0; i < 100; ++i) points.push_back({(i * 37) % 101, i});
     w.Polyline(points);
     return w.Finish();
 }

@@ -136,12 +136,12 @@ TEST(EmfPlayer, ExtendedPensKeepTheirCapsJoinsAndDashes) {
     EXPECT_EQ(geometric->width, 6);
     EXPECT_EQ(geometric->cap, platform::gfx::LineCap::Flat);
     EXPECT_EQ(geometric->join, platform::gfx::LineJoin::Miter);
-    EXPECT_EQ(geometric->dashes, (std::vector<double>{2, 1}));  // the style's 12 and 6 in pen widths
+    EXPECT_EQ(geometric->dashes, (platform::gfx::DashPattern{2, 1}));  // the style's 12 and 6 in pen widths
     const auto& outline = picture->shapes[1];
     EXPECT_FALSE(outline.fill);
     ASSERT_TRUE(outline.stroke);
     EXPECT_TRUE(outline.stroke->cosmetic);
-    EXPECT_EQ(outline.stroke->dashes, (std::vector<double>{18, 6}));
+    EXPECT_EQ(outline.stroke->dashes, (platform::gfx::DashPattern{18, 6}));
 }
 
 TEST(EmfPlayer, FrameComesFromTheHeaderInDeviceUnits) {

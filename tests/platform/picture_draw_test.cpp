@@ -150,11 +150,12 @@ class PointsCanvas : public ShapeCanvas {
 public:
     void DrawShape(const Shape& shape, const Affine& toCanvas) override {
         ++shapes;
+        paths.push_back(shape.path);
         for (const auto& p : shape.path.Points()) points.push_back(toCanvas.Map(p));
         if (shape.stroke) strokes.push_back(*shape.stroke), strokedPaths.push_back(shape.path);
     }
     int shapes = 0;
-    std::vector<Path> strokedPaths;
+    std::vector<Path> paths, strokedPaths;
     std::vector<PointD> points;
     std::vector<Stroke> strokes;
 };
@@ -416,66 +417,47 @@ Points LevelLines(int count) {
     return points;
 }
 
-// The points a canvas is handed and the rows and columns the edges it fills
-// cross: a fill's path up and down, a stroke's path both ways and
-// kOutlineRowsPerSegmentInWidths pen widths a segment.
-class CrossingsCanvas : public ShapeCanvas {
-public:
-    void DrawShape(const Shape& shape, const Affine& toCanvas) override {
-        const auto& p = shape.path.Points();
-        points += p.size();
-        for (size_t i = 1; i < p.size(); ++i) {
-            const PointD a = toCanvas.Map(p[i - 1]), b = toCanvas.Map(p[i]);
-            crossings += std::abs(b.y - a.y) + (shape.stroke ? std::abs(b.x - a.x) : 0);
-        }
-        if (shape.stroke && !shape.stroke->cosmetic)
-            crossings += kOutlineRowsPerSegmentInWidths * shape.stroke->width * std::abs(toCanvas.m22) * double(p.size() - 1);
-    }
-    size_t points = 0;
-    double crossings = 0;
-};
+// `count` points round the middle of the frame, joined by curves three
+// points at a time.
+Drawing Curls(int count) {
+    Points points;
+    for (int i = 0; i < count; ++i) points.push_back({50 + (i * 7) % 41 - 20, 50 + (i * 11) % 37 - 18});
+    return FilledCurves({50, 50}, points);
+}
 
 }  // namespace
 
-TEST(PictureDraw, FiguresCrossingTooManyRowsAreThinnedOnTheirDestination) {
-    // How many rows (and, for a stroke, columns) the edges cross on the
-    // destination sets the cost of a fill: past kMaxRowCrossings a picture's
-    // figures are thinned until they cross about that many, whatever the
-    // destination's size and however wide its pens.
+TEST(PictureDraw, HandsOnEveryFigureAndCurveAsItIsWhateverItCosts) {
+    // Drawing cost is bounded where pixels are made (the raster surface draws
+    // a picture past its budget at a lower resolution), so a vector canvas,
+    // as the metafile export, is handed every point and curve of any picture
+    // at any size.
     struct Case {
         const char* name;
         Drawing draw;
         float side;
-        bool thinned;
     };
     const Case cases[] = {
-        {"16,384 scattered points, 160 pixels", FilledPolygon(Scattered(16384)), 160, true},
-        {"16,384 scattered points, 1000 pixels", FilledPolygon(Scattered(16384)), 1000, true},
-        {"16,384 scattered points, 4 pixels", FilledPolygon(Scattered(16384)), 4, false},
-        {"64 scattered points, 8000 pixels", FilledPolygon(Scattered(64)), 8000, true},
-        {"72 small loops, 2000 pixels", SmallLoops(72), 2000, false},
-        {"a far vertex, 1000 pixels", FilledPolygon({{10, 10}, {90, 10}, {50, kFar}}), 1000, false},
+        {"16,384 scattered points, 1000 pixels", FilledPolygon(Scattered(16384)), 1000},
+        {"64 scattered points, 8000 pixels", FilledPolygon(Scattered(64)), 8000},
+        {"72 small loops, 20000 pixels", SmallLoops(72), 20000},
         {"a pen 100 wide along 16,384 points a unit apart, 160 pixels",
-         StrokedLines(pen::kGeometric | pen::kJoinMiter, 100, Wiggle(16384)), 160, true},
-        {"a pen 4 wide along 2,000 points a unit apart, 1000 pixels",
-         StrokedLines(pen::kGeometric, 4, Wiggle(2000)), 1000, true},
-        {"a cosmetic pen along 16,384 level lines, 1000 pixels", StrokedLines(pen::kSolid, 0, LevelLines(16384)), 1000,
-         true},
-        {"a pen 2 wide round a square, 4000 pixels",
-         StrokedPolygon(pen::kGeometric, 2, {{10, 10}, {90, 10}, {90, 90}, {10, 90}}), 4000, false},
+         StrokedLines(pen::kGeometric | pen::kJoinMiter, 100, Wiggle(16384)), 160},
+        {"a cosmetic pen along 16,384 level lines, 1000 pixels", StrokedLines(pen::kSolid, 0, LevelLines(16384)),
+         1000},
+        {"3,000 curves, 40000 pixels", Curls(3000), 40000},
     };
     for (const auto& c : cases) {
         const Image image = Play(c.draw);
         const Picture& picture = *image.GetPicture();
-        const RectF dest{0, 0, c.side, c.side};
-        CrossingsCanvas canvas;
-        picture.Draw(canvas, dest);
-        EXPECT_LE(canvas.crossings, 2 * kMaxRowCrossings) << c.name;
-        const size_t points = std::accumulate(picture.shapes.begin(), picture.shapes.end(), size_t{0},
-                                              [](size_t n, const Shape& s) { return n + s.path.Points().size(); });
-        EXPECT_EQ(canvas.points < points, c.thinned) << c.name << ": " << canvas.points << " of " << points;
-        if (c.thinned) {
-            EXPECT_GT(canvas.crossings, kMaxRowCrossings / 4) << c.name << ": thinned no more than needed";
-        }
+        PointsCanvas canvas;
+        picture.Draw(canvas, {0, 0, c.side, c.side});
+        size_t points = 0, handed = 0;
+        for (const Shape& shape : picture.shapes) points += shape.path.Points().size();
+        for (const Path& path : canvas.paths) handed += path.Points().size();
+        EXPECT_EQ(handed, points) << c.name;
+        EXPECT_EQ(canvas.paths.size(), picture.shapes.size()) << c.name;
+        for (size_t i = 0; i < std::min(canvas.paths.size(), picture.shapes.size()); ++i)
+            EXPECT_EQ(canvas.paths[i].Verbs(), picture.shapes[i].path.Verbs()) << c.name << ", shape " << i;
     }
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <random>
 
+#include "platform/gfx/image.h"
 #include "platform/gfx/qt/qimage_surface.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/hostile_glyphs.h"
 
 using namespace platform;
 using namespace platform::gfx;
@@ -137,4 +141,59 @@ TEST(QImageSurface, SolidBrushFillsInsideTheOutline) {
     EXPECT_EQ(image.pixel(7, 7), 0xFFFF0000u);
     EXPECT_EQ(image.pixel(9, 9), 0xFF000000u);
     EXPECT_EQ(CountNotWhite(image), 25);
+}
+
+namespace {
+
+QImage Filled(QColor color, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+// The sum of the alpha values of the pixels.
+double Ink(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y));
+    return ink;
+}
+
+}  // namespace
+
+TEST(QImageSurface, APicturePastItsBudgetDrawsWhereItIsAtALowerResolution) {
+    // 64 thin triangles spanning the frame, all through its middle: a fill
+    // whose long edges cost the rasterizer far more than any real glyph's.
+    const Image image = Image::FromBytes(hostile_glyphs::Hostile().front().bytes, "triangles");
+    ASSERT_TRUE(image.HasContent()) << image.Error();
+    constexpr int kSide = 480, kMargin = 40;
+    const RectF dest{kMargin, kMargin, kSide - 2 * kMargin, kSide - 2 * kMargin};
+    QImage unbounded = Filled(Qt::transparent, kSide), drawn = Filled(Qt::transparent, kSide);
+    {
+        QPainter painter(&unbounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterCanvas canvas(painter);
+        image.GetPicture()->Draw(canvas, dest);
+        QImageSurface surface(drawn);
+        surface.DrawImage(image, dest);
+    }
+    EXPECT_NE(drawn, unbounded) << "drawn whole";
+    EXPECT_NEAR(Ink(drawn) / Ink(unbounded), 1, 0.25) << "about as much ink";
+    const QRect near = QRect(kMargin, kMargin, kSide - 2 * kMargin, kSide - 2 * kMargin).adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (near.contains(x, y)) continue;
+            ASSERT_EQ(qAlpha(drawn.pixel(x, y)), 0) << x << "," << y << ": beyond the destination";
+        }
+    }
+    // Composed over what is there, even on a surface that copies its
+    // pictures' pixels: the left of the frame's middle row, which no
+    // triangle reaches, keeps the colour below.
+    QImage red = Filled(Qt::red, kSide);
+    {
+        QImageSurface surface(red, {.antialias = true, .sourceCopy = true});
+        surface.DrawImage(image, dest);
+    }
+    EXPECT_EQ(red.pixel(kMargin + 10, kSide / 2), QColor(Qt::red).rgba());
+    EXPECT_NE(red, Filled(Qt::red, kSide)) << "drew something";
 }

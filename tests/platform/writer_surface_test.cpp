@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/emf/writer_surface.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
+#include "tests/support/hostile_glyphs.h"
 
 using namespace platform::gfx;
 
@@ -66,4 +69,32 @@ TEST(WriterSurface, LeavesNoObjectOfItsOwnUndeleted) {
     }
     EXPECT_GT(created, 2);
     EXPECT_EQ(created, deleted);
+}
+
+TEST(WriterSurface, AGlyphKeepsEveryFigureAndCurveAtTheTopExportFactor) {
+    // The EMF export draws a 100-pixel glyph 150 times as large at the top
+    // export quality (30 steps of 5); a vector image costs nothing to keep
+    // whole, however many rows its edges cross there.
+    constexpr int kTopExportFactor = 150;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } glyphs[] = {
+        {"a Bezier letter outline", hostile_glyphs::BezierLetter().bytes},
+        {"512 thin triangles", hostile_glyphs::Hostile()[1].bytes},
+    };
+    auto count = [](const Picture& picture, Path::Verb verb) {
+        size_t n = 0;
+        for (const Shape& shape : picture.shapes)
+            n += size_t(std::count(shape.path.Verbs().begin(), shape.path.Verbs().end(), verb));
+        return n;
+    };
+    for (const auto& g : glyphs) {
+        const Image glyph = Image::FromBytes(g.bytes, g.name);
+        ASSERT_TRUE(glyph.HasContent()) << g.name;
+        const Image redrawn = Image::FromBytes(Redrawn(glyph, 100 * kTopExportFactor), "redrawn");
+        ASSERT_TRUE(redrawn.HasContent()) << g.name << ": " << redrawn.Error();
+        for (Path::Verb verb : {Path::Verb::Move, Path::Verb::Line, Path::Verb::Cubic})
+            EXPECT_EQ(count(*redrawn.GetPicture(), verb), count(*glyph.GetPicture(), verb)) << g.name << ", verb " << int(verb);
+    }
 }

@@ -43,7 +43,7 @@ struct BrushObject {
 using GdiObject = std::variant<std::monostate, PenObject, BrushObject>;
 
 // Dash patterns of the pen styles, in multiples of the pen's width.
-std::vector<double> DashesOf(uint32_t style) {
+DashPattern DashesOf(uint32_t style) {
     switch (style & pen::kStyleMask) {
     case pen::kDash: return {18, 6};
     case pen::kDot: return {3, 3};
@@ -51,6 +51,15 @@ std::vector<double> DashesOf(uint32_t style) {
     case pen::kDashDotDot: return {9, 3, 3, 3, 3, 3};
     default: return {};
     }
+}
+
+// A pen's own style entries in multiples of `unit`; a pattern longer than any
+// drawing uses is kept as solid, so that no pen holds more than it draws.
+DashPattern UserDashes(const std::vector<uint32_t>& entries, double unit) {
+    if (entries.size() > kMaxDashEntries) return {};
+    std::vector<double> dashes;
+    for (uint32_t e : entries) dashes.push_back(double(e) / unit);
+    return DashPattern(std::move(dashes));
 }
 
 PenObject MakePen(uint32_t style, double width, bool cosmetic, uint32_t color) {
@@ -270,10 +279,7 @@ struct Player::State {
         const bool geometric = r.style & pen::kGeometric;
         PenObject p = MakePen(r.style, r.width, !geometric, r.color);
         if (r.brushStyle == kBrushNull) p.null = true;
-        if (!r.styleEntries.empty() && r.width > 0) {
-            p.stroke.dashes.clear();
-            for (uint32_t e : r.styleEntries) p.stroke.dashes.push_back(double(e) / (geometric ? r.width : 1));
-        }
+        if (!r.styleEntries.empty() && r.width > 0) p.stroke.dashes = UserDashes(r.styleEntries, geometric ? r.width : 1);
         *slot = p;
     }
     void On(const CreateBrushIndirect& r) {

@@ -3,7 +3,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/gfx/draw_cost.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
@@ -17,8 +19,23 @@ constexpr uint32_t kColorBits = 0x00FFFFFFu;
 // How far beyond its ink box a picture may colour pixels: antialiased edges
 // and cosmetic strokes.
 constexpr double kInkSpillPixels = 2;
+// The most pixels of the image a picture past its drawing budget is drawn
+// into, at a lower resolution, before it is scaled onto the surface (4 MiB).
+constexpr double kMaxReducedPixels = 1 << 20;
 
 uint32_t Argb(Color c) { return kAlpha | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
+
+// The picture with its pens narrower than a pixel on `dest` drawn a pixel
+// wide: stroking a hairline along many segments costs a fraction of a
+// wide pen's joins.
+Picture HairlinesBelowAPixel(Picture picture, const RectF& dest) {
+    const Affine toDest = picture.FrameTo(dest);
+    const double scale = std::max(std::abs(toDest.m11), std::abs(toDest.m22));
+    for (Shape& shape : picture.shapes) {
+        if (shape.stroke && picture.DrawnWidth(*shape.stroke) * scale < 1) shape.stroke->cosmetic = true;
+    }
+    return picture;
+}
 
 Rect Normalized(Rect r) {
     r.Normalize();
@@ -83,14 +100,6 @@ QPainter& QImageSurface::Painter() {
     return *painter_;
 }
 
-bool QImageSurface::ShowsAny(const CompactPicture& picture, const Affine& toDest) const {
-    if (picture.points.empty()) return false;
-    const PointD a = toDest.Map({picture.inkBox.left, picture.inkBox.top});
-    const PointD b = toDest.Map({picture.inkBox.right, picture.inkBox.bottom});
-    return std::max(a.x, b.x) >= -kInkSpillPixels && std::min(a.x, b.x) <= image_.width() + kInkSpillPixels &&
-           std::max(a.y, b.y) >= -kInkSpillPixels && std::min(a.y, b.y) <= image_.height() + kInkSpillPixels;
-}
-
 void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     if (!image.HasContent()) return;
     const Mapping& m = State().mapping;
@@ -98,15 +107,72 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     const PointF b = m.LogicalToDevice(PointF{logical.Right(), logical.Bottom()});
     const RectF dest{a.x, a.y, b.x - a.x, b.y - a.y};
     const CompactPicture* compact = image.GetCompactPicture();
-    // A compact picture is drawn as it is, unless its figures must be thinned.
-    if (!compact || ThinningStep(Picture::Crossings(compact->edgeTravel, FrameOnto(compact->frame, dest))) > 1) {
-        QPainterCanvas canvas(Painter());
+    const Affine toDest = FrameOnto(compact ? compact->frame : image.GetPicture()->frame, dest);
+    if (!toDest.AllFinite()) return;
+    const double resolution =
+        compact ? DrawResolution(compact->cost, toDest, dest,
+                                 [&](double cells) { return compact->BandWalkOn(toDest, cells, dest.height); })
+                : DrawResolution(*image.GetPicture(), dest);
+    if (resolution < 1) {
+        DrawReduced(image, dest, resolution);
+        return;
+    }
+    DrawWhole(Painter(), image, dest);
+}
+
+void QImageSurface::DrawReduced(const Image& image, const RectF& dest, double resolution) {
+    const QRectF shown = QRectF(dest.x, dest.y, dest.width, dest.height)
+                             .normalized()
+                             .intersected(QRectF(image_.rect()).adjusted(-kInkSpillPixels, -kInkSpillPixels,
+                                                                         kInkSpillPixels, kInkSpillPixels));
+    if (shown.isEmpty()) return;
+    const QRect area = shown.toAlignedRect();
+    const double areaPixels = double(area.width()) * double(area.height());
+    const double scale = std::min(resolution, std::sqrt(kMaxReducedPixels / areaPixels));
+    QImage reduced(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
+                   QImage::Format_ARGB32_Premultiplied);
+    reduced.fill(Qt::transparent);
+    {
+        QPainter painter(&reduced);
+        painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
+        if (quality_.sourceCopy) painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const double sx = reduced.width() / double(area.width()), sy = reduced.height() / double(area.height());
+        const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy),
+                                float(dest.width * sx), float(dest.height * sy)};
+        const CompactPicture* compact = image.GetCompactPicture();
+        const Picture drawn = HairlinesBelowAPixel(compact ? compact->ToPicture() : *image.GetPicture(), reducedDest);
+        QPainterCanvas canvas(painter);
+        drawn.Draw(canvas, reducedDest);
+    }
+    // Laid over what is there: its transparent pixels keep what lies below,
+    // whatever the surface's composition.
+    QPainter& painter = Painter();
+    painter.save();
+    painter.resetTransform();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, quality_.antialias);
+    painter.drawImage(QRectF(area), reduced);
+    painter.restore();
+}
+
+void QImageSurface::DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const {
+    const CompactPicture* compact = image.GetCompactPicture();
+    if (!compact) {
+        QPainterCanvas canvas(painter);
         image.GetPicture()->Draw(canvas, dest);
         return;
     }
     const Affine toDest = FrameOnto(compact->frame, dest);
-    if (!toDest.AllFinite() || !ShowsAny(*compact, toDest)) return;
-    CachedPathsOf(image).Draw(Painter(), ToQTransform(toDest));
+    if (!toDest.AllFinite() || !ShowsAny(*compact, toDest, painter.device())) return;
+    CachedPathsOf(image).Draw(painter, ToQTransform(toDest));
+}
+
+bool QImageSurface::ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device) {
+    if (picture.points.empty()) return false;
+    const PointD a = toDest.Map({picture.inkBox.left, picture.inkBox.top});
+    const PointD b = toDest.Map({picture.inkBox.right, picture.inkBox.bottom});
+    return std::max(a.x, b.x) >= -kInkSpillPixels && std::min(a.x, b.x) <= device->width() + kInkSpillPixels &&
+           std::max(a.y, b.y) >= -kInkSpillPixels && std::min(a.y, b.y) <= device->height() + kInkSpillPixels;
 }
 
 }  // namespace platform::gfx

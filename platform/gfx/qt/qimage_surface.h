@@ -3,7 +3,8 @@
 // pixel by pixel by the platform's pixel rules and raster modes; pictures are
 // painted with one QPainter, opened at the first picture and kept open while
 // the surface lives; a picture whose ink lies wholly outside the image is
-// skipped. NotXorPen is meant for opaque images (a window's
+// skipped, and one that would cost more than its destination's drawing
+// budget (DrawBudget) is drawn at a lower resolution and scaled up. NotXorPen is meant for opaque images (a window's
 // backing image): it flips the colour bits and leaves alpha alone.
 
 #include <QImage>
@@ -29,7 +30,14 @@ public:
 
 private:
     QPainter& Painter();
-    bool ShowsAny(const CompactPicture& picture, const Affine& toDest) const;
+    // Draws the image into `dest` on the painter as it is: a compact
+    // picture from its cached paths when any of it shows there.
+    void DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const;
+    // Draws the image past its budget: the visible part of `dest` at a
+    // `resolution` share of its pixels (and at most a few MiB of them), pens
+    // narrower than a pixel there a pixel wide, then scaled onto the surface.
+    void DrawReduced(const Image& image, const RectF& dest, double resolution);
+    static bool ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device);
     void PlotPixel(int32_t x, int32_t y, bool on);
     void SetPixel(int32_t x, int32_t y, Color c);
     Rect Bounds() const { return {0, 0, image_.width(), image_.height()}; }

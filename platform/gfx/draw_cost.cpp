@@ -1,0 +1,246 @@
+#include "platform/gfx/draw_cost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace platform::gfx {
+
+namespace {
+
+// Cells a segment, a figure or a dash costs besides the rows and columns its
+// edges cross.
+constexpr double kCellsPerSegment = 1;
+// Of a stroke's width, how far its outline travels across and up and down
+// for each segment (the outer arc or miter of its join, up to a half turn,
+// and the inner corner: Qt's stroker makes up to 6.3 widths along repeated
+// points) and each dash (its two caps), on each axis.
+constexpr double kOutlineWidthsPerSegment = 8;
+constexpr double kOutlineWidthsPerDash = 4;
+// The same for a pen drawn one pixel wide, in cells.
+constexpr double kCosmeticOutlineCellsPerSegment = 4;
+// A cosmetic dash's period is at least this many pixels (shorter ones draw
+// solid), so the dashes along a cosmetic path are at most its cells over it.
+constexpr double kLeastCosmeticPeriodPixels = 2;
+// An ordinary glyph's fill costs at most twice its travel (a figure's closing
+// edge is no longer than its box, which its travel spans).
+constexpr double kClosingEdgeFactor = 2;
+// Enough for the segments, figures and dashes of any picture the file limits
+// allow, strokes' outlines included.
+constexpr double kBaseCells = 1 << 18;
+// The rasterizer flattens a curve into pieces until its control points lie
+// within about this many pixels of each piece's chord, into at most
+// kMostCurvePieces; each halving brings them four times nearer.
+constexpr double kFlatPixels = 0.5;
+constexpr double kMostCurvePieces = 512;
+// The band walk an ordinary glyph drawn with curves takes, in the
+// destination's width and height to the power 1.5: a letter outline of
+// curves travelling 62 times its height walks 19 times that on a
+// destination of its own shape, 67 times on one stretched four times
+// taller (the row searches' share of the budget covers the rest).
+constexpr double kOrdinaryWalk = 64;
+// A new cell is put in its row's list after about this share of the cells
+// the list holds: at most the row's pixels, and on average as many as an
+// edge crosses the row.
+constexpr double kListShare = 0.5;
+// Halvings in the search for a resolution within the budget.
+constexpr int kResolutionSteps = 24;
+
+// Of a path, what its edges cost on each axis and in count.
+struct PathCost {
+    PointD travel;  // the segments', each at most the drawn region
+    PointD boxes;   // the figures' boxes, each at most the drawn region
+    double segments = 0, figures = 0;
+};
+
+PathCost CostOfPath(const Path& path, PointD most) {
+    PathCost cost;
+    cost.travel = Travel(path, most);
+    const auto& points = path.Points();
+    RectD box;
+    auto endFigure = [&] {
+        cost.boxes.x += std::min(box.Width(), most.x), cost.boxes.y += std::min(box.Height(), most.y);
+    };
+    size_t i = 0;
+    for (Path::Verb verb : path.Verbs()) {
+        if (verb == Path::Verb::Close) continue;
+        if (verb == Path::Verb::Move) {
+            if (i > 0) endFigure();
+            box = {points[i].x, points[i].y, points[i].x, points[i].y};
+            ++cost.figures;
+        } else {
+            ++cost.segments;
+        }
+        for (size_t k = 0; k < PointsPerSegment(verb); ++k, ++i)
+            box = {std::min(box.left, points[i].x), std::min(box.top, points[i].y), std::max(box.right, points[i].x),
+                   std::max(box.bottom, points[i].y)};
+    }
+    if (i > 0) endFigure();
+    return cost;
+}
+
+PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
+PointD operator*(double k, PointD a) { return {k * a.x, k * a.y}; }
+
+void AddStroke(DrawCost& cost, const PathCost& path, const Path& shape, const Stroke& stroke, double width) {
+    const PointD edges = 2.0 * (path.travel + path.boxes);
+    const double period = std::accumulate(stroke.dashes.begin(), stroke.dashes.end(), 0.0);
+    const bool dashed = period > 0 && stroke.dashes.size() <= kMaxDashEntries;
+    cost.fixed += 2 * kCellsPerSegment * (path.segments + path.figures);
+    if (DashesInPixels(stroke)) {
+        const double cellsPerDash = kCosmeticOutlineCellsPerSegment + 2 * kCellsPerSegment;
+        const double dashesPerCell = dashed ? 1 / std::max(period, kLeastCosmeticPeriodPixels) : 0;
+        cost.travel = cost.travel + edges + (cellsPerDash * dashesPerCell) * path.travel;
+        cost.fixed += kCosmeticOutlineCellsPerSegment * (path.segments + path.figures);
+        return;
+    }
+    const double dashes = dashed ? double(std::min(DashesDrawn(shape, stroke, Affine{}), kMaxDashesDrawn)) : 0;
+    const double across = width * (kOutlineWidthsPerSegment * (path.segments + path.figures) +
+                                   kOutlineWidthsPerDash * dashes);
+    cost.travel = cost.travel + edges + PointD{across, across};
+    cost.fixed += 2 * kCellsPerSegment * dashes;
+}
+
+// How far the point lies from the line through a and b (from a when they meet).
+double DistanceFromLine(PointD p, PointD a, PointD b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (!(length > 0)) return std::hypot(p.x - a.x, p.y - a.y);
+    return std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length;
+}
+
+}  // namespace
+
+BandWalk::BandWalk(const Affine& toDest, double cells, double rows, const RectD& region)
+    : toDest_(toDest),
+      most_{std::abs(region.Width()) * (std::abs(toDest.m11) + std::abs(toDest.m21)),
+            std::abs(region.Height()) * (std::abs(toDest.m12) + std::abs(toDest.m22))},
+      bandsPerRow_(cells / std::max(std::abs(rows), 1.0) / kCellsPerBand) {}
+
+void BandWalk::BeginShape(bool filled, bool stroked) {
+    EndFigure();
+    fillTimes_ = filled ? 1 : 0, strokeTimes_ = stroked ? 2 : 0;
+}
+
+void BandWalk::MoveTo(PointD p) {
+    EndFigure();
+    start_ = current_ = toDest_.Map(p), open_ = true;
+}
+
+void BandWalk::LineTo(PointD p) {
+    const PointD to = toDest_.Map(p);
+    AddEdge(std::abs(to.x - current_.x), std::abs(to.y - current_.y), fillTimes_ + strokeTimes_, 1);
+    current_ = to;
+}
+
+void BandWalk::CubicTo(PointD c1, PointD c2, PointD p) {
+    // The control polygon as one edge, its cells and rows bounding the
+    // curve's, cut into the pieces the curve is flattened into.
+    const PointD a = current_, b = toDest_.Map(c1), c = toDest_.Map(c2), d = toDest_.Map(p);
+    const double offChord = DistanceFromLine(b, a, d) + DistanceFromLine(c, a, d);
+    const double pieces = std::clamp(std::sqrt(offChord / kFlatPixels), 1.0, kMostCurvePieces);
+    AddEdge(std::abs(b.x - a.x) + std::abs(c.x - b.x) + std::abs(d.x - c.x),
+            std::abs(b.y - a.y) + std::abs(c.y - b.y) + std::abs(d.y - c.y), fillTimes_ + strokeTimes_, pieces);
+    current_ = d;
+}
+
+void BandWalk::Close() {
+    if (!open_) return;
+    AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_ + strokeTimes_, 1);
+    current_ = start_;
+}
+
+// A fill closes every figure; a stroke only those its path closes.
+void BandWalk::EndFigure() {
+    if (open_) AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_, 1);
+    open_ = false;
+}
+
+void BandWalk::AddEdge(double across, double rows, double times, double pieces) {
+    const double dy = std::min(rows, most_.y);
+    sum_ += times * (std::min(across, most_.x) + dy) * dy * bandsPerRow_ / pieces;
+}
+
+double BandWalk::Cells() {
+    EndFigure();
+    return sum_;
+}
+
+double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows) {
+    BandWalk walk(toDest, cells, rows, picture.DrawnRegion());
+    for (const Shape& shape : picture.shapes) {
+        if (!shape.path.AllFinite()) continue;
+        walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
+        const auto& points = shape.path.Points();
+        size_t i = 0;
+        for (Path::Verb verb : shape.path.Verbs()) {
+            switch (verb) {
+            case Path::Verb::Move: walk.MoveTo(points[i]); break;
+            case Path::Verb::Line: walk.LineTo(points[i]); break;
+            case Path::Verb::Cubic: walk.CubicTo(points[i], points[i + 1], points[i + 2]); break;
+            case Path::Verb::Close: walk.Close(); break;
+            }
+            i += PointsPerSegment(verb);
+        }
+    }
+    return walk.Cells();
+}
+
+double DrawCost::On(const Affine& t) const {
+    return travel.x * (std::abs(t.m11) + std::abs(t.m12)) + travel.y * (std::abs(t.m21) + std::abs(t.m22)) + fixed;
+}
+
+DrawCost CostOf(const Picture& picture) {
+    const RectD region = picture.DrawnRegion();
+    const PointD most{std::abs(region.Width()), std::abs(region.Height())};
+    DrawCost cost;
+    for (const Shape& shape : picture.shapes) {
+        if (!shape.path.AllFinite()) continue;
+        const PathCost path = CostOfPath(shape.path, most);
+        if (shape.fill) {
+            cost.travel = cost.travel + path.travel + path.boxes;
+            cost.fixed += kCellsPerSegment * (path.segments + path.figures);
+        }
+        if (shape.stroke) AddStroke(cost, path, shape.path, *shape.stroke, picture.DrawnWidth(*shape.stroke));
+    }
+    return cost;
+}
+
+double DrawBudget(double width, double height) {
+    const double span = std::abs(width) + std::abs(height);
+    const double cells = kClosingEdgeFactor * kOrdinaryTravel * span;
+    return cells + kBaseCells + kOrdinaryWalk * span * std::sqrt(span) + cells * kOrdinaryTravel * kListShare;
+}
+
+double DrawEstimate::At(double f) const {
+    const double cells = scaled * f;
+    return fixed + cells + walk * f * std::sqrt(f) + cells * std::min(width * f, scaled / rows) * kListShare;
+}
+
+DrawEstimate EstimateOf(const DrawCost& cost, const Affine& toDest, double walk, double width, double height) {
+    return {cost.fixed, cost.On(toDest) - cost.fixed, walk, std::abs(width), std::max(std::abs(height), 1.0)};
+}
+
+bool WithinBudgetWhateverItsWalk(double cells, double width, double height) {
+    // Every edge reaches into at most all the destination's rows.
+    const DrawEstimate most{0, cells, cells * cells / kCellsPerBand, std::abs(width), std::max(std::abs(height), 1.0)};
+    return most.At(1) <= DrawBudget(width, height);
+}
+
+double ResolutionWithin(const DrawEstimate& estimate, double budget) {
+    if (!(estimate.At(1) > budget)) return 1;
+    if (!std::isfinite(estimate.At(1)) || !(estimate.At(0) < budget)) return 0;
+    double low = 0, high = 1;
+    for (int i = 0; i < kResolutionSteps; ++i) {
+        const double mid = (low + high) / 2;
+        (estimate.At(mid) <= budget ? low : high) = mid;
+    }
+    return low;
+}
+
+double DrawResolution(const Picture& picture, const RectF& dest) {
+    const Affine toDest = picture.FrameTo(dest);
+    return DrawResolution(CostOf(picture), toDest, dest,
+                          [&](double cells) { return BandWalkOf(picture, toDest, cells, dest.height); });
+}
+
+}  // namespace platform::gfx

@@ -1,0 +1,151 @@
+// The drawing-cost model: an upper bound of the edges Qt's stroker makes,
+// one rule for dashes on any destination, and the decision to draw a
+// picture whole or at a lower resolution on square, squashed and stretched
+// destinations.
+
+#include <gtest/gtest.h>
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include "platform/gfx/draw_cost.h"
+#include "platform/gfx/emf/writer.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/hostile_glyphs.h"
+
+using namespace platform;
+using namespace platform::gfx;
+namespace pen = emf::pen;
+
+namespace {
+
+Picture PictureOf(const std::vector<uint8_t>& bytes) {
+    const Image image = Image::FromBytes(bytes, "test");
+    EXPECT_TRUE(image.HasContent()) << image.Error();
+    return image.HasContent() ? *image.GetPicture() : Picture{};
+}
+
+// A polyline in a 100 x 100 frame with the pen.
+std::vector<uint8_t> Stroked(uint32_t style, uint32_t width, std::vector<uint32_t> dashes,
+                             std::vector<emf::PointL> line) {
+    emf::WriterSetup setup;
+    setup.device = {1000, 1000};
+    setup.millimeters = {10, 10};
+    setup.frame = emf::RectL{0, 0, 100, 100};
+    emf::Writer w(setup);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(pen::kGeometric | style, width, {0, 0, 0}, std::move(dashes)));
+    w.Polyline(std::move(line));
+    return w.Finish();
+}
+
+std::vector<emf::PointL> Zigzag(int points, int32_t across, int32_t down) {
+    std::vector<emf::PointL> line;
+    for (int i = 0; i < points; ++i) line.push_back({i % 2 ? 50 + across / 2 : 50 - across / 2, 10 + i * down / points});
+    return line;
+}
+
+// How far the outline Qt strokes travels across and up and down, its curves
+// flattened.
+PointD QtOutlineTravel(const Shape& shape) {
+    QPainterPathStroker stroker(ToQPen(*shape.stroke));
+    const QPainterPath outline = stroker.createStroke(ToQPath(shape.path, FillRule::NonZero));
+    PointD travel;
+    for (const QPolygonF& polygon : outline.toSubpathPolygons()) {
+        for (qsizetype i = 1; i < polygon.size(); ++i) {
+            travel.x += std::abs(polygon[i].x() - polygon[i - 1].x());
+            travel.y += std::abs(polygon[i].y() - polygon[i - 1].y());
+        }
+    }
+    return travel;
+}
+
+}  // namespace
+
+TEST(DrawCost, CountsNoLessThanTheOutlineQtStrokesOnBothAxes) {
+    // Joins, caps and dashes each add a few pen widths across and up and
+    // down; a pen along short level segments adds far more rows than its path.
+    const struct {
+        const char* name;
+        uint32_t style, width;
+        std::vector<uint32_t> dashes;
+        std::vector<emf::PointL> line;
+    } cases[] = {
+        {"round joins along a steep zigzag", 0, 6, {}, Zigzag(200, 4, 80)},
+        {"miters along a steep zigzag", pen::kJoinMiter, 6, {}, Zigzag(200, 4, 80)},
+        {"miters along a level zigzag", pen::kJoinMiter, 6, {}, Zigzag(200, 80, 4)},
+        {"bevels and square caps", pen::kJoinBevel | pen::kEndCapSquare, 20, {}, Zigzag(50, 60, 60)},
+        {"a wide pen along one point repeated", 0, 50, {}, Zigzag(400, 1, 1)},
+        {"a wide pen along unit steps", 0, 50, {}, Zigzag(400, 2, 100)},
+        {"round-capped dashes", pen::kUserStyle, 2, {2, 6}, Zigzag(20, 80, 80)},
+        {"square-capped dashes", pen::kUserStyle | pen::kEndCapSquare, 3, {3, 3}, Zigzag(20, 10, 80)},
+    };
+    for (const auto& c : cases) {
+        const Picture picture = PictureOf(Stroked(c.style, c.width, c.dashes, c.line));
+        ASSERT_EQ(picture.shapes.size(), 1u) << c.name;
+        const PointD qt = QtOutlineTravel(picture.shapes[0]);
+        const DrawCost cost = CostOf(picture);
+        EXPECT_GE(cost.travel.x, qt.x) << c.name;
+        EXPECT_GE(cost.travel.y, qt.y) << c.name;
+    }
+}
+
+TEST(DrawCost, DashesAreCountedAsQtMakesThemOnAnyDestination) {
+    // A pen that is not cosmetic is dashed in the picture's own units, so a
+    // destination that squashes the frame changes nothing; Qt's stroker
+    // makes one closed outline a dash.
+    const Picture picture = PictureOf(Stroked(pen::kUserStyle | pen::kEndCapFlat, 1, {1, 1}, Zigzag(40, 2, 80)));
+    ASSERT_EQ(picture.shapes.size(), 1u);
+    const Shape& shape = picture.shapes[0];
+    QPainterPathStroker stroker(ToQPen(*shape.stroke));
+    const auto qtDashes = size_t(stroker.createStroke(ToQPath(shape.path, FillRule::NonZero)).toSubpathPolygons().size());
+    for (const RectF& dest : {RectF{0, 0, 100, 100}, RectF{0, 0, 1000, 10}, RectF{0, 0, 10, 1000}}) {
+        const size_t counted = DashesDrawn(shape.path, *shape.stroke, picture.FrameTo(dest));
+        EXPECT_GE(counted, qtDashes) << dest.width << " x " << dest.height;
+        EXPECT_LE(counted, qtDashes + 40) << dest.width << " x " << dest.height;  // a dash a figure at most
+    }
+}
+
+TEST(DrawCost, OrdinaryGlyphsDrawWholeAndHostileOnesAtALowerResolutionWhateverTheirDestination) {
+    struct Case {
+        const char* name;
+        hostile_glyphs::Glyph glyph;
+        RectF dest;
+        bool whole;
+    };
+    const auto hostile = hostile_glyphs::Hostile();
+    const auto letter = hostile_glyphs::BezierLetter();
+    auto named = [&](std::string_view prefix) {
+        for (const auto& g : hostile)
+            if (g.name.starts_with(prefix)) return g;
+        ADD_FAILURE() << prefix;
+        return hostile_glyphs::Glyph{};
+    };
+    const Case cases[] = {
+        {"letter, 160 px", letter, {0, 0, 160, 160}, true},
+        {"letter, 20,000 px", letter, {0, 0, 20000, 20000}, true},
+        {"letter squashed", letter, {0, 0, 8000, 2000}, true},
+        {"letter stretched", letter, {0, 0, 2000, 8000}, true},
+        {"letter, 40,000 x 10,000 px", letter, {0, 0, 40000, 10000}, true},
+        {"square, 40,000 px", hostile_glyphs::FilledSquare(), {0, 0, 40000, 40000}, true},
+        {"tall zigzag into a square box", named("16,000-point zigzag"), {0, 0, 1024, 1024}, false},
+        {"tall zigzag, 40 px", named("16,000-point zigzag"), {0, 0, 40, 40}, false},
+        {"64 triangles, 1,000 px", named("64 thin"), {0, 0, 1000, 1000}, false},
+        {"64 triangles squashed", named("64 thin"), {0, 0, 8000, 2000}, false},
+        {"two-point figures, 160 px", named("5,461 two-point figures"), {0, 0, 160, 160}, false},
+        {"two-point runs stretched", named("5,461 two-point runs"), {0, 0, 250, 1000}, false},
+        {"one row, 1,000 px", named("a thin pen 16,000"), {0, 0, 1000, 1000}, false},
+    };
+    for (const auto& c : cases) {
+        const double resolution = DrawResolution(PictureOf(c.glyph.bytes), c.dest);
+        EXPECT_EQ(resolution == 1, c.whole) << c.name << ": " << resolution;
+    }
+}
+
+TEST(DrawCost, TheLetterOutlineTravelsNearlyAsFarAsAnOrdinaryGlyphMay) {
+    const Picture letter = PictureOf(hostile_glyphs::BezierLetter().bytes);
+    const PointD travel = CostOf(letter).travel;
+    EXPECT_GT(travel.y, 0.85 * kOrdinaryTravel * letter.frame.Height());
+    EXPECT_LE(travel.y, kOrdinaryTravel * letter.frame.Height());
+}

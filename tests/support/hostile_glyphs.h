@@ -1,0 +1,30 @@
+#pragma once
+// Glyph metafiles within the file limits that cost a rasterizer far more
+// than real glyphs do, and ordinary ones to hold beside them: for the tests
+// and the benchmarks of drawing cost.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hostile_glyphs {
+
+struct Glyph {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    double aspect = 1;  // of its frame: width over height
+};
+
+// The families, each in a 100-unit frame unless its name says otherwise:
+// thin triangles spanning the frame in one PolyPolygon, two-point figures
+// and two-point runs of a wide pen spanning it, a polyline zigzagging across
+// a frame a thousand times taller than wide, a thin pen back and forth
+// along one row, and a dashed pen along a dense zigzag.
+std::vector<Glyph> Hostile();
+// A plain filled square filling its frame.
+Glyph FilledSquare();
+// A letter-like outline of Bezier curves whose edges travel about 62 times
+// the frame's height up and down.
+Glyph BezierLetter();
+
+}  // namespace hostile_glyphs
