@@ -14,6 +14,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qimage_surface.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/drawn_pixels.h"
 
 using namespace platform;
 using namespace platform::gfx;
@@ -97,39 +98,6 @@ Drawing StrokedCurve(uint32_t style, int32_t width, Points points) {
         SelectPen(w, style, width);
         w.PolyBezier(points);
     };
-}
-
-QImage Transparent(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-// The image drawn over `dest` of a transparent image of the given size.
-QImage Render(const Image& image, QSize size, const RectF& dest) {
-    QImage target = Transparent(size);
-    QImageSurface surface(target);
-    surface.DrawImage(image, dest);
-    return target;
-}
-
-// The picture's shapes drawn straight onto a painter, as they were drawn
-// before they were cut to the frame and its margin.
-QImage RenderUncut(const Image& image, QSize size, const RectF& dest) {
-    QImage target = Transparent(size);
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterCanvas canvas(painter);
-    const Picture& picture = *image.GetPicture();
-    for (const auto& shape : picture.shapes) canvas.DrawShape(shape, picture.FrameTo(dest));
-    return target;
-}
-
-int CountPainted(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) != 0;
-    return n;
 }
 
 // The largest difference of a colour or alpha value between the images.
@@ -264,15 +232,15 @@ TEST(PictureDraw, FarVerticesDrawTheVisiblePixelsOfTheirNearPart) {
          {{20, 20}, {80, 20}, {230, 170}, {20, 170}}},
     };
     for (const auto& c : cases) {
-        const QImage expected = Render(Play(FilledPolygon(c.near)), {100, 100}, {0, 0, 100, 100});
+        const QImage expected = ThroughSurface(Play(FilledPolygon(c.near)), {100, 100}, {0, 0, 100, 100});
         EXPECT_GT(CountPainted(expected), 1000) << c.name;
-        EXPECT_EQ(Render(Play(FilledPolygon(c.far)), {100, 100}, {0, 0, 100, 100}), expected) << c.name;
+        EXPECT_EQ(ThroughSurface(Play(FilledPolygon(c.far)), {100, 100}, {0, 0, 100, 100}), expected) << c.name;
     }
 }
 
 TEST(PictureDraw, APenWiderThanThePictureCoversIt) {
     const Image image = Play(StrokedLines(pen::kSolid, kFar, {{10, 50}, {90, 50}}));
-    EXPECT_EQ(CountPainted(Render(image, {64, 64}, {0, 0, 64, 64})), 64 * 64);
+    EXPECT_EQ(CountPainted(ThroughSurface(image, {64, 64}, {0, 0, 64, 64})), 64 * 64);
 }
 
 TEST(PictureDraw, ShapesCrossingTheFrameEdgeDrawAsBeforeAroundIt) {
@@ -314,9 +282,9 @@ TEST(PictureDraw, ShapesCrossingTheFrameEdgeDrawAsBeforeAroundIt) {
     const RectF dest{200, 200, 100, 100};
     for (const auto& c : cases) {
         const Image image = Play(c.draw);
-        const QImage expected = RenderUncut(image, size, dest);
+        const QImage expected = ShapesOnPainter(image, size, dest);
         EXPECT_GT(CountPainted(expected), 500) << c.name;
-        EXPECT_LE(LargestDifference(Render(image, size, dest), expected), c.tolerance) << c.name;
+        EXPECT_LE(LargestDifference(ThroughSurface(image, size, dest), expected), c.tolerance) << c.name;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/drawn_pixels.h"
 
 using namespace platform;
 using namespace platform::gfx;
@@ -69,13 +70,6 @@ QImage Drawn(const Image& image, double scale, bool cached) {
         for (const auto& shape : image.GetPicture()->shapes) canvas.DrawShape(shape, toDest);
     }
     return target;
-}
-
-int CountPainted(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) != 0;
-    return n;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qimage_surface.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_glyphs.h"
 #include "tools/standin_pen/art_files.h"
 #include "tools/standin_pen/glyph_art.h"
@@ -24,35 +25,12 @@ using namespace platform::gfx;
 namespace {
 
 constexpr int kWindow = 160;  // the pixels compared, round the destination's middle
-
-QImage Transparent() {
-    QImage image(kWindow, kWindow, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
+const QSize kWindowSize(kWindow, kWindow);
 
 // A destination `width` by `height` pixels whose point at (u, v), in shares
 // of its size, lies at the window's middle.
 RectF Around(float width, float height, float u, float v) {
     return {kWindow / 2.0f - u * width, kWindow / 2.0f - v * height, width, height};
-}
-
-QImage ThroughSurface(const Image& image, const RectF& dest) {
-    QImage target = Transparent();
-    QImageSurface surface(target);
-    surface.DrawImage(image, dest);
-    return target;
-}
-
-// Every shape handed straight to one painter, nothing cut or bounded.
-QImage Unbounded(const Image& image, const RectF& dest) {
-    QImage target = Transparent();
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterCanvas canvas(painter);
-    const Picture& picture = *image.GetPicture();
-    for (const Shape& shape : picture.shapes) canvas.DrawShape(shape, picture.FrameTo(dest));
-    return target;
 }
 
 }  // namespace
@@ -89,11 +67,11 @@ TEST(StandInDrawing, OrdinaryGlyphsDrawExactlyAsUnboundedAtEverySize) {
                 bool inked = false;
                 for (const auto& probe : probes) {
                     const RectF dest = Around(height * own * aspect, height, probe[0], probe[1]);
-                    const QImage unbounded = Unbounded(image, dest);
-                    EXPECT_EQ(ThroughSurface(image, dest), unbounded)
+                    const QImage unbounded = ShapesOnPainter(image, kWindowSize, dest);
+                    EXPECT_EQ(ThroughSurface(image, kWindowSize, dest), unbounded)
                         << g.name << " at " << dest.width << " x " << dest.height << ", " << probe[0] << ","
                         << probe[1];
-                    inked = inked || unbounded != Transparent();
+                    inked = inked || unbounded != Transparent(kWindowSize);
                 }
                 EXPECT_TRUE(inked) << g.name << " at " << height << ", " << aspect << ": no ink compared";
             }
