@@ -55,15 +55,7 @@ double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double row
     BandWalk walk(toDest, cells, rows, Picture{frame, {}}.DrawnRegion());
     for (size_t i = 0; i < parts.size(); ++i) {
         walk.BeginShape(parts[i].fill.has_value(), parts[i].stroke.has_value());
-        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) {
-            auto at = [p](int k) { return PointD{p[k].x, p[k].y}; };
-            switch (verb) {
-            case Path::Verb::Move: walk.MoveTo(at(0)); break;
-            case Path::Verb::Line: walk.LineTo(at(0)); break;
-            case Path::Verb::Cubic: walk.CubicTo(at(0), at(1), at(2)); break;
-            case Path::Verb::Close: walk.Close(); break;
-            }
-        });
+        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { walk.Segment(verb, p); });
     }
     return walk.Cells();
 }

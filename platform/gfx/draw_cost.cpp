@@ -170,16 +170,10 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
     for (const Shape& shape : picture.shapes) {
         if (!shape.path.AllFinite()) continue;
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
-        const auto& points = shape.path.Points();
-        size_t i = 0;
+        const PointD* points = shape.path.Points().data();
         for (Path::Verb verb : shape.path.Verbs()) {
-            switch (verb) {
-            case Path::Verb::Move: walk.MoveTo(points[i]); break;
-            case Path::Verb::Line: walk.LineTo(points[i]); break;
-            case Path::Verb::Cubic: walk.CubicTo(points[i], points[i + 1], points[i + 2]); break;
-            case Path::Verb::Close: walk.Close(); break;
-            }
-            i += PointsPerSegment(verb);
+            walk.Segment(verb, points);
+            points += PointsPerSegment(verb);
         }
     }
     return walk.Cells();
