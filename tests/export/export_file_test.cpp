@@ -206,3 +206,43 @@ TEST(ExportFile, TheNextExportRemovesWhatKilledExportsLeft) {
     ASSERT_TRUE(next.ok()) << next.error().message;
     EXPECT_EQ(HiddenFiles(dir.path()), std::vector<std::string>{".other.kelvsave-AbC123"});
 }
+
+namespace {
+
+// The last name an export tries: "<stem>-1000".
+constexpr int kLastNumber = 1000;
+
+// Fills the folder with the stem's names, the plain one and every numbered
+// one up to `last`.
+void TakeNames(const std::filesystem::path& folder, int last) {
+    WriteBytes(folder / (std::string(kStem) + ".png"), {1});
+    for (int number = 2; number <= last; ++number)
+        WriteBytes(folder / (kStem + ("-" + std::to_string(number)) + ".png"), {1});
+}
+
+size_t FilesIn(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+}  // namespace
+
+TEST(ExportFile, TheLastNumberedNameIsClaimedWhenOnlyItIsFree) {
+    TempDir dir;
+    TakeNames(dir.path(), kLastNumber - 1);
+    const std::vector<uint8_t> image = {9, 9};
+    const auto written = exporter::WriteUnderFreeName(dir.path(), kStem, "png", image);
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    EXPECT_EQ(*written, dir / (kStem + ("-" + std::to_string(kLastNumber)) + ".png"));
+    EXPECT_EQ(ReadBytes(*written), image);
+}
+
+TEST(ExportFile, WithEveryNameTakenTheExportFailsAndSaysSo) {
+    TempDir dir;
+    TakeNames(dir.path(), kLastNumber);
+    const auto written = exporter::WriteUnderFreeName(dir.path(), kStem, "png", std::vector<uint8_t>{9, 9});
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message, "The export was not saved: every name from " + std::string(kStem) +
+                                           ".png to " + kStem + "-1000.png is taken in " + dir.path().string());
+    EXPECT_EQ(FilesIn(dir.path()), size_t{kLastNumber});  // no temporary file is left
+    EXPECT_EQ(ReadBytes(dir / (std::string(kStem) + "-1000.png")), std::vector<uint8_t>{1});
+}
