@@ -177,6 +177,20 @@ TEST_F(Resize, TheLettersLandInTheFrameWhenThePageScrollsDuringTheDrag) {
     }
 }
 
+// A piece of one selected letter at (x, 50).
+WordList OneSelectedLetter(float x, float scale) {
+    WordList words;
+    words.push_back(std::make_unique<Word>());
+    auto letter = std::make_unique<Letters>();
+    letter->m_glyphKey = 7;
+    letter->m_x = x;
+    letter->m_y = 50;
+    letter->m_scale = scale;
+    letter->m_selected = true;
+    words[0]->m_letters.push_back(std::move(letter));
+    return words;
+}
+
 // Sizes and divisors of the formulas that are zero, negative or not a number
 // refuse the resize and leave every letter as it was.
 TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
@@ -194,15 +208,7 @@ TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
         {"left not a number", box, nan, 140, 70, 100},
     };
     for (const auto& c : cases) {
-        WordList words;
-        words.push_back(std::make_unique<Word>());
-        auto letter = std::make_unique<Letters>();
-        letter->m_glyphKey = 7;
-        letter->m_x = c.letterX;
-        letter->m_y = 50;
-        letter->m_scale = 0.04f;
-        letter->m_selected = true;
-        words[0]->m_letters.push_back(std::move(letter));
+        WordList words = OneSelectedLetter(c.letterX, 0.04f);
         const ResizeRequest request{c.before, c.left, c.right, c.bottom, 0.04f, ResizeHandle::Bottom};
         EXPECT_FALSE(ResizeSelection(words, request)) << c.name;
         EXPECT_EQ(words[0]->m_letters[0]->m_x, c.letterX) << c.name;
@@ -233,17 +239,9 @@ TEST(ResizeSelection, TheBlankUnitsKeepTheTypedBlanks) {
         {0, 0.04f, -4, 60, -4},
     };
     for (const auto& c : cases) {
-        WordList words;
-        words.push_back(std::make_unique<Word>());
-        auto letter = std::make_unique<Letters>();
-        letter->m_glyphKey = 7;
-        letter->m_x = 100;
-        letter->m_y = 50;
-        letter->m_scale = c.scale;
-        letter->m_penNumber = c.penNumber;
-        letter->m_blanksBefore = c.units;
-        letter->m_selected = true;
-        words[0]->m_letters.push_back(std::move(letter));
+        WordList words = OneSelectedLetter(100, c.scale);
+        words[0]->m_letters[0]->m_penNumber = c.penNumber;
+        words[0]->m_letters[0]->m_blanksBefore = c.units;
         ASSERT_TRUE(ResizeSelection(words, {box, c.left, 140, 70, 0.04f, ResizeHandle::Bottom}));
         EXPECT_EQ(words[0]->m_letters[0]->m_blanksBefore, c.unitsAfter)
             << "pen " << c.penNumber << " at " << c.scale << ", " << c.units << " units, left " << c.left;
