@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "document/float_to_int.h"
 #include "shaper/char_class.h"
 #include "shaper/segmentation.h"
-#include "shaper/shaping_run.h"
+#include "view/blank_units.h"
 
 namespace {
 
@@ -34,33 +33,43 @@ bool EndsWord(const Letters& letter) {
     return std::find(codes.begin(), codes.end(), letter.m_code) != codes.end();
 }
 
-// The blank units that one typed blank adds to a letter's, at the letter's
-// scale; at least one, so that units no blank gave still count as one.
-int64_t UnitsPerBlank(const Letters& letter) {
-    const int32_t own = shaper::SegmentationOf(letter.m_penNumber).blankUnitsPerLetter;
-    const int64_t added = int64_t{TruncToInt(static_cast<float>(own) + shaper::WordGapAt(letter.m_scale))} - own;
-    return std::max<int64_t>(added, 1);
+// Whether the shaper puts the two letters in one piece when they are typed
+// one right after the other.
+bool WouldJoin(const Letters& previous, const Letters& letter) {
+    const shaper::LetterList pair = shaper::SegmentText(LetterToString(previous.m_code) + LetterToString(letter.m_code),
+                                                        0, 0.0f, shaper::SegmentationOf(previous.m_penNumber));
+    return pair.size() == 2 && pair.front()->m_wordIndex == pair.back()->m_wordIndex;
 }
 
-// The blanks typed between `previous` and `letter`: the letter's blank units
-// beyond its pen's own and beyond the blank that a line break's carriage
-// return before it, and its line feed after `previous`, each add.
-int64_t BlanksBetween(const Letters& previous, const Letters& letter) {
-    const int64_t perBlank = UnitsPerBlank(letter);
-    const int64_t lineBreakUnits = perBlank * ((IsLineBreak(previous) ? 1 : 0) + (IsLineBreak(letter) ? 1 : 0));
-    const int64_t typed = int64_t{letter.m_blanksBefore} -
-                          shaper::SegmentationOf(letter.m_penNumber).blankUnitsPerLetter - lineBreakUnits;
-    if (typed <= 0) return 0;
-    return std::min((typed + perBlank - 1) / perBlank, kMostBlanks);
+// The blanks typed before `letter`, after `previous` or at the start: those
+// its blank units record beyond the one that a line break's carriage return
+// adds to the line break, and the one that its line feed adds to the letter
+// after it.
+int64_t BlanksBefore(const Letters* previous, const Letters& letter) {
+    const int64_t lineBreakBlanks = (previous && IsLineBreak(*previous) ? 1 : 0) + (IsLineBreak(letter) ? 1 : 0);
+    return std::clamp<int64_t>(BlanksRecorded(letter) - lineBreakBlanks, 0, kMostBlanks);
 }
 
-// What was typed between two letters: blanks, or a half-space where the
-// letters would have joined without one, or nothing.
-std::u16string Separator(const Letters& previous, const Letters& letter) {
-    if (const int64_t blanks = BlanksBetween(previous, letter); blanks > 0)
+// What was typed before `letter`: blanks, or a half-space where the letters
+// would have joined without one, or nothing.
+std::u16string Separator(const Letters* previous, const Letters& letter) {
+    if (const int64_t blanks = BlanksBefore(previous, letter); blanks > 0)
         return std::u16string(static_cast<size_t>(blanks), kBlank);
-    if (EndsWord(previous) && !IsLineBreak(letter)) return std::u16string(1, shaper::kHalfSpace);
+    if (previous && EndsWord(*previous) && WouldJoin(*previous, letter))
+        return std::u16string(1, shaper::kHalfSpace);
     return {};
+}
+
+// Whether the line feed of a line break right before `letter` is recorded in
+// it: the line break was typed with the letter's text.
+bool RecordsLineFeed(const Letters& letter) { return BlanksBefore(nullptr, letter) > 0; }
+
+// The line breaks of `breaks`, which come right before `first`, that its
+// text started with.
+std::vector<const Letters*> LeadingLineBreaks(std::span<const Letters* const> breaks, const Letters& first) {
+    size_t start = breaks.size();
+    for (const Letters* after = &first; start > 0 && RecordsLineFeed(*after);) after = breaks[--start];
+    return {breaks.begin() + static_cast<std::ptrdiff_t>(start), breaks.end()};
 }
 
 }  // namespace
@@ -78,21 +87,26 @@ bool IsRetyped(const Letters& letter) {
 }
 
 // Line breaks wait in `pending` until a letter that is not deleted follows
-// them, then in `breaks` until a retyped letter does.
+// them, then in `breaks` until a retyped letter does. Before the first
+// retyped letter, the line breaks since the last letter wait in `leading`.
 std::vector<const Letters*> RetypedLetters(const WordList& words) {
     std::vector<const Letters*> retyped;
     std::vector<const Letters*> pending;
     std::vector<const Letters*> breaks;
+    std::vector<const Letters*> leading;
     bool afterLiveLetter = false;
     for (const auto& word : words)
         for (const auto& letter : word->m_letters) {
             if (IsLineBreak(*letter)) {
                 if (afterLiveLetter && !retyped.empty()) pending.push_back(letter.get());
+                if (retyped.empty()) leading.push_back(letter.get());
                 continue;
             }
             afterLiveLetter = !letter->m_deleted;
             if (afterLiveLetter) breaks.insert(breaks.end(), pending.begin(), pending.end());
             pending.clear();
+            if (IsRetyped(*letter) && retyped.empty()) retyped = LeadingLineBreaks(leading, *letter);
+            leading.clear();
             if (!IsRetyped(*letter)) continue;
             retyped.insert(retyped.end(), breaks.begin(), breaks.end());
             breaks.clear();
@@ -105,7 +119,7 @@ std::u16string RetypedText(std::span<const Letters* const> letters) {
     std::u16string text;
     const Letters* previous = nullptr;
     for (const Letters* letter : letters) {
-        if (previous) text += Separator(*previous, *letter);
+        text += Separator(previous, *letter);
         text += LetterToString(letter->m_code);
         previous = letter;
     }

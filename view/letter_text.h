@@ -34,12 +34,14 @@ bool IsRetyped(const Letters& letter);
 // The letters that Edit Word retypes, in word-list order, with the line
 // breaks between them. A line break counts when the letters beside it
 // (other line breaks aside) are not deleted, so the parked line breaks of a
-// text retyped before stay out.
+// text retyped before stay out; line breaks right before the first retyped
+// letter count when the letter after each records its line feed, as a text
+// that starts with line breaks leaves them.
 std::vector<const Letters*> RetypedLetters(const WordList& words);
 
 // The text that `letters`, in order, were typed from: each letter's
 // characters, after the blanks that its blank units record beyond those its
 // pen and the line breaks around it give; a half-space after a final or
-// isolated letter that joins on both sides and was typed right before the
-// next letter.
+// isolated letter that joins on both sides where the next letter would
+// otherwise join it.
 std::u16string RetypedText(std::span<const Letters* const> letters);

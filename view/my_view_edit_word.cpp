@@ -2,6 +2,7 @@
 // a changed text is laid out in place of them, from the pen position they
 // were laid out from. Symbols, which cannot be typed again, stay.
 
+#include <algorithm>
 #include <vector>
 
 #include "document/parking.h"
@@ -54,7 +55,8 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
 // that lays the text out.
 void CMyView::Retype(const EnteredText& entered) {
     const std::vector<const Letters*> retyped = RetypedLetters(Words());
-    if (!retyped.empty()) StartRetyping(*retyped.front(), RetypedText(retyped));
+    const auto first = std::find_if(retyped.begin(), retyped.end(), [](const Letters* l) { return IsRetyped(*l); });
+    if (first != retyped.end()) StartRetyping(**first, RetypedText(retyped));
     ShapeTextAfter(PenOrPen01(ChosenPen(entered)), entered.text, [](WordList& words) {
         for (const auto& word : words)
             for (const auto& letter : word->m_letters)

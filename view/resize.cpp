@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "metrics/glyph_metrics.h"
+#include "view/blank_units.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ std::optional<Resized> Resize(Letters& letter, const ResizeRequest& r, float wid
 
 void Apply(const Resized& resized) {
     Letters& letter = *resized.letter;
+    KeepBlanksAtScale(letter, resized.scale);
     letter.m_scale = resized.scale;
     letter.m_metrics = GetGlyphMetrics(letter.m_glyphKey, resized.scale);
     letter.m_x = resized.x;

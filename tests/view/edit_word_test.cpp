@@ -239,6 +239,21 @@ std::vector<std::array<float, 4>> PlacesFrom(const WordList& words, size_t first
     return places;
 }
 
+// Every letter and mark from the first piece on, as PlacesFrom gives them,
+// less the first letter's place; a letter without a mark gives (0, 0) for it.
+std::vector<std::array<float, 4>> ShapeFrom(const WordList& words, size_t first) {
+    std::vector<std::array<float, 4>> places;
+    float x0 = 0, y0 = 0;
+    for (size_t w = first; w < words.size(); ++w)
+        for (const auto& l : words[w]->m_letters) {
+            if (l->m_deleted) continue;
+            if (places.empty()) std::tie(x0, y0) = std::pair{l->m_x, l->m_y};
+            const bool mark = l->m_hasMark;
+            places.push_back({l->m_x - x0, l->m_y - y0, mark ? l->m_markX - x0 : 0, mark ? l->m_markY - y0 : 0});
+        }
+    return places;
+}
+
 void ExpectNear(const std::vector<std::array<float, 4>>& places, const std::vector<std::array<float, 4>>& expected,
                 const std::string& name) {
     for (size_t i = 0; i < places.size(); ++i)
@@ -301,6 +316,23 @@ protected:
         ADD_FAILURE() << "no letter has other shapes";
     }
 
+    // Selects all and drags the bottom handle of the selection's box until
+    // the box is `factor` times as wide, as the user resizes; the letter-size
+    // selector then shows the size of the resized letters.
+    void ResizeAllBy(float factor) {
+        ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL));
+        ASSERT_TRUE(RunCommand(*view, ID_RESIZE_SELECTED_WORDS));
+        const DeviceBox box = view->GetSelection().SelBoxDevice();
+        const float width = box.right - box.left;
+        const Point handle{TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)};
+        const Point to{TruncToInt(box.right + width / 2 - factor * width), handle.y};
+        view->OnLButtonDown(platform::MK_LBUTTON, handle);
+        view->OnMouseMove(platform::MK_LBUTTON, to);
+        view->OnLButtonUp(0, to);
+        ASSERT_FALSE(services.letterSizeItems.empty());
+        services.letterSize.index = services.letterSizeItems.back();
+    }
+
     // Drags the first piece 60 pixels down.
     void DragFirstPiece() {
         const Point from = CentreOf(LetterAt(0, 0));
@@ -310,12 +342,15 @@ protected:
     }
 };
 
-// Every blank and half-space typed comes back, after any letter, with both
-// pens; so do line breaks, with the blanks around them.
+// Every blank and half-space typed comes back, after any letter and before
+// the first, with both pens; so do line breaks, with the blanks around them.
+// A half-space comes back only where the letters would join without it.
 TEST_F(EditWordOfTypedText, TheDialogShowsTheTextAsTyped) {
     const std::u16string texts[] = {
         u"بسا من", u"من نقش بسا کلک خیال", u"دارا دل", u"سر کلک", u"باد ذوق", u"گاز ژاله",
         u"ماو  دو", u"نمی‌ماند کتاب‌ها", u"سلام ۲", u"نقش کلک\r\nمن دل", u"سر \r\n\r\n دارا",
+        u"سلام!", u"دل،", u"کی؟", u"من.", u"سلام(من)", u"کی۲", u" سلام", u"  سر کلک",
+        u"\r\nسلام", u" \r\n\r\n دل",
     };
     for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
         for (const std::u16string& text : texts) {
@@ -326,10 +361,47 @@ TEST_F(EditWordOfTypedText, TheDialogShowsTheTextAsTyped) {
         }
 }
 
+// After resizes that leave the letters at 0.03 or larger, the dialog shows
+// the blanks and line breaks as typed, and a changed text is laid out with
+// them as that text typed at the new size is.
+TEST_F(EditWordOfTypedText, AResizeKeepsTheTypedBlanks) {
+    const struct {
+        std::u16string text;
+        int sizeIndex;  // the letter-size entry typed with: 4 is 0.05, 7 is 0.08, 8 is 0.09
+        std::vector<float> factors;
+    } cases[] = {
+        {u"سر کلک", 7, {0.5f}},
+        {u"سر  کلک", 3, {2.0f}},
+        {u"زر و سیم", 8, {0.5f}},
+        {u" من  نقش\r\nبسا   دل", 6, {0.6f, 1.9f}},
+        {u"سر \r\n\r\n دارا", 4, {1.5f, 0.7f, 1.3f}},
+        {u"سر کلک  دل", 6, {0.3f, 1.6f}},  // through 0.02, where a typed blank adds nothing
+        {u"\r\nبسا من", 3, {0.8f}},
+    };
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (const auto& c : cases) {
+            const std::string name = "pen " + std::to_string(pen) + ": " + platform::ToUtf8(c.text);
+            StartOver();
+            services.letterSize.index = c.sizeIndex;
+            TypeAt(kTypedAt, c.text, pen);
+            for (float factor : c.factors) ResizeAllBy(factor);
+            EXPECT_EQ(EditAll(std::nullopt), c.text) << name << " at " << view->GlyphScale();
+            const size_t typed = Words().size();
+            EditAll(EnteredText{c.text + u"ی", pen});
+            const auto changed = ShapeFrom(Words(), typed);
+            StartOver();
+            TypeAt(kTypedAt, c.text + u"ی", pen);
+            const auto typedAnew = ShapeFrom(Words(), 0);
+            ASSERT_EQ(changed.size(), typedAnew.size()) << name;
+            ExpectNear(changed, typedAnew, name);
+        }
+}
+
 // A changed text keeps the letters before the change where they were: the
 // rebuilt blanks and line breaks lay them out as typed.
 TEST_F(EditWordOfTypedText, AChangedTextKeepsTheLettersBeforeTheChangeInPlace) {
-    const std::u16string texts[] = {u"بنویس شب خوش", u"من نقش بسا کلک", u"نقش کلک\r\nمن دل", u"سر \r\n\r\n دارا"};
+    const std::u16string texts[] = {u"بنویس شب خوش",     u"من نقش بسا کلک", u"نقش کلک\r\nمن دل",
+                                    u"سر \r\n\r\n دارا", u"  من نقش",       u"\r\n \r\nنقش کلک"};
     for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
         for (const std::u16string& text : texts) {
             const std::string name = "pen " + std::to_string(pen) + ": " + platform::ToUtf8(text);

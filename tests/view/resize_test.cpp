@@ -177,6 +177,20 @@ TEST_F(Resize, TheLettersLandInTheFrameWhenThePageScrollsDuringTheDrag) {
     }
 }
 
+// A piece of one selected letter at (x, 50).
+WordList OneSelectedLetter(float x, float scale) {
+    WordList words;
+    words.push_back(std::make_unique<Word>());
+    auto letter = std::make_unique<Letters>();
+    letter->m_glyphKey = 7;
+    letter->m_x = x;
+    letter->m_y = 50;
+    letter->m_scale = scale;
+    letter->m_selected = true;
+    words[0]->m_letters.push_back(std::move(letter));
+    return words;
+}
+
 // Sizes and divisors of the formulas that are zero, negative or not a number
 // refuse the resize and leave every letter as it was.
 TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
@@ -194,19 +208,43 @@ TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
         {"left not a number", box, nan, 140, 70, 100},
     };
     for (const auto& c : cases) {
-        WordList words;
-        words.push_back(std::make_unique<Word>());
-        auto letter = std::make_unique<Letters>();
-        letter->m_glyphKey = 7;
-        letter->m_x = c.letterX;
-        letter->m_y = 50;
-        letter->m_scale = 0.04f;
-        letter->m_selected = true;
-        words[0]->m_letters.push_back(std::move(letter));
+        WordList words = OneSelectedLetter(c.letterX, 0.04f);
         const ResizeRequest request{c.before, c.left, c.right, c.bottom, 0.04f, ResizeHandle::Bottom};
         EXPECT_FALSE(ResizeSelection(words, request)) << c.name;
         EXPECT_EQ(words[0]->m_letters[0]->m_x, c.letterX) << c.name;
         EXPECT_EQ(words[0]->m_letters[0]->m_scale, 0.04f) << c.name;
+    }
+}
+
+// A letter's blank units come to stand for its typed blanks at its new
+// scale: one blank is 2 units at 0.08 and 1 at 0.04 and, carried there by a
+// resize, at 0.02. Units from a damaged file stay in range.
+TEST(ResizeSelection, TheBlankUnitsKeepTheTypedBlanks) {
+    const LogicalBox box{.left = 100, .top = 50, .right = 140, .bottom = 70};
+    const struct {
+        int penNumber;
+        float scale;
+        int32_t units;
+        float left;  // 120 halves the box, 60 doubles it
+        int32_t unitsAfter;
+    } cases[] = {
+        {0, 0.08f, 2, 120, 1},
+        {0, 0.08f, 4, 120, 2},
+        {9, 0.08f, 7, 120, 6},
+        {9, 0.04f, 5, 60, 5},
+        {0, 0.04f, 2, 60, 4},
+        {0, 0.04f, 3, 120, 3},
+        {9, 0.04f, 8, 120, 8},
+        {0, 0.04f, std::numeric_limits<int32_t>::max(), 60, std::numeric_limits<int32_t>::max()},
+        {0, 0.04f, -4, 60, -4},
+    };
+    for (const auto& c : cases) {
+        WordList words = OneSelectedLetter(100, c.scale);
+        words[0]->m_letters[0]->m_penNumber = c.penNumber;
+        words[0]->m_letters[0]->m_blanksBefore = c.units;
+        ASSERT_TRUE(ResizeSelection(words, {box, c.left, 140, 70, 0.04f, ResizeHandle::Bottom}));
+        EXPECT_EQ(words[0]->m_letters[0]->m_blanksBefore, c.unitsAfter)
+            << "pen " << c.penNumber << " at " << c.scale << ", " << c.units << " units, left " << c.left;
     }
 }
 
