@@ -53,6 +53,9 @@ protected:
         return folder_->path() / folder / (std::string(GlyphFileBaseName(key)) + ".emf");
     }
 
+    // The share of a mark's ink that its letter's glyph file covers.
+    static double MarkInkOnItsLetter(int key, const MarkInk& mark);
+
     static TempDir* folder_;
     static CommandResult result_;
 };
@@ -446,6 +449,14 @@ double MarkInkCovered(const Rendered& letter, const std::filesystem::path& markF
     return markPixels ? double(covered) / markPixels : 0;
 }
 
+double StandInPens::MarkInkOnItsLetter(int key, const MarkInk& mark) {
+    // Marks are a fifth of their letter's box or more: still 30 pixels.
+    constexpr double kLongSide = 150;
+    const GlyphBox box = BoxOf(key);
+    return MarkInkCovered(RenderAt(GlyphFile(key), box, kLongSide / std::max(box.width, box.height)),
+                          GlyphFile(mark.markKey), mark);
+}
+
 // Every glyph that carries its letter's mark holds the mark's ink where the
 // glyph draws it: where the separate mark would stand, or moved from there by
 // less than the mark's size; a glyph whose letters get a separate mark holds
@@ -454,13 +465,6 @@ double MarkInkCovered(const Rendered& letter, const std::filesystem::path& markF
 TEST_F(StandInPens, GlyphsCarryTheirMarkWhereTheSeparateMarkWouldStand) {
     ASSERT_EQ(result_.exitCode, 0) << result_.out;
     constexpr double kWholeMark = 0.95;
-    // Marks are a fifth of their letter's box or more: still 30 pixels.
-    constexpr double kLongSide = 150;
-    const auto covered = [](int key, const MarkInk& mark) {
-        const GlyphBox box = BoxOf(key);
-        return MarkInkCovered(RenderAt(GlyphFile(key), box, kLongSide / std::max(box.width, box.height)),
-                              GlyphFile(mark.markKey), mark);
-    };
     const OwnMarks& marks = GlyphsWithOwnMarks();
     ASSERT_FALSE(marks.drawn.empty());
     for (const auto& [key, mark] : marks.drawn) {
@@ -471,11 +475,26 @@ TEST_F(StandInPens, GlyphsCarryTheirMarkWhereTheSeparateMarkWouldStand) {
         EXPECT_EQ(drawn->width, mark.width);
         EXPECT_EQ(drawn->height, mark.height);
         EXPECT_LE(std::hypot(drawn->left - mark.left, drawn->top - mark.top), std::max(mark.width, mark.height));
-        EXPECT_GE(covered(key, *drawn), kWholeMark);
+        EXPECT_GE(MarkInkOnItsLetter(key, *drawn), kWholeMark);
     }
     for (const auto& [key, separateMarks] : marks.separate)
         for (const MarkInk& mark : separateMarks)
-            EXPECT_LT(covered(key, mark), kWholeMark) << key << " " << GlyphName(key);
+            EXPECT_LT(MarkInkOnItsLetter(key, mark), kWholeMark) << key << " " << GlyphName(key);
+}
+
+// A separate mark shows on white: in every text of up to three letters of
+// either pen, and in every alternate shape and stretched join its letters
+// step to, at most half of a mark's ink, where the rules place it, lies on
+// its letter's ink.
+TEST_F(StandInPens, SeparateMarksLieMostlyOffTheirLetters) {
+    ASSERT_EQ(result_.exitCode, 0) << result_.out;
+    constexpr double kMostOnTheLetter = 0.5;
+    const auto& separate = GlyphsWithOwnMarks().separate;
+    ASSERT_TRUE(separate.contains(3270));  // enoon_01, the joined final noon of pen 10
+    for (const auto& [key, marks] : separate)
+        for (const MarkInk& mark : marks)
+            EXPECT_LE(MarkInkOnItsLetter(key, mark), kMostOnTheLetter)
+                << key << " " << GlyphName(key) << ", mark " << mark.markKey << " at " << mark.left << ", " << mark.top;
 }
 
 // The pixels of the glyph's ink, outside the mark's, that lie within `gap`

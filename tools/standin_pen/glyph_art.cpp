@@ -47,9 +47,13 @@ constexpr double kInsetShare = 0.5;
 constexpr double kJoinRunOn = 1.0;
 // A glyph's own mark keeps this many nib widths of white from its letter's
 // ink, moved at most its own larger side to find it, in steps of this many
-// nib widths.
+// nib widths; a letter moves off the separate marks its letters take by at
+// most their larger side and that white.
 constexpr double kMarkGapInNibs = 0.5;
 constexpr double kMarkStepInNibs = 1.0 / 8;
+// A letter that no move within its box takes off those marks is tried at
+// these sizes.
+constexpr double kLetterSizesOffTheMarks[] = {1.0, 0.9, 0.8, 0.7};
 
 // Where unit-square coordinates land in the glyph box.
 struct UnitMap {
@@ -162,31 +166,6 @@ PointD JoinStart(const std::vector<Polygon>& contours, PointD fontJoin, PointD b
     return nearest;
 }
 
-void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
-    const std::optional<LetterOutline> outline = FontLetter({glyph.letter, glyph.form, glyph.before, glyph.after});
-    if (!outline) return;
-    const bool measured = HasMetrics(key);
-    std::optional<PointD> right, left;
-    if (measured && JoinsAtExit(glyph.form)) right = ClampToBox(box.exit, box);
-    if (measured && JoinsAtEntry(glyph.form)) left = ClampToBox(box.entry, box);
-    const LetterPlacement place = PlaceLetter(*outline, box.width, box.height, glyph.form, right, left);
-
-    std::vector<Polygon> contours;
-    for (const Polygon& contour : outline->contours) {
-        Polygon placed;
-        for (const PointD& p : contour) placed.push_back(place(p));
-        contours.push_back(std::move(placed));
-    }
-    const double runOn = kJoinRunOn * nib.width;
-    if (right && outline->rightJoin)
-        Join(drawing, JoinStart(contours, place(*outline->rightJoin), *right, nib.width), *right,
-             box.width - right->x < runOn ? box.width + runOn : right->x);
-    if (left && outline->leftJoin)
-        Join(drawing, JoinStart(contours, place(*outline->leftJoin), *left, nib.width), *left,
-             left->x < runOn ? -runOn : left->x);
-    drawing.Outline(TurnedLikeStrokes(std::move(contours)));
-}
-
 // The mark a glyph carries for its letter, drawn as the mark's own glyph is,
 // in the mark's box.
 std::vector<Polygon> MarkOutlines(const MarkInk& mark) {
@@ -200,6 +179,75 @@ std::vector<Polygon> MarkOutlines(const MarkInk& mark) {
         placed.push_back(std::move(moved));
     }
     return placed;
+}
+
+// The letter's outline in its box.
+std::vector<Polygon> Placed(const LetterOutline& outline, const LetterPlacement& place) {
+    std::vector<Polygon> contours;
+    for (const Polygon& contour : outline.contours) {
+        Polygon placed;
+        for (const PointD& p : contour) placed.push_back(place(p));
+        contours.push_back(std::move(placed));
+    }
+    return contours;
+}
+
+// The letter made smaller by `size` about the centre of its ink.
+LetterPlacement Shrunk(const LetterPlacement& place, const LetterOutline& outline, double size) {
+    const PointD centre =
+        place({(outline.inkMin.x + outline.inkMax.x) / 2, (outline.inkMin.y + outline.inkMax.y) / 2});
+    return {place.scale * size, centre.x + (place.shiftX - centre.x) * size,
+            centre.y + (place.shiftY - centre.y) * size};
+}
+
+// The letter moved the shortest way within its box, or made smaller and
+// moved, until it leaves white round the separate marks its letters take
+// where the rules place them; as it was where nothing clears them all.
+LetterPlacement ClearOfTheSeparateMarks(int key, const LetterOutline& outline, const LetterPlacement& place,
+                                        const GlyphBox& box, const Nib& nib) {
+    const auto& separate = GlyphsWithOwnMarks().separate;
+    const auto marks = separate.find(key);
+    if (marks == separate.end()) return place;
+    std::vector<Polygon> outlines;
+    double largestSide = 0;
+    for (const MarkInk& mark : marks->second) {
+        for (Polygon& polygon : MarkOutlines(mark)) outlines.push_back(std::move(polygon));
+        largestSide = std::max({largestSide, mark.width, mark.height});
+    }
+    const double gap = kMarkGapInNibs * nib.width;
+    const Clearance clearance{gap, largestSide + gap, kMarkStepInNibs * nib.width};
+    for (double size : kLetterSizesOffTheMarks) {
+        LetterPlacement tried = Shrunk(place, outline, size);
+        const std::vector<Polygon> letter = Placed(outline, tried);
+        // Moving the marks one way is moving the letter the other.
+        const auto move =
+            ClearingMove(letter, outlines, RoomInBox(letter, box.width, box.height).Opposite(), clearance);
+        if (!move) continue;
+        tried.shiftX -= move->x;
+        tried.shiftY -= move->y;
+        return tried;
+    }
+    return place;
+}
+
+void DrawLetter(Drawing& drawing, int key, const GlyphClass& glyph, const GlyphBox& box, const Nib& nib) {
+    const std::optional<LetterOutline> outline = FontLetter({glyph.letter, glyph.form, glyph.before, glyph.after});
+    if (!outline) return;
+    const bool measured = HasMetrics(key);
+    std::optional<PointD> right, left;
+    if (measured && JoinsAtExit(glyph.form)) right = ClampToBox(box.exit, box);
+    if (measured && JoinsAtEntry(glyph.form)) left = ClampToBox(box.entry, box);
+    const LetterPlacement place = ClearOfTheSeparateMarks(
+        key, *outline, PlaceLetter(*outline, box.width, box.height, glyph.form, right, left), box, nib);
+    std::vector<Polygon> contours = Placed(*outline, place);
+    const double runOn = kJoinRunOn * nib.width;
+    if (right && outline->rightJoin)
+        Join(drawing, JoinStart(contours, place(*outline->rightJoin), *right, nib.width), *right,
+             box.width - right->x < runOn ? box.width + runOn : right->x);
+    if (left && outline->leftJoin)
+        Join(drawing, JoinStart(contours, place(*outline->leftJoin), *left, nib.width), *left,
+             left->x < runOn ? -runOn : left->x);
+    drawing.Outline(TurnedLikeStrokes(std::move(contours)));
 }
 
 // The mark moved the shortest way off the letter's ink, where the mark rule's

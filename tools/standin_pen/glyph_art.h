@@ -36,7 +36,8 @@ std::vector<PointD> JoinPointsOf(int key);
 // The pen the key belongs to draws with this nib.
 Nib NibOf(int key);
 
-// The drawing of a named key; keys without a name give an empty drawing.
+// The drawing of a named key; keys without a name give an empty drawing. A
+// letter leaves white where the rules place the separate marks its glyph takes.
 GlyphArt DrawGlyph(int key);
 
 // The mark a glyph draws for its letter, where it draws it: where the

@@ -21,17 +21,19 @@ QPainterPath Grown(const QPainterPath& ink, double gap) {
     return stroker.createStroke(ink).united(ink);
 }
 
-// The moves on a grid of `step` within `reach`, shortest first, the ones
-// that lift the mark most first among equals.
-std::vector<PointD> MovesNearestFirst(double reach, double step) {
+// The moves on a grid of `step` within `reach` and `room`, shortest first,
+// the ones that lift the mark most first among equals.
+std::vector<PointD> MovesNearestFirst(double reach, double step, const MoveRoom& room) {
     struct GridMove {
         int i, j;
         int SquaredLength() const { return i * i + j * j; }
     };
     const int steps = int(std::floor(reach / step));
+    const auto first = [&](double least) { return std::max(-steps, int(std::ceil(least / step))); };
+    const auto last = [&](double most) { return std::min(steps, int(std::floor(most / step))); };
     std::vector<GridMove> grid;
-    for (int j = -steps; j <= steps; ++j)
-        for (int i = -steps; i <= steps; ++i)
+    for (int j = first(room.minY); j <= last(room.maxY); ++j)
+        for (int i = first(room.minX); i <= last(room.maxX); ++i)
             if (GridMove{i, j}.SquaredLength() <= steps * steps) grid.push_back({i, j});
     std::sort(grid.begin(), grid.end(), [](GridMove a, GridMove b) {
         return a.SquaredLength() != b.SquaredLength() ? a.SquaredLength() < b.SquaredLength()
@@ -44,19 +46,27 @@ std::vector<PointD> MovesNearestFirst(double reach, double step) {
 
 }  // namespace
 
+MoveRoom RoomInBox(const std::vector<Polygon>& shape, double width, double height) {
+    const QRectF bounds = WindingPath(shape).boundingRect();
+    const QRectF allowed = QRectF(0, 0, width, height).united(bounds);
+    return {allowed.left() - bounds.left(), allowed.right() - bounds.right(), allowed.top() - bounds.top(),
+            allowed.bottom() - bounds.bottom()};
+}
+
 std::optional<PointD> ClearingMove(const std::vector<Polygon>& letter, const std::vector<Polygon>& mark,
-                                   double width, double height, const Clearance& clearance) {
+                                   const MoveRoom& room, const Clearance& clearance) {
     if (clearance.step <= 0) return std::nullopt;
     const QPainterPath ink = WindingPath(letter);
-    const QPainterPath markInk = WindingPath(mark);
-    const QPainterPath keptAway = Grown(markInk, clearance.gap);
-    const QRectF markBounds = markInk.boundingRect();
-    const QRectF allowed = QRectF(0, 0, width, height).united(markBounds);
-    for (const PointD& move : MovesNearestFirst(clearance.reach, clearance.step)) {
-        if (!allowed.contains(markBounds.translated(move.x, move.y))) continue;
+    const QPainterPath keptAway = Grown(WindingPath(mark), clearance.gap);
+    for (const PointD& move : MovesNearestFirst(clearance.reach, clearance.step, room)) {
         if (!ink.intersects(keptAway.translated(move.x, move.y))) return move;
     }
     return std::nullopt;
+}
+
+std::optional<PointD> ClearingMove(const std::vector<Polygon>& letter, const std::vector<Polygon>& mark,
+                                   double width, double height, const Clearance& clearance) {
+    return ClearingMove(letter, mark, RoomInBox(mark, width, height), clearance);
 }
 
 }  // namespace standin_pen

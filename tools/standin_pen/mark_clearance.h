@@ -16,11 +16,27 @@ struct Clearance {
     double step = 0;   // the spacing of the moves tried
 };
 
-// The shortest move of `mark` that leaves it `gap` or more from every
-// outline of `letter` (filled with the non-zero rule) and no further outside
-// the box 0..width by 0..height than it was; of moves equally long, the one
-// that lifts it most. No move when it already stands clear; none at all when
-// no move within reach clears it.
+// The moves allowed: from minX to maxX across and from minY to maxY down.
+struct MoveRoom {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+    // The same moves the other way.
+    MoveRoom Opposite() const { return {-maxX, -minX, -maxY, -minY}; }
+};
+
+// The moves that take `shape` no further outside the box 0..width by
+// 0..height than it is.
+MoveRoom RoomInBox(const std::vector<Polygon>& shape, double width, double height);
+
+// The shortest move of `mark` within `room` that leaves it `gap` or more
+// from every outline of `letter` (filled with the non-zero rule); of moves
+// equally long, the one that lifts it most. No move when it already stands
+// clear; none at all when no move within reach clears it.
+std::optional<PointD> ClearingMove(const std::vector<Polygon>& letter, const std::vector<Polygon>& mark,
+                                   const MoveRoom& room, const Clearance& clearance);
+
+// The same, with the moves that keep `mark` no further outside the box than
+// it was.
 std::optional<PointD> ClearingMove(const std::vector<Polygon>& letter, const std::vector<Polygon>& mark,
                                    double width, double height, const Clearance& clearance);
 
