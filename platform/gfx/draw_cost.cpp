@@ -113,9 +113,8 @@ void AddStroke(PointD& travel, double& fixed, const PathCost& path, const Path& 
     fixed += 2 * kCellsPerSegment * dashes + kStrokerCellsPerCurve * path.curves;
 }
 
-// The picture with the curves of its pens that are not cosmetic flattened
-// into lines as `toDest` maps them, at most kMostFlatPiecesUnderPens each;
-// a shape filled and stroked keeps its curves in the fill.
+}  // namespace
+
 Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
     Picture flat{picture.frame, {}};
     for (const Shape& shape : picture.shapes) {
@@ -128,6 +127,8 @@ Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
     }
     return flat;
 }
+
+namespace {
 
 // The picture's box in its own units of the part of the destination shown,
 // a pixel round it; its whole drawn region on a destination without area.
@@ -217,18 +218,24 @@ double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
            cost.fixed_;
 }
 
-DrawCost::DrawCost(const Picture& picture) {
+DrawCost::DrawCost(const Picture& picture) : DrawCost(picture, nullptr) {}
+
+DrawCost::DrawCost(const Picture& picture, const Affine* flattenedFor) {
     const RectD region = picture.DrawnRegion();
     const PointD most{std::abs(region.Width()), std::abs(region.Height())};
     for (const Shape& shape : picture.shapes) {
         if (!shape.path.AllFinite()) continue;
-        const PathCost path = CostOfPath(shape.path, most);
+        PathCost path = CostOfPath(shape.path, most);
         if (shape.fill) {
             travel_ = travel_ + path.travel + path.boxes;
             fixed_ += kCellsPerSegment * (path.segments + path.figures);
         }
-        if (shape.stroke)
-            AddStroke(travel_, fixed_, path, shape.path, *shape.stroke, picture.DrawnWidth(*shape.stroke));
+        if (!shape.stroke) continue;
+        // Flattened, the path's lines travel no farther than its curves'
+        // control polygons.
+        if (flattenedFor && !DashesInPixels(*shape.stroke))
+            path.segments = FlatSegments(shape.path, *flattenedFor, kMostFlatPiecesUnderPens), path.curves = 0;
+        AddStroke(travel_, fixed_, path, shape.path, *shape.stroke, picture.DrawnWidth(*shape.stroke));
     }
 }
 
@@ -264,17 +271,19 @@ double ResolutionWithin(const DrawEstimate& estimate, double budget) {
 
 namespace {
 
-DrawEstimate EstimateOn(const Picture& picture, const RectF& dest, const RectF& shown) {
+// The estimate of drawing the picture into `dest` with `shown` drawn, its
+// pens' curves flattened there when `flattened`.
+DrawEstimate EstimateOn(const Picture& picture, const RectF& dest, const RectF& shown, bool flattened) {
     const Affine toDest = picture.FrameTo(dest);
-    return DrawModel::EstimateOf(DrawCost(picture), toDest, shown.width, shown.height, [&](double cells) {
-        return BandWalkOf(picture, toDest, cells, shown.height);
-    });
+    const DrawCost cost = flattened ? DrawModel::FlattenedFor(picture, toDest) : DrawCost(picture);
+    return DrawModel::EstimateOf(cost, toDest, shown.width, shown.height,
+                                 [&](double cells) { return BandWalkOf(picture, toDest, cells, shown.height); });
 }
 
 }  // namespace
 
 bool DrawsAsItIs(const Picture& picture, const RectF& dest) {
-    return EstimateOn(picture, dest, dest).At(1) <= DrawBudget(dest.width, dest.height);
+    return EstimateOn(picture, dest, dest, false).At(1) <= DrawBudget(dest.width, dest.height);
 }
 
 bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest) {
@@ -288,20 +297,18 @@ bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest) {
 ReducedDrawing ReducedDrawingOf(const Picture& picture, const RectF& dest, const RectF& shown) {
     const Affine toDest = picture.FrameTo(dest);
     const Picture part = picture.PartIn(ShownBox(picture, toDest, shown), toDest);
-    const double budget = DrawBudget(shown.width, shown.height);
     // Flattened for the full resolution, the part costs no less than
-    // flattened for any lower one: flattened again for the resolution that
-    // meets the budget, it still does.
-    ReducedDrawing drawn{CurvesFlattenedUnderPens(part, toDest), 1};
-    drawn.resolution = ResolutionWithin(EstimateOn(drawn.picture, dest, shown), budget);
-    if (drawn.resolution < 1) drawn.picture = CurvesFlattenedUnderPens(part, Scaled(toDest, drawn.resolution));
-    return drawn;
+    // flattened for any lower one: flattened for the resolution at which
+    // the first meets the budget, it does too.
+    const double resolution =
+        ResolutionWithin(EstimateOn(part, dest, shown, true), DrawBudget(shown.width, shown.height));
+    return {CurvesFlattenedUnderPens(part, Scaled(toDest, resolution)), resolution};
 }
 
 double EstimatedCells(const Picture& picture, const RectF& dest) {
-    if (DrawsAsItIs(picture, dest)) return EstimateOn(picture, dest, dest).At(1);
+    if (DrawsAsItIs(picture, dest)) return EstimateOn(picture, dest, dest, false).At(1);
     const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-    return EstimateOn(drawn.picture, dest, dest).At(drawn.resolution);
+    return EstimateOn(drawn.picture, dest, dest, false).At(drawn.resolution);
 }
 
 }  // namespace platform::gfx

@@ -22,6 +22,8 @@ public:
 
 private:
     friend class DrawModel;
+    // As drawn with its pens' curves flattened for `toDest` when given.
+    DrawCost(const Picture& picture, const Affine* flattenedFor);
     PointD travel_;     // cells per unit of the destination's scale, on each axis of the picture
     double fixed_ = 0;  // cells whatever the scale
 };

@@ -114,6 +114,9 @@ public:
     static double CellsOn(const DrawCost& cost, const Affine& toDest);
     // Of those, the cells per unit of the destination's scale on each axis.
     static PointD Travel(const DrawCost& cost) { return cost.travel_; }
+    // What the picture costs drawn with the curves of its pens that are not
+    // cosmetic flattened for `toDest` (CurvesFlattenedUnderPens).
+    static DrawCost FlattenedFor(const Picture& picture, const Affine& toDest) { return {picture, &toDest}; }
     // The estimate on a destination of `width` by `height` pixels, its band
     // walk taken from `walkOf(cells)` only where it could matter.
     template <typename WalkOf>
@@ -135,6 +138,11 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
 // The share of the resolution at which the estimate meets the budget: 1
 // within it, less past it.
 double ResolutionWithin(const DrawEstimate& estimate, double budget);
+
+// The picture with the curves of its pens that are not cosmetic flattened
+// into lines as `toDest` maps them, at most a few each; a shape filled and
+// stroked keeps its curves in the fill.
+Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest);
 
 // What the model estimates drawing the picture into `dest` costs, all of it
 // shown, as the surface draws it: whole, or reduced.

@@ -26,27 +26,55 @@ double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most) {
     return std::clamp(std::sqrt(offChord / kFlatPixels), 1.0, most);
 }
 
-Path Flattened(const Path& path, const Affine& toDest, int most) {
-    Path flat;
+namespace {
+
+// Calls visit(verb, from, points) for every segment of the path, `from`
+// being the point it starts at (the figure's start after a close).
+template <typename Visit>
+void ForEachSegmentFrom(const Path& path, Visit&& visit) {
     const auto& points = path.Points();
     PointD start, current;
     size_t i = 0;
     for (Path::Verb verb : path.Verbs()) {
+        visit(verb, current, &points[std::min(i, points.size() - 1)]);
+        if (verb == Path::Verb::Move) start = points[i];
+        if (verb == Path::Verb::Close) current = start;
+        i += PointsPerSegment(verb);
+        if (verb != Path::Verb::Close) current = points[i - 1];
+    }
+}
+
+int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {
+    return int(std::ceil(FlatPieces(toDest.Map(a), toDest.Map(p[0]), toDest.Map(p[1]), toDest.Map(p[2]), most)));
+}
+
+}  // namespace
+
+Path Flattened(const Path& path, const Affine& toDest, int most) {
+    Path flat;
+    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
         switch (verb) {
-        case Path::Verb::Move: flat.MoveTo(start = current = points[i]); break;
-        case Path::Verb::Line: flat.LineTo(current = points[i]); break;
+        case Path::Verb::Move: flat.MoveTo(p[0]); break;
+        case Path::Verb::Line: flat.LineTo(p[0]); break;
         case Path::Verb::Cubic: {
-            const PointD a = current, b = points[i], c = points[i + 1], d = points[i + 2];
-            const int pieces = int(std::ceil(FlatPieces(toDest.Map(a), toDest.Map(b), toDest.Map(c), toDest.Map(d), most)));
-            for (int k = 1; k < pieces; ++k) flat.LineTo(OnCubic(a, b, c, d, double(k) / pieces));
-            flat.LineTo(current = d);
+            const int pieces = Pieces(from, p, toDest, most);
+            for (int k = 1; k < pieces; ++k) flat.LineTo(OnCubic(from, p[0], p[1], p[2], double(k) / pieces));
+            flat.LineTo(p[2]);
             break;
         }
-        case Path::Verb::Close: flat.Close(), current = start; break;
+        case Path::Verb::Close: flat.Close(); break;
         }
-        i += PointsPerSegment(verb);
-    }
+    });
     return flat;
+}
+
+double FlatSegments(const Path& path, const Affine& toDest, int most) {
+    double segments = 0;
+    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
+        if (verb == Path::Verb::Line) ++segments;
+        if (verb == Path::Verb::Cubic) segments += Pieces(from, p, toDest, most);
+    });
+    return segments;
 }
 
 }  // namespace platform::gfx

@@ -18,5 +18,7 @@ double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most);
 // The path with every curve flattened into at most `most` lines, as
 // `toDest` maps it onto pixels.
 Path Flattened(const Path& path, const Affine& toDest, int most);
+// How many lines and curves' pieces that path holds.
+double FlatSegments(const Path& path, const Affine& toDest, int most);
 
 }  // namespace platform::gfx

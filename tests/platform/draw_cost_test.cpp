@@ -201,7 +201,9 @@ TEST(DrawCost, PensAlongCurvesPastTheBudgetAreStrokedAlongAFewLinesACurve) {
     }
     const RectF small{0, 0, 160, 160};
     Picture filledAndStroked = letter;
-    filledAndStroked.shapes[0].stroke = Stroke{{0, 0, 0}, 1, false};
+    filledAndStroked.shapes[0].stroke.emplace();
+    filledAndStroked.shapes[0].stroke->width = 1;
+    filledAndStroked.shapes[0].stroke->cosmetic = false;
     ASSERT_FALSE(DrawsAsItIs(filledAndStroked, small));
     const ReducedDrawing drawn = ReducedDrawingOf(filledAndStroked, small, small);
     ASSERT_EQ(drawn.picture.shapes.size(), 2u);
