@@ -241,8 +241,9 @@ DrawCost::DrawCost(const Picture& picture, const Affine* flattenedFor) {
 
 DrawEstimate OrdinaryGlyphOn(double width, double height) {
     const double span = std::abs(width) + std::abs(height);
-    return {kBaseCells, kClosingEdgeFactor * kOrdinaryTravel * span, kOrdinaryWalk * span * std::sqrt(span),
-            std::abs(width), std::max(std::abs(height), 1.0)};
+    const double travel = kOrdinaryTravel * std::abs(height) + kOrdinaryTravelAcross * std::abs(width);
+    return {kBaseCells, kClosingEdgeFactor * travel, kOrdinaryWalk * span * std::sqrt(span), std::abs(width),
+            std::max(std::abs(height), 1.0)};
 }
 
 double DrawBudget(double width, double height) { return OrdinaryGlyphOn(width, height).At(1); }

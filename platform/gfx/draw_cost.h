@@ -2,7 +2,7 @@
 // Whether a picture is drawn as it is on a destination, or at a lower
 // resolution: a picture that costs Qt's rasterizer more there than an
 // ordinary glyph of that size is drawn, cut to the part of the destination
-// shown, with the curves of its wide pens flattened, at the share of the
+// shown, the curves of its pens that are not cosmetic flattened, at the share of the
 // resolution that costs no more than that glyph. The model behind it is
 // draw_model.h's.
 

@@ -18,7 +18,8 @@
 // long edges across crowded rows are walked again and again (BandWalk).
 //
 // The budget on a destination is what the ordinary glyph costs there: one
-// whose edges travel kOrdinaryTravel times its extent on each axis.
+// whose edges travel kOrdinaryTravel times its height up and down and
+// kOrdinaryTravelAcross times its width across.
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,12 @@ struct DrawEstimate {
     double At(double f) const;
 };
 
-// How far the ordinary glyph's edges travel on each axis, in its extent on
-// that axis: real pens, drawn with curves, travel a few to a few dozen.
+// How far the ordinary glyph's edges travel up and down, in its height,
+// and across, in its width: real pens, drawn with curves, travel a few to a
+// few dozen heights (the stand-in glyphs at most 5.2 on either axis); a
+// glyph sweeping across its whole width dozens of times is none.
 inline constexpr double kOrdinaryTravel = 64;
+inline constexpr double kOrdinaryTravelAcross = 8;
 // What the ordinary glyph costs on a destination of `width` by `height`
 // pixels: its fills' edges and closing edges, segments of any count the file
 // limits allow, and the band walk of curves. Its At(1) is the budget there.

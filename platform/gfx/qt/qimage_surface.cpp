@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/image.h"
@@ -134,7 +135,7 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
 
 QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, const QRect& area) const {
     const RectF shown{float(area.x()), float(area.y()), float(area.width()), float(area.height())};
-    const ReducedDrawing drawing = ReducedDrawingOf(picture, dest, shown);
+    ReducedDrawing drawing = ReducedDrawingOf(picture, dest, shown);
     const double areaPixels = double(area.width()) * double(area.height());
     const double scale = std::min(drawing.resolution, std::sqrt(kMaxReducedPixels / areaPixels));
     QImage reduced(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
@@ -147,7 +148,7 @@ QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, con
     const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
                             float(dest.height * sy)};
     QPainterCanvas canvas(painter);
-    HairlinesBelowAPixel(drawing.picture, reducedDest).Draw(canvas, reducedDest);
+    HairlinesBelowAPixel(std::move(drawing.picture), reducedDest).Draw(canvas, reducedDest);
     painter.end();
     return reduced;
 }
