@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::gfx {
 
@@ -50,22 +51,57 @@ int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {
 
 }  // namespace
 
+namespace {
+
+// A path's lines, leaving out points nearer than a share of a pixel to the
+// last one kept, except each figure's last.
+class SparseLines {
+public:
+    explicit SparseLines(const Affine& toDest) : toDest_(toDest) {}
+    void MoveTo(PointD p) { EndFigure(), path_.MoveTo(p), kept_ = toDest_.Map(p); }
+    void LineTo(PointD p) {
+        const PointD at = toDest_.Map(p);
+        if (std::abs(at.x - kept_.x) + std::abs(at.y - kept_.y) < kNearPixels) {
+            pending_ = p, hasPending_ = true;
+            return;
+        }
+        path_.LineTo(p), kept_ = at, hasPending_ = false;
+    }
+    void Close() { EndFigure(), path_.Close(); }
+    Path Finish() {
+        EndFigure();
+        return std::move(path_);
+    }
+
+private:
+    static constexpr double kNearPixels = kFlatPixels / 2;
+    void EndFigure() {
+        if (hasPending_) path_.LineTo(pending_);
+        hasPending_ = false;
+    }
+    Affine toDest_;
+    Path path_;
+    PointD kept_, pending_;
+    bool hasPending_ = false;
+};
+
+}  // namespace
+
 Path Flattened(const Path& path, const Affine& toDest, int most) {
-    Path flat;
+    SparseLines flat(toDest);
     ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
         switch (verb) {
         case Path::Verb::Move: flat.MoveTo(p[0]); break;
         case Path::Verb::Line: flat.LineTo(p[0]); break;
         case Path::Verb::Cubic: {
             const int pieces = Pieces(from, p, toDest, most);
-            for (int k = 1; k < pieces; ++k) flat.LineTo(OnCubic(from, p[0], p[1], p[2], double(k) / pieces));
-            flat.LineTo(p[2]);
+            for (int k = 1; k <= pieces; ++k) flat.LineTo(OnCubic(from, p[0], p[1], p[2], double(k) / pieces));
             break;
         }
         case Path::Verb::Close: flat.Close(); break;
         }
     });
-    return flat;
+    return flat.Finish();
 }
 
 double FlatSegments(const Path& path, const Affine& toDest, int most) {

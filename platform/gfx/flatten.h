@@ -16,7 +16,8 @@ inline constexpr double kFlatPixels = 0.5;
 double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most);
 
 // The path with every curve flattened into at most `most` lines, as
-// `toDest` maps it onto pixels.
+// `toDest` maps it onto pixels, leaving out points a quarter of a pixel or
+// less from the last one kept (but for each figure's last).
 Path Flattened(const Path& path, const Affine& toDest, int most);
 // How many lines and curves' pieces that path holds.
 double FlatSegments(const Path& path, const Affine& toDest, int most);

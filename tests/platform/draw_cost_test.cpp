@@ -175,7 +175,8 @@ TEST(DrawCost, LongEdgesThroughCrowdedRowsDrawCoarserThanTheSameEdgesInShortPiec
 TEST(DrawCost, PensAlongCurvesPastTheBudgetAreStrokedAlongAFewLinesACurve) {
     // Qt's stroker offsets every curve a pen that is not cosmetic follows,
     // whatever the resolution; past the budget the curves reach it as
-    // lines, at most sixteen a curve, and fills keep their curves.
+    // lines, at most sixteen a curve and at least one a figure, and fills
+    // keep their curves.
     const auto hostile = hostile_glyphs::Hostile();
     std::vector<hostile_glyphs::Glyph> glyphs{hostile_glyphs::CurvesUnderAPen(128, 200)};
     for (const auto& g : hostile)
@@ -190,12 +191,12 @@ TEST(DrawCost, PensAlongCurvesPastTheBudgetAreStrokedAlongAFewLinesACurve) {
             if (g.name.starts_with("128") && dest.width > 160) continue;  // within the budget there
             EXPECT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-            size_t lines = 0;
+            size_t lines = 0, figures = 0;
             for (const Shape& shape : drawn.picture.shapes) {
                 EXPECT_EQ(Count(shape.path, Path::Verb::Cubic), 0u) << g.name << " at " << dest.width;
-                lines += Count(shape.path, Path::Verb::Line);
+                lines += Count(shape.path, Path::Verb::Line), figures += Count(shape.path, Path::Verb::Move);
             }
-            EXPECT_GE(lines, curves) << g.name << " at " << dest.width;
+            EXPECT_GE(lines, figures) << g.name << " at " << dest.width;
             EXPECT_LE(lines, 16 * curves) << g.name << " at " << dest.width;
         }
     }
