@@ -1,6 +1,9 @@
 // Hostile glyphs drawn through the drawing surface beside their floors at
 // the same destination: the slowest stand-in glyph at that size, and a plain
-// filled square. Only the drawing is timed: the bitmap is made once.
+// filled square. Only the drawing is timed: the bitmap is made once, and a
+// glyph's reduced image is drawn anew each time. Beside the time, the
+// model's estimate of the drawing, so that the fit of its constants is on
+// record.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +14,9 @@
 #include "bench/side_by_side.h"
 #include "bench/standin_pens.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/image.h"
+#include "platform/gfx/qt/image_cache.h"
 #include "tests/support/hostile_glyphs.h"
 
 namespace {
@@ -26,7 +31,9 @@ const Destination kDestinations[] = {{160, 160},   {1000, 1000}, {8000, 8000}, {
 
 Image ImageOf(const hostile_glyphs::Glyph& glyph) { return Image::FromBytes(glyph.bytes, glyph.name); }
 
+// Each draw without the reduced image kept from the last one.
 double DrawSeconds(const Image& image, platform::gfx::Surface& surface, const Destination& d) {
+    platform::gfx::ImageCacheOf(image).DropReduced();
     return bench::SideBySide::Time([&] { image.Draw(surface, {0, 0, float(d.width), float(d.height)}); });
 }
 
@@ -76,6 +83,10 @@ void BM_HostileGlyph(benchmark::State& state) {
     state.counters["measured_ms"] = 1e3 * measured / n;
     state.counters["standin_ms"] = 1e3 * standInSeconds / n;
     state.counters["square_ms"] = 1e3 * squareSeconds / n;
+    const double estimate =
+        platform::gfx::EstimatedCells(*hostile.GetPicture(), {0, 0, float(d.width), float(d.height)});
+    state.counters["estimate_Mcells"] = estimate / 1e6;
+    state.counters["ns_per_cell"] = 1e9 * measured / n / estimate;
     state.SetLabel(glyph.name + " at " + std::to_string(d.width) + " x " + std::to_string(d.height));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/gfx/draw_model.h"
+
 namespace platform::gfx {
 
 namespace {
@@ -44,7 +46,7 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
         if (shape.stroke && !shape.stroke->cosmetic)
             reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
     }
-    compact.cost = CostOf(picture);
+    compact.cost = DrawCost(picture);
     compact.runs.shrink_to_fit();
     compact.points.shrink_to_fit();
     compact.inkBox = BoxOf(compact.points, reach);

@@ -34,12 +34,12 @@ struct CompactPicture {
     // cosmetic; cosmetic strokes reach a pixel or two beyond it wherever drawn.
     RectD inkBox;
     bool cosmeticStrokes = false;
-    // What drawing the picture it was made from costs (CostOf).
+    // What drawing the picture it was made from costs.
     DrawCost cost;
 
     // Nothing when a shape of the picture is not drawn as it is.
     static std::optional<CompactPicture> From(const Picture& picture);
-    // The band walk of the picture's shapes (BandWalkOf).
+    // The band walk of the picture's shapes (BandWalkOf, draw_model.h).
     double BandWalkOn(const Affine& toDest, double cells, double rows) const;
     // The picture again, its points in single precision.
     Picture ToPicture() const;

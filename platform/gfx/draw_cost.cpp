@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/gfx/compact_picture.h"
+#include "platform/gfx/draw_model.h"
+#include "platform/gfx/flatten.h"
+
 namespace platform::gfx {
 
 namespace {
@@ -17,6 +21,14 @@ constexpr double kCellsPerSegment = 1;
 // points) and each dash (its two caps), on each axis.
 constexpr double kOutlineWidthsPerSegment = 8;
 constexpr double kOutlineWidthsPerDash = 4;
+// What Qt's stroker does for every curve a pen that is not cosmetic follows,
+// in cells, whatever the resolution: it offsets the curve on both sides in
+// up to a few dozen pieces, far more for a pen wide against a curve that
+// loops (about 0.15 ms a curve, the time of this many cells).
+constexpr double kStrokerCellsPerCurve = 1 << 16;
+// Past the budget such a pen's curves are flattened into at most this many
+// lines each, which the stroker joins at a few cells each.
+constexpr int kMostFlatPiecesUnderPens = 16;
 // The same for a pen drawn one pixel wide, in cells.
 constexpr double kCosmeticOutlineCellsPerSegment = 4;
 // A cosmetic dash's period is at least this many pixels (shorter ones draw
@@ -28,10 +40,7 @@ constexpr double kClosingEdgeFactor = 2;
 // Enough for the segments, figures and dashes of any picture the file limits
 // allow, strokes' outlines included.
 constexpr double kBaseCells = 1 << 18;
-// The rasterizer flattens a curve into pieces until its control points lie
-// within about this many pixels of each piece's chord, into at most
-// kMostCurvePieces; each halving brings them four times nearer.
-constexpr double kFlatPixels = 0.5;
+// The rasterizer flattens a curve into at most this many pieces.
 constexpr double kMostCurvePieces = 512;
 // The band walk an ordinary glyph drawn with curves takes, in the
 // destination's width and height to the power 1.5: a letter outline of
@@ -50,7 +59,7 @@ constexpr int kResolutionSteps = 24;
 struct PathCost {
     PointD travel;  // the segments', each at most the drawn region
     PointD boxes;   // the figures' boxes, each at most the drawn region
-    double segments = 0, figures = 0;
+    double segments = 0, figures = 0, curves = 0;
 };
 
 PathCost CostOfPath(const Path& path, PointD most) {
@@ -70,6 +79,7 @@ PathCost CostOfPath(const Path& path, PointD most) {
             ++cost.figures;
         } else {
             ++cost.segments;
+            if (verb == Path::Verb::Cubic) ++cost.curves;
         }
         for (size_t k = 0; k < PointsPerSegment(verb); ++k, ++i)
             box = {std::min(box.left, points[i].x), std::min(box.top, points[i].y), std::max(box.right, points[i].x),
@@ -82,31 +92,56 @@ PathCost CostOfPath(const Path& path, PointD most) {
 PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
 PointD operator*(double k, PointD a) { return {k * a.x, k * a.y}; }
 
-void AddStroke(DrawCost& cost, const PathCost& path, const Path& shape, const Stroke& stroke, double width) {
+// Adds to `travel` and `fixed` what the stroke costs.
+void AddStroke(PointD& travel, double& fixed, const PathCost& path, const Path& shape, const Stroke& stroke,
+               double width) {
     const PointD edges = 2.0 * (path.travel + path.boxes);
     const double period = std::accumulate(stroke.dashes.begin(), stroke.dashes.end(), 0.0);
     const bool dashed = period > 0 && stroke.dashes.size() <= kMaxDashEntries;
-    cost.fixed += 2 * kCellsPerSegment * (path.segments + path.figures);
+    fixed += 2 * kCellsPerSegment * (path.segments + path.figures);
     if (DashesInPixels(stroke)) {
         const double cellsPerDash = kCosmeticOutlineCellsPerSegment + 2 * kCellsPerSegment;
         const double dashesPerCell = dashed ? 1 / std::max(period, kLeastCosmeticPeriodPixels) : 0;
-        cost.travel = cost.travel + edges + (cellsPerDash * dashesPerCell) * path.travel;
-        cost.fixed += kCosmeticOutlineCellsPerSegment * (path.segments + path.figures);
+        travel = travel + edges + (cellsPerDash * dashesPerCell) * path.travel;
+        fixed += kCosmeticOutlineCellsPerSegment * (path.segments + path.figures);
         return;
     }
     const double dashes = dashed ? double(std::min(DashesDrawn(shape, stroke, Affine{}), kMaxDashesDrawn)) : 0;
     const double across = width * (kOutlineWidthsPerSegment * (path.segments + path.figures) +
                                    kOutlineWidthsPerDash * dashes);
-    cost.travel = cost.travel + edges + PointD{across, across};
-    cost.fixed += 2 * kCellsPerSegment * dashes;
+    travel = travel + edges + PointD{across, across};
+    fixed += 2 * kCellsPerSegment * dashes + kStrokerCellsPerCurve * path.curves;
 }
 
-// How far the point lies from the line through a and b (from a when they meet).
-double DistanceFromLine(PointD p, PointD a, PointD b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-    if (!(length > 0)) return std::hypot(p.x - a.x, p.y - a.y);
-    return std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length;
+}  // namespace
+
+Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
+    Picture flat{picture.frame, {}};
+    for (const Shape& shape : picture.shapes) {
+        if (!shape.stroke || DashesInPixels(*shape.stroke)) {
+            flat.shapes.push_back(shape);
+            continue;
+        }
+        if (shape.fill) flat.shapes.push_back({shape.path, shape.fill, std::nullopt});
+        flat.shapes.push_back({Flattened(shape.path, toDest, kMostFlatPiecesUnderPens), std::nullopt, shape.stroke});
+    }
+    return flat;
 }
+
+namespace {
+
+// The picture's box in its own units of the part of the destination shown,
+// a pixel round it; its whole drawn region on a destination without area.
+RectD ShownBox(const Picture& picture, const Affine& toDest, const RectF& shown) {
+    constexpr double kPixel = 1;
+    auto back = [&](double x, double y) { return PointD{(x - toDest.dx) / toDest.m11, (y - toDest.dy) / toDest.m22}; };
+    const PointD a = back(shown.x - kPixel, shown.y - kPixel);
+    const PointD b = back(shown.x + shown.width + kPixel, shown.y + shown.height + kPixel);
+    const RectD box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return std::isfinite(box.Width()) && std::isfinite(box.Height()) ? box : picture.DrawnRegion();
+}
+
+Affine Scaled(const Affine& t, double k) { return {t.m11 * k, t.m12 * k, t.m21 * k, t.m22 * k, t.dx * k, t.dy * k}; }
 
 }  // namespace
 
@@ -136,8 +171,7 @@ void BandWalk::CubicTo(PointD c1, PointD c2, PointD p) {
     // The control polygon as one edge, its cells and rows bounding the
     // curve's, cut into the pieces the curve is flattened into.
     const PointD a = current_, b = toDest_.Map(c1), c = toDest_.Map(c2), d = toDest_.Map(p);
-    const double offChord = DistanceFromLine(b, a, d) + DistanceFromLine(c, a, d);
-    const double pieces = std::clamp(std::sqrt(offChord / kFlatPixels), 1.0, kMostCurvePieces);
+    const double pieces = FlatPieces(a, b, c, d, kMostCurvePieces);
     AddEdge(std::abs(b.x - a.x) + std::abs(c.x - b.x) + std::abs(d.x - c.x),
             std::abs(b.y - a.y) + std::abs(c.y - b.y) + std::abs(d.y - c.y), fillTimes_ + strokeTimes_, pieces);
     current_ = d;
@@ -179,42 +213,47 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
     return walk.Cells();
 }
 
-double DrawCost::On(const Affine& t) const {
-    return travel.x * (std::abs(t.m11) + std::abs(t.m12)) + travel.y * (std::abs(t.m21) + std::abs(t.m22)) + fixed;
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
+    return cost.travel_.x * (std::abs(t.m11) + std::abs(t.m12)) + cost.travel_.y * (std::abs(t.m21) + std::abs(t.m22)) +
+           cost.fixed_;
 }
 
-DrawCost CostOf(const Picture& picture) {
+DrawCost::DrawCost(const Picture& picture) : DrawCost(picture, nullptr) {}
+
+DrawCost::DrawCost(const Picture& picture, const Affine* flattenedFor) {
     const RectD region = picture.DrawnRegion();
     const PointD most{std::abs(region.Width()), std::abs(region.Height())};
-    DrawCost cost;
     for (const Shape& shape : picture.shapes) {
         if (!shape.path.AllFinite()) continue;
-        const PathCost path = CostOfPath(shape.path, most);
+        PathCost path = CostOfPath(shape.path, most);
         if (shape.fill) {
-            cost.travel = cost.travel + path.travel + path.boxes;
-            cost.fixed += kCellsPerSegment * (path.segments + path.figures);
+            travel_ = travel_ + path.travel + path.boxes;
+            fixed_ += kCellsPerSegment * (path.segments + path.figures);
         }
-        if (shape.stroke) AddStroke(cost, path, shape.path, *shape.stroke, picture.DrawnWidth(*shape.stroke));
+        if (!shape.stroke) continue;
+        // Flattened, the path's lines travel no farther than its curves'
+        // control polygons.
+        if (flattenedFor && !DashesInPixels(*shape.stroke))
+            path.segments = FlatSegments(shape.path, *flattenedFor, kMostFlatPiecesUnderPens), path.curves = 0;
+        AddStroke(travel_, fixed_, path, shape.path, *shape.stroke, picture.DrawnWidth(*shape.stroke));
     }
-    return cost;
 }
 
-double DrawBudget(double width, double height) {
+DrawEstimate OrdinaryGlyphOn(double width, double height) {
     const double span = std::abs(width) + std::abs(height);
-    const double cells = kClosingEdgeFactor * kOrdinaryTravel * span;
-    return cells + kBaseCells + kOrdinaryWalk * span * std::sqrt(span) + cells * kOrdinaryTravel * kListShare;
+    const double travel = kOrdinaryTravel * std::abs(height) + kOrdinaryTravelAcross * std::abs(width);
+    return {kBaseCells, kClosingEdgeFactor * travel, kOrdinaryWalk * span * std::sqrt(span), std::abs(width),
+            std::max(std::abs(height), 1.0)};
 }
+
+double DrawBudget(double width, double height) { return OrdinaryGlyphOn(width, height).At(1); }
 
 double DrawEstimate::At(double f) const {
     const double cells = scaled * f;
     return fixed + cells + walk * f * std::sqrt(f) + cells * std::min(width * f, scaled / rows) * kListShare;
 }
 
-DrawEstimate EstimateOf(const DrawCost& cost, const Affine& toDest, double walk, double width, double height) {
-    return {cost.fixed, cost.On(toDest) - cost.fixed, walk, std::abs(width), std::max(std::abs(height), 1.0)};
-}
-
-bool WithinBudgetWhateverItsWalk(double cells, double width, double height) {
+bool DrawModel::WithinBudgetWhateverItsWalk(double cells, double width, double height) {
     // Every edge reaches into at most all the destination's rows.
     const DrawEstimate most{0, cells, cells * cells / kCellsPerBand, std::abs(width), std::max(std::abs(height), 1.0)};
     return most.At(1) <= DrawBudget(width, height);
@@ -231,10 +270,46 @@ double ResolutionWithin(const DrawEstimate& estimate, double budget) {
     return low;
 }
 
-double DrawResolution(const Picture& picture, const RectF& dest) {
+namespace {
+
+// The estimate of drawing the picture into `dest` with `shown` drawn, its
+// pens' curves flattened there when `flattened`.
+DrawEstimate EstimateOn(const Picture& picture, const RectF& dest, const RectF& shown, bool flattened) {
     const Affine toDest = picture.FrameTo(dest);
-    return DrawResolution(CostOf(picture), toDest, dest,
-                          [&](double cells) { return BandWalkOf(picture, toDest, cells, dest.height); });
+    const DrawCost cost = flattened ? DrawModel::FlattenedFor(picture, toDest) : DrawCost(picture);
+    return DrawModel::EstimateOf(cost, toDest, shown.width, shown.height,
+                                 [&](double cells) { return BandWalkOf(picture, toDest, cells, shown.height); });
+}
+
+}  // namespace
+
+bool DrawsAsItIs(const Picture& picture, const RectF& dest) {
+    return EstimateOn(picture, dest, dest, false).At(1) <= DrawBudget(dest.width, dest.height);
+}
+
+bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest) {
+    const Affine toDest = FrameOnto(picture.frame, dest);
+    const DrawEstimate estimate = DrawModel::EstimateOf(picture.cost, toDest, dest.width, dest.height, [&](double cells) {
+        return picture.BandWalkOn(toDest, cells, dest.height);
+    });
+    return estimate.At(1) <= DrawBudget(dest.width, dest.height);
+}
+
+ReducedDrawing ReducedDrawingOf(const Picture& picture, const RectF& dest, const RectF& shown) {
+    const Affine toDest = picture.FrameTo(dest);
+    const Picture part = picture.PartIn(ShownBox(picture, toDest, shown), toDest);
+    // Flattened for the full resolution, the part costs no less than
+    // flattened for any lower one: flattened for the resolution at which
+    // the first meets the budget, it does too.
+    const double resolution =
+        ResolutionWithin(EstimateOn(part, dest, shown, true), DrawBudget(shown.width, shown.height));
+    return {CurvesFlattenedUnderPens(part, Scaled(toDest, resolution)), resolution};
+}
+
+double EstimatedCells(const Picture& picture, const RectF& dest) {
+    if (DrawsAsItIs(picture, dest)) return EstimateOn(picture, dest, dest, false).At(1);
+    const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
+    return EstimateOn(drawn.picture, dest, dest, false).At(drawn.resolution);
 }
 
 }  // namespace platform::gfx

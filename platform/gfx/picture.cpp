@@ -167,6 +167,28 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     }
 }
 
+Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
+    Picture part{frame, {}};
+    auto add = [&](Path path, const auto& fill, const auto& stroke) {
+        if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke});
+    };
+    for (const Shape& shape : shapes) {
+        if (!shape.path.AllFinite()) continue;
+        if (PathInside(shape.path, box)) {
+            part.shapes.push_back(shape);
+            continue;
+        }
+        if (shape.fill) add(ClipFill(shape.path, box), shape.fill, std::nullopt);
+        if (!shape.stroke) continue;
+        Stroke reaching = *shape.stroke;
+        reaching.width = DrawnWidth(reaching);
+        const auto [reachX, reachY] = ReachOf(reaching, toDest, frame);
+        const RectD grown = Grown(box, reachX, reachY);
+        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown), std::nullopt, shape.stroke);
+    }
+    return part;
+}
+
 RectD Picture::DrawnRegion() const {
     return Grown(frame, kMarginInFrames * std::abs(frame.Width()), kMarginInFrames * std::abs(frame.Height()));
 }

@@ -50,6 +50,10 @@ struct Picture {
     // dashes past kMaxDashesDrawn are drawn solid; every figure and curve is
     // handed on as it is. What that costs a rasterizer is DrawCost's.
     void Draw(ShapeCanvas& canvas, const RectF& dest) const;
+    // The picture cut to what reaches `box` (in its own units) when drawn
+    // through `toDest`: fills cut at the box, strokes at the box grown by
+    // their reach; shapes within it are kept as they are.
+    Picture PartIn(const RectD& box, const Affine& toDest) const;
     // What of the shapes Draw hands on uncut: the frame and a margin of two
     // frames around it.
     RectD DrawnRegion() const;

@@ -8,7 +8,10 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
+#include <algorithm>
+
 #include "platform/gfx/draw_cost.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/writer.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
@@ -61,6 +64,14 @@ PointD QtOutlineTravel(const Shape& shape) {
     return travel;
 }
 
+// The share of the destination's resolution the picture is drawn at, all of
+// it shown.
+double ResolutionOn(const Picture& picture, const RectF& dest) {
+    return DrawsAsItIs(picture, dest) ? 1 : ReducedDrawingOf(picture, dest, dest).resolution;
+}
+
+size_t Count(const Path& path, Path::Verb verb) { return size_t(std::ranges::count(path.Verbs(), verb)); }
+
 }  // namespace
 
 TEST(DrawCost, CountsNoLessThanTheOutlineQtStrokesOnBothAxes) {
@@ -85,9 +96,9 @@ TEST(DrawCost, CountsNoLessThanTheOutlineQtStrokesOnBothAxes) {
         const Picture picture = PictureOf(Stroked(c.style, c.width, c.dashes, c.line));
         ASSERT_EQ(picture.shapes.size(), 1u) << c.name;
         const PointD qt = QtOutlineTravel(picture.shapes[0]);
-        const DrawCost cost = CostOf(picture);
-        EXPECT_GE(cost.travel.x, qt.x) << c.name;
-        EXPECT_GE(cost.travel.y, qt.y) << c.name;
+        const PointD travel = DrawModel::Travel(DrawCost(picture));
+        EXPECT_GE(travel.x, qt.x) << c.name;
+        EXPECT_GE(travel.y, qt.y) << c.name;
     }
 }
 
@@ -138,14 +149,65 @@ TEST(DrawCost, OrdinaryGlyphsDrawWholeAndHostileOnesAtALowerResolutionWhateverTh
         {"one row, 1,000 px", named("a thin pen 16,000"), {0, 0, 1000, 1000}, false},
     };
     for (const auto& c : cases) {
-        const double resolution = DrawResolution(PictureOf(c.glyph.bytes), c.dest);
-        EXPECT_EQ(resolution == 1, c.whole) << c.name << ": " << resolution;
+        EXPECT_EQ(DrawsAsItIs(PictureOf(c.glyph.bytes), c.dest), c.whole) << c.name;
     }
 }
 
 TEST(DrawCost, TheLetterOutlineTravelsNearlyAsFarAsAnOrdinaryGlyphMay) {
     const Picture letter = PictureOf(hostile_glyphs::BezierLetter().bytes);
-    const PointD travel = CostOf(letter).travel;
+    const PointD travel = DrawModel::Travel(DrawCost(letter));
     EXPECT_GT(travel.y, 0.85 * kOrdinaryTravel * letter.frame.Height());
     EXPECT_LE(travel.y, kOrdinaryTravel * letter.frame.Height());
+}
+
+TEST(DrawCost, LongEdgesThroughCrowdedRowsDrawCoarserThanTheSameEdgesInShortPieces) {
+    // The same triangles cut into eight tiers: as many cells and more
+    // figures, but each edge reaches into an eighth of the bands.
+    const Picture whole = PictureOf(hostile_glyphs::ThinTriangles(64, 1).bytes);
+    const Picture tiered = PictureOf(hostile_glyphs::ThinTriangles(64, 8).bytes);
+    for (const RectF& dest : {RectF{0, 0, 2000, 8000}, RectF{0, 0, 8000, 8000}, RectF{0, 0, 8000, 2000}}) {
+        const Affine toDest = whole.FrameTo(dest);
+        ASSERT_GE(DrawModel::CellsOn(DrawCost(tiered), toDest), DrawModel::CellsOn(DrawCost(whole), toDest));
+        EXPECT_LT(ResolutionOn(whole, dest), ResolutionOn(tiered, dest)) << dest.width << " x " << dest.height;
+    }
+}
+
+TEST(DrawCost, PensAlongCurvesPastTheBudgetAreStrokedAlongAFewLinesACurve) {
+    // Qt's stroker offsets every curve a pen that is not cosmetic follows,
+    // whatever the resolution; past the budget the curves reach it as
+    // lines, at most sixteen a curve and at least one a figure, and fills
+    // keep their curves.
+    const auto hostile = hostile_glyphs::Hostile();
+    std::vector<hostile_glyphs::Glyph> glyphs{hostile_glyphs::CurvesUnderAPen(128, 200)};
+    for (const auto& g : hostile)
+        if (g.name.ends_with("pen 32000")) glyphs.push_back(g);
+    ASSERT_EQ(glyphs.size(), 4u);
+    const Picture letter = PictureOf(hostile_glyphs::BezierLetter().bytes);
+    for (const auto& g : glyphs) {
+        const Picture picture = PictureOf(g.bytes);
+        size_t curves = 0;
+        for (const Shape& shape : picture.shapes) curves += Count(shape.path, Path::Verb::Cubic);
+        for (const RectF& dest : {RectF{0, 0, 160, 160}, RectF{0, 0, 1000, 1000}}) {
+            if (g.name.starts_with("128") && dest.width > 160) continue;  // within the budget there
+            EXPECT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
+            const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
+            size_t lines = 0, figures = 0;
+            for (const Shape& shape : drawn.picture.shapes) {
+                EXPECT_EQ(Count(shape.path, Path::Verb::Cubic), 0u) << g.name << " at " << dest.width;
+                lines += Count(shape.path, Path::Verb::Line), figures += Count(shape.path, Path::Verb::Move);
+            }
+            EXPECT_GE(lines, figures) << g.name << " at " << dest.width;
+            EXPECT_LE(lines, 16 * curves) << g.name << " at " << dest.width;
+        }
+    }
+    const RectF small{0, 0, 160, 160};
+    Picture filledAndStroked = letter;
+    filledAndStroked.shapes[0].stroke.emplace();
+    filledAndStroked.shapes[0].stroke->width = 1;
+    filledAndStroked.shapes[0].stroke->cosmetic = false;
+    ASSERT_FALSE(DrawsAsItIs(filledAndStroked, small));
+    const ReducedDrawing drawn = ReducedDrawingOf(filledAndStroked, small, small);
+    ASSERT_EQ(drawn.picture.shapes.size(), 2u);
+    EXPECT_EQ(drawn.picture.shapes[0].path.Points(), letter.shapes[0].path.Points()) << "the fill keeps its curves";
+    EXPECT_EQ(Count(drawn.picture.shapes[1].path, Path::Verb::Cubic), 0u);
 }

@@ -5,8 +5,10 @@
 #include <random>
 
 #include "platform/gfx/image.h"
+#include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qimage_surface.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_glyphs.h"
 
 using namespace platform;
@@ -196,4 +198,66 @@ TEST(QImageSurface, APicturePastItsBudgetDrawsWhereItIsAtALowerResolution) {
     }
     EXPECT_EQ(red.pixel(kMargin + 10, kSide / 2), QColor(Qt::red).rgba());
     EXPECT_NE(red, Filled(Qt::red, kSide)) << "drew something";
+}
+
+namespace {
+
+// The pixels whose alpha differs by more than a quarter.
+int CountDiffering(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 64;
+    return n;
+}
+
+Image ImageOf(const hostile_glyphs::Glyph& glyph) {
+    Image image = Image::FromBytes(glyph.bytes, glyph.name);
+    EXPECT_TRUE(image.HasContent()) << image.Error();
+    return image;
+}
+
+}  // namespace
+
+TEST(QImageSurface, APicturePastItsBudgetDrawsTheShownPartAtTheResolutionThatPartAllows) {
+    // 64 thin triangles past their budget on every destination here; a
+    // window of 160 pixels round a tenth of the frame across and down shows
+    // a few of their edges, which cost no more than an ordinary glyph there.
+    const Image image = ImageOf(hostile_glyphs::ThinTriangles(64, 1));
+    const QSize window(160, 160);
+    for (const float side : {4000.0f, 20000.0f, 100000.0f}) {
+        const RectF dest{80 - side / 10, 80 - side / 10, side, side};
+        ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), dest)) << side;
+        const QImage unbounded = ShapesOnPainter(image, window, dest);
+        ASSERT_GT(CountPainted(unbounded), 0) << side;
+        EXPECT_EQ(CountDiffering(ThroughSurface(image, window, dest), unbounded), 0) << side;
+    }
+}
+
+TEST(QImageSurface, AReducedImageIsKeptForTheNextDrawAtTheSamePlaceWithinABound) {
+    const hostile_glyphs::Glyph glyph = hostile_glyphs::ThinTriangles(64, 1);
+    const Image image = ImageOf(glyph);
+    const ImageCache& cache = ImageCacheOf(image);
+    const QSize window(160, 160);
+    const RectF dest{10, 10, 140, 140}, elsewhere{10, 10, 120, 140};
+    const QImage first = ThroughSurface(image, window, dest);
+    ASSERT_TRUE(cache.KeptPlace()) << "kept";
+    // What is kept is what the next draw there shows: marked, it shows.
+    QImage mark(1, 1, QImage::Format_ARGB32_Premultiplied);
+    mark.fill(Qt::red);
+    cache.KeepReduced(*cache.KeptPlace(), mark);
+    EXPECT_EQ(ThroughSurface(image, window, dest).pixel(80, 80), QColor(Qt::red).rgba());
+    // Drawn at another size, it is drawn anew and kept again.
+    EXPECT_NE(ThroughSurface(image, window, elsewhere).pixel(80, 80), QColor(Qt::red).rgba());
+    EXPECT_EQ(ThroughSurface(image, window, dest), first);
+    // However many images keep one, together they stay within the bound.
+    const size_t before = ImageCache::KeptReducedBytes();
+    std::vector<Image> images;
+    for (int i = 0; i < 24; ++i) {
+        images.push_back(ImageOf(glyph));
+        ThroughSurface(images.back(), QSize(1024, 1024), {0, 0, 1024, 1024});
+    }
+    EXPECT_GT(ImageCache::KeptReducedBytes(), before);
+    EXPECT_LE(ImageCache::KeptReducedBytes(), kMaxKeptReducedBytes);
+    images.clear();
+    EXPECT_EQ(ImageCache::KeptReducedBytes(), before) << "released with their images";
 }

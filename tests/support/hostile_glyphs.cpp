@@ -1,5 +1,6 @@
 #include "tests/support/hostile_glyphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gfx/emf/writer.h"
@@ -31,14 +32,24 @@ Glyph Filled(std::string name, const std::vector<Points>& figures) {
     return {std::move(name), w.Finish()};
 }
 
-Glyph ThinTriangles(int count) {
+}  // namespace
+
+Glyph ThinTriangles(int count, int tiers) {
     std::vector<Points> figures;
     for (int i = 0; i < count; ++i) {
         const int32_t x = i * kSide / count;
-        figures.push_back({{x, 0}, {kSide - x, kSide}, {x + 1, 0}});
+        for (int t = 0; t < tiers; ++t) {
+            // The tier's slice of the triangle, from its top edge down.
+            auto at = [&](int k) { return int32_t(x + int64_t(kSide - 2 * x) * k / tiers); };
+            const int32_t top = kSide * t / tiers, bottom = kSide * (t + 1) / tiers;
+            figures.push_back({{at(t), top}, {at(t + 1), bottom}, {at(t) + 1, top}});
+        }
     }
-    return Filled(std::to_string(count) + " thin triangles", figures);
+    const std::string name = std::to_string(count) + " thin triangles";
+    return Filled(tiers == 1 ? name : name + " in " + std::to_string(tiers) + " tiers", figures);
 }
+
+namespace {
 
 constexpr int kTwoPointFigures = 5461;
 
@@ -99,16 +110,80 @@ Glyph DashedZigzag() {
                    line);
 }
 
+// A pen 32,000 units wide (3.2 frames, under the 4-frame cap) in a frame
+// 10,000 units square, along curves whose control points swing through the
+// margin of two frames around it: the stroker offsets every curve by far
+// more than its size.
+constexpr int32_t kWideFrame = 10'000;
+constexpr uint32_t kWidePen = 32'000;
+constexpr int kWideRecords = 4090;
+constexpr int kCubicsInOneRun = 5461;
+
+// A point of the margin's span, -2 to 3 frames on each axis, from a counter
+// that walks it without repeating soon (an LCG).
+emf::PointL Swing(uint32_t& state) {
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return int32_t((state >> 8) % (5 * kWideFrame)) - 2 * kWideFrame;
+    };
+    const int32_t x = next();
+    return {x, next()};
+}
+
+template <typename Draw>
+Glyph WidePen(std::string name, uint32_t width, Draw draw) {
+    emf::Writer w = FramedWriter(kWideFrame, kWideFrame);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(pen::kGeometric, width, {0, 0, 0}));
+    draw(w);
+    return {std::move(name), w.Finish()};
+}
+
+}  // namespace
+
+Glyph CurvesUnderAPen(int records, uint32_t penWidth) {
+    return WidePen(std::to_string(records) + " one-curve PolyBeziers, pen " + std::to_string(penWidth), penWidth,
+                   [records](emf::Writer& w) {
+                       uint32_t state = 1;
+                       for (int i = 0; i < records; ++i)
+                           w.PolyBezier({Swing(state), Swing(state), Swing(state), Swing(state)});
+                   });
+}
+
+namespace {
+
+Glyph WidePenEllipses() {
+    return WidePen("4,090 Ellipses, pen 32000", kWidePen, [](emf::Writer& w) {
+        uint32_t state = 2;
+        for (int i = 0; i < kWideRecords; ++i) {
+            const emf::PointL a = Swing(state), b = Swing(state);
+            w.Ellipse({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+        }
+    });
+}
+
+Glyph WidePenCurveRun() {
+    return WidePen("one PolyBezier of 5,461 curves, pen 32000", kWidePen, [](emf::Writer& w) {
+        uint32_t state = 3;
+        Points points;
+        for (int i = 0; i < 1 + 3 * kCubicsInOneRun; ++i) points.push_back(Swing(state));
+        w.PolyBezier(points);
+    });
+}
+
 }  // namespace
 
 std::vector<Glyph> Hostile() {
-    return {ThinTriangles(64),
-            ThinTriangles(512),
+    return {ThinTriangles(64, 1),
+            ThinTriangles(512, 1),
             Filled("5,461 two-point figures", TwoPointLines()),
             TwoPointRuns(),
             TallZigzag(),
             OneRowBackAndForth(),
-            DashedZigzag()};
+            DashedZigzag(),
+            CurvesUnderAPen(kWideRecords, kWidePen),
+            WidePenEllipses(),
+            WidePenCurveRun()};
 }
 
 Glyph FilledSquare() { return Filled("a filled square", {{{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}}); }

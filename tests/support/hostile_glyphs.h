@@ -19,8 +19,17 @@ struct Glyph {
 // thin triangles spanning the frame in one PolyPolygon, two-point figures
 // and two-point runs of a wide pen spanning it, a polyline zigzagging across
 // a frame a thousand times taller than wide, a thin pen back and forth
-// along one row, and a dashed pen along a dense zigzag.
+// along one row, a dashed pen along a dense zigzag, and a geometric pen
+// 3.2 frames wide along curves swinging through the margin (one-curve
+// PolyBeziers, Ellipses, one long PolyBezier).
 std::vector<Glyph> Hostile();
+// `count` thin triangles spanning a 100-unit frame, all through its middle,
+// each cut into `tiers` stacked slices: the same edges in shorter pieces.
+Glyph ThinTriangles(int count, int tiers);
+// `records` PolyBeziers of one curve each, their points swinging through
+// the margin of two frames round a 10,000-unit frame, under a geometric
+// pen `penWidth` wide.
+Glyph CurvesUnderAPen(int records, uint32_t penWidth);
 // A plain filled square filling its frame.
 Glyph FilledSquare();
 // A letter-like outline of Bezier curves whose edges travel about 62 times

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 
 namespace platform::gfx {
@@ -44,11 +45,6 @@ void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     }
 }
 
-const CachedPaths& CachedPathsOf(const Image& image) {
-    if (const auto* cached = dynamic_cast<const CachedPaths*>(image.GetDrawCache())) return *cached;
-    auto built = std::make_shared<const CachedPaths>(*image.GetCompactPicture());
-    image.AttachDrawCache(built);
-    return *built;
-}
+const CachedPaths& CachedPathsOf(const Image& image) { return ImageCacheOf(image).Paths(*image.GetCompactPicture()); }
 
 }  // namespace platform::gfx

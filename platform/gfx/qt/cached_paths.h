@@ -1,7 +1,7 @@
 #pragma once
 // A compact picture's shapes as QPainterPaths with their brushes and pens,
-// built at the picture's first draw and kept with its image, so that later
-// draws only fill and stroke.
+// built at the picture's first draw and kept with its image (ImageCache), so
+// that later draws only fill and stroke.
 
 #include <QColor>
 #include <QPainterPath>
@@ -17,7 +17,7 @@ class QTransform;
 
 namespace platform::gfx {
 
-class CachedPaths : public DrawCache {
+class CachedPaths {
 public:
     explicit CachedPaths(const CompactPicture& picture);
     // Draws every shape mapped by `toDest`, as QPainterCanvas draws it.
@@ -32,8 +32,8 @@ private:
     std::vector<Item> items_;
 };
 
-// The image's cached paths, built and attached at the first call; the image
-// must have a compact picture.
+// The image's cached paths, built at the first call; the image must have a
+// compact picture.
 const CachedPaths& CachedPathsOf(const Image& image);
 
 }  // namespace platform::gfx

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/cached_paths.h"
+#include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 
 namespace platform::gfx {
@@ -109,43 +111,51 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     const CompactPicture* compact = image.GetCompactPicture();
     const Affine toDest = FrameOnto(compact ? compact->frame : image.GetPicture()->frame, dest);
     if (!toDest.AllFinite()) return;
-    const double resolution =
-        compact ? DrawResolution(compact->cost, toDest, dest,
-                                 [&](double cells) { return compact->BandWalkOn(toDest, cells, dest.height); })
-                : DrawResolution(*image.GetPicture(), dest);
-    if (resolution < 1) {
-        DrawReduced(image, dest, resolution);
+    if (compact ? DrawsAsItIs(*compact, dest) : DrawsAsItIs(*image.GetPicture(), dest)) {
+        DrawWhole(Painter(), image, dest);
         return;
     }
-    DrawWhole(Painter(), image, dest);
-}
-
-void QImageSurface::DrawReduced(const Image& image, const RectF& dest, double resolution) {
     const QRectF shown = QRectF(dest.x, dest.y, dest.width, dest.height)
                              .normalized()
                              .intersected(QRectF(image_.rect()).adjusted(-kInkSpillPixels, -kInkSpillPixels,
                                                                          kInkSpillPixels, kInkSpillPixels));
     if (shown.isEmpty()) return;
     const QRect area = shown.toAlignedRect();
+    const ImageCache& cache = ImageCacheOf(image);
+    const ReducedPlace place{dest.width, dest.height, float(dest.x - area.x()), float(dest.y - area.y()), area.size(),
+                             quality_.antialias, quality_.sourceCopy};
+    if (const QImage* kept = cache.Reduced(place)) {
+        LayOver(*kept, area);
+        return;
+    }
+    QImage reduced = DrawReduced(compact ? compact->ToPicture() : *image.GetPicture(), dest, area);
+    LayOver(reduced, area);
+    cache.KeepReduced(place, std::move(reduced));
+}
+
+QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, const QRect& area) const {
+    const RectF shown{float(area.x()), float(area.y()), float(area.width()), float(area.height())};
+    ReducedDrawing drawing = ReducedDrawingOf(picture, dest, shown);
     const double areaPixels = double(area.width()) * double(area.height());
-    const double scale = std::min(resolution, std::sqrt(kMaxReducedPixels / areaPixels));
+    const double scale = std::min(drawing.resolution, std::sqrt(kMaxReducedPixels / areaPixels));
     QImage reduced(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
                    QImage::Format_ARGB32_Premultiplied);
     reduced.fill(Qt::transparent);
-    {
-        QPainter painter(&reduced);
-        painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
-        if (quality_.sourceCopy) painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const double sx = reduced.width() / double(area.width()), sy = reduced.height() / double(area.height());
-        const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy),
-                                float(dest.width * sx), float(dest.height * sy)};
-        const CompactPicture* compact = image.GetCompactPicture();
-        const Picture drawn = HairlinesBelowAPixel(compact ? compact->ToPicture() : *image.GetPicture(), reducedDest);
-        QPainterCanvas canvas(painter);
-        drawn.Draw(canvas, reducedDest);
-    }
-    // Laid over what is there: its transparent pixels keep what lies below,
-    // whatever the surface's composition.
+    QPainter painter(&reduced);
+    painter.setRenderHint(QPainter::Antialiasing, quality_.antialias);
+    if (quality_.sourceCopy) painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const double sx = reduced.width() / double(area.width()), sy = reduced.height() / double(area.height());
+    const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
+                            float(dest.height * sy)};
+    QPainterCanvas canvas(painter);
+    HairlinesBelowAPixel(std::move(drawing.picture), reducedDest).Draw(canvas, reducedDest);
+    painter.end();
+    return reduced;
+}
+
+// Laid over what is there: its transparent pixels keep what lies below,
+// whatever the surface's composition.
+void QImageSurface::LayOver(const QImage& reduced, const QRect& area) {
     QPainter& painter = Painter();
     painter.save();
     painter.resetTransform();

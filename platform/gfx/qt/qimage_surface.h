@@ -3,9 +3,11 @@
 // pixel by pixel by the platform's pixel rules and raster modes; pictures are
 // painted with one QPainter, opened at the first picture and kept open while
 // the surface lives; a picture whose ink lies wholly outside the image is
-// skipped, and one that would cost more than its destination's drawing
-// budget (DrawBudget) is drawn at a lower resolution and scaled up. NotXorPen is meant for opaque images (a window's
-// backing image): it flips the colour bits and leaves alpha alone.
+// skipped, and one that would cost more there than an ordinary glyph
+// (draw_cost.h) is drawn, cut to the part shown, into an image at a lower
+// resolution, kept with the image for the next draw at the same place
+// (ImageCache), and scaled up. NotXorPen is meant for opaque images (a
+// window's backing image): it flips the colour bits and leaves alpha alone.
 
 #include <QImage>
 #include <QPainter>
@@ -33,10 +35,12 @@ private:
     // Draws the image into `dest` on the painter as it is: a compact
     // picture from its cached paths when any of it shows there.
     void DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const;
-    // Draws the image past its budget: the visible part of `dest` at a
-    // `resolution` share of its pixels (and at most a few MiB of them), pens
-    // narrower than a pixel there a pixel wide, then scaled onto the surface.
-    void DrawReduced(const Image& image, const RectF& dest, double resolution);
+    // The picture drawn past its budget: the part of `dest` in `area` at
+    // the share of its pixels the model allows (and at most a few MiB of
+    // them), pens narrower than a pixel there a pixel wide.
+    QImage DrawReduced(const Picture& picture, const RectF& dest, const QRect& area) const;
+    // Scales the reduced image onto `area` of the surface, over what is there.
+    void LayOver(const QImage& reduced, const QRect& area);
     static bool ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device);
     void PlotPixel(int32_t x, int32_t y, bool on);
     void SetPixel(int32_t x, int32_t y, Color c);

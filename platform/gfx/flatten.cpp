@@ -1,0 +1,116 @@
+#include "platform/gfx/flatten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform::gfx {
+
+namespace {
+
+// How far the point lies from the line through a and b (from a when they meet).
+double DistanceFromLine(PointD p, PointD a, PointD b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (!(length > 0)) return std::hypot(p.x - a.x, p.y - a.y);
+    return std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length;
+}
+
+PointD OnCubic(PointD a, PointD b, PointD c, PointD d, double t) {
+    const double u = 1 - t, wa = u * u * u, wb = 3 * u * u * t, wc = 3 * u * t * t, wd = t * t * t;
+    return {wa * a.x + wb * b.x + wc * c.x + wd * d.x, wa * a.y + wb * b.y + wc * c.y + wd * d.y};
+}
+
+}  // namespace
+
+double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most) {
+    const double offChord = DistanceFromLine(b, a, d) + DistanceFromLine(c, a, d);
+    return std::clamp(std::sqrt(offChord / kFlatPixels), 1.0, most);
+}
+
+namespace {
+
+// Calls visit(verb, from, points) for every segment of the path, `from`
+// being the point it starts at (the figure's start after a close).
+template <typename Visit>
+void ForEachSegmentFrom(const Path& path, Visit&& visit) {
+    const auto& points = path.Points();
+    PointD start, current;
+    size_t i = 0;
+    for (Path::Verb verb : path.Verbs()) {
+        visit(verb, current, &points[std::min(i, points.size() - 1)]);
+        if (verb == Path::Verb::Move) start = points[i];
+        if (verb == Path::Verb::Close) current = start;
+        i += PointsPerSegment(verb);
+        if (verb != Path::Verb::Close) current = points[i - 1];
+    }
+}
+
+int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {
+    return int(std::ceil(FlatPieces(toDest.Map(a), toDest.Map(p[0]), toDest.Map(p[1]), toDest.Map(p[2]), most)));
+}
+
+}  // namespace
+
+namespace {
+
+// A path's lines, leaving out points nearer than a share of a pixel to the
+// last one kept, except each figure's last.
+class SparseLines {
+public:
+    explicit SparseLines(const Affine& toDest) : toDest_(toDest) {}
+    void MoveTo(PointD p) { EndFigure(), path_.MoveTo(p), kept_ = toDest_.Map(p); }
+    void LineTo(PointD p) {
+        const PointD at = toDest_.Map(p);
+        if (std::abs(at.x - kept_.x) + std::abs(at.y - kept_.y) < kNearPixels) {
+            pending_ = p, hasPending_ = true;
+            return;
+        }
+        path_.LineTo(p), kept_ = at, hasPending_ = false;
+    }
+    void Close() { EndFigure(), path_.Close(); }
+    Path Finish() {
+        EndFigure();
+        return std::move(path_);
+    }
+
+private:
+    static constexpr double kNearPixels = kFlatPixels / 2;
+    void EndFigure() {
+        if (hasPending_) path_.LineTo(pending_);
+        hasPending_ = false;
+    }
+    Affine toDest_;
+    Path path_;
+    PointD kept_, pending_;
+    bool hasPending_ = false;
+};
+
+}  // namespace
+
+Path Flattened(const Path& path, const Affine& toDest, int most) {
+    SparseLines flat(toDest);
+    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
+        switch (verb) {
+        case Path::Verb::Move: flat.MoveTo(p[0]); break;
+        case Path::Verb::Line: flat.LineTo(p[0]); break;
+        case Path::Verb::Cubic: {
+            const int pieces = Pieces(from, p, toDest, most);
+            for (int k = 1; k <= pieces; ++k) flat.LineTo(OnCubic(from, p[0], p[1], p[2], double(k) / pieces));
+            break;
+        }
+        case Path::Verb::Close: flat.Close(); break;
+        }
+    });
+    return flat.Finish();
+}
+
+double FlatSegments(const Path& path, const Affine& toDest, int most) {
+    double segments = 0;
+    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
+        if (verb == Path::Verb::Line) ++segments;
+        if (verb == Path::Verb::Cubic) segments += Pieces(from, p, toDest, most);
+    });
+    return segments;
+}
+
+}  // namespace platform::gfx

@@ -1,0 +1,25 @@
+#pragma once
+// Curves flattened into lines as a rasterizer flattens them: into pieces
+// whose control points lie within a fraction of a pixel of their chords.
+
+#include "platform/gfx/shapes.h"
+
+namespace platform::gfx {
+
+// The rasterizer flattens a curve into pieces until its control points lie
+// within about this many pixels of each piece's chord; each halving brings
+// them four times nearer.
+inline constexpr double kFlatPixels = 0.5;
+
+// How many pieces the curve from `a` with controls `b`, `c` to `d` (in
+// pixels) is flattened into, at most `most`.
+double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most);
+
+// The path with every curve flattened into at most `most` lines, as
+// `toDest` maps it onto pixels, leaving out points a quarter of a pixel or
+// less from the last one kept (but for each figure's last).
+Path Flattened(const Path& path, const Affine& toDest, int most);
+// How many lines and curves' pieces that path holds.
+double FlatSegments(const Path& path, const Affine& toDest, int most);
+
+}  // namespace platform::gfx
