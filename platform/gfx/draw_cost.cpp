@@ -233,8 +233,10 @@ DrawCost::DrawCost(const Picture& picture, const Affine* flattenedFor) {
         if (!shape.stroke) continue;
         // Flattened, the path's lines travel no farther than its curves'
         // control polygons.
-        if (flattenedFor && !DashesInPixels(*shape.stroke))
-            path.segments = FlatSegments(shape.path, *flattenedFor, kMostFlatPiecesUnderPens), path.curves = 0;
+        if (flattenedFor && !DashesInPixels(*shape.stroke)) {
+            path.segments = FlatSegments(shape.path, *flattenedFor, kMostFlatPiecesUnderPens);
+            path.curves = 0;
+        }
         AddStroke(travel_, fixed_, path, shape.path, *shape.stroke, picture.DrawnWidth(*shape.stroke));
     }
 }

@@ -49,10 +49,6 @@ int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {
     return int(std::ceil(FlatPieces(toDest.Map(a), toDest.Map(p[0]), toDest.Map(p[1]), toDest.Map(p[2]), most)));
 }
 
-}  // namespace
-
-namespace {
-
 // A path's lines, leaving out points nearer than a share of a pixel to the
 // last one kept, except each figure's last.
 class SparseLines {

@@ -1,14 +1,13 @@
 #include "platform/gfx/qt/image_cache.h"
 
-#include <atomic>
-
 #include "platform/gfx/qt/cached_paths.h"
 
 namespace platform::gfx {
 
 namespace {
 
-std::atomic<size_t> keptReducedBytes{0};
+// Images are drawn on the user-interface thread only.
+size_t keptReducedBytes = 0;
 
 size_t BytesOf(const QImage& image) { return size_t(image.sizeInBytes()); }
 
@@ -28,10 +27,8 @@ const QImage* ImageCache::Reduced(const ReducedPlace& place) const {
 void ImageCache::KeepReduced(const ReducedPlace& place, QImage image) const {
     DropReduced();
     const size_t bytes = BytesOf(image);
-    size_t kept = keptReducedBytes.load();
-    do {
-        if (kept + bytes > kMaxKeptReducedBytes) return;
-    } while (!keptReducedBytes.compare_exchange_weak(kept, kept + bytes));
+    if (keptReducedBytes + bytes > kMaxKeptReducedBytes) return;
+    keptReducedBytes += bytes;
     place_ = place;
     reduced_ = std::move(image);
 }
@@ -43,7 +40,7 @@ void ImageCache::DropReduced() const {
     reduced_ = QImage();
 }
 
-size_t ImageCache::KeptReducedBytes() { return keptReducedBytes.load(); }
+size_t ImageCache::KeptReducedBytes() { return keptReducedBytes; }
 
 const ImageCache& ImageCacheOf(const Image& image) {
     if (const auto* cache = dynamic_cast<const ImageCache*>(image.GetDrawCache())) return *cache;
