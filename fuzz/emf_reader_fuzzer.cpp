@@ -1,6 +1,7 @@
 // Fuzz targets of metafiles: any bytes are read, and whatever is accepted is
 // played and drawn, without a crash or an out-of-bounds access. Built twice:
-// emf_reader_fuzzer hands the shapes to a canvas that only counts them;
+// emf_reader_fuzzer hands the shapes to a canvas that only counts them
+// (and a bitmap's pixels);
 // emf_draw_fuzzer (KELV_FUZZ_DRAW) draws the image into a small bitmap as the
 // program draws glyphs, so that the rasteriser's time is fuzzed too.
 
@@ -32,8 +33,10 @@ class CountingCanvas : public platform::gfx::ShapeCanvas {
 public:
     void DrawShape(const platform::gfx::Shape& shape, const platform::gfx::Affine&) override {
         points += shape.path.Points().size();
+        if (shape.bitmap) pixels += shape.bitmap->pixels->argb.size();
     }
     size_t points = 0;
+    size_t pixels = 0;
 };
 
 void Draw(const platform::gfx::Image& image) {

@@ -224,6 +224,11 @@ DrawCost::DrawCost(const Picture& picture, const Affine* flattenedFor) {
     const RectD region = picture.DrawnRegion();
     const PointD most{std::abs(region.Width()), std::abs(region.Height())};
     for (const Shape& shape : picture.shapes) {
+        if (shape.bitmap) {
+            bitmapArea_ += CoveredArea(*shape.bitmap, region);
+            ++bitmaps_;
+            continue;
+        }
         if (!shape.path.AllFinite()) continue;
         PathCost path = CostOfPath(shape.path, most);
         if (shape.fill) {
@@ -252,7 +257,25 @@ double DrawBudget(double width, double height) { return OrdinaryGlyphOn(width, h
 
 double DrawEstimate::At(double f) const {
     const double cells = scaled * f;
-    return fixed + cells + walk * f * std::sqrt(f) + cells * std::min(width * f, scaled / rows) * kListShare;
+    return fixed + cells + walk * f * std::sqrt(f) + cells * std::min(width * f, scaled / rows) * kListShare +
+           bitmapCells * f * f;
+}
+
+// ---- bitmaps -------------------------------------------------------------------
+
+double CoveredArea(const PlacedBitmap& bitmap, const RectD& region) {
+    if (!bitmap.AllFinite()) return 0;
+    const Affine& t = bitmap.toPicture;
+    const RectD box = bitmap.Box();
+    const double across = std::min(box.right, region.right) - std::max(box.left, region.left);
+    const double down = std::min(box.bottom, region.bottom) - std::max(box.top, region.top);
+    if (!(across > 0 && down > 0)) return 0;
+    const double placed = std::abs(t.m11 * t.m22 - t.m12 * t.m21) * bitmap.pixels->width * bitmap.pixels->height;
+    return std::min(placed, across * down);
+}
+
+double BitmapCells(double coveredPixels, double bitmaps, double width, double height) {
+    return kCellsPerBitmapPixel * std::min(coveredPixels, bitmaps * std::abs(width) * std::abs(height));
 }
 
 bool DrawModel::WithinBudgetWhateverItsWalk(double cells, double width, double height) {

@@ -26,6 +26,9 @@ private:
     DrawCost(const Picture& picture, const Affine* flattenedFor);
     PointD travel_;     // cells per unit of the destination's scale, on each axis of the picture
     double fixed_ = 0;  // cells whatever the scale
+    // Bitmaps: the area they cover in the picture's units, and how many.
+    double bitmapArea_ = 0;
+    double bitmaps_ = 0;
 };
 
 // Whether the picture draws as it is into `dest` (pixels).

@@ -39,6 +39,7 @@ struct DrawEstimate {
     double scaled = 0;  // cells at the full resolution that shrink with it
     double walk = 0;    // BandWalk at the full resolution
     double width = 0, rows = 1;  // the destination's, in pixels
+    double bitmapCells = 0;      // BitmapCells at the full resolution
 
     // At a share `f` of the full resolution: band walks shrink at least
     // with its power 1.5 (curves are flattened into fewer pieces as they
@@ -111,6 +112,14 @@ void BandWalk::Segment(Path::Verb verb, const Point* p) {
 // The band walk of the picture's shapes.
 double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows);
 
+// What drawing bitmaps costs, in cells: every pixel they cover on the
+// destination, at most all of it for each, and the source pixel read for
+// it. It shrinks with the square of the resolution.
+inline constexpr double kCellsPerBitmapPixel = 2;
+double BitmapCells(double coveredPixels, double bitmaps, double width, double height);
+// The area a bitmap covers in the picture's units, within `region`.
+double CoveredArea(const PlacedBitmap& bitmap, const RectD& region);
+
 // The model's reading of a DrawCost.
 class DrawModel {
 public:
@@ -136,7 +145,9 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
                                    WalkOf&& walkOf) {
     const double cells = CellsOn(cost, toDest);
     const double walk = WithinBudgetWhateverItsWalk(cells, width, height) ? 0 : walkOf(cells);
-    return {cost.fixed_, cells - cost.fixed_, walk, std::abs(width), std::max(std::abs(height), 1.0)};
+    return {cost.fixed_, cells - cost.fixed_, walk, std::abs(width), std::max(std::abs(height), 1.0),
+            BitmapCells(cost.bitmapArea_ * std::abs(toDest.m11 * toDest.m22 - toDest.m12 * toDest.m21), cost.bitmaps_,
+                        width, height)};
 }
 
 // The share of the resolution at which the estimate meets the budget: 1

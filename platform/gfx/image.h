@@ -32,8 +32,12 @@ inline constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
 // largest glyphs hold 1,647 points and 86 records.
 inline constexpr size_t kMaxPicturePoints = 16384;
 inline constexpr size_t kMaxPictureRecords = 4096;
+// The pixels of all its bitmaps together (16 MiB decoded): a bitmap glyph
+// of 2,048 pixels square.
+inline constexpr uint64_t kMaxPictureBitmapPixels = uint64_t{1} << 22;
 // What a picture file is read under, wherever it is read.
-inline constexpr emf::ReadLimits kPictureReadLimits{.records = kMaxPictureRecords, .points = kMaxPicturePoints};
+inline constexpr emf::ReadLimits kPictureReadLimits{
+    .records = kMaxPictureRecords, .points = kMaxPicturePoints, .bitmapPixels = kMaxPictureBitmapPixels};
 
 // What a drawing back end builds from an image and keeps with it.
 class DrawCache {

@@ -141,6 +141,11 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const double maxPenWidth = MaxPenWidth(frame);
     size_t dashesLeft = kMaxDashesDrawn;
     for (const auto& shape : shapes) {
+        if (shape.bitmap) {
+            // The canvas covers no more of it than the destination shows.
+            if (shape.bitmap->AllFinite()) canvas.DrawShape(shape, toDest);
+            continue;
+        }
         if (!shape.path.AllFinite()) continue;
         Shape line;  // the stroke, when drawn apart
         if (shape.stroke) {
@@ -173,6 +178,11 @@ Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
         if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke});
     };
     for (const Shape& shape : shapes) {
+        if (shape.bitmap) {
+            if (auto cut = shape.bitmap->PartIn(box))
+                part.shapes.push_back({{}, {}, {}, std::make_shared<const PlacedBitmap>(std::move(*cut))});
+            continue;
+        }
         if (!shape.path.AllFinite()) continue;
         if (PathInside(shape.path, box)) {
             part.shapes.push_back(shape);
@@ -196,7 +206,7 @@ RectD Picture::DrawnRegion() const {
 double Picture::DrawnWidth(const Stroke& stroke) const { return gfx::DrawnWidth(stroke.width, MaxPenWidth(frame)); }
 
 bool Picture::DrawsAsIs(const Shape& shape) const {
-    if (!shape.path.AllFinite() || !PathInside(shape.path, DrawnRegion())) return false;
+    if (shape.bitmap || !shape.path.AllFinite() || !PathInside(shape.path, DrawnRegion())) return false;
     if (!shape.stroke) return true;
     const Stroke& s = *shape.stroke;
     return s.dashes.empty() && s.width >= 0 && s.width <= MaxPenWidth(frame);

@@ -43,7 +43,8 @@ struct Picture {
 
     // The transform that puts the frame onto `dest`.
     Affine FrameTo(const RectF& dest) const;
-    // Draws every shape stretched from the frame into `dest`. What lies beyond
+    // Draws every shape stretched from the frame into `dest`; a bitmap is
+    // handed on whole (the canvas draws what the destination shows). What lies beyond
     // a margin of two frames around the frame is cut away, pens are at most a
     // few frames wide, and dashes too fine to show (a period under two
     // pixels along the path), patterns of more than kMaxDashEntries and
@@ -52,7 +53,8 @@ struct Picture {
     void Draw(ShapeCanvas& canvas, const RectF& dest) const;
     // The picture cut to what reaches `box` (in its own units) when drawn
     // through `toDest`: fills cut at the box, strokes at the box grown by
-    // their reach; shapes within it are kept as they are.
+    // their reach, bitmaps to their pixels that reach it; shapes within it
+    // are kept as they are.
     Picture PartIn(const RectD& box, const Affine& toDest) const;
     // What of the shapes Draw hands on uncut: the frame and a margin of two
     // frames around it.
@@ -60,8 +62,8 @@ struct Picture {
     // The width Draw gives a stroke that is not cosmetic.
     double DrawnWidth(const Stroke& stroke) const;
     // Whether Draw hands the shape to the canvas unchanged, into any
-    // destination: its points are finite and within the margin, and its
-    // stroke is solid and no wider than the picture allows.
+    // destination: it draws no bitmap, its points are finite and within the
+    // margin, and its stroke is solid and no wider than the picture allows.
     bool DrawsAsIs(const Shape& shape) const;
     // How far, in pen widths, a stroke's caps and joins reach from its path.
     static constexpr double kPenReachInWidths = 3;

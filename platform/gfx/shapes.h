@@ -127,10 +127,43 @@ struct Stroke {
     friend bool operator==(const Stroke&, const Stroke&) = default;
 };
 
+// A bitmap's pixels: premultiplied 0xAARRGGBB, rows from the top.
+struct BitmapPixels {
+    int32_t width = 0, height = 0;
+    std::vector<uint32_t> argb;
+};
+
+// How a bitmap's pixels combine with what lies below: painted over it, or
+// multiplied, screened or differenced with it, which on pure colours are
+// the bitwise AND, OR and XOR of a metafile's raster operations. Over
+// transparent pixels each paints the bitmap; its transparent pixels leave
+// what is below.
+enum class BitmapBlend { Over, Multiply, Screen, Difference };
+
+// A bitmap drawn by a shape: its pixels, shared by every copy and never
+// changed, the transform from its pixel space (0, 0 .. width, height) to
+// the picture's, and how it blends.
+struct PlacedBitmap {
+    std::shared_ptr<const BitmapPixels> pixels;
+    Affine toPicture;
+    BitmapBlend blend = BitmapBlend::Over;
+
+    // The box of its corners in the picture's units.
+    RectD Box() const;
+    bool AllFinite() const;
+    // Placed without rotation, the bitmap cut to its pixels that reach `box`
+    // (picture units), sharing the pixels when it is not cut; placed
+    // otherwise, the bitmap as it is if its box meets `box`; nothing when no
+    // pixel reaches it.
+    std::optional<PlacedBitmap> PartIn(const RectD& box) const;
+};
+
 struct Shape {
     Path path;
     std::optional<Fill> fill;      // painted first
     std::optional<Stroke> stroke;  // then this
+    // Then this, shared by every copy of the shape; a bitmap's shape has no path.
+    std::shared_ptr<const PlacedBitmap> bitmap = {};
 };
 
 // Something that draws shapes, each mapped by a transform from picture space

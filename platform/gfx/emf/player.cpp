@@ -1,5 +1,7 @@
 #include "platform/gfx/emf/player.h"
 
+#include "platform/gfx/emf/bitmap_play.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -198,6 +200,13 @@ struct Player::State {
         Stroke s = dc.pen.stroke;
         s.width = s.cosmetic ? 0 : dc.pen.width * LogicalToDevice().LengthScale();
         return s;
+    }
+
+    void PushBitmap(PlacedBitmap bitmap) {
+        if (!bitmap.AllFinite()) return;
+        const RectD box = bitmap.Box();
+        Touch({box.left, box.top}), Touch({box.right, box.bottom});
+        shapes.push_back({{}, {}, {}, std::make_shared<const PlacedBitmap>(std::move(bitmap))});
     }
 
     void Push(Shape shape) {
@@ -409,6 +418,54 @@ struct Player::State {
         AddRun(b, kind, r.points.data(), r.points.size());
         Emit(b, kind == Run::Polygon, true, kind != Run::Polygon);
     }
+    // ---- bitmaps ---------------------------------------------------------------
+
+    // The raster operations that paint the destination with the brush, or
+    // black, or white, or invert it, reading no source; false for others.
+    bool PaintWithoutSource(uint32_t rop, const RectD& dest) {
+        const Affine unitToDevice = LogicalToDevice().After({dest.Width(), 0, 0, dest.Height(), dest.left, dest.top});
+        switch (rop) {
+        case rop::kPatCopy: FillBox(dest, dc.brush); return true;
+        case rop::kBlackness: FillBox(dest, BrushObject{false, {0, 0, 0}}); return true;
+        case rop::kWhiteness: FillBox(dest, BrushObject{false, {255, 255, 255}}); return true;
+        case rop::kDstInvert: PushBitmap(InvertingPixel({255, 255, 255}, unitToDevice)); return true;
+        case rop::kPatInvert:
+            if (!dc.brush.null) PushBitmap(InvertingPixel(dc.brush.color, unitToDevice));
+            return true;
+        default: return false;
+        }
+    }
+    void FillBox(const RectD& box, const BrushObject& brush) {
+        if (brush.null) return;
+        Builder b(*this);
+        b.Move({box.left, box.top}), b.Line({box.right, box.top}), b.Line({box.right, box.bottom});
+        b.Line({box.left, box.bottom}), b.Close();
+        Push({std::move(b.out), Fill{brush.color, FillRule::NonZero}, std::nullopt});
+    }
+    template <typename TransferFn>
+    void PlayBitmap(const Dib& dib, uint32_t rop, const RectD& dest, const Affine& toDevice, TransferFn&& transfer) {
+        if (PaintWithoutSource(rop, dest)) return;
+        DibLayout layout;
+        if (CheckDib(dib, layout)) return;  // the reader has refused it already
+        if (auto placed = PlaceBitmap(dib, layout, transfer(layout), rop, toDevice)) PushBitmap(std::move(*placed));
+    }
+    static RectD DestOf(PointL at, SizeL size) { return {double(at.x), double(at.y), double(at.x) + size.cx, double(at.y) + size.cy}; }
+
+    template <RecordType T>
+    void On(const Blt<T>& r) {
+        PlayBitmap(r.dib, r.rop, DestOf(r.dest, r.destSize), LogicalToDevice(), [&](const DibLayout&) { return TransferOf(r); });
+    }
+    void On(const StretchDIBits& r) {
+        PlayBitmap(r.dib, r.rop, DestOf(r.dest, r.destSize), LogicalToDevice(),
+                   [&](const DibLayout& layout) { return TransferOf(r, layout); });
+    }
+    // Set pixel for pixel on the device, whatever the mapping.
+    void On(const SetDIBitsToDevice& r) {
+        const PointD at = LogicalToDevice().Map(D(r.dest));
+        PlayBitmap(r.dib, rop::kSrcCopy, DestOf(r.dest, r.srcSize), Affine{},
+                   [&](const DibLayout& layout) { return TransferOf(r, layout, at); });
+    }
+
     template <RecordType T>
     void On(const PolyPoly<T>& r) {
         constexpr Run kind = RunOf<T>();

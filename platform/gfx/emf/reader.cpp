@@ -36,6 +36,7 @@ Result<Metafile> Read(std::span<const uint8_t> bytes, const ReadLimits& limits) 
 
     Metafile mf;
     size_t points = 0;
+    uint64_t bitmapPixels = 0;
     bool ended = false;
     while (!ended) {
         const size_t offset = file.Offset();
@@ -59,6 +60,8 @@ Result<Metafile> Read(std::span<const uint8_t> bytes, const ReadLimits& limits) 
         if (mf.records.size() == limits.records) return Fail("more records than the file may hold", offset);
         points += PointCount(decoded);
         if (points > limits.points) return Fail("more points than the file may hold", offset);
+        bitmapPixels += BitmapPixelCount(decoded);
+        if (bitmapPixels > limits.bitmapPixels) return Fail("more bitmap pixels than the file may hold", offset);
         ended = frame.type == static_cast<uint32_t>(RecordType::Eof);
         mf.records.push_back(std::move(decoded));
     }

@@ -20,6 +20,7 @@ namespace platform::gfx::emf {
 struct ReadLimits {
     size_t records = std::numeric_limits<size_t>::max();  // after the header
     size_t points = std::numeric_limits<size_t>::max();   // of all records together (PointCount)
+    uint64_t bitmapPixels = std::numeric_limits<uint64_t>::max();  // of all bitmaps together
 };
 
 Result<Metafile> Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});

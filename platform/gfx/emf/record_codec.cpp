@@ -1,6 +1,8 @@
 #include "platform/gfx/emf/record_codec.h"
 
 #include <array>
+
+#include "platform/gfx/emf/dib.h"
 #include <cstring>
 #include <limits>
 
@@ -24,6 +26,7 @@ public:
     void Size(SizeL s) { I32(s.cx), I32(s.cy); }
     void Rect(const RectL& r) { I32(r.left), I32(r.top), I32(r.right), I32(r.bottom); }
     void Xf(const Xform& x) { F32(x.m11), F32(x.m12), F32(x.m21), F32(x.m22), F32(x.dx), F32(x.dy); }
+    void Bytes(const std::vector<uint8_t>& bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
     void PadTo4() {
         while (out_.size() % 4) out_.push_back(0);
     }
@@ -239,6 +242,110 @@ const char* Decode(ByteCursor& c, CreateBrushIndirect& r) {
 }
 void Encode(ByteWriter& w, const CreateBrushIndirect& r) { w.U32(r.index), w.U32(r.style), w.U32(r.color), w.U32(r.hatch); }
 
+// ---- bitmap records -----------------------------------------------------------
+
+// Where a bitmap record's info block and bits lie, from the record's start.
+struct DibPlace {
+    uint32_t offInfo = 0, infoSize = 0, offBits = 0, bitsSize = 0;
+};
+
+// Fixed parts of the bitmap records, frame included: the bitmap follows.
+constexpr uint32_t kBitBltFixedSize = 100;
+constexpr uint32_t kStretchBltFixedSize = 108;
+constexpr uint32_t kStretchDIBitsFixedSize = 80;
+constexpr uint32_t kSetDIBitsFixedSize = 76;
+
+bool Read(ByteCursor& c, DibPlace& p) {
+    return c.ReadU32(p.offInfo) && c.ReadU32(p.infoSize) && c.ReadU32(p.offBits) && c.ReadU32(p.bitsSize);
+}
+
+std::vector<uint8_t> BlockAt(const ByteCursor& c, uint32_t offset, uint32_t size) {
+    std::vector<uint8_t> block(size);
+    if (size) c.PeekAt(offset, block.data(), size);
+    return block;
+}
+
+// Copies the bitmap out of the record, once its blocks are known to lie in
+// it, and checks it.
+const char* ReadDib(const ByteCursor& c, size_t recordSize, const DibPlace& p, Dib& dib) {
+    if (!BlockInside(p.offInfo, p.infoSize, recordSize) || !BlockInside(p.offBits, p.bitsSize, recordSize))
+        return "bitmap outside the record";
+    dib.info = BlockAt(c, p.offInfo, p.infoSize);
+    dib.bits = BlockAt(c, p.offBits, p.bitsSize);
+    DibLayout layout;
+    return CheckDib(dib, layout);
+}
+
+// The bitmap after the record's fixed part: info block, then bits, each
+// padded to 4 bytes.
+DibPlace PlaceDib(const Dib& dib, uint32_t fixedSize) {
+    const auto padded = [](size_t n) { return uint32_t((n + 3) / 4 * 4); };
+    const uint32_t infoSize = uint32_t(dib.info.size()), bitsSize = uint32_t(dib.bits.size());
+    return {infoSize ? fixedSize : 0, infoSize, bitsSize ? fixedSize + padded(infoSize) : 0, bitsSize};
+}
+
+void WriteDib(ByteWriter& w, const Dib& dib) {
+    w.Bytes(dib.info);
+    w.PadTo4();
+    w.Bytes(dib.bits);
+}
+
+void Write(ByteWriter& w, const DibPlace& p) { w.U32(p.offInfo), w.U32(p.infoSize), w.U32(p.offBits), w.U32(p.bitsSize); }
+
+template <RecordType T>
+constexpr bool kStretches = T == RecordType::StretchBlt;
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, Blt<T>& r) {
+    const size_t recordSize = c.Remaining() + kRecordFrameSize;
+    DibPlace place;
+    if (!Read(c, r.bounds) || !Read(c, r.dest) || !Read(c, r.destSize) || !c.ReadU32(r.rop) || !Read(c, r.src) ||
+        !Read(c, r.srcXform) || !c.ReadU32(r.srcBkColor) || !c.ReadU32(r.dib.usage) || !Read(c, place))
+        return kShort;
+    if (kStretches<T> && !Read(c, r.srcSize)) return kShort;
+    return ReadDib(c, recordSize, place, r.dib);
+}
+template <RecordType T>
+void Encode(ByteWriter& w, const Blt<T>& r) {
+    w.Rect(r.bounds), w.Point(r.dest), w.Size(r.destSize), w.U32(r.rop), w.Point(r.src), w.Xf(r.srcXform);
+    w.U32(r.srcBkColor), w.U32(r.dib.usage);
+    Write(w, PlaceDib(r.dib, kStretches<T> ? kStretchBltFixedSize : kBitBltFixedSize));
+    if (kStretches<T>) w.Size(r.srcSize);
+    WriteDib(w, r.dib);
+}
+
+const char* Decode(ByteCursor& c, StretchDIBits& r) {
+    const size_t recordSize = c.Remaining() + kRecordFrameSize;
+    DibPlace place;
+    if (!Read(c, r.bounds) || !Read(c, r.dest) || !Read(c, r.src) || !Read(c, r.srcSize) || !Read(c, place) ||
+        !c.ReadU32(r.dib.usage) || !c.ReadU32(r.rop) || !Read(c, r.destSize))
+        return kShort;
+    return ReadDib(c, recordSize, place, r.dib);
+}
+void Encode(ByteWriter& w, const StretchDIBits& r) {
+    w.Rect(r.bounds), w.Point(r.dest), w.Point(r.src), w.Size(r.srcSize);
+    Write(w, PlaceDib(r.dib, kStretchDIBitsFixedSize));
+    w.U32(r.dib.usage), w.U32(r.rop), w.Size(r.destSize);
+    WriteDib(w, r.dib);
+}
+
+const char* Decode(ByteCursor& c, SetDIBitsToDevice& r) {
+    const size_t recordSize = c.Remaining() + kRecordFrameSize;
+    DibPlace place;
+    if (!Read(c, r.bounds) || !Read(c, r.dest) || !Read(c, r.src) || !Read(c, r.srcSize) || !Read(c, place) ||
+        !c.ReadU32(r.dib.usage) || !c.ReadU32(r.startScan) || !c.ReadU32(r.scans))
+        return kShort;
+    return ReadDib(c, recordSize, place, r.dib);
+}
+void Encode(ByteWriter& w, const SetDIBitsToDevice& r) {
+    w.Rect(r.bounds), w.Point(r.dest), w.Point(r.src), w.Size(r.srcSize);
+    Write(w, PlaceDib(r.dib, kSetDIBitsFixedSize));
+    w.U32(r.dib.usage), w.U32(r.startScan), w.U32(r.scans);
+    WriteDib(w, r.dib);
+}
+
+
+
 void Encode(ByteWriter&, const Unknown&) {}
 
 // ---- the dispatch table ----------------------------------------------------
@@ -305,6 +412,10 @@ constexpr Entry kEntries[] = {
     {RecordType::PolyPolyline16, "EMR_POLYPOLYLINE16", DecodeAs<PolyPolyline16>},
     {RecordType::PolyPolygon16, "EMR_POLYPOLYGON16", DecodeAs<PolyPolygon16>},
     {RecordType::ExtCreatePen, "EMR_EXTCREATEPEN", DecodeAs<ExtCreatePen>},
+    {RecordType::BitBlt, "EMR_BITBLT", DecodeAs<BitBlt>},
+    {RecordType::StretchBlt, "EMR_STRETCHBLT", DecodeAs<StretchBlt>},
+    {RecordType::SetDIBitsToDevice, "EMR_SETDIBITSTODEVICE", DecodeAs<SetDIBitsToDevice>},
+    {RecordType::StretchDIBits, "EMR_STRETCHDIBITS", DecodeAs<StretchDIBits>},
 };
 
 constexpr size_t kTableSize = 128;  // every type above is below this

@@ -1,5 +1,7 @@
 #include "platform/gfx/emf/records.h"
 
+#include "platform/gfx/emf/dib.h"
+
 namespace platform::gfx::emf {
 
 namespace {
@@ -36,6 +38,14 @@ struct TypeNumber<ExtCreatePen> {
     static constexpr RecordType value = RecordType::ExtCreatePen;
 };
 template <>
+struct TypeNumber<StretchDIBits> {
+    static constexpr RecordType value = RecordType::StretchDIBits;
+};
+template <>
+struct TypeNumber<SetDIBitsToDevice> {
+    static constexpr RecordType value = RecordType::SetDIBitsToDevice;
+};
+template <>
 struct TypeNumber<CreateBrushIndirect> {
     static constexpr RecordType value = RecordType::CreateBrushIndirect;
 };
@@ -62,6 +72,18 @@ size_t PointCount(const Record& record) {
             if constexpr (requires { r.counts; }) count += r.counts.size();
             if constexpr (requires { r.styleEntries; }) count += r.styleEntries.size();
             return count;
+        },
+        record);
+}
+
+uint64_t BitmapPixelCount(const Record& record) {
+    return std::visit(
+        [](const auto& r) -> uint64_t {
+            if constexpr (requires { r.dib; }) {
+                DibLayout layout;
+                return CheckDib(r.dib, layout) ? 0 : layout.PixelCount();
+            }
+            return 0;
         },
         record);
 }

@@ -57,6 +57,10 @@ enum class RecordType : uint32_t {
     PolyPolyline16 = 90,
     PolyPolygon16 = 91,
     ExtCreatePen = 95,
+    BitBlt = 76,
+    StretchBlt = 77,
+    SetDIBitsToDevice = 80,
+    StretchDIBits = 81,
 };
 
 // The record's name as the format names it ("EMR_POLYGON16"), or
@@ -244,6 +248,75 @@ struct CreateBrushIndirect {
     friend bool operator==(const CreateBrushIndirect&, const CreateBrushIndirect&) = default;
 };
 
+// A bitmap as a bitmap record holds it: the device-independent bitmap's
+// info block (its header, colour masks and colour table) and its pixel
+// bits, as stored. The reader has checked the one against the other
+// (dib.h); an empty info block means the record has no bitmap.
+struct Dib {
+    uint32_t usage = 0;  // kDibRgbColors: the colour table holds colours
+    std::vector<uint8_t> info;
+    std::vector<uint8_t> bits;
+    friend bool operator==(const Dib&, const Dib&) = default;
+};
+inline constexpr uint32_t kDibRgbColors = 0;
+inline constexpr uint32_t kDibPalColors = 1;  // palette indexes, which need a palette
+
+// Raster operations of the bitmap records: how source, brush and
+// destination are combined.
+namespace rop {
+inline constexpr uint32_t kSrcCopy = 0x00CC0020;
+inline constexpr uint32_t kSrcPaint = 0x00EE0086;    // source OR destination
+inline constexpr uint32_t kSrcAnd = 0x008800C6;      // source AND destination
+inline constexpr uint32_t kSrcInvert = 0x00660046;   // source XOR destination
+inline constexpr uint32_t kNotSrcCopy = 0x00330008;
+inline constexpr uint32_t kPatCopy = 0x00F00021;     // the brush
+inline constexpr uint32_t kPatInvert = 0x005A0049;   // brush XOR destination
+inline constexpr uint32_t kDstInvert = 0x00550009;
+inline constexpr uint32_t kBlackness = 0x00000042;
+inline constexpr uint32_t kWhiteness = 0x00FF0062;
+}  // namespace rop
+
+// BitBlt and StretchBlt: a destination rectangle in logical units, painted
+// from the source rectangle of a bitmap (its size the destination's for
+// BitBlt) placed by the source's transform, or from the brush alone.
+template <RecordType T>
+struct Blt {
+    RectL bounds;
+    PointL dest;
+    SizeL destSize;
+    uint32_t rop = rop::kSrcCopy;
+    PointL src;
+    Xform srcXform;
+    uint32_t srcBkColor = 0;
+    SizeL srcSize;  // StretchBlt only
+    Dib dib;
+    friend bool operator==(const Blt&, const Blt&) = default;
+};
+
+// A bitmap's source rectangle stretched onto a destination rectangle.
+struct StretchDIBits {
+    RectL bounds;
+    PointL dest;
+    PointL src;
+    SizeL srcSize;
+    uint32_t rop = rop::kSrcCopy;
+    SizeL destSize;
+    Dib dib;
+    friend bool operator==(const StretchDIBits&, const StretchDIBits&) = default;
+};
+
+// A bitmap's source rectangle set pixel for pixel at a destination point.
+struct SetDIBitsToDevice {
+    RectL bounds;
+    PointL dest;
+    PointL src;
+    SizeL srcSize;
+    uint32_t startScan = 0;
+    uint32_t scans = 0;
+    Dib dib;
+    friend bool operator==(const SetDIBitsToDevice&, const SetDIBitsToDevice&) = default;
+};
+
 // A record of a type this program does not play; kept only as its type.
 struct Unknown {
     uint32_t type = 0;
@@ -287,6 +360,8 @@ using PolyPolyline = PolyPoly<RecordType::PolyPolyline>;
 using PolyPolygon = PolyPoly<RecordType::PolyPolygon>;
 using PolyPolyline16 = PolyPoly<RecordType::PolyPolyline16>;
 using PolyPolygon16 = PolyPoly<RecordType::PolyPolygon16>;
+using BitBlt = Blt<RecordType::BitBlt>;
+using StretchBlt = Blt<RecordType::StretchBlt>;
 
 using Record = std::variant<Header, Eof, Unknown, SaveDC, BeginPath, EndPath, CloseFigure, AbortPath, SetMapMode,
                             SetBkMode, SetPolyFillMode, SetRop2, RestoreDC, SelectObject, DeleteObject,
@@ -294,13 +369,17 @@ using Record = std::variant<Header, Eof, Unknown, SaveDC, BeginPath, EndPath, Cl
                             Rectangle, Ellipse, FillPath, StrokePath, StrokeAndFillPath, PolyBezier, Polygon,
                             Polyline, PolyBezierTo, PolylineTo, PolyBezier16, Polygon16, Polyline16,
                             PolyBezierTo16, PolylineTo16, PolyPolyline, PolyPolygon, PolyPolyline16, PolyPolygon16,
-                            SetWorldTransform, ModifyWorldTransform, CreatePen, ExtCreatePen, CreateBrushIndirect>;
+                            SetWorldTransform, ModifyWorldTransform, CreatePen, ExtCreatePen, CreateBrushIndirect,
+                            BitBlt, StretchBlt, StretchDIBits, SetDIBitsToDevice>;
 
 // The type number a record is stored under.
 uint32_t TypeOf(const Record& record);
 // How many points a record holds, with the run lengths and dash entries that
 // come with them: what its playing and drawing cost grows with.
 size_t PointCount(const Record& record);
+
+// How many pixels the record's bitmap holds: what decoding it costs.
+uint64_t BitmapPixelCount(const Record& record);
 
 // A parsed metafile: its header and every record after it up to and
 // including the end record.

@@ -1,5 +1,6 @@
 #include "platform/gfx/emf/writer_surface.h"
 
+#include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/saturated.h"
 #include "platform/gfx/image.h"
 
@@ -23,13 +24,41 @@ uint32_t PenStyleOf(const Stroke& stroke) {
     return pen::kGeometric | pen::kSolid | cap | join;
 }
 
-// Shapes of a picture as path brackets with the shape's own brush and pen.
+// The raster operation that blends a bitmap as asked, and the colour that
+// stands for its transparent pixels there: one that leaves what is below.
+struct BitmapOp {
+    uint32_t rop;
+    Color clear;
+};
+
+BitmapOp OpOf(BitmapBlend blend) {
+    constexpr Color kWhite{255, 255, 255}, kBlack{0, 0, 0};
+    switch (blend) {
+    case BitmapBlend::Multiply: return {rop::kSrcAnd, kWhite};
+    case BitmapBlend::Screen: return {rop::kSrcPaint, kBlack};
+    case BitmapBlend::Difference: return {rop::kSrcInvert, kBlack};
+    case BitmapBlend::Over: break;
+    }
+    return {rop::kSrcCopy, kWhite};
+}
+
+Xform XformOf(const Affine& t) {
+    return {float(t.m11), float(t.m12), float(t.m21), float(t.m22), float(t.dx), float(t.dy)};
+}
+
+// Shapes of a picture as path brackets with the shape's own brush and pen,
+// bitmaps as bitmap records.
 class PathCanvas : public ShapeCanvas {
 public:
     explicit PathCanvas(Writer& writer) : writer_(writer) {}
 
     void DrawShape(const Shape& shape, const Affine& toCanvas) override {
-        if (!shape.fill && !shape.stroke) return;
+        if (shape.fill || shape.stroke) DrawPath(shape, toCanvas);
+        if (shape.bitmap) DrawBitmap(*shape.bitmap, toCanvas);
+    }
+
+private:
+    void DrawPath(const Shape& shape, const Affine& toCanvas) {
         const uint32_t brush = shape.fill ? writer_.CreateSolidBrush(shape.fill->color) : kStockNullBrush;
         const uint32_t pen = shape.stroke ? MakePen(*shape.stroke, toCanvas) : kStockNullPen;
         writer_.SelectObject(brush);
@@ -49,7 +78,24 @@ public:
             if (!IsStock(object)) writer_.DeleteObject(object);
     }
 
-private:
+    // A 32-bit bitmap stretched onto its place; placed with a rotation or a
+    // shear, through the world transform.
+    void DrawBitmap(const PlacedBitmap& bitmap, const Affine& toCanvas) {
+        const Affine t = toCanvas.After(bitmap.toPicture);
+        const BitmapOp op = OpOf(bitmap.blend);
+        const SizeL size{bitmap.pixels->width, bitmap.pixels->height};
+        Dib dib = EncodeDib(*bitmap.pixels, op.clear);
+        if (t.m12 == 0 && t.m21 == 0) {
+            const PointL a = Rounded(t.Map({0, 0})), b = Rounded(t.Map({double(size.cx), double(size.cy)}));
+            writer_.Add(StretchDIBits{{}, a, {0, 0}, size, op.rop, {Saturated(double(b.x) - a.x), Saturated(double(b.y) - a.y)}, std::move(dib)});
+            return;
+        }
+        writer_.SaveDC();
+        writer_.ModifyWorldTransform(XformOf(t), ModifyMode::LeftMultiply);
+        writer_.Add(StretchDIBits{{}, {0, 0}, {0, 0}, size, op.rop, size, std::move(dib)});
+        writer_.RestoreDC(kRestoreLast);
+    }
+
     uint32_t MakePen(const Stroke& stroke, const Affine& toCanvas) {
         if (stroke.cosmetic) return writer_.CreatePen(pen::kSolid, 0, stroke.color);
         const double width = std::round(stroke.width * toCanvas.LengthScale());

@@ -1,9 +1,9 @@
 #pragma once
 // A drawing surface that records into a metafile writer: mapping and
 // background calls, pens, brushes, lines and rectangles become the matching
-// records, and a picture becomes its shapes as filled and stroked paths in
-// logical units, so the metafile's own mapping places them as it would place
-// any drawing.
+// records, and a picture becomes its shapes as filled and stroked paths and
+// its bitmaps as 32-bit bitmap records in logical units, so the metafile's
+// own mapping places them as it would place any drawing.
 
 #include "platform/gfx/emf/writer.h"
 #include "platform/gfx/surface_base.h"

@@ -1,6 +1,7 @@
 #include "platform/gfx/qt/qpainter_canvas.h"
 
 #include <QPainter>
+#include <QImage>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -14,7 +15,62 @@ namespace {
 // prints a warning. A wider pen is handed over this wide instead.
 constexpr double kWidestQtPen = 32767;
 
+QPainter::CompositionMode CompositionOf(BitmapBlend blend) {
+    switch (blend) {
+    case BitmapBlend::Multiply: return QPainter::CompositionMode_Multiply;
+    case BitmapBlend::Screen: return QPainter::CompositionMode_Screen;
+    case BitmapBlend::Difference: return QPainter::CompositionMode_Difference;
+    case BitmapBlend::Over: break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+// Qt draws an image stretched exactly while it covers at most this many
+// device pixels across and down.
+constexpr double kQtMostImagePixels = 32767;
+
+// The part of the image the device shows, sampled at each device pixel's
+// centre: however far it is stretched, the work is the pixels shown.
+void DrawSampled(QPainter& painter, const QImage& image, const QTransform& toDevice) {
+    constexpr double kHalf = 0.5;
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    const QRect shown = toDevice.mapRect(QRectF(image.rect())).intersected(QRectF(device)).toAlignedRect();
+    if (shown.isEmpty()) return;
+    const QTransform back = toDevice.inverted();
+    QImage part(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPointF at = back.map(QPointF(shown.x() + x + kHalf, shown.y() + y + kHalf));
+            const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < image.width() && at.y() < image.height();
+            row[x] = inside ? image.pixel(int(at.x()), int(at.y())) : 0;
+        }
+    }
+    painter.resetTransform();
+    painter.drawImage(shown.topLeft(), part);
+}
+
 }  // namespace
+
+// Drawn with its pixels as they are, without copying them, stretched to the
+// nearest pixel. Painted over what is below, it follows the painter's own
+// composition (a surface may copy its sources).
+void DrawBitmap(QPainter& painter, const PlacedBitmap& bitmap, const QTransform& toCanvas) {
+    const BitmapPixels& pixels = *bitmap.pixels;
+    const QImage image(reinterpret_cast<const uchar*>(pixels.argb.data()), pixels.width, pixels.height,
+                       qsizetype(pixels.width) * 4, QImage::Format_ARGB32_Premultiplied);
+    const QPainter::CompositionMode composition = painter.compositionMode();
+    if (bitmap.blend != BitmapBlend::Over) painter.setCompositionMode(CompositionOf(bitmap.blend));
+    const QTransform toDevice = ToQTransform(bitmap.toPicture) * toCanvas;
+    const QRectF covered = toDevice.mapRect(QRectF(image.rect()));
+    if (covered.width() > kQtMostImagePixels || covered.height() > kQtMostImagePixels) {
+        DrawSampled(painter, image, toDevice);
+    } else {
+        painter.setTransform(toDevice);
+        painter.drawImage(QPointF(0, 0), image);
+    }
+    painter.setCompositionMode(composition);
+}
 
 QPainterPath ToQPath(const Path& path, FillRule rule) {
     QPainterPath q;
@@ -59,6 +115,7 @@ void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
     const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
     if (shape.fill) painter_.fillPath(path, ToQColor(shape.fill->color));
     if (shape.stroke) painter_.strokePath(path, ToQPen(*shape.stroke));
+    if (shape.bitmap) DrawBitmap(painter_, *shape.bitmap, ToQTransform(t));
 }
 
 }  // namespace platform::gfx

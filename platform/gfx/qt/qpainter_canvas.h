@@ -17,6 +17,8 @@ QPainterPath ToQPath(const Path& path, FillRule rule);
 QColor ToQColor(Color color);
 QPen ToQPen(const Stroke& stroke);
 QTransform ToQTransform(const Affine& t);
+// Draws the bitmap through its placement and `toCanvas`, blended as it asks.
+void DrawBitmap(QPainter& painter, const PlacedBitmap& bitmap, const QTransform& toCanvas);
 
 class QPainterCanvas : public ShapeCanvas {
 public:
