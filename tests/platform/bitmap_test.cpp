@@ -14,7 +14,6 @@
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/emf/record_codec.h"
-#include "platform/gfx/emf/writer_surface.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/bitmap_fixtures.h"
 
@@ -306,22 +305,6 @@ TEST(BitmapRecords, EachKindEncodesToBytesThatReadBackTheSame) {
         EXPECT_EQ(back, record) << emf::RecordTypeName(emf::TypeOf(record));
     }
 }
-
-namespace {
-
-// The glyph drawn stretched onto `side` logical units of a new metafile, as
-// the EMF export draws it.
-std::vector<uint8_t> Exported(const Image& glyph, int side) {
-    emf::Writer writer({{1000, 1000}, {100, 100}, {}, emf::RectL{0, 0, 10 * side, 10 * side}});
-    {
-        emf::WriterSurface surface(writer);
-        surface.SetMapMode(MapMode::Text);
-        glyph.Draw(surface, {0, 0, float(side), float(side)});
-    }
-    return writer.Finish();
-}
-
-}  // namespace
 
 TEST(BitmapExport, BitmapsComeBackAsBitmapRecordsThatDrawTheSame) {
     const Rgb image = Stripes(5, 3, 6);

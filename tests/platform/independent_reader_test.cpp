@@ -9,6 +9,7 @@
 #include "platform/gfx/image.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
+#include "tests/support/bitmap_fixtures.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -63,4 +64,22 @@ TEST(IndependentReader, AcceptsEveryRecordKindTheWriterMakes) {
     EXPECT_FALSE(theirs.isNull()) << svg;
     EXPECT_NE(svg.find("fill=\"#040506\""), std::string::npos) << svg;  // the path's brush
     EXPECT_NE(svg.find("stroke=\"#010203\""), std::string::npos) << svg;  // and pen
+}
+
+TEST(IndependentReader, ReadsTheExportsBitmapsWhereOursAre) {
+    using namespace bitmap_fixtures;
+    TempDir dir;
+    const Image glyph = Image::FromBytes(
+        Metafile({Stretched(MakeDib(Checkerboard(kRed, kBlue), {8}), 10, 10, 80, 80, emf::rop::kSrcCopy)}), "glyph");
+    std::string svg;
+    const QImage theirs = RenderIndependently(dir, Exported(glyph, 100), svg);
+    ASSERT_FALSE(theirs.isNull()) << svg;
+    EXPECT_NE(svg.find("<image"), std::string::npos) << svg;
+    const auto ours = Render(glyph, 100, 100);
+    const int bounds = 10;  // the bitmap's top-left corner, where the SVG starts
+    for (const auto& [x, y] : {std::pair{15, 15}, {25, 15}, {85, 85}, {75, 85}, {45, 55}}) {
+        const uint32_t want = (x / 10 + y / 10) % 2 ? 0xFF0000FFu : kOpaqueRed;
+        EXPECT_EQ(ours->PixelArgb(x, y), want) << x << "," << y;
+        EXPECT_EQ(uint32_t(theirs.pixel(x - bounds, y - bounds)), want) << "independent " << x << "," << y;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/writer.h"
+#include "platform/gfx/emf/writer_surface.h"
 
 namespace bitmap_fixtures {
 
@@ -41,6 +42,10 @@ void PutPixel(std::vector<uint8_t>& row, int32_t x, uint32_t value, uint16_t dep
     default: Put(row, 4 * size_t(x), value);
     }
 }
+
+// A reference device of 10 pixels a millimetre: the frame is exactly `side`
+// pixels square, so that cells' edges fall on pixels at ten times the side.
+emf::WriterSetup ExactSetup(int32_t side) { return {{1000, 1000}, {100, 100}, {}, emf::RectL{0, 0, 10 * side, 10 * side}}; }
 
 }  // namespace
 
@@ -86,10 +91,7 @@ emf::Dib MakeDib(const Rgb& image, const Storage& s) {
 }
 
 std::vector<uint8_t> Metafile(const std::vector<emf::Record>& draw, const std::vector<Cell>& under) {
-    // A reference device of 10 pixels a millimetre: the frame is exactly
-    // 100 x 100 pixels, so the cells' edges fall on pixels at 1,000.
-    emf::WriterSetup setup{{1000, 1000}, {100, 100}, {}, emf::RectL{0, 0, 1000, 1000}};
-    emf::Writer w(setup);
+    emf::Writer w(ExactSetup(100));
     w.SetMapMode(emf::kMapText);
     w.SelectObject(emf::kStockNullPen);
     for (const Cell& c : under) {
@@ -117,6 +119,16 @@ emf::StretchDIBits Stretched(emf::Dib dib, int32_t x, int32_t y, int32_t cx, int
     std::memcpy(&width, dib.info.data() + 4, 4);
     std::memcpy(&height, dib.info.data() + 8, 4);
     return {{}, {x, y}, {0, 0}, {width, std::abs(height)}, rop, {cx, cy}, std::move(dib)};
+}
+
+std::vector<uint8_t> Exported(const platform::gfx::Image& glyph, int side) {
+    emf::Writer writer(ExactSetup(side));
+    {
+        emf::WriterSurface surface(writer);
+        surface.SetMapMode(platform::gfx::MapMode::Text);
+        glyph.Draw(surface, {0, 0, float(side), float(side)});
+    }
+    return writer.Finish();
 }
 
 std::vector<uint8_t> PatchedBitmapRecord(const emf::Dib& dib, const std::function<void(std::vector<uint8_t>&)>& patch) {

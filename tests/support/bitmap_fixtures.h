@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/emf/records.h"
+#include "platform/gfx/image.h"
 
 namespace bitmap_fixtures {
 
@@ -46,6 +47,10 @@ std::vector<uint8_t> Metafile(const std::vector<emf::Record>& draw, const std::v
 std::vector<Cell> CellsOf(const Rgb& image, int32_t atX, int32_t atY, int32_t scale);
 // A StretchDIBits of the whole bitmap onto x, y, cx, cy.
 emf::StretchDIBits Stretched(emf::Dib dib, int32_t x, int32_t y, int32_t cx, int32_t cy, uint32_t rop);
+
+// The glyph drawn stretched onto `side` logical units of a new metafile of
+// `side` pixels, as the EMF export draws it.
+std::vector<uint8_t> Exported(const platform::gfx::Image& glyph, int side);
 
 // A metafile drawing the bitmap with a StretchDIBits of its whole onto
 // 10, 10, 30, 20, the record's bytes handed to `patch` first.

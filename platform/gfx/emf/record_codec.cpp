@@ -314,37 +314,42 @@ void Encode(ByteWriter& w, const Blt<T>& r) {
     WriteDib(w, r.dib);
 }
 
+// StretchDIBits and SetDIBitsToDevice begin alike, up to the bitmap's usage.
+template <class R>
+bool ReadDibHead(ByteCursor& c, R& r, DibPlace& place) {
+    return Read(c, r.bounds) && Read(c, r.dest) && Read(c, r.src) && Read(c, r.srcSize) && Read(c, place) &&
+           c.ReadU32(r.dib.usage);
+}
+template <class R>
+void WriteDibHead(ByteWriter& w, const R& r, uint32_t fixedSize) {
+    w.Rect(r.bounds), w.Point(r.dest), w.Point(r.src), w.Size(r.srcSize);
+    Write(w, PlaceDib(r.dib, fixedSize));
+    w.U32(r.dib.usage);
+}
+
 const char* Decode(ByteCursor& c, StretchDIBits& r) {
     const size_t recordSize = c.Remaining() + kRecordFrameSize;
     DibPlace place;
-    if (!Read(c, r.bounds) || !Read(c, r.dest) || !Read(c, r.src) || !Read(c, r.srcSize) || !Read(c, place) ||
-        !c.ReadU32(r.dib.usage) || !c.ReadU32(r.rop) || !Read(c, r.destSize))
-        return kShort;
+    if (!ReadDibHead(c, r, place) || !c.ReadU32(r.rop) || !Read(c, r.destSize)) return kShort;
     return ReadDib(c, recordSize, place, r.dib);
 }
 void Encode(ByteWriter& w, const StretchDIBits& r) {
-    w.Rect(r.bounds), w.Point(r.dest), w.Point(r.src), w.Size(r.srcSize);
-    Write(w, PlaceDib(r.dib, kStretchDIBitsFixedSize));
-    w.U32(r.dib.usage), w.U32(r.rop), w.Size(r.destSize);
+    WriteDibHead(w, r, kStretchDIBitsFixedSize);
+    w.U32(r.rop), w.Size(r.destSize);
     WriteDib(w, r.dib);
 }
 
 const char* Decode(ByteCursor& c, SetDIBitsToDevice& r) {
     const size_t recordSize = c.Remaining() + kRecordFrameSize;
     DibPlace place;
-    if (!Read(c, r.bounds) || !Read(c, r.dest) || !Read(c, r.src) || !Read(c, r.srcSize) || !Read(c, place) ||
-        !c.ReadU32(r.dib.usage) || !c.ReadU32(r.startScan) || !c.ReadU32(r.scans))
-        return kShort;
+    if (!ReadDibHead(c, r, place) || !c.ReadU32(r.startScan) || !c.ReadU32(r.scans)) return kShort;
     return ReadDib(c, recordSize, place, r.dib);
 }
 void Encode(ByteWriter& w, const SetDIBitsToDevice& r) {
-    w.Rect(r.bounds), w.Point(r.dest), w.Point(r.src), w.Size(r.srcSize);
-    Write(w, PlaceDib(r.dib, kSetDIBitsFixedSize));
-    w.U32(r.dib.usage), w.U32(r.startScan), w.U32(r.scans);
+    WriteDibHead(w, r, kSetDIBitsFixedSize);
+    w.U32(r.startScan), w.U32(r.scans);
     WriteDib(w, r.dib);
 }
-
-
 
 void Encode(ByteWriter&, const Unknown&) {}
 
