@@ -80,6 +80,11 @@ TEST(IndependentReader, ReadsTheExportsBitmapsWhereOursAre) {
     for (const auto& [x, y] : {std::pair{15, 15}, {25, 15}, {85, 85}, {75, 85}, {45, 55}}) {
         const uint32_t want = (x / 10 + y / 10) % 2 ? 0xFF0000FFu : kOpaqueRed;
         EXPECT_EQ(ours->PixelArgb(x, y), want) << x << "," << y;
-        EXPECT_EQ(uint32_t(theirs.pixel(x - bounds, y - bounds)), want) << "independent " << x << "," << y;
+        // Their renderer smooths the stretched pixels: each cell's middle
+        // keeps the cell's colour, nearly.
+        const QRgb t = theirs.pixel(x - bounds, y - bounds);
+        const bool red = want == kOpaqueRed;
+        EXPECT_TRUE(qAlpha(t) == 255 && (red ? qRed(t) : qBlue(t)) > 200 && (red ? qBlue(t) : qRed(t)) < 60)
+            << "independent " << x << "," << y << ": " << std::hex << t;
     }
 }
