@@ -88,6 +88,11 @@ TEST(RetypedText, GivesBackTheBlanksTheLettersRecord) {
         EXPECT_EQ(RetypedText(letters), c.text) << std::hex << c.first.m_code << " " << c.second.m_code << std::dec
                                                 << " after " << c.second.m_blanksBefore;
     }
+    // A letter of a text typed apart records no line feed of the line break before it.
+    const Letters lineBreak = Typed(cr, 0, 1), apart = Typed(beh, kInitial, 1);
+    const Letters* pair[] = {&lineBreak, &apart};
+    const size_t secondStartsAText[] = {1};
+    EXPECT_EQ(RetypedText(pair, secondStartsAText), u"\r\n \u0628");
     const Letters last = Typed(beh, kFinal);
     const Letters* alone[] = {&last};
     EXPECT_EQ(RetypedText(alone), u"\u0628") << "no blank at the end";
