@@ -147,6 +147,7 @@ void DrawCost::Add(const Picture& picture, const Affine* toDest, bool flattened)
         const double across = stroke.width * (kOutlineWidthsPerSegment * outline + kOutlineWidthsPerDash * dashes);
         pen.wideTravel = edges + PointD{across, across};
         pen.wideFixed = 2 * kCellsPerSegment * dashes + path.stroker;
+        pen.stroker = path.stroker;
         pen.thinTravel = edges;
         pen.thinFixed = kCosmeticOutlineCellsPerSegment * outline + (kCosmeticOutlineCellsPerSegment + 2) * dashes;
         AddPen(pen);
@@ -161,7 +162,7 @@ void DrawCost::AddPen(const PenCost& pen) {
         return;
     }
     at->wideTravel = at->wideTravel + pen.wideTravel, at->thinTravel = at->thinTravel + pen.thinTravel;
-    at->wideFixed += pen.wideFixed, at->thinFixed += pen.thinFixed;
+    at->wideFixed += pen.wideFixed, at->thinFixed += pen.thinFixed, at->stroker += pen.stroker;
 }
 
 Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
@@ -261,6 +262,14 @@ double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
     for (const DrawCost::PenCost& pen : cost.pens_) {
         cells += pen.width * penScale <= 1 ? on(pen.thinTravel) + pen.thinFixed : on(pen.wideTravel) + pen.wideFixed;
     }
+    return cells;
+}
+
+double DrawModel::StrokerCellsOn(const DrawCost& cost, const Affine& t) {
+    const double penScale = PenScale(t);
+    double cells = 0;
+    for (const DrawCost::PenCost& pen : cost.pens_)
+        if (pen.width * penScale > 1) cells += pen.stroker;
     return cells;
 }
 

@@ -53,6 +53,7 @@ private:
         double width = 0;  // in the picture's units
         PointD wideTravel, thinTravel;
         double wideFixed = 0, thinFixed = 0;
+        double stroker = 0;  // of wideFixed, the stroker's work on curves
     };
     void Add(const Picture& picture, const Affine* toDest, bool flattened);
     void AddPen(const PenCost& pen);
@@ -159,15 +160,17 @@ public:
                                    WalkOf&& walkOf);
 
 private:
+    // Of the cells, what the stroker does whatever the scale.
+    static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
 };
 
 template <typename WalkOf>
 DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, double width, double height,
                                    WalkOf&& walkOf) {
-    const double cells = CellsOn(cost, toDest);
-    const double walk = WithinBudgetWhateverItsWalk(cells, width, height) ? 0 : walkOf(cells);
-    return {cost.fixed_, cells - cost.fixed_, walk, std::abs(width), std::max(std::abs(height), 1.0)};
+    const double cells = CellsOn(cost, toDest), stroker = StrokerCellsOn(cost, toDest);
+    const double walk = WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? 0 : walkOf(cells - stroker);
+    return {cost.fixed_ + stroker, cells - cost.fixed_ - stroker, walk, std::abs(width), std::max(std::abs(height), 1.0)};
 }
 
 // The largest share of the resolution, between kLeastResolution and 1, at

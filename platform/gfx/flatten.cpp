@@ -119,12 +119,8 @@ Path Flattened(const Path& path, const Affine& toDest, int most) {
 }
 
 double FlatSegments(const Path& path, const Affine& toDest, int most) {
-    double segments = 0;
-    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
-        if (verb == Path::Verb::Line) ++segments;
-        if (verb == Path::Verb::Cubic) segments += Pieces(from, p, toDest, most);
-    });
-    return segments;
+    const Path flat = Flattened(path, toDest, most);
+    return double(std::count(flat.Verbs().begin(), flat.Verbs().end(), Path::Verb::Line));
 }
 
 }  // namespace platform::gfx

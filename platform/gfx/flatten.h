@@ -23,7 +23,7 @@ double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most);
 // from the last one kept (but for each figure's last, and for the farthest
 // from its start of a figure that would otherwise shrink to a point).
 Path Flattened(const Path& path, const Affine& toDest, int most);
-// How many lines and curves' pieces that path holds.
+// How many lines that path holds.
 double FlatSegments(const Path& path, const Affine& toDest, int most);
 
 }  // namespace platform::gfx

@@ -296,3 +296,22 @@ TEST(QImageSurface, KeptReducedImagesMakeRoomByDroppingTheLeastRecentlyUsed) {
     images.clear();
     EXPECT_EQ(ImageCache::KeptReducedBytes(), before) << "released with their images";
 }
+
+TEST(QImageSurface, AGlyphDrawnPastItsBudgetKeepsAboutTheInkOfItsExactDrawing) {
+    // Figures that shrank to nothing or thin lines that grew into blocks
+    // when drawn coarsely: wide pens round ellipses, whole or dashed, curves
+    // reaching far out of a small frame, dots of a thin pen.
+    const std::string families[] = {"4,090 Ellipses, pen 32000", "4,090 Ellipses, dashed pen 32000",
+                                    "5,461 filled curves", "2,500 Ellipses 1 wide"};
+    const QSize window(160, 160);
+    const RectF dest{0, 0, 160, 160};
+    for (const auto& g : hostile_glyphs::Hostile()) {
+        if (std::ranges::none_of(families, [&](const std::string& f) { return g.name.starts_with(f); })) continue;
+        const Image image = ImageOf(g);
+        ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), dest)) << g.name;
+        const double exact = Ink(ShapesOnPainter(image, window, dest)), reduced = Ink(ThroughSurface(image, window, dest));
+        ASSERT_GT(exact, 0) << g.name;
+        EXPECT_GE(reduced, exact / 2) << g.name;
+        EXPECT_LE(reduced, exact * 2) << g.name;
+    }
+}

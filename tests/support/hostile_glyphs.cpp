@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/gfx/emf/writer.h"
 
@@ -327,19 +328,24 @@ Glyph OutlineWithAThinPen() {
 }
 
 Glyph PenDrawnCentreLine() {
-    // A stroke swinging left and right down the frame, as a pen draws a
-    // letter's spine.
+    // A stroke swinging left and right down the frame and a half times, as a
+    // pen draws a letter's spine: each cubic follows the swing, its controls
+    // a third of the way along its tangents.
     constexpr uint32_t kPenWidth = 23;
+    auto at = [](double t) { return std::pair{50 + 35 * std::sin(3 * M_PI * t), 12 + 76 * t}; };
+    auto slope = [](double t) { return std::pair{35 * 3 * M_PI * std::cos(3 * M_PI * t), 76.0}; };
+    auto point = [](double x, double y) { return emf::PointL{int32_t(std::lround(x)), int32_t(std::lround(y))}; };
+    Points line{point(at(0).first, at(0).second)};
+    const double dt = 1.0 / kPenCurves;
+    for (int i = 0; i < kPenCurves; ++i) {
+        const double t0 = i * dt, t1 = t0 + dt;
+        line.push_back(point(at(t0).first + slope(t0).first * dt / 3, at(t0).second + slope(t0).second * dt / 3));
+        line.push_back(point(at(t1).first - slope(t1).first * dt / 3, at(t1).second - slope(t1).second * dt / 3));
+        line.push_back(point(at(t1).first, at(t1).second));
+    }
     emf::Writer w = FramedWriter(kSide, kSide);
     w.SelectObject(emf::kStockNullBrush);
     w.SelectObject(w.ExtCreatePen(pen::kGeometric, kPenWidth, {0, 0, 0}));
-    Points line{{20, 12}};
-    for (int i = 0; i < kPenCurves; ++i) {
-        const int32_t y = 12 + 76 * (i + 1) / kPenCurves, x = i % 2 ? 20 : 80;
-        line.push_back({50, y - 1});
-        line.push_back({x, y - 1});
-        line.push_back({x, y});
-    }
     w.PolyBezier(line);
     return {"a centre line of 40 cubics under a round pen 23 wide", w.Finish()};
 }
