@@ -30,8 +30,9 @@ int64_t BlanksRecorded(const Letters& letter) {
 }
 
 void KeepBlanksAtScale(Letters& letter, float scale) {
-    const int64_t blanks = BlanksRecorded(letter);
+    const int64_t blanks = std::min(BlanksRecorded(letter), kMostBlanks);
     if (blanks == 0) return;
     const int64_t units = OwnUnits(letter) + blanks * UnitsPerBlank(letter, scale);
-    letter.m_blanksBefore = static_cast<int32_t>(std::min<int64_t>(units, std::numeric_limits<int32_t>::max()));
+    if (units > std::numeric_limits<int32_t>::max()) return;
+    letter.m_blanksBefore = static_cast<int32_t>(units);
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "document/word.h"
 
@@ -31,17 +30,19 @@ std::u16string LetterToString(int32_t code);
 // locked nor deleted and has a character.
 bool IsRetyped(const Letters& letter);
 
-// The letters that Edit Word retypes, in word-list order, with the line
-// breaks between them. A line break counts when the letters beside it
-// (other line breaks aside) are not deleted, so the parked line breaks of a
-// text retyped before stay out; line breaks right before the first retyped
-// letter count when the letter after each records its line feed, as a text
-// that starts with line breaks leaves them.
-std::vector<const Letters*> RetypedLetters(const WordList& words);
+// Whether the letter stands for a typed line break.
+bool IsLineBreak(const Letters& letter);
+
+// Whether the letter records a blank beyond those its pen gives every letter
+// (and, for a line break, its own carriage return): one that the line feed of
+// a line break right before it may have added.
+bool MayRecordLineFeed(const Letters& letter);
 
 // The text that `letters`, in order, were typed from: each letter's
 // characters, after the blanks that its blank units record beyond those its
 // pen and the line breaks around it give; a half-space after a final or
 // isolated letter that joins on both sides where the next letter would
-// otherwise join it.
-std::u16string RetypedText(std::span<const Letters* const> letters);
+// otherwise join it. The letters at the indices `textStarts` start a text
+// typed apart from the letters before them, so a line break before one gave
+// it no line feed; they come in ascending order.
+std::u16string RetypedText(std::span<const Letters* const> letters, std::span<const size_t> textStarts = {});

@@ -3,13 +3,13 @@
 // were laid out from. Symbols, which cannot be typed again, stay.
 
 #include <algorithm>
-#include <vector>
 
 #include "document/parking.h"
 #include "shaper/pens.h"
 #include "view/letter_text.h"
 #include "view/my_view.h"
 #include "view/retype_start.h"
+#include "view/retyped_letters.h"
 
 namespace {
 
@@ -35,12 +35,12 @@ void CMyView::OnEditWord() {
 
 // The dialog opens over the middle of the view, on the pen of the letters.
 TextRequest CMyView::RetypeRequest() const {
-    const std::vector<const Letters*> retyped = RetypedLetters(Words());
+    const Retyped retyped = FindRetyped(Words());
     TextRequest request;
-    request.text = RetypedText(retyped);
-    if (!retyped.empty()) {
+    request.text = TextOf(retyped);
+    if (!retyped.letters.empty()) {
         request.anchor = ViewCenterOnScreen();
-        request.penNumber = retyped.front()->m_penNumber;
+        request.penNumber = retyped.letters.front()->m_penNumber;
     }
     return request;
 }
@@ -54,9 +54,10 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
 // The letters are found again after the dialog, and deleted in the same edit
 // that lays the text out.
 void CMyView::Retype(const EnteredText& entered) {
-    const std::vector<const Letters*> retyped = RetypedLetters(Words());
-    const auto first = std::find_if(retyped.begin(), retyped.end(), [](const Letters* l) { return IsRetyped(*l); });
-    if (first != retyped.end()) StartRetyping(**first, RetypedText(retyped));
+    const Retyped retyped = FindRetyped(Words());
+    const auto first =
+        std::find_if(retyped.letters.begin(), retyped.letters.end(), [](const Letters* l) { return IsRetyped(*l); });
+    if (first != retyped.letters.end()) StartRetyping(**first, TextOf(retyped));
     ShapeTextAfter(PenOrPen01(ChosenPen(entered)), entered.text, [](WordList& words) {
         for (const auto& word : words)
             for (const auto& letter : word->m_letters)

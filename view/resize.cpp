@@ -53,7 +53,9 @@ std::optional<Resized> Resize(Letters& letter, const ResizeRequest& r, float wid
     const float d = (r.right - x0) * width / oldWidth;
     out.x = r.right - d;
     out.y = r.bottom - (box.bottom - y0) * d / toRight;
-    if (letter.m_hasMark && !letter.m_noSeparateMark) {
+    // A mark the glyph carries goes along too, unseen, so that a step that
+    // shows it finds it with its letter.
+    if (letter.m_hasMark) {
         const float mx0 = letter.m_markX;
         const float my0 = letter.m_markY;
         const float markToRight = box.right - mx0;

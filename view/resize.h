@@ -2,7 +2,8 @@
 // Resizing the selection by a handle of its box: the selected letters that
 // are neither locked nor deleted are scaled about the box's right edge, and
 // vertically about its bottom edge, so that the box takes the new width and
-// the height in the same proportion. Each keeps the blanks typed before it.
+// the height in the same proportion, with every mark they have, shown or
+// carried in the glyph. Each keeps the blanks typed before it.
 
 #include <optional>
 

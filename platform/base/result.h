@@ -14,6 +14,7 @@ namespace platform {
 enum class ReadFault {
     Other,
     EndOfData,  // the bytes ended in the middle of an item
+    PastLimit,  // sound as far as read, but holding more than the reader was told to take
 };
 
 struct ReadError {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
-#include "platform/gfx/draw_cost.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing-cost model behind draw_cost.h, for its own sources, the
-// compact picture's band walk, tests and benchmarks.
+// compact picture, tests and benchmarks.
 //
 // What drawing a picture costs an antialiasing scanline rasterizer (Qt's)
 // on a destination is counted from above in cells: a cell for every row and
@@ -8,10 +8,12 @@
 // dash. A fill's edges are its figures, each closed by an edge no longer
 // than its box; a stroke's are its outline: the path on both sides, and a
 // few pen widths across for every segment and dash (joins and caps). A pen
-// that is not cosmetic costs Qt's stroker a share of work for every curve
-// it follows, whatever the resolution (its offset curves); past the budget
-// those curves are flattened into a few lines first
-// (CurvesFlattenedUnderPens), which costs the stroker a join each.
+// at most a pixel wide on the destination is drawn by Qt's cosmetic
+// stroker, a pixel wide; a wider one is offset by its stroker first, which
+// costs a share of work for every curve it follows, more the wider the pen
+// is against the curve (StrokerCellsOfCurve). Past the budget those curves
+// are flattened into a few lines first (CurvesFlattenedUnderPens), which
+// costs the stroker a join each.
 //
 // The rasterizer keeps the cells of a band of rows at a time, a few hundred
 // cells, and walks every edge that reaches into a band whole for each band:
@@ -23,28 +25,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/base/geometry.h"
-#include "platform/gfx/draw_cost.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {
 
-// The work of drawing a picture on a destination, as it shrinks with the
-// resolution: the cells, the band walk, and for every cell the search for
-// its place among the cells of its row (the rasterizer keeps a row's cells
-// in a list by column).
+// What drawing a picture costs, summed once from its shapes; only the model
+// reads it.
+class DrawCost {
+public:
+    DrawCost() = default;
+    // On any destination, its pens' patterns counted in their own units (a
+    // compact picture's pens are solid).
+    explicit DrawCost(const Picture& picture);
+    // As Draw draws the picture on `toDest`, its dashes as drawn there; with
+    // the curves of its pens flattened for `toDest` when `flattened`
+    // (CurvesFlattenedUnderPens).
+    DrawCost(const Picture& picture, const Affine& toDest, bool flattened);
+
+private:
+    friend class DrawModel;
+    // What the strokes of a pen that is not cosmetic cost, drawn wider than a
+    // pixel (by Qt's stroker) and at most a pixel wide (by its cosmetic one).
+    struct PenCost {
+        double width = 0;  // in the picture's units
+        PointD wideTravel, thinTravel;
+        double wideFixed = 0, thinFixed = 0;
+        double stroker = 0;  // of wideFixed, the stroker's work on curves
+    };
+    void Add(const Picture& picture, const Affine* toDest, bool flattened);
+    void AddPen(const PenCost& pen);
+    PointD travel_;     // fills and cosmetic pens: cells per unit of the destination's scale, on each axis
+    double fixed_ = 0;  // cells whatever the scale
+    std::vector<PenCost> pens_;
+    // Bitmaps: the area they cover in the picture's units, and how many.
+    double bitmapArea_ = 0;
+    double bitmaps_ = 0;
+};
+
+// The work of drawing a picture on a destination: the cells, the band walk,
+// and for every cell the search for its place among the cells of its row
+// (the rasterizer keeps a row's cells in a list by column).
 struct DrawEstimate {
     double fixed = 0;   // cells whatever the scale
-    double scaled = 0;  // cells at the full resolution that shrink with it
-    double walk = 0;    // BandWalk at the full resolution
+    double scaled = 0;  // cells that grow with the scale
+    double walk = 0;    // BandWalk
     double width = 0, rows = 1;  // the destination's, in pixels
-    double bitmapCells = 0;      // BitmapCells at the full resolution
+    double bitmapCells = 0;      // BitmapCells
 
-    // At a share `f` of the full resolution: band walks shrink at least
-    // with its power 1.5 (curves are flattened into fewer pieces as they
-    // shrink), a row's list with the row's pixels.
-    double At(double f) const;
+    double Cells() const;
 };
 
 // How far the ordinary glyph's edges travel up and down, in its height,
@@ -55,9 +86,15 @@ inline constexpr double kOrdinaryTravel = 64;
 inline constexpr double kOrdinaryTravelAcross = 8;
 // What the ordinary glyph costs on a destination of `width` by `height`
 // pixels: its fills' edges and closing edges, segments of any count the file
-// limits allow, and the band walk of curves. Its At(1) is the budget there.
+// limits allow, and the band walk of curves. Its Cells() is the budget there.
 DrawEstimate OrdinaryGlyphOn(double width, double height);
 double DrawBudget(double width, double height);
+
+// What Qt's stroker does for a curve it offsets under a pen `width` wide
+// (drawn wider than a pixel), the curve's control points spanning `extent`
+// on their longer axis, in cells: a share for the curve, and more as the
+// pen grows wide against it, up to a bound.
+double StrokerCellsOfCurve(double width, double extent);
 
 // The cells walked again band after band on a destination: for every edge,
 // its cells times the bands it reaches into, a band holding
@@ -114,7 +151,7 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
 
 // What drawing bitmaps costs, in cells: every pixel they cover on the
 // destination, at most all of it for each, and the source pixel read for
-// it. It shrinks with the square of the resolution.
+// it.
 inline constexpr double kCellsPerBitmapPixel = 2;
 double BitmapCells(double coveredPixels, double bitmaps, double width, double height);
 // The area a bitmap covers in the picture's units, within `region`.
@@ -125,11 +162,9 @@ class DrawModel {
 public:
     // The cells on the destination `toDest` maps onto.
     static double CellsOn(const DrawCost& cost, const Affine& toDest);
-    // Of those, the cells per unit of the destination's scale on each axis.
-    static PointD Travel(const DrawCost& cost) { return cost.travel_; }
-    // What the picture costs drawn with the curves of its pens that are not
-    // cosmetic flattened for `toDest` (CurvesFlattenedUnderPens).
-    static DrawCost FlattenedFor(const Picture& picture, const Affine& toDest) { return {picture, &toDest}; }
+    // Of those, the cells per unit of the destination's scale on each axis,
+    // its pens drawn wider than a pixel.
+    static PointD Travel(const DrawCost& cost);
     // The estimate on a destination of `width` by `height` pixels, its band
     // walk taken from `walkOf(cells)` only where it could matter.
     template <typename WalkOf>
@@ -137,30 +172,55 @@ public:
                                    WalkOf&& walkOf);
 
 private:
+    // Of the cells, what the stroker does whatever the scale.
+    static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
 };
 
 template <typename WalkOf>
 DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, double width, double height,
                                    WalkOf&& walkOf) {
-    const double cells = CellsOn(cost, toDest);
-    const double walk = WithinBudgetWhateverItsWalk(cells, width, height) ? 0 : walkOf(cells);
-    return {cost.fixed_, cells - cost.fixed_, walk, std::abs(width), std::max(std::abs(height), 1.0),
+    const double cells = CellsOn(cost, toDest), stroker = StrokerCellsOn(cost, toDest);
+    const double walk = WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? 0 : walkOf(cells - stroker);
+    return {cost.fixed_ + stroker, cells - cost.fixed_ - stroker, walk, std::abs(width), std::max(std::abs(height), 1.0),
             BitmapCells(cost.bitmapArea_ * std::abs(toDest.m11 * toDest.m22 - toDest.m12 * toDest.m21), cost.bitmaps_,
                         width, height)};
 }
 
-// The share of the resolution at which the estimate meets the budget: 1
-// within it, less past it.
-double ResolutionWithin(const DrawEstimate& estimate, double budget);
+// The largest share of the resolution, between kLeastResolution and 1, at
+// which `cellsAt(share)` meets the budget; where even the least share
+// passes it (its segments and dashes alone do), the share that adds no
+// more than the budget to that: a coarser drawing would cost as much.
+inline constexpr double kLeastResolution = 1.0 / (1 << 20);
+template <typename CellsAt>
+double ResolutionWithin(CellsAt&& cellsAt, double budget);
 
 // The picture with the curves of its pens that are not cosmetic flattened
 // into lines as `toDest` maps them, at most a few each; a shape filled and
 // stroked keeps its curves in the fill.
 Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest);
 
-// What the model estimates drawing the picture into `dest` costs, all of it
-// shown, as the surface draws it: whole, or reduced.
-double EstimatedCells(const Picture& picture, const RectF& dest);
+// The transform scaled by `k` on the destination.
+inline Affine Scaled(const Affine& t, double k) {
+    return {t.m11 * k, t.m12 * k, t.m21 * k, t.m22 * k, t.dx * k, t.dy * k};
+}
+
+// Halvings of the resolution's power of two in ResolutionWithin's search.
+inline constexpr int kResolutionSteps = 12;
+
+template <typename CellsAt>
+double ResolutionWithin(CellsAt&& cellsAt, double budget) {
+    if (!(cellsAt(1.0) > budget)) return 1;
+    const double least = cellsAt(kLeastResolution);
+    if (!std::isfinite(least)) return kLeastResolution;
+    const double allowed = least > budget ? least + budget : budget;
+    // Bisected on the share's power of two: a relative precision at every scale.
+    double low = std::log2(kLeastResolution), high = 0;
+    for (int i = 0; i < kResolutionSteps; ++i) {
+        const double mid = (low + high) / 2;
+        (cellsAt(std::exp2(mid)) <= allowed ? low : high) = mid;
+    }
+    return std::exp2(low);
+}
 
 }  // namespace platform::gfx

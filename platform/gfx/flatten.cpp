@@ -37,7 +37,7 @@ void ForEachSegmentFrom(const Path& path, Visit&& visit) {
     PointD start, current;
     size_t i = 0;
     for (Path::Verb verb : path.Verbs()) {
-        visit(verb, current, &points[std::min(i, points.size() - 1)]);
+        visit(verb, current, verb == Path::Verb::Close ? nullptr : &points[i]);
         if (verb == Path::Verb::Move) start = points[i];
         if (verb == Path::Verb::Close) current = start;
         i += PointsPerSegment(verb);
@@ -50,35 +50,53 @@ int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {
 }
 
 // A path's lines, leaving out points nearer than a share of a pixel to the
-// last one kept, except each figure's last.
+// last one kept, except each figure's last; a figure whose points all lie
+// that near its start keeps the one farthest from it, so that it still
+// draws (a pen's dot) rather than shrinking to a point.
 class SparseLines {
 public:
     explicit SparseLines(const Affine& toDest) : toDest_(toDest) {}
-    void MoveTo(PointD p) { EndFigure(), path_.MoveTo(p), kept_ = toDest_.Map(p); }
+    void MoveTo(PointD p) {
+        EndFigure();
+        path_.MoveTo(p);
+        Begin(p);
+    }
     void LineTo(PointD p) {
         const PointD at = toDest_.Map(p);
-        if (std::abs(at.x - kept_.x) + std::abs(at.y - kept_.y) < kNearPixels) {
+        if (const double away = Distance(at, startAt_); away > farthestAway_) farthest_ = p, farthestAway_ = away;
+        if (Distance(at, kept_) < kNearPixels) {
             pending_ = p, hasPending_ = true;
             return;
         }
-        path_.LineTo(p), kept_ = at, hasPending_ = false;
+        path_.LineTo(p), kept_ = at, hasPending_ = false, keptAny_ = true;
     }
-    void Close() { EndFigure(), path_.Close(); }
+    // The next figure starts where this one did.
+    void Close() {
+        EndFigure();
+        path_.Close();
+        Begin(start_);
+    }
     Path Finish() {
         EndFigure();
         return std::move(path_);
     }
 
 private:
-    static constexpr double kNearPixels = kFlatPixels / 2;
+    static double Distance(PointD a, PointD b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+    void Begin(PointD start) {
+        start_ = start, kept_ = startAt_ = toDest_.Map(start);
+        farthestAway_ = 0, keptAny_ = false, hasPending_ = false;
+    }
     void EndFigure() {
+        if (!keptAny_ && farthestAway_ > 0 && !(hasPending_ && pending_ == farthest_)) path_.LineTo(farthest_);
         if (hasPending_) path_.LineTo(pending_);
-        hasPending_ = false;
+        hasPending_ = false, keptAny_ = true;
     }
     Affine toDest_;
     Path path_;
-    PointD kept_, pending_;
-    bool hasPending_ = false;
+    PointD start_, startAt_, kept_, pending_, farthest_;
+    double farthestAway_ = 0;
+    bool hasPending_ = false, keptAny_ = true;
 };
 
 }  // namespace
@@ -101,12 +119,8 @@ Path Flattened(const Path& path, const Affine& toDest, int most) {
 }
 
 double FlatSegments(const Path& path, const Affine& toDest, int most) {
-    double segments = 0;
-    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
-        if (verb == Path::Verb::Line) ++segments;
-        if (verb == Path::Verb::Cubic) segments += Pieces(from, p, toDest, most);
-    });
-    return segments;
+    const Path flat = Flattened(path, toDest, most);
+    return double(std::count(flat.Verbs().begin(), flat.Verbs().end(), Path::Verb::Line));
 }
 
 }  // namespace platform::gfx

@@ -10,16 +10,20 @@ namespace platform::gfx {
 // within about this many pixels of each piece's chord; each halving brings
 // them four times nearer.
 inline constexpr double kFlatPixels = 0.5;
+// Points nearer than this (across plus up and down, in pixels) to the last
+// point kept are left out of a flattened path.
+inline constexpr double kNearPixels = kFlatPixels / 2;
 
 // How many pieces the curve from `a` with controls `b`, `c` to `d` (in
 // pixels) is flattened into, at most `most`.
 double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most);
 
 // The path with every curve flattened into at most `most` lines, as
-// `toDest` maps it onto pixels, leaving out points a quarter of a pixel or
-// less from the last one kept (but for each figure's last).
+// `toDest` maps it onto pixels, leaving out points less than kNearPixels
+// from the last one kept (but for each figure's last, and for the farthest
+// from its start of a figure that would otherwise shrink to a point).
 Path Flattened(const Path& path, const Affine& toDest, int most);
-// How many lines and curves' pieces that path holds.
+// How many lines that path holds.
 double FlatSegments(const Path& path, const Affine& toDest, int most);
 
 }  // namespace platform::gfx

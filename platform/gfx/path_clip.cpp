@@ -13,8 +13,6 @@ namespace {
 // A curve crossing the box is halved at most this often, which takes a curve
 // from beyond any int32 coordinate down to the box's scale.
 constexpr int kMaxCurveHalvings = 48;
-// A crossing piece smaller than this share of the box becomes a line.
-constexpr double kCurveTolerance = 1.0 / 4096;
 
 struct Segment {
     bool cubic = false;
@@ -93,6 +91,17 @@ struct Cubic {
         return all([&](PointD q) { return q.x < box.left; }) || all([&](PointD q) { return q.x > box.right; }) ||
                all([&](PointD q) { return q.y < box.top; }) || all([&](PointD q) { return q.y > box.bottom; });
     }
+    // How far its controls lie from its chord, at most: a line drawn in its
+    // place strays no farther.
+    double OffChord() const {
+        const PointD d{p[3].x - p[0].x, p[3].y - p[0].y};
+        const double length = std::hypot(d.x, d.y);
+        auto off = [&](PointD q) {
+            const PointD v{q.x - p[0].x, q.y - p[0].y};
+            return length > 0 ? std::abs(d.x * v.y - d.y * v.x) / length : std::hypot(v.x, v.y);
+        };
+        return std::max(off(p[1]), off(p[2]));
+    }
     double Extent() const {
         const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
         const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
@@ -100,11 +109,13 @@ struct Cubic {
     }
 };
 
-// Adds the curve as pieces that are curves inside the box or lines.
+// Adds the curve as pieces that are curves inside the box or lines: a piece
+// crossing the box becomes a line once it is within `tolerance` or its
+// controls within half that of its chord.
 void AddCurve(const Cubic& c, const RectD& box, double tolerance, int halvings, std::vector<Segment>& out) {
     if (c.Inside(box)) {
         out.push_back({true, c.p[1], c.p[2], c.p[3]});
-    } else if (halvings == 0 || c.BeyondOneEdge(box) || c.Extent() <= tolerance) {
+    } else if (halvings == 0 || c.BeyondOneEdge(box) || c.Extent() <= tolerance || c.OffChord() <= tolerance / 2) {
         out.push_back({false, {}, {}, c.p[3]});
     } else {
         const auto [first, second] = c.Halves();
@@ -115,8 +126,8 @@ void AddCurve(const Cubic& c, const RectD& box, double tolerance, int halvings, 
 
 // The figure with every curve that reaches out of the box replaced by curves
 // inside it and lines, and with its closing line when it is closed.
-Figure CurvesInside(const Figure& f, const RectD& box) {
-    const double tolerance = std::max(box.Width(), box.Height()) * kCurveTolerance;
+Figure CurvesInside(const Figure& f, const RectD& box, double least) {
+    const double tolerance = std::max(std::max(box.Width(), box.Height()) * kCurveTolerance, least);
     Figure out{f.start, {}, f.closed};
     PointD from = f.start;
     for (const auto& s : f.segments) {
@@ -190,8 +201,8 @@ std::optional<std::pair<PointD, PointD>> ClipLine(PointD a, PointD b, const Rect
 }
 
 // The pieces of one figure's stroke inside the box.
-void ClipStrokedFigure(const Figure& figure, const RectD& box, Path& out) {
-    const Figure whole = CurvesInside(figure, box);
+void ClipStrokedFigure(const Figure& figure, const RectD& box, double least, Path& out) {
+    const Figure whole = CurvesInside(figure, box, least);
     std::vector<Figure> pieces;
     bool cut = false;
     const auto add = [&](PointD from, const Segment& s) {
@@ -230,19 +241,19 @@ bool PathInside(const Path& path, const RectD& box) {
     return std::all_of(path.Points().begin(), path.Points().end(), [&](PointD p) { return box.Contains(p); });
 }
 
-Path ClipFill(const Path& path, const RectD& box) {
+Path ClipFill(const Path& path, const RectD& box, double least) {
     Path out;
     for (const auto& f : FiguresOf(path)) {
-        Figure clipped = CurvesInside(Figure{f.start, f.segments, true}, box);
+        Figure clipped = CurvesInside(Figure{f.start, f.segments, true}, box, least);
         for (const Edge& edge : EdgesOf(box)) clipped = ClipClosed(clipped, edge);
         if (!clipped.segments.empty()) AppendFigure(out, clipped);
     }
     return out;
 }
 
-Path ClipStroke(const Path& path, const RectD& box) {
+Path ClipStroke(const Path& path, const RectD& box, double least) {
     Path out;
-    for (const auto& f : FiguresOf(path)) ClipStrokedFigure(f, box, out);
+    for (const auto& f : FiguresOf(path)) ClipStrokedFigure(f, box, least, out);
     return out;
 }
 

@@ -14,12 +14,16 @@ namespace platform::gfx {
 // Whether every point of the path, curve controls included, lies in the box.
 bool PathInside(const Path& path, const RectD& box);
 
+// A curve piece crossing the box becomes a line once it is smaller than
+// this share of the box, or than `least` when that is larger.
+inline constexpr double kCurveTolerance = 1.0 / 4096;
+
 // The part of the filled area inside the box, for either fill rule: every
 // figure is closed and cut to the box on its own.
-Path ClipFill(const Path& path, const RectD& box);
+Path ClipFill(const Path& path, const RectD& box, double least = 0);
 
 // The parts of the stroked lines and curves inside the box. A closed figure
 // that is cut open starts at a cut end, so its corners inside keep their joins.
-Path ClipStroke(const Path& path, const RectD& box);
+Path ClipStroke(const Path& path, const RectD& box, double least = 0);
 
 }  // namespace platform::gfx

@@ -138,8 +138,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const Affine toDest = FrameTo(dest);
     if (!toDest.AllFinite()) return;
     const RectD region = DrawnRegion();
-    const double maxPenWidth = MaxPenWidth(frame);
-    size_t dashesLeft = kMaxDashesDrawn;
+    StrokesAsDrawn strokes(*this, toDest);
     for (const auto& shape : shapes) {
         if (shape.bitmap) {
             // The canvas covers no more of it than the destination shows.
@@ -148,12 +147,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
         }
         if (!shape.path.AllFinite()) continue;
         Shape line;  // the stroke, when drawn apart
-        if (shape.stroke) {
-            line.stroke = Drawable(*shape.stroke, shape.path, maxPenWidth, toDest);
-            const size_t dashes = DashesDrawn(shape.path, *line.stroke, toDest);
-            if (dashes > dashesLeft) line.stroke->dashes.clear();
-            else dashesLeft -= dashes;
-        }
+        if (shape.stroke) line.stroke = strokes.Next(shape.path, *shape.stroke).stroke;
         const bool inside = PathInside(shape.path, region);
         if (inside && line.stroke == shape.stroke) {
             canvas.DrawShape(shape, toDest);
@@ -173,6 +167,8 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
 }
 
 Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
+    // A curve piece crossing the box's edge is cut no finer than a pixel.
+    const double pixel = 1 / std::max(std::abs(toDest.m11), std::abs(toDest.m22));
     Picture part{frame, {}};
     auto add = [&](Path path, const auto& fill, const auto& stroke) {
         if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke});
@@ -188,15 +184,29 @@ Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
             part.shapes.push_back(shape);
             continue;
         }
-        if (shape.fill) add(ClipFill(shape.path, box), shape.fill, std::nullopt);
+        if (shape.fill) add(ClipFill(shape.path, box, pixel), shape.fill, std::nullopt);
         if (!shape.stroke) continue;
         Stroke reaching = *shape.stroke;
         reaching.width = DrawnWidth(reaching);
         const auto [reachX, reachY] = ReachOf(reaching, toDest, frame);
         const RectD grown = Grown(box, reachX, reachY);
-        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown), std::nullopt, shape.stroke);
+        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown, pixel), std::nullopt, shape.stroke);
     }
     return part;
+}
+
+StrokesAsDrawn::StrokesAsDrawn(const Picture& picture, const Affine& toDest)
+    : toDest_(toDest), maxPenWidth_(MaxPenWidth(picture.frame)) {}
+
+DrawnStroke StrokesAsDrawn::Next(const Path& path, const Stroke& stroke) {
+    DrawnStroke drawn{Drawable(stroke, path, maxPenWidth_, toDest_), 0};
+    drawn.dashes = DashesDrawn(path, drawn.stroke, toDest_);
+    if (drawn.dashes > dashesLeft_) {
+        drawn.stroke.dashes.clear();
+        drawn.dashes = 0;
+    }
+    dashesLeft_ -= drawn.dashes;
+    return drawn;
 }
 
 RectD Picture::DrawnRegion() const {

@@ -69,4 +69,26 @@ struct Picture {
     static constexpr double kPenReachInWidths = 3;
 };
 
+// A stroke as Draw draws it, and the dashes it makes.
+struct DrawnStroke {
+    Stroke stroke;
+    size_t dashes = 0;
+};
+
+// The strokes Draw gives a picture's shapes on a destination, shape by shape.
+class StrokesAsDrawn {
+public:
+    StrokesAsDrawn(const Picture& picture, const Affine& toDest);
+    // The stroke of the next shape Draw draws (one with finite points), as
+    // drawn: no wider than the picture allows, and solid when its dashes
+    // would be too fine to show, its pattern too long, or the drawing's
+    // kMaxDashesDrawn used up.
+    DrawnStroke Next(const Path& path, const Stroke& stroke);
+
+private:
+    Affine toDest_;
+    double maxPenWidth_;
+    size_t dashesLeft_ = kMaxDashesDrawn;
+};
+
 }  // namespace platform::gfx

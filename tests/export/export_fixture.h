@@ -44,32 +44,32 @@ public:
     std::optional<std::string> pathTextError;  // the path text's error, when it cannot be read
 };
 
-struct LetterSpec {
+struct LetterRow {
     int key = 7;
     float x = 0, y = 0, width = 100, height = 50;
     bool selected = false, locked = false, deleted = false;
 };
 
-inline std::unique_ptr<Letters> MakeLetter(const LetterSpec& spec) {
+inline std::unique_ptr<Letters> MakeLetter(const LetterRow& row) {
     auto letter = std::make_unique<Letters>();
-    letter->m_glyphKey = spec.key;
-    letter->m_x = spec.x;
-    letter->m_y = spec.y;
-    letter->m_metrics.boxWidth = spec.width;
-    letter->m_metrics.boxHeight = spec.height;
+    letter->m_glyphKey = row.key;
+    letter->m_x = row.x;
+    letter->m_y = row.y;
+    letter->m_metrics.boxWidth = row.width;
+    letter->m_metrics.boxHeight = row.height;
     letter->m_scale = 0.04f;
-    letter->m_selected = spec.selected;
-    letter->m_locked = spec.locked;
-    letter->m_deleted = spec.deleted;
+    letter->m_selected = row.selected;
+    letter->m_locked = row.locked;
+    letter->m_deleted = row.deleted;
     return letter;
 }
 
 // One piece per letter.
-inline WordList MakeWords(std::initializer_list<LetterSpec> letters) {
+inline WordList MakeWords(std::initializer_list<LetterRow> letters) {
     WordList words;
-    for (const LetterSpec& spec : letters) {
+    for (const LetterRow& row : letters) {
         words.push_back(std::make_unique<Word>());
-        words.back()->m_letters.push_back(MakeLetter(spec));
+        words.back()->m_letters.push_back(MakeLetter(row));
     }
     return words;
 }

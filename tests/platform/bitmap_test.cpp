@@ -256,7 +256,7 @@ TEST(BitmapChecks, AGlyphFileHoldsAtMostItsShareOfBitmapPixels) {
     big.pixels[0] = kWhite;
     const Image image = Image::FromBytes(Metafile({Stretched(MakeDib(big, {1}), 0, 0, 100, 100, emf::rop::kSrcCopy)}), "big");
     EXPECT_FALSE(image.HasContent());
-    EXPECT_NE(image.Error().find("more bitmap pixels than the file may hold"), std::string::npos) << image.Error();
+    EXPECT_NE(image.Error().find("bitmap pixels it is read with"), std::string::npos) << image.Error();
 }
 
 TEST(BitmapChecks, CompressedAndPaletteBitmapsAreReadButNotDrawnWithAReason) {

@@ -13,6 +13,7 @@
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/writer.h"
+#include "platform/gfx/flatten.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/hostile_glyphs.h"
@@ -127,6 +128,7 @@ TEST(DrawCost, OrdinaryGlyphsDrawWholeAndHostileOnesAtALowerResolutionWhateverTh
     };
     const auto hostile = hostile_glyphs::Hostile();
     const auto letter = hostile_glyphs::BezierLetter();
+    const auto outline = hostile_glyphs::OutlineWithAThinPen(), centreLine = hostile_glyphs::PenDrawnCentreLine();
     auto named = [&](std::string_view prefix) {
         for (const auto& g : hostile)
             if (g.name.starts_with(prefix)) return g;
@@ -147,6 +149,14 @@ TEST(DrawCost, OrdinaryGlyphsDrawWholeAndHostileOnesAtALowerResolutionWhateverTh
         {"two-point figures, 160 px", named("5,461 two-point figures"), {0, 0, 160, 160}, false},
         {"two-point runs stretched", named("5,461 two-point runs"), {0, 0, 250, 1000}, false},
         {"one row, 1,000 px", named("a thin pen 16,000"), {0, 0, 1000, 1000}, false},
+        {"thin-pen outline, 48 px", outline, {0, 0, 48, 48}, true},
+        {"thin-pen outline, 160 px", outline, {0, 0, 160, 160}, true},
+        {"thin-pen outline, 1,000 px", outline, {0, 0, 1000, 1000}, true},
+        {"centre line, 48 px", centreLine, {0, 0, 48, 48}, true},
+        {"centre line, 160 px", centreLine, {0, 0, 160, 160}, true},
+        {"centre line, 1,000 px", centreLine, {0, 0, 1000, 1000}, true},
+        {"small ellipses under a wide pen, 160 px", named("4,090 Ellipses 10 wide"), {0, 0, 160, 160}, false},
+        {"small ellipses under a wide pen, 1,000 px", named("4,090 Ellipses 10 wide"), {0, 0, 1000, 1000}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawsAsItIs(PictureOf(c.glyph.bytes), c.dest), c.whole) << c.name;
@@ -172,42 +182,120 @@ TEST(DrawCost, LongEdgesThroughCrowdedRowsDrawCoarserThanTheSameEdgesInShortPiec
     }
 }
 
-TEST(DrawCost, PensAlongCurvesPastTheBudgetAreStrokedAlongAFewLinesACurve) {
-    // Qt's stroker offsets every curve a pen that is not cosmetic follows,
-    // whatever the resolution; past the budget the curves reach it as
-    // lines, at most sixteen a curve and at least one a figure, and fills
-    // keep their curves.
-    const auto hostile = hostile_glyphs::Hostile();
-    std::vector<hostile_glyphs::Glyph> glyphs{hostile_glyphs::CurvesUnderAPen(128, 200)};
-    for (const auto& g : hostile)
-        if (g.name.ends_with("pen 32000")) glyphs.push_back(g);
-    ASSERT_EQ(glyphs.size(), 4u);
-    const Picture letter = PictureOf(hostile_glyphs::BezierLetter().bytes);
+namespace {
+
+// `count` small closed figures of four cubics each (circles `size` units
+// across, spread over a 100-unit frame) under a pen `width` wide, or a
+// cosmetic one when `width` is 0.
+Picture Circles(int count, double size, double width) {
+    Picture picture{{0, 0, 100, 100}, {}};
+    Shape shape;
+    constexpr double kBulge = 0.55;  // of the radius: a cubic's control for a quarter circle
+    for (int i = 0; i < count; ++i) {
+        const PointD c{5.0 + (i * 7) % 90, 5.0 + (i * 13) % 90};
+        const double r = size / 2, k = kBulge * r;
+        shape.path.MoveTo({c.x + r, c.y});
+        shape.path.CubicTo({c.x + r, c.y + k}, {c.x + k, c.y + r}, {c.x, c.y + r});
+        shape.path.CubicTo({c.x - k, c.y + r}, {c.x - r, c.y + k}, {c.x - r, c.y});
+        shape.path.CubicTo({c.x - r, c.y - k}, {c.x - k, c.y - r}, {c.x, c.y - r});
+        shape.path.CubicTo({c.x + k, c.y - r}, {c.x + r, c.y - k}, {c.x + r, c.y});
+        shape.path.Close();
+    }
+    shape.stroke.emplace();
+    shape.stroke->cosmetic = width == 0;
+    shape.stroke->width = width;
+    picture.shapes.push_back(std::move(shape));
+    return picture;
+}
+
+}  // namespace
+
+TEST(DrawCost, APenAtMostAPixelWideCostsACosmeticPensAndAWiderOneItsStrokerWorkPerCurve) {
+    // On a destination of the frame's own size (a pixel a unit): Qt draws a
+    // pen up to a pixel wide with its cosmetic stroker, and offsets every
+    // curve of a wider one, more work the wider the pen against the curve.
+    const Affine toDest = Circles(1, 1, 0).FrameTo({0, 0, 100, 100});
+    auto cells = [&](double size, double width) { return DrawModel::CellsOn(DrawCost(Circles(64, size, width)), toDest); };
+    const double curves = 64 * 4;
+    EXPECT_EQ(cells(4, 0.9), cells(4, 0)) << "as cosmetic";
+    EXPECT_EQ(cells(4, 1), cells(4, 0)) << "as cosmetic";
+    EXPECT_GE(cells(4, 1.1) - cells(4, 0), curves * StrokerCellsOfCurve(1.1, 4));
+    // Per curve, the charge grows with the pen's width against the curve
+    // and is bounded.
+    EXPECT_LT(StrokerCellsOfCurve(1, 40), StrokerCellsOfCurve(1, 4));
+    EXPECT_LT(StrokerCellsOfCurve(1, 4), StrokerCellsOfCurve(4, 4));
+    EXPECT_EQ(StrokerCellsOfCurve(600, 10), StrokerCellsOfCurve(60000, 10));
+    EXPECT_EQ(StrokerCellsOfCurve(600, 0), StrokerCellsOfCurve(60000, 10));
+}
+
+TEST(DrawCost, PastTheBudgetTheResolutionIsTheLargestAtWhichTheDrawingAsDrawnMeetsIt) {
+    // The wide-pen families, pens along tiny curves and dashed ones: the
+    // estimate of the picture drawn at the chosen resolution (its pens'
+    // curves flattened for it into lines, its dashes as drawn there) meets
+    // the budget without falling far below it (the curves of a wide pen
+    // flatten into fewer lines as the resolution falls, so it is not met
+    // exactly). Fills keep their curves.
+    std::vector<hostile_glyphs::Glyph> glyphs;
+    for (const auto& g : hostile_glyphs::Hostile())
+        if (g.name.find("pen 32000") != std::string::npos || g.name.find("pen 600") != std::string::npos) glyphs.push_back(g);
+    ASSERT_EQ(glyphs.size(), 5u);
     for (const auto& g : glyphs) {
         const Picture picture = PictureOf(g.bytes);
-        size_t curves = 0;
-        for (const Shape& shape : picture.shapes) curves += Count(shape.path, Path::Verb::Cubic);
         for (const RectF& dest : {RectF{0, 0, 160, 160}, RectF{0, 0, 1000, 1000}}) {
-            if (g.name.starts_with("128") && dest.width > 160) continue;  // within the budget there
-            EXPECT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
+            ASSERT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-            size_t lines = 0, figures = 0;
-            for (const Shape& shape : drawn.picture.shapes) {
+            const double budget = DrawBudget(dest.width, dest.height), estimate = EstimatedCells(picture, dest);
+            EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
+            EXPECT_GE(estimate, budget / 8) << g.name << " at " << dest.width;
+            for (const Shape& shape : drawn.picture.shapes)
                 EXPECT_EQ(Count(shape.path, Path::Verb::Cubic), 0u) << g.name << " at " << dest.width;
-                lines += Count(shape.path, Path::Verb::Line), figures += Count(shape.path, Path::Verb::Move);
-            }
-            EXPECT_GE(lines, figures) << g.name << " at " << dest.width;
-            EXPECT_LE(lines, 16 * curves) << g.name << " at " << dest.width;
         }
     }
     const RectF small{0, 0, 160, 160};
-    Picture filledAndStroked = letter;
+    Picture filledAndStroked = PictureOf(hostile_glyphs::BezierLetter().bytes);
     filledAndStroked.shapes[0].stroke.emplace();
-    filledAndStroked.shapes[0].stroke->width = 1;
+    filledAndStroked.shapes[0].stroke->width = 3000;
     filledAndStroked.shapes[0].stroke->cosmetic = false;
     ASSERT_FALSE(DrawsAsItIs(filledAndStroked, small));
     const ReducedDrawing drawn = ReducedDrawingOf(filledAndStroked, small, small);
     ASSERT_EQ(drawn.picture.shapes.size(), 2u);
-    EXPECT_EQ(drawn.picture.shapes[0].path.Points(), letter.shapes[0].path.Points()) << "the fill keeps its curves";
+    EXPECT_EQ(drawn.picture.shapes[0].path.Points(), filledAndStroked.shapes[0].path.Points()) << "the fill keeps its curves";
     EXPECT_EQ(Count(drawn.picture.shapes[1].path, Path::Verb::Cubic), 0u);
+}
+
+TEST(Flatten, KeepsPointsAPixelApartEveryFigureAndTheFiguresAfterACloseOrOnlyCloses) {
+    const Affine pixels;  // a unit a pixel
+    auto flat = [&](const Path& path) { return Flattened(path, pixels, 16); };
+    // Points more than kNearPixels apart are all kept.
+    Path steps;
+    steps.MoveTo({0, 0});
+    for (int i = 1; i <= 8; ++i) steps.LineTo({i * (kNearPixels + 0.05), 0});
+    EXPECT_EQ(flat(steps).Points(), steps.Points());
+    // A line after a close starts from the closed figure's start, and is
+    // kept however near it ends to the figure's last point.
+    Path afterClose;
+    afterClose.MoveTo({0, 0});
+    afterClose.LineTo({10, 0});
+    afterClose.LineTo({10, 10});
+    afterClose.Close();
+    afterClose.LineTo({10.1, 10});
+    afterClose.LineTo({20, 20});
+    EXPECT_EQ(flat(afterClose).Points(), afterClose.Points());
+    // A closed figure within a fraction of a pixel keeps a point off its
+    // start, so that a pen still draws it.
+    Path dot;
+    dot.MoveTo({5.1, 5});
+    dot.CubicTo({5.1, 5.05}, {5.05, 5.1}, {5, 5.1});
+    dot.CubicTo({4.95, 5.1}, {4.9, 5.05}, {4.9, 5});
+    dot.CubicTo({4.9, 4.95}, {4.95, 4.9}, {5, 4.9});
+    dot.CubicTo({5.05, 4.9}, {5.1, 4.95}, {5.1, 5});
+    dot.Close();
+    const Path flatDot = flat(dot);
+    EXPECT_TRUE(std::ranges::any_of(flatDot.Points(), [](PointD p) { return std::hypot(p.x - 5.1, p.y - 5) > 0.1; }));
+    // A path of closes alone has no points to read.
+    Path closes;
+    closes.Close();
+    closes.Close();
+    EXPECT_EQ(flat(closes).Points().size(), 0u);
+    EXPECT_EQ(FlatSegments(closes, pixels, 16), 0);
 }

@@ -54,7 +54,7 @@ TEST(Image, APictureHoldingMorePointsOrRecordsThanAGlyphMayIsRefused) {
         const Image image = Image::FromBytes(w.Finish(), "glyph");
         EXPECT_EQ(image.HasContent(), c.loads) << c.points << " points, " << c.records << " records";
         if (!c.loads) {
-            EXPECT_THAT(image.Error(), ::testing::HasSubstr("than the file may hold"));
+            EXPECT_THAT(image.Error(), ::testing::HasSubstr("it is read with"));
         }
     }
 }

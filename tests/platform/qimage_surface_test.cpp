@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <random>
 
+#include "platform/gfx/draw_cost.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qimage_surface.h"
@@ -233,31 +234,84 @@ TEST(QImageSurface, APicturePastItsBudgetDrawsTheShownPartAtTheResolutionThatPar
     }
 }
 
-TEST(QImageSurface, AReducedImageIsKeptForTheNextDrawAtTheSamePlaceWithinABound) {
+namespace {
+
+QImage Marked(QSize size = {1, 1}) {
+    QImage mark(size, QImage::Format_ARGB32_Premultiplied);
+    mark.fill(Qt::red);
+    return mark;
+}
+
+bool ShowsTheMark(const QImage& drawn) { return drawn.pixel(80, 80) == QColor(Qt::red).rgba(); }
+
+}  // namespace
+
+TEST(QImageSurface, AReducedImageIsKeptForEveryPlaceTheGlyphIsDrawnAt) {
     const hostile_glyphs::Glyph glyph = hostile_glyphs::ThinTriangles(64, 1);
     const Image image = ImageOf(glyph);
     const ImageCache& cache = ImageCacheOf(image);
     const QSize window(160, 160);
-    const RectF dest{10, 10, 140, 140}, elsewhere{10, 10, 120, 140};
+    const RectF dest{10, 10, 140, 140};
     const QImage first = ThroughSurface(image, window, dest);
-    ASSERT_TRUE(cache.KeptPlace()) << "kept";
+    ASSERT_EQ(cache.KeptPlaces().size(), 1u) << "kept";
     // What is kept is what the next draw there shows: marked, it shows.
-    QImage mark(1, 1, QImage::Format_ARGB32_Premultiplied);
-    mark.fill(Qt::red);
-    cache.KeepReduced(*cache.KeptPlace(), mark);
-    EXPECT_EQ(ThroughSurface(image, window, dest).pixel(80, 80), QColor(Qt::red).rgba());
-    // Drawn at another size, it is drawn anew and kept again.
-    EXPECT_NE(ThroughSurface(image, window, elsewhere).pixel(80, 80), QColor(Qt::red).rgba());
+    const ReducedPlace place = cache.KeptPlaces().front();
+    cache.KeepReduced(place, Marked());
+    EXPECT_TRUE(ShowsTheMark(ThroughSurface(image, window, dest)));
+    // Another size, another offset from the part shown, or another part
+    // shown is another place: drawn anew and kept beside it.
+    const struct {
+        const char* name;
+        QSize window;
+        RectF dest;
+    } elsewhere[] = {
+        {"another size", window, {10, 10, 120, 140}},
+        {"half a pixel over", window, {10.5f, 10, 140, 140}},
+        {"a narrower part shown", {100, 160}, dest},
+    };
+    for (const auto& e : elsewhere) {
+        EXPECT_FALSE(ShowsTheMark(ThroughSurface(image, e.window, e.dest))) << e.name;
+        EXPECT_TRUE(ShowsTheMark(ThroughSurface(image, window, dest))) << e.name << ": the first place's image kept";
+    }
+    EXPECT_EQ(cache.KeptPlaces().size(), 4u);
+    cache.DropReduced();
     EXPECT_EQ(ThroughSurface(image, window, dest), first);
-    // However many images keep one, together they stay within the bound.
+}
+
+TEST(QImageSurface, KeptReducedImagesMakeRoomByDroppingTheLeastRecentlyUsed) {
+    // Seven-MiB images, kept for glyphs of their own: ten pass the bound.
+    const QSize side(1024, 1792);
     const size_t before = ImageCache::KeptReducedBytes();
     std::vector<Image> images;
-    for (int i = 0; i < 24; ++i) {
-        images.push_back(ImageOf(glyph));
-        ThroughSurface(images.back(), QSize(1024, 1024), {0, 0, 1024, 1024});
-    }
-    EXPECT_GT(ImageCache::KeptReducedBytes(), before);
+    for (int i = 0; i < 10; ++i) images.push_back(ImageOf(hostile_glyphs::FilledSquare()));
+    const ReducedPlace place{100, 100, 0, 0, QSize(100, 100), true, false};
+    auto kept = [&](int i) { return ImageCacheOf(images[i]).Reduced(place) != nullptr; };
+    for (int i = 0; i < 9; ++i) ImageCacheOf(images[i]).KeepReduced(place, Marked(side));
+    ASSERT_TRUE(kept(0));  // now the most recently used; the second is the least
+    ImageCacheOf(images[9]).KeepReduced(place, Marked(side));
+    EXPECT_TRUE(kept(9)) << "kept, making room";
+    EXPECT_FALSE(kept(1)) << "the least recently used dropped";
+    for (int i : {0, 2, 8}) EXPECT_TRUE(kept(i)) << i;
     EXPECT_LE(ImageCache::KeptReducedBytes(), kMaxKeptReducedBytes);
     images.clear();
     EXPECT_EQ(ImageCache::KeptReducedBytes(), before) << "released with their images";
+}
+
+TEST(QImageSurface, AGlyphDrawnPastItsBudgetKeepsAboutTheInkOfItsExactDrawing) {
+    // Figures that shrank to nothing or thin lines that grew into blocks
+    // when drawn coarsely: wide pens round ellipses, whole or dashed, curves
+    // reaching far out of a small frame, dots of a thin pen.
+    const std::string families[] = {"4,090 Ellipses, pen 32000", "4,090 Ellipses, dashed pen 32000",
+                                    "5,461 filled curves", "2,500 Ellipses 1 wide"};
+    const QSize window(160, 160);
+    const RectF dest{0, 0, 160, 160};
+    for (const auto& g : hostile_glyphs::Hostile()) {
+        if (std::ranges::none_of(families, [&](const std::string& f) { return g.name.starts_with(f); })) continue;
+        const Image image = ImageOf(g);
+        ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), dest)) << g.name;
+        const double exact = Ink(ShapesOnPainter(image, window, dest)), reduced = Ink(ThroughSurface(image, window, dest));
+        ASSERT_GT(exact, 0) << g.name;
+        EXPECT_GE(reduced, exact / 2) << g.name;
+        EXPECT_LE(reduced, exact * 2) << g.name;
+    }
 }

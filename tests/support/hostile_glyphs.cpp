@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/gfx/emf/writer.h"
 
@@ -171,6 +172,75 @@ Glyph WidePenCurveRun() {
     });
 }
 
+// Ellipses 10 units wide swinging through the margin under a pen 600
+// wide: drawn coarsely, each shrinks below a pixel.
+Glyph SmallEllipsesUnderAPen() {
+    constexpr int32_t kWidth = 10;
+    return WidePen("4,090 Ellipses 10 wide, pen 600", 600, [](emf::Writer& w) {
+        uint32_t state = 4;
+        for (int i = 0; i < kWideRecords; ++i) {
+            const emf::PointL a = Swing(state);
+            w.Ellipse({a.x, a.y, a.x + kWidth, a.y + kWidth});
+        }
+    });
+}
+
+Glyph DashedWidePenEllipses() {
+    emf::Writer w = FramedWriter(kWideFrame, kWideFrame);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(pen::kGeometric | pen::kUserStyle, kWidePen, {0, 0, 0}, {kWidePen, kWidePen}));
+    uint32_t state = 5;
+    for (int i = 0; i < kWideRecords; ++i) {
+        const emf::PointL a = Swing(state), b = Swing(state);
+        w.Ellipse({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
+    return {"4,090 Ellipses, dashed pen 32000", w.Finish()};
+}
+
+// One filled figure of curves from point to point of the frame, their
+// controls anywhere in the 32-bit range.
+Glyph FarControlCurves() {
+    uint32_t state = 6;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    auto inFrame = [&] { return emf::PointL{int32_t(next() % (kSide + 1)), int32_t(next() % (kSide + 1))}; };
+    auto far = [&] { return emf::PointL{int32_t(next()), int32_t(next())}; };
+    emf::Writer w = FramedWriter(kSide, kSide);
+    w.SelectObject(emf::kStockNullPen);
+    w.SelectObject(emf::kStockBlackBrush);
+    w.BeginPath();
+    w.MoveTo(inFrame());
+    Points curves;
+    for (int i = 0; i < kCubicsInOneRun; ++i) {
+        curves.push_back(far());
+        curves.push_back(far());
+        curves.push_back(inFrame());
+    }
+    w.PolyBezierTo(curves);
+    w.CloseFigure();
+    w.EndPath();
+    w.FillPath();
+    return {"5,461 filled curves, controls in the 32-bit range", w.Finish()};
+}
+
+// Ellipses a unit across under a pen a unit wide, scattered over twice the
+// frame's width and height round its middle: dots covering a fifth of it.
+Glyph TinyEllipsesUnderAThinPen() {
+    constexpr int kEllipses = 2500;
+    emf::Writer w = FramedWriter(kSide, kSide);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(pen::kGeometric, 1, {0, 0, 0}));
+    uint32_t state = 7;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return int32_t((state >> 8) % (2 * kSide)) - kSide / 2;
+    };
+    for (int i = 0; i < kEllipses; ++i) {
+        const int32_t x = next(), y = next();
+        w.Ellipse({x, y, x + 1, y + 1});
+    }
+    return {"2,500 Ellipses 1 wide, pen 1", w.Finish()};
+}
+
 }  // namespace
 
 std::vector<Glyph> Hostile() {
@@ -183,7 +253,11 @@ std::vector<Glyph> Hostile() {
             DashedZigzag(),
             CurvesUnderAPen(kWideRecords, kWidePen),
             WidePenEllipses(),
-            WidePenCurveRun()};
+            WidePenCurveRun(),
+            SmallEllipsesUnderAPen(),
+            DashedWidePenEllipses(),
+            FarControlCurves(),
+            TinyEllipsesUnderAThinPen()};
 }
 
 Glyph FilledSquare() { return Filled("a filled square", {{{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}}); }
@@ -213,6 +287,67 @@ Glyph BezierLetter() {
     w.EndPath();
     w.FillPath();
     return {"a Bezier letter outline", w.Finish()};
+}
+
+namespace {
+
+constexpr int kPenCurves = 40;
+
+// A closed outline of `kPenCurves` cubics round the frame's middle, its
+// radius swinging between 30 and 45 units: the shape of a letter's bowl.
+Points Bowl() {
+    Points curves;
+    const double step = 2 * M_PI / kPenCurves;
+    auto at = [](double angle, double radius) {
+        return emf::PointL{int32_t(std::lround(50 + radius * std::cos(angle))),
+                           int32_t(std::lround(50 + radius * std::sin(angle)))};
+    };
+    for (int i = 0; i < kPenCurves; ++i) {
+        const double a = i * step, radius = i % 2 ? 30 : 45;
+        curves.push_back(at(a + step / 3, radius));
+        curves.push_back(at(a + 2 * step / 3, radius));
+        curves.push_back(at(a + step, i % 2 ? 45 : 30));
+    }
+    return curves;
+}
+
+}  // namespace
+
+Glyph OutlineWithAThinPen() {
+    emf::Writer w = FramedWriter(kSide, kSide);
+    w.SelectObject(w.CreatePen(pen::kSolid, 1, {0, 0, 0}));
+    w.SelectObject(emf::kStockBlackBrush);
+    w.SetPolyFillMode(2);  // winding
+    w.BeginPath();
+    w.MoveTo({95, 50});
+    w.PolyBezierTo(Bowl());
+    w.CloseFigure();
+    w.EndPath();
+    w.StrokeAndFillPath();
+    return {"an outline of 40 cubics, filled and stroked with a 1-unit pen", w.Finish()};
+}
+
+Glyph PenDrawnCentreLine() {
+    // A stroke swinging left and right down the frame and a half times, as a
+    // pen draws a letter's spine: each cubic follows the swing, its controls
+    // a third of the way along its tangents.
+    constexpr uint32_t kPenWidth = 23;
+    auto at = [](double t) { return std::pair{50 + 35 * std::sin(3 * M_PI * t), 12 + 76 * t}; };
+    auto slope = [](double t) { return std::pair{35 * 3 * M_PI * std::cos(3 * M_PI * t), 76.0}; };
+    auto point = [](double x, double y) { return emf::PointL{int32_t(std::lround(x)), int32_t(std::lround(y))}; };
+    Points line{point(at(0).first, at(0).second)};
+    const double dt = 1.0 / kPenCurves;
+    for (int i = 0; i < kPenCurves; ++i) {
+        const double t0 = i * dt, t1 = t0 + dt;
+        line.push_back(point(at(t0).first + slope(t0).first * dt / 3, at(t0).second + slope(t0).second * dt / 3));
+        line.push_back(point(at(t1).first - slope(t1).first * dt / 3, at(t1).second - slope(t1).second * dt / 3));
+        line.push_back(point(at(t1).first, at(t1).second));
+    }
+    emf::Writer w = FramedWriter(kSide, kSide);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(pen::kGeometric, kPenWidth, {0, 0, 0}));
+    w.PolyBezier(line);
+    return {"a centre line of 40 cubics under a round pen 23 wide", w.Finish()};
 }
 
 }  // namespace hostile_glyphs

@@ -19,9 +19,12 @@ struct Glyph {
 // thin triangles spanning the frame in one PolyPolygon, two-point figures
 // and two-point runs of a wide pen spanning it, a polyline zigzagging across
 // a frame a thousand times taller than wide, a thin pen back and forth
-// along one row, a dashed pen along a dense zigzag, and a geometric pen
-// 3.2 frames wide along curves swinging through the margin (one-curve
-// PolyBeziers, Ellipses, one long PolyBezier).
+// along one row, a dashed pen along a dense zigzag, a geometric pen 3.2
+// frames wide along curves swinging through the margin (one-curve
+// PolyBeziers, Ellipses, one long PolyBezier); and figures that shrink to
+// nothing when drawn coarsely: Ellipses 10 units wide under a pen 600 wide,
+// Ellipses under a dashed pen 3.2 frames wide, filled curves whose controls
+// lie far out in the 32-bit range, and tiny Ellipses under a 1-unit pen.
 std::vector<Glyph> Hostile();
 // `count` thin triangles spanning a 100-unit frame, all through its middle,
 // each cut into `tiers` stacked slices: the same edges in shorter pieces.
@@ -35,5 +38,10 @@ Glyph FilledSquare();
 // A letter-like outline of Bezier curves whose edges travel about 62 times
 // the frame's height up and down.
 Glyph BezierLetter();
+// Ordinary glyphs drawn with pens along curves, as vector editors write
+// them: an outline of 40 cubics filled and stroked with a 1-unit pen, and a
+// centre line of 40 cubics stroked with a round pen 23 units wide.
+Glyph OutlineWithAThinPen();
+Glyph PenDrawnCentreLine();
 
 }  // namespace hostile_glyphs

@@ -66,22 +66,46 @@ TEST(KelvtoolEmfRender, DrawsTheMetafileStretchedIntoATransparentPng) {
               2);
 }
 
-TEST(KelvtoolEmf, GlyphFilesPastTheProgramsLimitsAreRefused) {
-    // A small file of more records than a glyph may hold: both commands
-    // refuse it as the program does, before playing it.
+// Files that hold more records or points than a glyph may, as the program's
+// own exports do, are sound: emf-info reads them; emf-render, which draws
+// what the program would draw as a glyph, refuses them before playing them
+// and says which limit they pass, without calling them damaged.
+TEST(KelvtoolEmf, FilesPastAGlyphsLimitsAreReadByInfoAndRefusedByRender) {
     namespace emf = platform::gfx::emf;
-    emf::WriterSetup setup;
-    setup.frame = emf::RectL{0, 0, 100, 100};
-    emf::Writer w(setup);
-    for (size_t i = 0; i <= platform::gfx::kMaxPictureRecords; ++i) w.SaveDC();
-    TempDir dir;
-    const auto in = (dir / "saves.emf").string(), out = (dir / "out.png").string();
-    WriteBytes(in, w.Finish());
-    for (const std::string& command : {"emf-info " + Quoted(in), "emf-render " + Quoted(in) + " " + Quoted(out) + " 16 16"}) {
-        auto result = Kelvtool(command);
-        EXPECT_EQ(result.exitCode, 1) << command;
-        EXPECT_THAT(result.out, HasSubstr("damaged metafile")) << command;
-        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    const auto manyRecords = [] {
+        emf::WriterSetup setup;
+        setup.frame = emf::RectL{0, 0, 100, 100};
+        emf::Writer w(setup);
+        for (size_t i = 0; i <= platform::gfx::kMaxPictureRecords; ++i) w.SaveDC();
+        return w.Finish();
+    };
+    const auto manyPoints = [] {
+        emf::WriterSetup setup;
+        setup.frame = emf::RectL{0, 0, 100, 100};
+        emf::Writer w(setup);
+        w.Add(emf::Polygon16{{0, 0, 100, 100}, std::vector<emf::PointL>(platform::gfx::kMaxPicturePoints + 1)});
+        return w.Finish();
+    };
+    const struct {
+        std::vector<uint8_t> bytes;
+        std::string counted;  // a line of emf-info
+        std::string limit;    // what emf-render names
+    } cases[] = {
+        {manyRecords(), "EMR_SAVEDC 4097\n", "more than the 4096 records"},
+        {manyPoints(), "EMR_POLYGON16 1\n", "more than the 16384 points"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const auto in = (dir / "big.emf").string(), out = (dir / "out.png").string();
+        WriteBytes(in, c.bytes);
+        const auto info = Kelvtool("emf-info " + Quoted(in));
+        EXPECT_EQ(info.exitCode, 0) << info.out;
+        EXPECT_THAT(info.out, HasSubstr(c.counted));
+        const auto render = Kelvtool("emf-render " + Quoted(in) + " " + Quoted(out) + " 16 16");
+        EXPECT_EQ(render.exitCode, 1) << c.limit;
+        EXPECT_THAT(render.out, HasSubstr("more than a glyph picture may hold: " + c.limit));
+        EXPECT_THAT(render.out, ::testing::Not(HasSubstr("damaged")));
+        EXPECT_EQ(std::count(render.out.begin(), render.out.end(), '\n'), 1) << render.out;
+        EXPECT_FALSE(std::filesystem::exists(out));
     }
-    EXPECT_FALSE(std::filesystem::exists(out));
 }

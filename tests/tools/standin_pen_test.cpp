@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -484,17 +485,24 @@ TEST_F(StandInPens, GlyphsCarryTheirMarkWhereTheSeparateMarkWouldStand) {
 
 // A separate mark shows on white: in every text of up to three letters of
 // either pen, and in every alternate shape and stretched join its letters
-// step to, at most half of a mark's ink, where the rules place it, lies on
-// its letter's ink.
+// step to, no ink of a mark, where the rules place it, lies on its letter's
+// ink, but for the dots of three of pen 10's hehs, which the letter cannot
+// step away from within its box: 1 to 4 hundredths of their ink touch it.
 TEST_F(StandInPens, SeparateMarksLieMostlyOffTheirLetters) {
     ASSERT_EQ(result_.exitCode, 0) << result_.out;
-    constexpr double kMostOnTheLetter = 0.5;
+    const std::set<std::string> touching = {"f10_ehe_02", "f10_ehe_03", "f10_ehe_07"};
+    constexpr double kMostOnTheLetter = 0.05;
     const auto& separate = GlyphsWithOwnMarks().separate;
     ASSERT_TRUE(separate.contains(3270));  // enoon_01, the joined final noon of pen 10
+    std::set<std::string> touched;
     for (const auto& [key, marks] : separate)
-        for (const MarkInk& mark : marks)
-            EXPECT_LE(MarkInkOnItsLetter(key, mark), kMostOnTheLetter)
+        for (const MarkInk& mark : marks) {
+            const double onTheLetter = MarkInkOnItsLetter(key, mark);
+            if (onTheLetter > 0) touched.insert(GlyphName(key));
+            EXPECT_LE(onTheLetter, touching.contains(GlyphName(key)) ? kMostOnTheLetter : 0.0)
                 << key << " " << GlyphName(key) << ", mark " << mark.markKey << " at " << mark.left << ", " << mark.top;
+        }
+    EXPECT_EQ(touched, touching);
 }
 
 // The pixels of the glyph's ink, outside the mark's, that lie within `gap`

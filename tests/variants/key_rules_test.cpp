@@ -14,7 +14,7 @@ namespace {
 using variants_test::Click;
 using variants_test::KeyCase;
 using variants_test::KeysOf;
-using variants_test::LetterSpec;
+using variants_test::LetterRow;
 using variants_test::MakeWords;
 using variants_test::NoMetrics;
 

@@ -13,7 +13,7 @@ namespace {
 using variants_test::Click;
 using variants_test::Delete;
 using variants_test::KeysOf;
-using variants_test::LetterSpec;
+using variants_test::LetterRow;
 using variants_test::Lock;
 using variants_test::MakeWords;
 using variants_test::NoMetrics;

@@ -18,7 +18,7 @@ using variants_test::Click;
 using variants_test::Delete;
 using variants_test::KeyCase;
 using variants_test::KeysOf;
-using variants_test::LetterSpec;
+using variants_test::LetterRow;
 using variants_test::Lock;
 using variants_test::NoMetrics;
 using variants_test::OutcomeCase;
@@ -28,7 +28,7 @@ constexpr int32_t kAlef = 0x0627, kAin = 0x0639, kYeh = 0x06CC, kKaf = 0x06A9, k
                   kDal = 0x062F, kQaf = 0x0642, kFeh = 0x0641, kBeh = 0x0628, kLam = 0x0644;
 constexpr int32_t kI = 1, kM = 2, kF = 3, kIso = 4;
 
-WordList MakePen10Words(const std::vector<std::vector<LetterSpec>>& pieces) {
+WordList MakePen10Words(const std::vector<std::vector<LetterRow>>& pieces) {
     WordList words = variants_test::MakeWords(pieces);
     for (auto& piece : words)
         for (auto& letter : piece->m_letters) letter->m_penNumber = kPen10Number;

@@ -9,7 +9,7 @@
 
 namespace variants_test {
 
-struct LetterSpec {
+struct LetterRow {
     int32_t code;
     int key;
     int32_t position;
@@ -18,19 +18,19 @@ struct LetterSpec {
     bool noSeparateMark = false;
 };
 
-inline WordList MakeWords(const std::vector<std::vector<LetterSpec>>& pieces) {
+inline WordList MakeWords(const std::vector<std::vector<LetterRow>>& pieces) {
     WordList words;
-    for (const auto& specs : pieces) {
+    for (const auto& rows : pieces) {
         auto piece = std::make_unique<Word>();
-        for (const LetterSpec& spec : specs) {
+        for (const LetterRow& row : rows) {
             auto letter = std::make_unique<Letters>();
-            letter->m_code = spec.code;
-            letter->m_glyphKey = spec.key;
-            letter->m_positionCode = spec.position;
-            letter->m_hasShapeAlternates = spec.alternates;
+            letter->m_code = row.code;
+            letter->m_glyphKey = row.key;
+            letter->m_positionCode = row.position;
+            letter->m_hasShapeAlternates = row.alternates;
             letter->m_hasStretchAlternate = true;
-            letter->m_stretched = spec.stretched;
-            letter->m_noSeparateMark = spec.noSeparateMark;
+            letter->m_stretched = row.stretched;
+            letter->m_noSeparateMark = row.noSeparateMark;
             letter->m_indexInWord = static_cast<int32_t>(piece->m_letters.size());
             letter->m_wordIndex = static_cast<int32_t>(words.size());
             letter->m_scale = 1;

@@ -18,7 +18,7 @@ enum class Click { Shape, Stretch };
 struct KeyCase {
     const char* name;
     Click click;
-    std::vector<LetterSpec> piece;
+    std::vector<LetterRow> piece;
     int clicked;
     std::vector<std::vector<int>> keysAfterEachClick;
 };
@@ -26,7 +26,7 @@ struct KeyCase {
 struct OutcomeCase {
     const char* name;
     Click click;
-    std::vector<LetterSpec> piece;
+    std::vector<LetterRow> piece;
     int clicked;
     variants::VariantOutcome outcome;
     void (*prepare)(Letters&) = nullptr;

@@ -14,35 +14,35 @@ constexpr float kScale = 0.04f;
 constexpr float kParked = 100000.0f;  // where deleted letters are put away
 
 // One letter: its word, box and state.
-struct Spec {
+struct LetterRow {
     size_t word;
     float x, y, width = 10, height = 10;
     enum State { Plain, Selected, Locked, LockedSelected, Deleted, Keyless, WithMark, DeletedMark } state = Plain;
 };
 
-WordList Build(const std::vector<Spec>& specs) {
+WordList Build(const std::vector<LetterRow>& rows) {
     WordList words;
-    for (const Spec& spec : specs) {
-        while (words.size() <= spec.word) words.push_back(std::make_unique<Word>());
+    for (const LetterRow& row : rows) {
+        while (words.size() <= row.word) words.push_back(std::make_unique<Word>());
         auto letter = std::make_unique<Letters>();
-        const bool deleted = spec.state == Spec::Deleted;
-        letter->m_glyphKey = spec.state == Spec::Keyless ? -1 : 7;
-        letter->m_x = deleted ? kParked : spec.x;
-        letter->m_y = deleted ? kParked : spec.y;
-        letter->m_metrics.boxWidth = spec.width;
-        letter->m_metrics.boxHeight = spec.height;
+        const bool deleted = row.state == LetterRow::Deleted;
+        letter->m_glyphKey = row.state == LetterRow::Keyless ? -1 : 7;
+        letter->m_x = deleted ? kParked : row.x;
+        letter->m_y = deleted ? kParked : row.y;
+        letter->m_metrics.boxWidth = row.width;
+        letter->m_metrics.boxHeight = row.height;
         letter->m_scale = kScale;
-        letter->m_selected = spec.state == Spec::Selected || spec.state == Spec::LockedSelected ||
-                             spec.state == Spec::WithMark || spec.state == Spec::DeletedMark;
-        letter->m_locked = spec.state == Spec::Locked || spec.state == Spec::LockedSelected;
+        letter->m_selected = row.state == LetterRow::Selected || row.state == LetterRow::LockedSelected ||
+                             row.state == LetterRow::WithMark || row.state == LetterRow::DeletedMark;
+        letter->m_locked = row.state == LetterRow::Locked || row.state == LetterRow::LockedSelected;
         letter->m_deleted = deleted;
-        if (spec.state == Spec::WithMark || spec.state == Spec::DeletedMark) {
+        if (row.state == LetterRow::WithMark || row.state == LetterRow::DeletedMark) {
             letter->m_markKey = kMarkKey;
-            letter->m_markX = spec.x;
-            letter->m_markY = spec.y + spec.height;  // just below its letter
-            letter->m_markDeleted = spec.state == Spec::DeletedMark;
+            letter->m_markX = row.x;
+            letter->m_markY = row.y + row.height;  // just below its letter
+            letter->m_markDeleted = row.state == LetterRow::DeletedMark;
         }
-        words[spec.word]->m_letters.push_back(std::move(letter));
+        words[row.word]->m_letters.push_back(std::move(letter));
     }
     return words;
 }
@@ -85,7 +85,7 @@ using Operation = std::optional<LogicalBox> (*)(Selection&, WordList&);
 struct BoxCase {
     std::string name;
     Operation operation;
-    std::vector<Spec> letters;
+    std::vector<LetterRow> letters;
     std::optional<LogicalBox> box;  // right, left, top, bottom
     std::vector<bool> selected;
 };
@@ -95,30 +95,30 @@ TEST(BoxOperations, FoldTheCountedLettersIntoRunningExtremes) {
         {"nothing selected gives no box", Measured, {{0, 0, 0}, {0, 50, 20}}, std::nullopt, {false, false}},
         {"an edge at exactly 0 is an edge",
          Measured,
-         {{0, 0, 0, 10, 10, Spec::Selected}, {0, 50, 20, 10, 10, Spec::Selected}},
+         {{0, 0, 0, 10, 10, LetterRow::Selected}, {0, 50, 20, 10, 10, LetterRow::Selected}},
          LogicalBox{.left = 0, .top = 0, .right = 60, .bottom = 30},
          {true, true}},
         {"locked and keyless selected letters are not counted",
          Measured,
-         {{0, 10, 10, 10, 10, Spec::Selected},
-          {0, 50, 50, 10, 10, Spec::LockedSelected},
-          {1, 90, 90, 10, 10, Spec::Keyless}},
+         {{0, 10, 10, 10, 10, LetterRow::Selected},
+          {0, 50, 50, 10, 10, LetterRow::LockedSelected},
+          {1, 90, 90, 10, 10, LetterRow::Keyless}},
          LogicalBox{.left = 10, .top = 10, .right = 20, .bottom = 20},
          {true, true, false}},
         {"a piece is extended from a selected live letter, its deleted letter "
          "left out of the box",
          ExtendedToPieces,
-         {{0, 10, 10, 10, 10, Spec::Selected}, {0, 30, 10}, {0, 0, 0, 10, 10, Spec::Deleted}, {1, 200, 200}},
+         {{0, 10, 10, 10, 10, LetterRow::Selected}, {0, 30, 10}, {0, 0, 0, 10, 10, LetterRow::Deleted}, {1, 200, 200}},
          LogicalBox{.left = 10, .top = 10, .right = 40, .bottom = 20},
          {true, true, true, false}},
         {"a piece selected only through locked letters is not extended",
          ExtendedToPieces,
-         {{0, 10, 10, 10, 10, Spec::LockedSelected}, {0, 30, 10}},
+         {{0, 10, 10, 10, 10, LetterRow::LockedSelected}, {0, 30, 10}},
          std::nullopt,
          {true, false}},
         {"clearing gives the box of what was selected, without deleted letters",
          Cleared,
-         {{0, 10, 10, 10, 10, Spec::Selected}, {0, 30, 10}, {1, 0, 0, 10, 10, Spec::Deleted}},
+         {{0, 10, 10, 10, 10, LetterRow::Selected}, {0, 30, 10}, {1, 0, 0, 10, 10, LetterRow::Deleted}},
          LogicalBox{.left = 10, .top = 10, .right = 20, .bottom = 20},
          {false, false, false}},
     };
@@ -134,7 +134,7 @@ TEST(BoxOperations, FoldTheCountedLettersIntoRunningExtremes) {
 TEST(BoxOperations, CountLiveMarksAtTheLetterScaleAndSelectThem) {
     const GlyphMetrics mark = GetGlyphMetrics(kMarkKey, kScale);
     ASSERT_GT(mark.boxHeight, 0.0f);
-    WordList words = Build({{0, 10, 10, 10, 10, Spec::WithMark}, {0, 30, 10, 10, 10, Spec::DeletedMark}});
+    WordList words = Build({{0, 10, 10, 10, 10, LetterRow::WithMark}, {0, 30, 10, 10, 10, LetterRow::DeletedMark}});
     words[0]->m_letters[0]->m_markScale = 1.0f;  // not the scale a mark is measured at
     NoMapping mapping;
     Selection selection(mapping);
@@ -148,8 +148,8 @@ TEST(BoxOperations, CountLiveMarksAtTheLetterScaleAndSelectThem) {
 
 TEST(BoxOperations, ABandSelectsWholePiecesByLetterCentresStrictlyInside) {
     // Centres at (15, 15), (35, 15) and, in the second piece, (115, 15).
-    const std::vector<Spec> letters = {
-        {0, 10, 10}, {0, 30, 10, 10, 10, Spec::Locked}, {0, 0, 0, 10, 10, Spec::Deleted}, {1, 110, 10}};
+    const std::vector<LetterRow> letters = {
+        {0, 10, 10}, {0, 30, 10, 10, 10, LetterRow::Locked}, {0, 0, 0, 10, 10, LetterRow::Deleted}, {1, 110, 10}};
     const struct {
         std::string name;
         LogicalBox band;

@@ -88,6 +88,11 @@ TEST(RetypedText, GivesBackTheBlanksTheLettersRecord) {
         EXPECT_EQ(RetypedText(letters), c.text) << std::hex << c.first.m_code << " " << c.second.m_code << std::dec
                                                 << " after " << c.second.m_blanksBefore;
     }
+    // A letter of a text typed apart records no line feed of the line break before it.
+    const Letters lineBreak = Typed(cr, 0, 1), apart = Typed(beh, kInitial, 1);
+    const Letters* pair[] = {&lineBreak, &apart};
+    const size_t secondStartsAText[] = {1};
+    EXPECT_EQ(RetypedText(pair, secondStartsAText), u"\r\n \u0628");
     const Letters last = Typed(beh, kFinal);
     const Letters* alone[] = {&last};
     EXPECT_EQ(RetypedText(alone), u"\u0628") << "no blank at the end";
@@ -466,6 +471,53 @@ TEST_F(EditWordOfTypedText, ParkedLineBreaksStayOut) {
     ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
     EXPECT_EQ(services.requests.back().text, u"نقش\r\nمن");
     EXPECT_EQ(EditAll(std::nullopt), u"\u0632دل\r\nگل");
+}
+
+// A line break is told by where the letter after it stands. A text typed
+// apart after one that ends in a line break keeps the blanks it starts with
+// and takes none of that text's line breaks, whether its first piece is
+// selected alone or with the first text; a line break it was typed with stays
+// with it. A letter on a later line of its own text, selected alone, takes
+// the line breaks before it, also after resizes. Both pens, two sizes.
+TEST_F(EditWordOfTypedText, ALineBreakGoesWithTheTextItWasTypedIn) {
+    constexpr Point kApart{600, 520};
+    const struct {
+        std::u16string first;   // typed at kTypedAt
+        std::u16string second;  // typed at kApart, or on the first's lines when empty
+        std::u16string pieceShows;  // its first piece selected alone
+        std::u16string bothShow;    // both texts selected
+        std::vector<float> factors;  // resizes of both before
+    } cases[] = {
+        {u"م\r\n", u" ب", u" ب", u"م\r\n ب", {}},
+        {u"م\r\n", u"  با", u"  با", u"م\r\n  با", {}},
+        {u"سر\r\n", u"  \r\nمن", u"  \r\nمن", u"سر\r\n  \r\nمن", {}},
+        {u"م\r\n", u" \r\nب", u" \r\nب", u"م\r\n \r\nب", {}},
+        {u"م\r\n", u"\r\nب", u"\r\nب", u"م\r\n\r\nب", {}},
+        {u"م\r\n", u"ب", u"ب", u"م\r\nب", {}},
+        {u"سر\r\n من", u"", u"\r\n من", u"سر\r\n من", {}},
+        {u" نقش کلک\r\n\r\n  من", u"", u"\r\n\r\n  من", u" نقش کلک\r\n\r\n  من", {0.6f, 1.9f}},
+        {u"سر\r\n من", u"", u"\r\n من", u"سر\r\n من", {1.5f, 0.7f}},
+    };
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (int sizeIndex : {3, 7})
+            for (const auto& c : cases) {
+                const std::string name = "pen " + std::to_string(pen) + ", size " + std::to_string(sizeIndex) + ": " +
+                                         platform::ToUtf8(c.first) + " | " + platform::ToUtf8(c.second);
+                StartOver();
+                services.letterSize.index = sizeIndex;
+                TypeAt(kTypedAt, c.first, pen);
+                if (!c.second.empty()) TypeAt(kApart, c.second, pen);
+                for (float factor : c.factors) ResizeAllBy(factor);
+                EXPECT_EQ(EditAll(std::nullopt), c.bothShow) << name;
+                // A click on the last piece, which starts a line after a line break.
+                const size_t last = Words().size() - 1;
+                ASSERT_GT(last, 0u) << name;
+                view->OnLButtonDown(platform::MK_LBUTTON, CentreOf(LetterAt(last, 0)));
+                view->OnLButtonUp(0, CentreOf(LetterAt(last, 0)));
+                services.answers.push_back(std::nullopt);
+                ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD)) << name;
+                EXPECT_EQ(services.requests.back().text, c.pieceShows) << name;
+            }
 }
 
 // The dialog is modal, yet the letters it retypes are found again after it:

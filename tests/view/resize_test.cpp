@@ -218,7 +218,9 @@ TEST(ResizeSelection, RefusesSizesAndDivisorsThatAreNotPositiveAndFinite) {
 
 // A letter's blank units come to stand for its typed blanks at its new
 // scale: one blank is 2 units at 0.08 and 1 at 0.04 and, carried there by a
-// resize, at 0.02. Units from a damaged file stay in range.
+// resize, at 0.02. Units from a damaged file stand for at most the 100
+// blanks that Edit Word gives back (666 units each at 20), and stay as they
+// are where the new scale cannot hold those in range.
 TEST(ResizeSelection, TheBlankUnitsKeepTheTypedBlanks) {
     const LogicalBox box{.left = 100, .top = 50, .right = 140, .bottom = 70};
     const struct {
@@ -235,7 +237,9 @@ TEST(ResizeSelection, TheBlankUnitsKeepTheTypedBlanks) {
         {0, 0.04f, 2, 60, 4},
         {0, 0.04f, 3, 120, 3},
         {9, 0.04f, 8, 120, 8},
-        {0, 0.04f, std::numeric_limits<int32_t>::max(), 60, std::numeric_limits<int32_t>::max()},
+        {0, 0.04f, std::numeric_limits<int32_t>::max(), 60, 200},
+        {0, 0.04f, 1000, 140 - 40 * 500, 66600},
+        {9, 0.04f, 215, 140 - 40 * 2.5e9f, 215},
         {0, 0.04f, -4, 60, -4},
     };
     for (const auto& c : cases) {
@@ -245,6 +249,30 @@ TEST(ResizeSelection, TheBlankUnitsKeepTheTypedBlanks) {
         ASSERT_TRUE(ResizeSelection(words, {box, c.left, 140, 70, 0.04f, ResizeHandle::Bottom}));
         EXPECT_EQ(words[0]->m_letters[0]->m_blanksBefore, c.unitsAfter)
             << "pen " << c.penNumber << " at " << c.scale << ", " << c.units << " units, left " << c.left;
+    }
+}
+
+// A mark that the glyph carries, neither drawn nor hit, moves and scales
+// with its letter by the rule of a shown one, so that a step that shows it
+// later finds it with its letter.
+TEST(ResizeSelection, AMarkTheGlyphCarriesGoesWithItsLetter) {
+    const LogicalBox box{.left = 100, .top = 40, .right = 140, .bottom = 70};
+    for (ResizeHandle handle : {ResizeHandle::Bottom, ResizeHandle::Top}) {
+        std::vector<std::vector<float>> marks;
+        for (bool carried : {false, true}) {
+            WordList words = OneSelectedLetter(100, 0.04f);
+            Letters& letter = *words[0]->m_letters[0];
+            letter.m_markKey = kSmallDot;
+            letter.m_hasMark = true;
+            letter.m_noSeparateMark = carried;
+            letter.m_markScale = 0.04f;
+            letter.m_markX = 110;
+            letter.m_markY = 40;
+            ASSERT_TRUE(ResizeSelection(words, {box, 120, 140, 70, 0.04f, handle}));
+            marks.push_back({letter.m_markX, letter.m_markY, letter.m_markScale});
+        }
+        EXPECT_NE(marks[0], (std::vector<float>{110, 40, 0.04f})) << int(handle);
+        EXPECT_EQ(marks[1], marks[0]) << int(handle);
     }
 }
 

@@ -41,12 +41,21 @@ std::string RectText(const emf::RectL& r) {
            std::to_string(r.bottom);
 }
 
-// Reads the file's metafile, within the limits the program reads glyph files
-// under, or prints the one-line reason to standard error.
-std::optional<emf::Metafile> LoadMetafile(const std::string& path, std::span<const uint8_t> bytes) {
-    auto read = emf::Read(bytes, platform::gfx::kPictureReadLimits);
+// What emf-info reads: any metafile the file-size bound lets in, the
+// program's own exports among them, which hold far more than a glyph.
+constexpr emf::ReadLimits kAnyMetafile{};
+
+// Reads the file's metafile within `limits`, or prints the one-line reason to
+// standard error: a damaged file as damaged, a sound one past the limits as
+// holding more than they allow.
+std::optional<emf::Metafile> LoadMetafile(const std::string& path, std::span<const uint8_t> bytes,
+                                          const emf::ReadLimits& limits) {
+    auto read = emf::Read(bytes, limits);
     if (!read.ok()) {
-        std::fprintf(stderr, "kelvtool: %s: damaged metafile: %s\n", path.c_str(), read.error().message.c_str());
+        const bool pastLimit = read.error().fault == platform::ReadFault::PastLimit;
+        std::fprintf(stderr, "kelvtool: %s: %s: %s\n", path.c_str(),
+                     pastLimit ? "more than a glyph picture may hold" : "damaged metafile",
+                     read.error().message.c_str());
         return std::nullopt;
     }
     return std::move(read).value();
@@ -73,7 +82,7 @@ int RunEmfInfo(const Args& args) {
     }
     const auto bytes = ReadInputFile(args[0], platform::gfx::kMaxPictureFileBytes);
     if (!bytes) return 1;
-    const auto mf = LoadMetafile(args[0], *bytes);
+    const auto mf = LoadMetafile(args[0], *bytes, kAnyMetafile);
     if (!mf) return 1;
     const emf::Header& h = mf->header;
     std::printf("bounds %s\n", RectText(h.bounds).c_str());
@@ -97,7 +106,7 @@ int RunEmfRender(const Args& args) {
         return 2;
     }
     const auto bytes = ReadInputFile(args[0], platform::gfx::kMaxPictureFileBytes);
-    if (!bytes || !LoadMetafile(args[0], *bytes)) return 1;
+    if (!bytes || !LoadMetafile(args[0], *bytes, platform::gfx::kPictureReadLimits)) return 1;
     const auto image = platform::gfx::Image::FromBytes(*bytes, args[0]);
     if (!image.HasContent()) {
         std::fprintf(stderr, "kelvtool: %s: %s\n", args[0].c_str(), image.Error().c_str());

@@ -1,5 +1,7 @@
 #include "platform/gfx/emf/reader.h"
 
+#include <string>
+
 #include "platform/gfx/emf/byte_cursor.h"
 #include "platform/gfx/emf/record_codec.h"
 
@@ -8,6 +10,11 @@ namespace platform::gfx::emf {
 namespace {
 
 ReadError Fail(const char* why, size_t offset) { return ReadError::AtOffset(why, offset); }
+
+ReadError PastLimit(size_t limit, const char* what, size_t offset) {
+    return ReadError::AtOffset("more than the " + std::to_string(limit) + " " + what + " it is read with", offset,
+                               ReadFault::PastLimit);
+}
 
 struct Frame {
     uint32_t type = 0;
@@ -57,11 +64,11 @@ Result<Metafile> Read(std::span<const uint8_t> bytes, const ReadLimits& limits) 
         }
         if (frame.type == static_cast<uint32_t>(RecordType::Header))
             return Fail("second header record", offset);
-        if (mf.records.size() == limits.records) return Fail("more records than the file may hold", offset);
+        if (mf.records.size() == limits.records) return PastLimit(limits.records, "records", offset);
         points += PointCount(decoded);
-        if (points > limits.points) return Fail("more points than the file may hold", offset);
+        if (points > limits.points) return PastLimit(limits.points, "points", offset);
         bitmapPixels += BitmapPixelCount(decoded);
-        if (bitmapPixels > limits.bitmapPixels) return Fail("more bitmap pixels than the file may hold", offset);
+        if (bitmapPixels > limits.bitmapPixels) return PastLimit(limits.bitmapPixels, "bitmap pixels", offset);
         ended = frame.type == static_cast<uint32_t>(RecordType::Eof);
         mf.records.push_back(std::move(decoded));
     }

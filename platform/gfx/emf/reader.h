@@ -16,7 +16,8 @@
 namespace platform::gfx::emf {
 
 // How much a metafile may hold; a file that holds more is refused as soon as
-// the reader meets the record that goes past the bound.
+// the reader meets the record that goes past the bound, with the fault
+// ReadFault::PastLimit, since the file may be sound.
 struct ReadLimits {
     size_t records = std::numeric_limits<size_t>::max();  // after the header
     size_t points = std::numeric_limits<size_t>::max();   // of all records together (PointCount)

@@ -1,17 +1,42 @@
 #include "platform/gfx/qt/image_cache.h"
 
+#include <algorithm>
+
 #include "platform/gfx/qt/cached_paths.h"
 
 namespace platform::gfx {
 
-namespace {
+// The reduced images of all images, most recently used first, and the bytes
+// they hold. Used from the drawing thread only.
+class KeptReducedImages {
+public:
+    static KeptReducedImages& Instance() {
+        static KeptReducedImages store;
+        return store;
+    }
+    size_t Bytes() const { return bytes_; }
+    const std::list<KeptReduced>& List() const { return list_; }
+    void Touch(std::list<KeptReduced>::iterator at) { list_.splice(list_.begin(), list_, at); }
+    // Keeps the image first, dropping the least recently used until it fits.
+    void Keep(const ImageCache& owner, const ReducedPlace& place, QImage image) {
+        const size_t bytes = size_t(image.sizeInBytes()) + kKeptImageOverheadBytes;
+        if (bytes > kMaxKeptReducedBytes) return;
+        while (bytes_ + bytes > kMaxKeptReducedBytes) Drop(std::prev(list_.end()));
+        list_.push_front({&owner, place, std::move(image), bytes});
+        bytes_ += bytes;
+        owner.kept_.push_back(list_.begin());
+    }
+    void Drop(std::list<KeptReduced>::iterator at) {
+        auto& owned = at->owner->kept_;
+        owned.erase(std::find(owned.begin(), owned.end(), at));
+        bytes_ -= at->bytes;
+        list_.erase(at);
+    }
 
-// Images are drawn on the user-interface thread only.
-size_t keptReducedBytes = 0;
-
-size_t BytesOf(const QImage& image) { return size_t(image.sizeInBytes()); }
-
-}  // namespace
+private:
+    std::list<KeptReduced> list_;
+    size_t bytes_ = 0;
+};
 
 ImageCache::~ImageCache() { DropReduced(); }
 
@@ -20,27 +45,32 @@ const CachedPaths& ImageCache::Paths(const CompactPicture& picture) const {
     return *paths_;
 }
 
+std::vector<ReducedPlace> ImageCache::KeptPlaces() const {
+    std::vector<ReducedPlace> places;
+    for (const KeptReduced& kept : KeptReducedImages::Instance().List())
+        if (kept.owner == this) places.push_back(kept.place);
+    return places;
+}
+
 const QImage* ImageCache::Reduced(const ReducedPlace& place) const {
-    return place_ == place ? &reduced_ : nullptr;
+    const auto at = std::find_if(kept_.begin(), kept_.end(), [&](auto k) { return k->place == place; });
+    if (at == kept_.end()) return nullptr;
+    KeptReducedImages::Instance().Touch(*at);
+    return &(*at)->image;
 }
 
 void ImageCache::KeepReduced(const ReducedPlace& place, QImage image) const {
-    DropReduced();
-    const size_t bytes = BytesOf(image);
-    if (keptReducedBytes + bytes > kMaxKeptReducedBytes) return;
-    keptReducedBytes += bytes;
-    place_ = place;
-    reduced_ = std::move(image);
+    auto& store = KeptReducedImages::Instance();
+    const auto at = std::find_if(kept_.begin(), kept_.end(), [&](auto k) { return k->place == place; });
+    if (at != kept_.end()) store.Drop(*at);
+    store.Keep(*this, place, std::move(image));
 }
 
 void ImageCache::DropReduced() const {
-    if (!place_) return;
-    keptReducedBytes -= BytesOf(reduced_);
-    place_.reset();
-    reduced_ = QImage();
+    while (!kept_.empty()) KeptReducedImages::Instance().Drop(kept_.back());
 }
 
-size_t ImageCache::KeptReducedBytes() { return keptReducedBytes; }
+size_t ImageCache::KeptReducedBytes() { return KeptReducedImages::Instance().Bytes(); }
 
 const ImageCache& ImageCacheOf(const Image& image) {
     if (const auto* cache = dynamic_cast<const ImageCache*>(image.GetDrawCache())) return *cache;

@@ -1,16 +1,22 @@
 #pragma once
 // What the Qt back end keeps with an image between draws: its compact
-// picture's paths, built at its first draw as it is, and the last image it
-// was drawn into past its budget, with where that was. Reduced images are
-// kept while all of them together stay within kMaxKeptReducedBytes; one
-// that would pass it is drawn anew each time.
+// picture's paths, built at its first draw as it is, and the images it was
+// drawn into past its budget, one for every place it was drawn at (a size,
+// a part shown and an offset from it). Reduced images of all images are
+// kept together within kMaxKeptReducedBytes, the least recently used
+// dropped first to make room; one larger than that is drawn anew each time.
+//
+// Images are drawn, and their kept images used, on one thread (the
+// user-interface thread): the caches and the store of kept images are not
+// locked.
 
 #include <QImage>
 #include <QRect>
 
 #include <cstddef>
+#include <list>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/image.h"
@@ -20,6 +26,9 @@ namespace platform::gfx {
 class CachedPaths;
 
 inline constexpr size_t kMaxKeptReducedBytes = size_t{64} << 20;
+// What keeping an image costs besides its pixels, so that however small the
+// images, the count of them kept stays bounded.
+inline constexpr size_t kKeptImageOverheadBytes = 1024;
 
 // Where a reduced image was drawn: the destination's size and its place
 // against the part of it shown, that part's size, and how it was drawn.
@@ -30,26 +39,37 @@ struct ReducedPlace {
     bool operator==(const ReducedPlace&) const = default;
 };
 
+class ImageCache;
+
+// A reduced image kept, with whose it is and where it was drawn.
+struct KeptReduced {
+    const ImageCache* owner;
+    ReducedPlace place;
+    QImage image;
+    size_t bytes;
+};
+
 class ImageCache : public DrawCache {
 public:
     ~ImageCache() override;
     const CachedPaths& Paths(const CompactPicture& picture) const;
-    // Where the kept reduced image was drawn; nothing when none is kept.
-    const std::optional<ReducedPlace>& KeptPlace() const { return place_; }
-    // The image drawn at `place`, or null when none is kept for it.
+    // The places the kept reduced images were drawn at, most recently used first.
+    std::vector<ReducedPlace> KeptPlaces() const;
+    // The image drawn at `place`, or null when none is kept for it; found, it
+    // is the most recently used.
     const QImage* Reduced(const ReducedPlace& place) const;
-    // Keeps `image` as drawn at `place` instead of what was kept, within
-    // the bound.
+    // Keeps `image` as drawn at `place`, instead of any kept there, making
+    // room within the bound.
     void KeepReduced(const ReducedPlace& place, QImage image) const;
-    // Forgets the reduced image kept.
+    // Forgets this image's reduced images.
     void DropReduced() const;
-    // The bytes all kept reduced images hold.
+    // The bytes all kept reduced images hold, overheads included.
     static size_t KeptReducedBytes();
 
 private:
+    friend class KeptReducedImages;
     mutable std::unique_ptr<CachedPaths> paths_;
-    mutable std::optional<ReducedPlace> place_;
-    mutable QImage reduced_;
+    mutable std::vector<std::list<KeptReduced>::iterator> kept_;
 };
 
 // The image's cache, attached at the first call.

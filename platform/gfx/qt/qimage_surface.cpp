@@ -27,17 +27,42 @@ constexpr double kMaxReducedPixels = 1 << 20;
 
 uint32_t Argb(Color c) { return kAlpha | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
 
-// The picture with its pens narrower than a pixel on `dest` drawn a pixel
-// wide: stroking a hairline along many segments costs a fraction of a
-// wide pen's joins.
-Picture HairlinesBelowAPixel(Picture picture, const RectF& dest) {
-    const Affine toDest = picture.FrameTo(dest);
-    const double scale = std::max(std::abs(toDest.m11), std::abs(toDest.m22));
-    for (Shape& shape : picture.shapes) {
-        if (shape.stroke && picture.DrawnWidth(*shape.stroke) * scale < 1) shape.stroke->cosmetic = true;
+// The faintest a hairline is drawn: one step of alpha.
+constexpr double kFaintestHairline = 1.0 / 255;
+
+// Draws shapes into an image at a share `resolution` of the destination's
+// resolution. A pen narrower there than a pixel of the image (a cosmetic
+// pen is a pixel of the destination) is drawn a pixel wide and as faint as
+// it is narrow, so that it covers about as much as on the destination
+// rather than a block; stroking a hairline along many segments also costs a
+// fraction of a wide pen's joins.
+class FaintHairlines : public ShapeCanvas {
+public:
+    FaintHairlines(QPainter& painter, double resolution) : painter_(painter), canvas_(painter), resolution_(resolution) {}
+
+    void DrawShape(const Shape& shape, const Affine& toImage) override {
+        const double width = shape.stroke ? WidthOn(*shape.stroke, toImage) : 1;
+        if (width >= 1) {
+            canvas_.DrawShape(shape, toImage);
+            return;
+        }
+        if (shape.fill) canvas_.DrawShape({shape.path, shape.fill, std::nullopt}, toImage);
+        Stroke hairline = *shape.stroke;
+        hairline.cosmetic = true;
+        painter_.setOpacity(std::max(width, kFaintestHairline));
+        canvas_.DrawShape({shape.path, std::nullopt, hairline}, toImage);
+        painter_.setOpacity(1);
     }
-    return picture;
-}
+
+private:
+    // The stroke's width in pixels of the image.
+    double WidthOn(const Stroke& s, const Affine& toImage) const {
+        return DashesInPixels(s) ? resolution_ : s.width * std::max(std::abs(toImage.m11), std::abs(toImage.m22));
+    }
+    QPainter& painter_;
+    QPainterCanvas canvas_;
+    double resolution_;
+};
 
 Rect Normalized(Rect r) {
     r.Normalize();
@@ -147,8 +172,8 @@ QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, con
     const double sx = reduced.width() / double(area.width()), sy = reduced.height() / double(area.height());
     const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
                             float(dest.height * sy)};
-    QPainterCanvas canvas(painter);
-    HairlinesBelowAPixel(std::move(drawing.picture), reducedDest).Draw(canvas, reducedDest);
+    FaintHairlines canvas(painter, std::max(sx, sy));
+    drawing.picture.Draw(canvas, reducedDest);
     painter.end();
     return reduced;
 }

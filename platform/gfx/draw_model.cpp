@@ -1,0 +1,323 @@
+#include "platform/gfx/draw_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/gfx/flatten.h"
+
+namespace platform::gfx {
+
+namespace {
+
+// Cells a segment, a figure or a dash costs besides the rows and columns its
+// edges cross.
+constexpr double kCellsPerSegment = 1;
+// Of a stroke's width, how far its outline travels across and up and down
+// for each segment (the outer arc or miter of its join, up to a half turn,
+// and the inner corner: Qt's stroker makes up to 6.3 widths along repeated
+// points) and each dash (its two caps), on each axis.
+constexpr double kOutlineWidthsPerSegment = 8;
+constexpr double kOutlineWidthsPerDash = 4;
+// What Qt's stroker does for every curve a pen wider than a pixel follows,
+// in cells, whatever the resolution: it offsets the curve on both sides,
+// in a piece or two for a pen narrow against the curve and in up to a few
+// dozen for one as wide as the curve or wider (about 50 us a curve then,
+// the time of the most cells).
+constexpr double kStrokerCellsPerCurve = 64;
+constexpr double kStrokerCellsPerWidth = 512;
+constexpr double kMostWidthsAgainstCurve = 6;
+// Past the budget such a pen's curves are flattened into at most this many
+// lines each, which the stroker joins at a few cells each.
+constexpr int kMostFlatPiecesUnderPens = 16;
+// The same for a pen drawn one pixel wide, in cells.
+constexpr double kCosmeticOutlineCellsPerSegment = 4;
+// A cosmetic dash's period is at least this many pixels (shorter ones draw
+// solid), so the dashes along a cosmetic path are at most its cells over it.
+constexpr double kLeastCosmeticPeriodPixels = 2;
+// An ordinary glyph's fill costs at most twice its travel (a figure's closing
+// edge is no longer than its box, which its travel spans).
+constexpr double kClosingEdgeFactor = 2;
+// Enough for the segments, figures and dashes of any picture the file limits
+// allow, strokes' outlines included.
+constexpr double kBaseCells = 1 << 18;
+// The rasterizer flattens a curve into at most this many pieces.
+constexpr double kMostCurvePieces = 512;
+// The band walk an ordinary glyph drawn with curves takes, in the
+// destination's width and height to the power 1.5: a letter outline of
+// curves travelling 62 times its height walks 19 times that on a
+// destination of its own shape, 67 times on one stretched four times
+// taller (the row searches' share of the budget covers the rest).
+constexpr double kOrdinaryWalk = 64;
+// A new cell is put in its row's list after about this share of the cells
+// the list holds: at most the row's pixels, and on average as many as an
+// edge crosses the row.
+constexpr double kListShare = 0.5;
+
+PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
+PointD operator*(double k, PointD a) { return {k * a.x, k * a.y}; }
+
+// Of a path, what its edges cost on each axis and in count, and what
+// offsetting its curves costs a pen `penWidth` wide.
+struct PathCost {
+    PointD travel;  // the segments', each at most the drawn region
+    PointD boxes;   // the figures' boxes, each at most the drawn region
+    double segments = 0, figures = 0, stroker = 0;
+};
+
+RectD Including(const RectD& box, PointD p) {
+    return {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+}
+
+PathCost CostOfPath(const Path& path, PointD most, double penWidth) {
+    PathCost cost;
+    cost.travel = Travel(path, most);
+    const auto& points = path.Points();
+    RectD box;
+    auto endFigure = [&] {
+        cost.boxes.x += std::min(box.Width(), most.x), cost.boxes.y += std::min(box.Height(), most.y);
+    };
+    size_t i = 0;
+    for (Path::Verb verb : path.Verbs()) {
+        if (verb == Path::Verb::Close) continue;
+        if (verb == Path::Verb::Move) {
+            if (i > 0) endFigure();
+            box = {points[i].x, points[i].y, points[i].x, points[i].y};
+            ++cost.figures;
+        } else {
+            ++cost.segments;
+        }
+        if (verb == Path::Verb::Cubic && i > 0) {
+            RectD curve{points[i - 1].x, points[i - 1].y, points[i - 1].x, points[i - 1].y};
+            for (size_t k = 0; k < 3; ++k) curve = Including(curve, points[i + k]);
+            cost.stroker += StrokerCellsOfCurve(penWidth, std::max(curve.Width(), curve.Height()));
+        }
+        for (size_t k = 0; k < PointsPerSegment(verb); ++k, ++i) box = Including(box, points[i]);
+    }
+    if (i > 0) endFigure();
+    return cost;
+}
+
+}  // namespace
+
+double StrokerCellsOfCurve(double width, double extent) {
+    const double widths = extent > 0 ? std::min(width / extent, kMostWidthsAgainstCurve) : kMostWidthsAgainstCurve;
+    return kStrokerCellsPerCurve + kStrokerCellsPerWidth * widths;
+}
+
+DrawCost::DrawCost(const Picture& picture) { Add(picture, nullptr, false); }
+
+DrawCost::DrawCost(const Picture& picture, const Affine& toDest, bool flattened) { Add(picture, &toDest, flattened); }
+
+void DrawCost::Add(const Picture& picture, const Affine* toDest, bool flattened) {
+    const RectD region = picture.DrawnRegion();
+    const PointD most{std::abs(region.Width()), std::abs(region.Height())};
+    StrokesAsDrawn strokes(picture, toDest ? *toDest : Affine{});
+    for (const Shape& shape : picture.shapes) {
+        if (shape.bitmap) {
+            bitmapArea_ += CoveredArea(*shape.bitmap, region);
+            ++bitmaps_;
+            continue;
+        }
+        if (!shape.path.AllFinite()) continue;
+        const std::optional<DrawnStroke> drawn =
+            shape.stroke ? std::optional(strokes.Next(shape.path, *shape.stroke)) : std::nullopt;
+        PathCost path = CostOfPath(shape.path, most, drawn ? drawn->stroke.width : 0);
+        if (shape.fill) {
+            travel_ = travel_ + path.travel + path.boxes;
+            fixed_ += kCellsPerSegment * (path.segments + path.figures);
+        }
+        if (!drawn) continue;
+        const Stroke& stroke = drawn->stroke;
+        const PointD edges = 2.0 * (path.travel + path.boxes);
+        const double segments = path.segments + path.figures;
+        fixed_ += 2 * kCellsPerSegment * segments;
+        if (DashesInPixels(stroke)) {
+            const double period = std::accumulate(stroke.dashes.begin(), stroke.dashes.end(), 0.0);
+            const double cellsPerDash = kCosmeticOutlineCellsPerSegment + 2 * kCellsPerSegment;
+            const double dashesPerCell = period > 0 ? 1 / std::max(period, kLeastCosmeticPeriodPixels) : 0;
+            travel_ = travel_ + edges + (cellsPerDash * dashesPerCell) * path.travel;
+            fixed_ += kCosmeticOutlineCellsPerSegment * segments;
+            continue;
+        }
+        // Flattened, the path's lines travel no farther than its curves'
+        // control polygons, and the stroker offsets no curve.
+        if (flattened && toDest) {
+            path.segments = FlatSegments(shape.path, *toDest, kMostFlatPiecesUnderPens);
+            path.stroker = 0;
+        }
+        const double outline = path.segments + path.figures;
+        const double dashes = double(drawn->dashes);
+        PenCost pen{stroke.width, {}, {}, 0, 0};
+        const double across = stroke.width * (kOutlineWidthsPerSegment * outline + kOutlineWidthsPerDash * dashes);
+        pen.wideTravel = edges + PointD{across, across};
+        pen.wideFixed = 2 * kCellsPerSegment * dashes + path.stroker;
+        pen.stroker = path.stroker;
+        pen.thinTravel = edges;
+        pen.thinFixed = kCosmeticOutlineCellsPerSegment * outline + (kCosmeticOutlineCellsPerSegment + 2) * dashes;
+        AddPen(pen);
+    }
+}
+
+void DrawCost::AddPen(const PenCost& pen) {
+    const auto at = std::lower_bound(pens_.begin(), pens_.end(), pen.width,
+                                     [](const PenCost& p, double width) { return p.width < width; });
+    if (at == pens_.end() || at->width != pen.width) {
+        pens_.insert(at, pen);
+        return;
+    }
+    at->wideTravel = at->wideTravel + pen.wideTravel, at->thinTravel = at->thinTravel + pen.thinTravel;
+    at->wideFixed += pen.wideFixed, at->thinFixed += pen.thinFixed, at->stroker += pen.stroker;
+}
+
+Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
+    Picture flat{picture.frame, {}};
+    for (const Shape& shape : picture.shapes) {
+        if (!shape.stroke || DashesInPixels(*shape.stroke)) {
+            flat.shapes.push_back(shape);
+            continue;
+        }
+        if (shape.fill) flat.shapes.push_back({shape.path, shape.fill, std::nullopt});
+        flat.shapes.push_back({Flattened(shape.path, toDest, kMostFlatPiecesUnderPens), std::nullopt, shape.stroke});
+    }
+    return flat;
+}
+
+BandWalk::BandWalk(const Affine& toDest, double cells, double rows, const RectD& region)
+    : toDest_(toDest),
+      most_{std::abs(region.Width()) * (std::abs(toDest.m11) + std::abs(toDest.m21)),
+            std::abs(region.Height()) * (std::abs(toDest.m12) + std::abs(toDest.m22))},
+      bandsPerRow_(cells / std::max(std::abs(rows), 1.0) / kCellsPerBand) {}
+
+void BandWalk::BeginShape(bool filled, bool stroked) {
+    EndFigure();
+    fillTimes_ = filled ? 1 : 0, strokeTimes_ = stroked ? 2 : 0;
+}
+
+void BandWalk::MoveTo(PointD p) {
+    EndFigure();
+    start_ = current_ = toDest_.Map(p), open_ = true;
+}
+
+void BandWalk::LineTo(PointD p) {
+    const PointD to = toDest_.Map(p);
+    AddEdge(std::abs(to.x - current_.x), std::abs(to.y - current_.y), fillTimes_ + strokeTimes_, 1);
+    current_ = to;
+}
+
+void BandWalk::CubicTo(PointD c1, PointD c2, PointD p) {
+    // The control polygon as one edge, its cells and rows bounding the
+    // curve's, cut into the pieces the curve is flattened into.
+    const PointD a = current_, b = toDest_.Map(c1), c = toDest_.Map(c2), d = toDest_.Map(p);
+    const double pieces = FlatPieces(a, b, c, d, kMostCurvePieces);
+    AddEdge(std::abs(b.x - a.x) + std::abs(c.x - b.x) + std::abs(d.x - c.x),
+            std::abs(b.y - a.y) + std::abs(c.y - b.y) + std::abs(d.y - c.y), fillTimes_ + strokeTimes_, pieces);
+    current_ = d;
+}
+
+void BandWalk::Close() {
+    if (!open_) return;
+    AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_ + strokeTimes_, 1);
+    current_ = start_;
+}
+
+// A fill closes every figure; a stroke only those its path closes.
+void BandWalk::EndFigure() {
+    if (open_) AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_, 1);
+    open_ = false;
+}
+
+void BandWalk::AddEdge(double across, double rows, double times, double pieces) {
+    const double dy = std::min(rows, most_.y);
+    sum_ += times * (std::min(across, most_.x) + dy) * dy * bandsPerRow_ / pieces;
+}
+
+double BandWalk::Cells() {
+    EndFigure();
+    return sum_;
+}
+
+double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows) {
+    BandWalk walk(toDest, cells, rows, picture.DrawnRegion());
+    for (const Shape& shape : picture.shapes) {
+        if (!shape.path.AllFinite()) continue;
+        walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
+        const PointD* points = shape.path.Points().data();
+        for (Path::Verb verb : shape.path.Verbs()) {
+            walk.Segment(verb, points);
+            points += PointsPerSegment(verb);
+        }
+    }
+    return walk.Cells();
+}
+
+namespace {
+
+// The scale Qt's raster engine gives a pen's width: the transform's larger
+// scale of the two axes.
+double PenScale(const Affine& t) { return std::max(std::hypot(t.m11, t.m12), std::hypot(t.m21, t.m22)); }
+
+}  // namespace
+
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
+    const double scaleX = std::abs(t.m11) + std::abs(t.m12), scaleY = std::abs(t.m21) + std::abs(t.m22);
+    auto on = [&](PointD travel) { return travel.x * scaleX + travel.y * scaleY; };
+    double cells = on(cost.travel_) + cost.fixed_;
+    const double penScale = PenScale(t);
+    for (const DrawCost::PenCost& pen : cost.pens_) {
+        cells += pen.width * penScale <= 1 ? on(pen.thinTravel) + pen.thinFixed : on(pen.wideTravel) + pen.wideFixed;
+    }
+    return cells;
+}
+
+double DrawModel::StrokerCellsOn(const DrawCost& cost, const Affine& t) {
+    const double penScale = PenScale(t);
+    double cells = 0;
+    for (const DrawCost::PenCost& pen : cost.pens_)
+        if (pen.width * penScale > 1) cells += pen.stroker;
+    return cells;
+}
+
+PointD DrawModel::Travel(const DrawCost& cost) {
+    PointD travel = cost.travel_;
+    for (const DrawCost::PenCost& pen : cost.pens_) travel = travel + pen.wideTravel;
+    return travel;
+}
+
+DrawEstimate OrdinaryGlyphOn(double width, double height) {
+    const double span = std::abs(width) + std::abs(height);
+    const double travel = kOrdinaryTravel * std::abs(height) + kOrdinaryTravelAcross * std::abs(width);
+    return {kBaseCells, kClosingEdgeFactor * travel, kOrdinaryWalk * span * std::sqrt(span), std::abs(width),
+            std::max(std::abs(height), 1.0)};
+}
+
+double DrawBudget(double width, double height) { return OrdinaryGlyphOn(width, height).Cells(); }
+
+double DrawEstimate::Cells() const {
+    return fixed + scaled + walk + scaled * std::min(width, scaled / rows) * kListShare + bitmapCells;
+}
+
+// ---- bitmaps -------------------------------------------------------------------
+
+double CoveredArea(const PlacedBitmap& bitmap, const RectD& region) {
+    if (!bitmap.AllFinite()) return 0;
+    const Affine& t = bitmap.toPicture;
+    const RectD box = bitmap.Box();
+    const double across = std::min(box.right, region.right) - std::max(box.left, region.left);
+    const double down = std::min(box.bottom, region.bottom) - std::max(box.top, region.top);
+    if (!(across > 0 && down > 0)) return 0;
+    const double placed = std::abs(t.m11 * t.m22 - t.m12 * t.m21) * bitmap.pixels->width * bitmap.pixels->height;
+    return std::min(placed, across * down);
+}
+
+double BitmapCells(double coveredPixels, double bitmaps, double width, double height) {
+    return kCellsPerBitmapPixel * std::min(coveredPixels, bitmaps * std::abs(width) * std::abs(height));
+}
+
+bool DrawModel::WithinBudgetWhateverItsWalk(double cells, double width, double height) {
+    // Every edge reaches into at most all the destination's rows.
+    const DrawEstimate most{0, cells, cells * cells / kCellsPerBand, std::abs(width), std::max(std::abs(height), 1.0)};
+    return most.Cells() <= DrawBudget(width, height);
+}
+
+}  // namespace platform::gfx

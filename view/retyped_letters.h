@@ -1,0 +1,33 @@
+#pragma once
+// The letters that Edit Word retypes, and where the texts they were typed in
+// start. The letters keep no mark of where a text ended, so a line break
+// before a letter is told from the letters' places: the shaper starts every
+// new line of a text where the text started across, one line below the line
+// before, while a text typed apart starts at its own click.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "document/word.h"
+
+struct Retyped {
+    // In word-list order, with the line breaks between them: a line break
+    // counts when the letters beside it (other line breaks aside) are not
+    // deleted, so the parked line breaks of a text retyped before stay out.
+    std::vector<const Letters*> letters;
+    // The indices of `letters` that start a text typed apart from the
+    // letters before them, in ascending order.
+    std::vector<size_t> textStarts;
+};
+
+// The selected letters that are neither locked nor deleted and have a
+// character, with the line breaks their texts hold: those right before the
+// first of them that its text started with, and those between them. Where
+// the places cannot tell whose line breaks come before a letter, the blanks
+// it records stay blanks: the line break right after another text's letter
+// is that text's.
+Retyped FindRetyped(const WordList& words);
+
+// The text that the retyped letters were typed from.
+std::u16string TextOf(const Retyped& retyped);
