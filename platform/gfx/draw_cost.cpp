@@ -122,8 +122,9 @@ Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
             flat.shapes.push_back(shape);
             continue;
         }
-        if (shape.fill) flat.shapes.push_back({shape.path, shape.fill, std::nullopt});
-        flat.shapes.push_back({Flattened(shape.path, toDest, kMostFlatPiecesUnderPens), std::nullopt, shape.stroke});
+        if (shape.fill) flat.shapes.push_back({shape.path, shape.fill, std::nullopt, shape.clip});
+        flat.shapes.push_back(
+            {Flattened(shape.path, toDest, kMostFlatPiecesUnderPens), std::nullopt, shape.stroke, shape.clip});
     }
     return flat;
 }

@@ -32,6 +32,10 @@ inline constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
 // largest glyphs hold 1,647 points and 86 records.
 inline constexpr size_t kMaxPicturePoints = 16384;
 inline constexpr size_t kMaxPictureRecords = 4096;
+// The most segments the distinct clips of a picture's shapes may hold
+// together (ClipSegments): each clip is worked out once per drawing, its
+// areas combined, and real glyphs clip with a box or an outline or two.
+inline constexpr size_t kMaxClipSegments = 4096;
 // What a picture file is read under, wherever it is read.
 inline constexpr emf::ReadLimits kPictureReadLimits{.records = kMaxPictureRecords, .points = kMaxPicturePoints};
 
@@ -60,6 +64,9 @@ public:
     const std::string& Source() const { return source_; }
     // Why the image has no content; empty when it has.
     const std::string& Error() const { return error_; }
+    // Whether the file was read but draws nothing the program plays: no
+    // shape, and records it skips (text, EMF+, records it does not know).
+    bool DrawsNothingPlayable() const { return drawsNothingPlayable_; }
 
     // Draws the image stretched into a logical rectangle of the surface.
     void Draw(Surface& surface, const RectF& logical) const;
@@ -77,6 +84,7 @@ private:
     mutable std::shared_ptr<const DrawCache> drawCache_;
     std::string source_;
     std::string error_;
+    bool drawsNothingPlayable_ = false;
 };
 
 }  // namespace platform::gfx

@@ -143,6 +143,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     for (const auto& shape : shapes) {
         if (!shape.path.AllFinite()) continue;
         Shape line;  // the stroke, when drawn apart
+        line.clip = shape.clip;
         if (shape.stroke) {
             line.stroke = Drawable(*shape.stroke, shape.path, maxPenWidth, toDest);
             const size_t dashes = DashesDrawn(shape.path, *line.stroke, toDest);
@@ -157,7 +158,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
         // Drawn apart: the fill cut exactly at the region's edges, the stroke
         // cut far enough beyond them that its cut ends stay out of the region.
         if (shape.fill) {
-            const Shape area{inside ? shape.path : ClipFill(shape.path, region), shape.fill, std::nullopt};
+            const Shape area{inside ? shape.path : ClipFill(shape.path, region), shape.fill, std::nullopt, shape.clip};
             if (!area.path.Empty()) canvas.DrawShape(area, toDest);
         }
         if (!line.stroke) continue;
@@ -169,8 +170,8 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
 
 Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
     Picture part{frame, {}};
-    auto add = [&](Path path, const auto& fill, const auto& stroke) {
-        if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke});
+    auto add = [&](Path path, const auto& fill, const auto& stroke, const Clip& clip) {
+        if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke, clip});
     };
     for (const Shape& shape : shapes) {
         if (!shape.path.AllFinite()) continue;
@@ -178,13 +179,14 @@ Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
             part.shapes.push_back(shape);
             continue;
         }
-        if (shape.fill) add(ClipFill(shape.path, box), shape.fill, std::nullopt);
+        if (shape.fill) add(ClipFill(shape.path, box), shape.fill, std::nullopt, shape.clip);
         if (!shape.stroke) continue;
         Stroke reaching = *shape.stroke;
         reaching.width = DrawnWidth(reaching);
         const auto [reachX, reachY] = ReachOf(reaching, toDest, frame);
         const RectD grown = Grown(box, reachX, reachY);
-        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown), std::nullopt, shape.stroke);
+        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown), std::nullopt, shape.stroke,
+            shape.clip);
     }
     return part;
 }

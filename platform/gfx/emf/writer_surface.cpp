@@ -1,5 +1,8 @@
 #include "platform/gfx/emf/writer_surface.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gfx/emf/saturated.h"
 #include "platform/gfx/image.h"
 
@@ -23,19 +26,38 @@ uint32_t PenStyleOf(const Stroke& stroke) {
     return pen::kGeometric | pen::kSolid | cap | join;
 }
 
-// Shapes of a picture as path brackets with the shape's own brush and pen.
+uint32_t RegionModeOf(ClipOp op) {
+    switch (op) {
+    case ClipOp::And: return kRgnAnd;
+    case ClipOp::Or: return kRgnOr;
+    case ClipOp::Xor: return kRgnXor;
+    case ClipOp::Diff: return kRgnDiff;
+    }
+    return kRgnAnd;
+}
+
+uint32_t FillModeOf(FillRule rule) { return rule == FillRule::EvenOdd ? kFillAlternate : kFillWinding; }
+
+// Shapes of a picture as path brackets with the shape's own brush and pen,
+// each under its clip: the clip's steps as clip paths, between a save and
+// a restore of the context, written again only when the next shape's clip
+// is another.
 class PathCanvas : public ShapeCanvas {
 public:
     explicit PathCanvas(Writer& writer) : writer_(writer) {}
+    ~PathCanvas() override { SetClip({}, {}); }
+    PathCanvas(const PathCanvas&) = delete;
+    PathCanvas& operator=(const PathCanvas&) = delete;
 
     void DrawShape(const Shape& shape, const Affine& toCanvas) override {
         if (!shape.fill && !shape.stroke) return;
+        SetClip(shape.clip, toCanvas);
         const uint32_t brush = shape.fill ? writer_.CreateSolidBrush(shape.fill->color) : kStockNullBrush;
         const uint32_t pen = shape.stroke ? MakePen(*shape.stroke, toCanvas) : kStockNullPen;
         writer_.SelectObject(brush);
         writer_.SelectObject(pen);
-        if (shape.fill)
-            writer_.SetPolyFillMode(shape.fill->rule == FillRule::EvenOdd ? kFillAlternate : kFillWinding);
+        if (shape.fill) writer_.SetPolyFillMode(FillModeOf(shape.fill->rule));
+        if (shape.stroke && shape.stroke->join == LineJoin::Miter) SetMiterLimit(shape.stroke->miterLimit);
         WritePath(shape.path, toCanvas);
         if (shape.fill && shape.stroke)
             writer_.StrokeAndFillPath();
@@ -50,6 +72,34 @@ public:
     }
 
 private:
+    void SetClip(const Clip& clip, const Affine& toCanvas) {
+        if (clip == clip_ && (clip.IsNone() || toCanvas == clipTransform_)) return;
+        if (!clip_.IsNone()) writer_.RestoreDC(kRestoreLast);
+        clip_ = clip;
+        clipTransform_ = toCanvas;
+        if (clip.IsNone()) return;
+        writer_.SaveDC();
+        bool first = true;  // combines with no clip: copied
+        for (const ClipStep& step : clip.Steps()) {
+            if (step.kind == ClipStep::Kind::Meta) {
+                writer_.Add(SetMetaRgn{});
+                first = true;
+                continue;
+            }
+            writer_.SetPolyFillMode(FillModeOf(step.rule));
+            WritePath(*step.area, toCanvas.After({1, 0, 0, 1, step.offset.x, step.offset.y}));
+            writer_.Add(SelectClipPath{first ? kRgnCopy : RegionModeOf(step.op)});
+            first = false;
+        }
+    }
+
+    void SetMiterLimit(double limit) {
+        const auto value = static_cast<uint32_t>(std::clamp(std::round(limit), 1.0, double(UINT32_MAX)));
+        if (value == miterLimit_) return;
+        writer_.Add(emf::SetMiterLimit{value});
+        miterLimit_ = value;
+    }
+
     uint32_t MakePen(const Stroke& stroke, const Affine& toCanvas) {
         if (stroke.cosmetic) return writer_.CreatePen(pen::kSolid, 0, stroke.color);
         const double width = std::round(stroke.width * toCanvas.LengthScale());
@@ -89,6 +139,9 @@ private:
     }
 
     Writer& writer_;
+    Clip clip_;
+    Affine clipTransform_;
+    uint32_t miterLimit_ = 0;  // none written yet
 };
 
 uint32_t MapModeValue(MapMode mode) { return mode == MapMode::Text ? kMapText : kMapAnisotropic; }
