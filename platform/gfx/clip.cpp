@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/gfx/shapes.h"
+#include "platform/gfx/picture.h"
 
 namespace platform::gfx {
 
@@ -95,6 +95,22 @@ size_t ClipSegments(const std::vector<Shape>& shapes) {
     for (const Shape& shape : shapes)
         if (seen.insert(shape.clip.Id()).second) segments += shape.clip.Segments();
     return segments;
+}
+
+ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment) {
+    ClipSetting setting;
+    const Clip* last = nullptr;
+    for (const Shape& shape : shapes) {
+        if (last && shape.clip == *last) continue;
+        last = &shape.clip;
+        for (const ClipStep& step : shape.clip.Steps()) {
+            if (step.kind != ClipStep::Kind::Combine) continue;
+            const PointD travel = Travel(*step.area, mostPerSegment);
+            setting.travel = {setting.travel.x + travel.x, setting.travel.y + travel.y};
+            setting.segments += double(step.area->Verbs().size());
+        }
+    }
+    return setting;
 }
 
 Path BoxPath(const RectD& box) {

@@ -77,6 +77,16 @@ private:
 // what working out the clips of one drawing of them grows with.
 size_t ClipSegments(const std::vector<Shape>& shapes);
 
+// What setting the shapes' clips costs a rasterizer, a clip being set again
+// each time the next shape's is another: the travel of every step's area,
+// each segment at most `mostPerSegment` (Travel, picture.h), and the
+// segments.
+struct ClipSetting {
+    PointD travel;
+    double segments = 0;
+};
+ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
+
 // The box's outline as a figure, clockwise on the screen.
 Path BoxPath(const RectD& box);
 

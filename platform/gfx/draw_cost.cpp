@@ -240,6 +240,10 @@ DrawCost::DrawCost(const Picture& picture, const Affine* flattenedFor) {
         }
         AddStroke(travel_, fixed_, path, shape.path, *shape.stroke, picture.DrawnWidth(*shape.stroke));
     }
+    // Each clip set is rasterized as a fill is.
+    const ClipSetting clips = ClipSettingOf(picture.shapes, most);
+    travel_ = travel_ + clips.travel;
+    fixed_ += kCellsPerSegment * clips.segments;
 }
 
 DrawEstimate OrdinaryGlyphOn(double width, double height) {

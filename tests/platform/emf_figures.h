@@ -63,4 +63,27 @@ inline std::vector<emf::PointL> operator+(std::vector<emf::PointL> a, const std:
     return a;
 }
 
+using Drawing = std::function<void(emf::Writer&)>;
+
+// The drawing on the frame, after Begin.
+std::vector<uint8_t> FigureBytes(const Drawing& draw);
+
+// A record family drawn, and the same shape drawn from polygons.
+struct FigureCase {
+    const char* name;
+    Drawing records;
+    Drawing polygons;
+    // Of the pixels either inks, those both ink at least; strokes 6 pixels
+    // wide lose more to antialiased edges than fills.
+    double leastOverlap = 0.95;
+};
+// Every family, both arc directions, clips through saved states; the last
+// draws a miter limit of 1 and a bevel.
+const std::vector<FigureCase>& FigureCases();
+
+// A 100 x 100 pixel picture drawn under clips of every kind: a black square
+// 10..90 cut by a clip path of an ellipse, a red one under a saved
+// exclusion and a region's xor, and a blue one under a meta region.
+std::vector<uint8_t> ClippedSample();
+
 }  // namespace figures

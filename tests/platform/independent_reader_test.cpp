@@ -6,7 +6,9 @@
 
 #include <QImage>
 
+#include "platform/gfx/emf/writer_surface.h"
 #include "platform/gfx/image.h"
+#include "tests/platform/emf_figures.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/run_command.h"
@@ -63,4 +65,22 @@ TEST(IndependentReader, AcceptsEveryRecordKindTheWriterMakes) {
     EXPECT_FALSE(theirs.isNull()) << svg;
     EXPECT_NE(svg.find("fill=\"#040506\""), std::string::npos) << svg;  // the path's brush
     EXPECT_NE(svg.find("stroke=\"#010203\""), std::string::npos) << svg;  // and pen
+}
+
+TEST(IndependentReader, OpensTheClipRecordsTheWriterMakes) {
+    const Image clipped = Image::FromBytes(figures::ClippedSample(), "clipped");
+    emf::WriterSetup setup;
+    setup.frame = emf::RectL{0, 0, 2646, 2648};
+    emf::Writer writer(setup);
+    {
+        emf::WriterSurface surface(writer);
+        surface.SetMapMode(MapMode::Text);
+        clipped.Draw(surface, {0, 0, 100, 100});
+    }
+    TempDir dir;
+    std::string svg;
+    const QImage theirs = RenderIndependently(dir, writer.Finish(), svg);
+    ASSERT_FALSE(theirs.isNull()) << svg;
+    EXPECT_NE(svg.find("clip"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"#0000FF\""), std::string::npos) << svg;
 }

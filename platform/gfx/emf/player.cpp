@@ -17,10 +17,10 @@ constexpr double kDefaultPixelsPerMm = 96 / 25.4;
 constexpr double kEllipseKappa = 0.5522847498307936;  // control arm of a quarter circle
 constexpr size_t kMaxSavedStates = 4096;               // deeper saves are ignored
 // A context's miter limit at first, and the most a stroke is drawn with:
-// miters reach half the limit in pen widths from their corner, and no
-// further than the reach pictures allow a pen's joins.
+// miters reach half the limit in pen widths from their corner, no further
+// than the drawing cost model allows a pen's joins (Qt's own default).
 constexpr double kDefaultMiterLimit = 10;
-constexpr double kMostMiterLimit = 2 * Picture::kPenReachInWidths;
+constexpr double kMostMiterLimit = 4;
 // The box that stands for everywhere when a clip is worked out: the frame
 // grown by this many frames each way holds the drawn margin of two frames
 // and the reach of the widest pens.

@@ -147,8 +147,10 @@ QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, con
     const double sx = reduced.width() / double(area.width()), sy = reduced.height() / double(area.height());
     const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
                             float(dest.height * sy)};
-    QPainterCanvas canvas(painter);
-    HairlinesBelowAPixel(std::move(drawing.picture), reducedDest).Draw(canvas, reducedDest);
+    {
+        QPainterCanvas canvas(painter);  // lifts its clips before the painter ends
+        HairlinesBelowAPixel(std::move(drawing.picture), reducedDest).Draw(canvas, reducedDest);
+    }
     painter.end();
     return reduced;
 }
