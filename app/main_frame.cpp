@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStatusBar>
 #include <algorithm>
+#include <cstdio>
 
 #include "app/canvas_cursors.h"
 #include "app/command_icons.h"
@@ -34,6 +35,8 @@ QString LoadQString(int id) { return QString::fromUtf8(res::LoadString(id)); }
 }  // namespace
 
 CMainFrame::CMainFrame(CMyApp& app) : MdiFrameWnd(app), m_catalogue(std::make_unique<GlyphCatalogue>()) {
+    // Glyph files that draw nothing this program plays are named once, here.
+    m_catalogue->m_reportUnplayable = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     app.m_lookId = app.GetProfile().GetProfileInt(res::kWorkspaceSection, res::kApplicationLookEntry, kDefaultLook);
     setWindowIcon(ApplicationIcon());
     AddCommands();

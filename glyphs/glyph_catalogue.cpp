@@ -51,6 +51,18 @@ std::vector<platform::gfx::Image> LoadImages(const std::filesystem::path& folder
     return images;
 }
 
+// "kelvasha: 2 glyph files draw nothing ...: a.emf, b.emf", naming at most
+// a few files.
+std::string UnplayableLine(const std::vector<std::string>& files) {
+    constexpr size_t kMostNamed = 8;
+    std::string line = "kelvasha: " + std::to_string(files.size()) +
+                       (files.size() == 1 ? " glyph file draws" : " glyph files draw") +
+                       " nothing the program plays (text, EMF+ or unknown records):";
+    for (size_t i = 0; i < std::min(files.size(), kMostNamed); ++i) line += (i ? ", " : " ") + files[i];
+    if (files.size() > kMostNamed) line += " and " + std::to_string(files.size() - kMostNamed) + " more";
+    return line;
+}
+
 }  // namespace
 
 std::filesystem::path GlyphCatalogue::Pen10Folder() { return platform::MapPenFolder(kPen10WindowsFolder); }
@@ -80,12 +92,16 @@ void GlyphCatalogue::StartLoading(const std::filesystem::path& folder, int first
 }
 
 void GlyphCatalogue::StoreLoadedImages() const {
+    std::vector<std::string> unplayable;
     for (PendingLoad& load : m_pendingLoads) {
         std::vector<platform::gfx::Image> images = load.images.get();
-        for (size_t i = 0; i < images.size(); ++i)
+        for (size_t i = 0; i < images.size(); ++i) {
+            if (images[i].DrawsNothingPlayable()) unplayable.push_back(images[i].Source());
             m_glyphImages.insert_or_assign(load.firstKey + int(i), std::move(images[i]));
+        }
     }
     m_pendingLoads.clear();
+    if (!unplayable.empty() && m_reportUnplayable) m_reportUnplayable(UnplayableLine(unplayable));
 }
 
 size_t GlyphCatalogue::GlyphImageCount() const {

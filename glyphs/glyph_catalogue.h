@@ -15,6 +15,7 @@
 // are built at the first name lookup. The catalogue is used from one thread.
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ public:
 
     mutable std::unordered_map<int, std::string> m_glyphNames;
     int m_bPen10Available = 0;
+    // Told, in one line, of the glyph files that draw nothing the program
+    // plays, when the loads that read them are stored; glyph loads are
+    // otherwise quiet.
+    std::function<void(const std::string& line)> m_reportUnplayable;
 
 private:
     struct PendingLoad {

@@ -41,7 +41,7 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
         for (Path::Verb verb : shape.path.Verbs()) AddRun(compact.runs, verb);
         for (PointD p : shape.path.Points()) compact.points.push_back(Single(p));
         compact.parts.push_back({uint32_t(compact.runs.size()), uint32_t(compact.points.size()), shape.fill,
-                                 shape.stroke});
+                                 shape.stroke, shape.clip});
         if (shape.stroke && shape.stroke->cosmetic) compact.cosmeticStrokes = true;
         if (shape.stroke && !shape.stroke->cosmetic)
             reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
@@ -65,7 +65,7 @@ double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double row
 Picture CompactPicture::ToPicture() const {
     Picture picture{frame, {}};
     for (size_t i = 0; i < parts.size(); ++i) {
-        Shape shape{{}, parts[i].fill, parts[i].stroke};
+        Shape shape{{}, parts[i].fill, parts[i].stroke, parts[i].clip};
         ForEachSegment(i, [&](Path::Verb verb, const PointF* p) {
             auto at = [p](int k) { return PointD{p[k].x, p[k].y}; };
             switch (verb) {

@@ -24,6 +24,7 @@ struct CompactPicture {
         uint32_t runEnd, pointEnd;
         std::optional<Fill> fill;
         std::optional<Stroke> stroke;
+        Clip clip = {};
     };
 
     RectD frame;

@@ -157,6 +157,10 @@ void DrawCost::Add(const Picture& picture, const Affine* toDest, bool flattened)
         pen.thinFixed = kCosmeticOutlineCellsPerSegment * outline + (kCosmeticOutlineCellsPerSegment + 2) * dashes;
         AddPen(pen);
     }
+    // Each clip set is rasterized as a fill is.
+    const ClipSetting clips = ClipSettingOf(picture.shapes, most);
+    travel_ = travel_ + clips.travel;
+    fixed_ += kCellsPerSegment * clips.segments;
 }
 
 void DrawCost::AddPen(const PenCost& pen) {
@@ -177,8 +181,9 @@ Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
             flat.shapes.push_back(shape);
             continue;
         }
-        if (shape.fill) flat.shapes.push_back({shape.path, shape.fill, std::nullopt});
-        flat.shapes.push_back({Flattened(shape.path, toDest, kMostFlatPiecesUnderPens), std::nullopt, shape.stroke});
+        if (shape.fill) flat.shapes.push_back({shape.path, shape.fill, std::nullopt, shape.clip});
+        flat.shapes.push_back(
+            {Flattened(shape.path, toDest, kMostFlatPiecesUnderPens), std::nullopt, shape.stroke, shape.clip});
     }
     return flat;
 }

@@ -1,5 +1,7 @@
 #include "platform/gfx/image.h"
 
+#include <algorithm>
+
 #include "platform/base/file_io.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/surface.h"
@@ -33,6 +35,13 @@ void Image::Load(std::span<const uint8_t> bytes) {
         error_ = "picture has no frame";
         return;
     }
+    if (ClipSegments(picture->shapes) > kMaxClipSegments) {
+        error_ = "clipping more complex than a picture may use";
+        return;
+    }
+    drawsNothingPlayable_ = picture->shapes.empty() && std::ranges::any_of(read->records, [](const emf::Record& r) {
+                                return !emf::IsPlayed(emf::TypeOf(r));
+                            });
     compact_ = CompactPicture::From(*picture);
     if (!compact_) picture_ = std::move(picture);
 }

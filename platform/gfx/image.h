@@ -35,6 +35,10 @@ inline constexpr size_t kMaxPictureRecords = 4096;
 // The pixels of all its bitmaps together (16 MiB decoded): a bitmap glyph
 // of 2,048 pixels square.
 inline constexpr uint64_t kMaxPictureBitmapPixels = uint64_t{1} << 22;
+// The most segments the distinct clips of a picture's shapes may hold
+// together (ClipSegments): each clip is worked out once per drawing, its
+// areas combined, and real glyphs clip with a box or an outline or two.
+inline constexpr size_t kMaxClipSegments = 1024;
 // What a picture file is read under, wherever it is read.
 inline constexpr emf::ReadLimits kPictureReadLimits{
     .records = kMaxPictureRecords, .points = kMaxPicturePoints, .bitmapPixels = kMaxPictureBitmapPixels};
@@ -64,6 +68,9 @@ public:
     const std::string& Source() const { return source_; }
     // Why the image has no content; empty when it has.
     const std::string& Error() const { return error_; }
+    // Whether the file was read but draws nothing the program plays: no
+    // shape, and records it skips (text, EMF+, records it does not know).
+    bool DrawsNothingPlayable() const { return drawsNothingPlayable_; }
 
     // Draws the image stretched into a logical rectangle of the surface.
     void Draw(Surface& surface, const RectF& logical) const;
@@ -81,6 +88,7 @@ private:
     mutable std::shared_ptr<const DrawCache> drawCache_;
     std::string source_;
     std::string error_;
+    bool drawsNothingPlayable_ = false;
 };
 
 }  // namespace platform::gfx

@@ -147,6 +147,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
         }
         if (!shape.path.AllFinite()) continue;
         Shape line;  // the stroke, when drawn apart
+        line.clip = shape.clip;
         if (shape.stroke) line.stroke = strokes.Next(shape.path, *shape.stroke).stroke;
         const bool inside = PathInside(shape.path, region);
         if (inside && line.stroke == shape.stroke) {
@@ -156,7 +157,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
         // Drawn apart: the fill cut exactly at the region's edges, the stroke
         // cut far enough beyond them that its cut ends stay out of the region.
         if (shape.fill) {
-            const Shape area{inside ? shape.path : ClipFill(shape.path, region), shape.fill, std::nullopt};
+            const Shape area{inside ? shape.path : ClipFill(shape.path, region), shape.fill, std::nullopt, shape.clip};
             if (!area.path.Empty()) canvas.DrawShape(area, toDest);
         }
         if (!line.stroke) continue;
@@ -170,13 +171,13 @@ Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
     // A curve piece crossing the box's edge is cut no finer than a pixel.
     const double pixel = 1 / std::max(std::abs(toDest.m11), std::abs(toDest.m22));
     Picture part{frame, {}};
-    auto add = [&](Path path, const auto& fill, const auto& stroke) {
-        if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke});
+    auto add = [&](Path path, const auto& fill, const auto& stroke, const Clip& clip) {
+        if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke, clip});
     };
     for (const Shape& shape : shapes) {
         if (shape.bitmap) {
             if (auto cut = shape.bitmap->PartIn(box))
-                part.shapes.push_back({{}, {}, {}, std::make_shared<const PlacedBitmap>(std::move(*cut))});
+                part.shapes.push_back({{}, {}, {}, shape.clip, std::make_shared<const PlacedBitmap>(std::move(*cut))});
             continue;
         }
         if (!shape.path.AllFinite()) continue;
@@ -184,13 +185,14 @@ Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
             part.shapes.push_back(shape);
             continue;
         }
-        if (shape.fill) add(ClipFill(shape.path, box, pixel), shape.fill, std::nullopt);
+        if (shape.fill) add(ClipFill(shape.path, box, pixel), shape.fill, std::nullopt, shape.clip);
         if (!shape.stroke) continue;
         Stroke reaching = *shape.stroke;
         reaching.width = DrawnWidth(reaching);
         const auto [reachX, reachY] = ReachOf(reaching, toDest, frame);
         const RectD grown = Grown(box, reachX, reachY);
-        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown, pixel), std::nullopt, shape.stroke);
+        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown, pixel), std::nullopt, shape.stroke,
+            shape.clip);
     }
     return part;
 }

@@ -12,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gfx/clip.h"
+#include "platform/gfx/path.h"
+
 namespace platform::gfx {
 
 struct Color {
@@ -19,72 +22,6 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-struct PointD {
-    double x = 0, y = 0;
-    friend bool operator==(const PointD&, const PointD&) = default;
-};
-
-struct RectD {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    double Width() const { return right - left; }
-    double Height() const { return bottom - top; }
-    // Edges included.
-    bool Contains(PointD p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
-    friend bool operator==(const RectD&, const RectD&) = default;
-};
-
-// x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
-struct Affine {
-    double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
-
-    PointD Map(PointD p) const { return {m11 * p.x + m21 * p.y + dx, m12 * p.x + m22 * p.y + dy}; }
-    // This transform applied after `first`.
-    Affine After(const Affine& first) const {
-        return {first.m11 * m11 + first.m12 * m21, first.m11 * m12 + first.m12 * m22,
-                first.m21 * m11 + first.m22 * m21, first.m21 * m12 + first.m22 * m22,
-                first.dx * m11 + first.dy * m21 + dx,   first.dx * m12 + first.dy * m22 + dy};
-    }
-    bool AllFinite() const {
-        return std::isfinite(m11) && std::isfinite(m12) && std::isfinite(m21) && std::isfinite(m22) &&
-               std::isfinite(dx) && std::isfinite(dy);
-    }
-    // How much a length grows, on average over directions.
-    double LengthScale() const { return std::sqrt(std::abs(m11 * m22 - m12 * m21)); }
-    friend bool operator==(const Affine&, const Affine&) = default;
-};
-
-// Figures of straight and cubic segments.
-class Path {
-public:
-    enum class Verb : uint8_t { Move, Line, Cubic, Close };
-
-    void MoveTo(PointD p) { Add(Verb::Move, {p}); }
-    void LineTo(PointD p) { Add(Verb::Line, {p}); }
-    void CubicTo(PointD c1, PointD c2, PointD p) { Add(Verb::Cubic, {c1, c2, p}); }
-    void Close() { verbs_.push_back(Verb::Close); }
-    void Append(const Path& other);
-    void Clear() { verbs_.clear(), points_.clear(); }
-
-    bool Empty() const { return verbs_.empty(); }
-    const std::vector<Verb>& Verbs() const { return verbs_; }
-    const std::vector<PointD>& Points() const { return points_; }
-    bool AllFinite() const;
-
-private:
-    void Add(Verb v, std::initializer_list<PointD> pts) {
-        verbs_.push_back(v);
-        points_.insert(points_.end(), pts);
-    }
-    std::vector<Verb> verbs_;
-    std::vector<PointD> points_;
-};
-
-// How many points a segment of the verb takes.
-constexpr size_t PointsPerSegment(Path::Verb verb) {
-    return verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Close ? 0 : 1;
-}
-
-enum class FillRule { EvenOdd, NonZero };
 enum class LineCap { Round, Square, Flat };
 enum class LineJoin { Round, Bevel, Miter };
 
@@ -124,6 +61,9 @@ struct Stroke {
     LineCap cap = LineCap::Round;
     LineJoin join = LineJoin::Round;
     DashPattern dashes;     // in multiples of the width; empty: solid
+    // Of a miter join's length, inner corner to outer tip, to the width, as a
+    // device context measures it: the tip reaches half of it from the corner.
+    double miterLimit = 4;
     friend bool operator==(const Stroke&, const Stroke&) = default;
 };
 
@@ -162,7 +102,9 @@ struct Shape {
     Path path;
     std::optional<Fill> fill;      // painted first
     std::optional<Stroke> stroke;  // then this
-    // Then this, shared by every copy of the shape; a bitmap's shape has no path.
+    Clip clip = {};                // where any of them may paint
+    // Painted last, shared by every copy of the shape; a bitmap's shape has
+    // no path.
     std::shared_ptr<const PlacedBitmap> bitmap = {};
 };
 

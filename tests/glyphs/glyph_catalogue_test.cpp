@@ -158,3 +158,17 @@ TEST_F(GlyphCatalogueTest, LookupsWhileAPenLoadsGiveItsFilesImagesWhichTheLoadKe
     EXPECT_FALSE(DrawsNothing(symbol));
     EXPECT_FALSE(damaged->HasContent());
 }
+
+TEST_F(GlyphCatalogueTest, FilesThatDrawNothingPlayableAreNamedOnceInOneLine) {
+    gfx::emf::Writer text;
+    text.Add(gfx::emf::Unknown{84});  // text alone
+    WriteBytes(dir / "MetaFiles/aalef1.emf", text.Finish());
+    std::vector<std::string> lines;
+    catalogue.m_reportUnplayable = [&](const std::string& line) { lines.push_back(line); };
+    catalogue.LoadOnCreate(dir / "MetaFiles");
+    catalogue.GetGlyphImage(1);
+    catalogue.GetGlyphImage(2);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "kelvasha: 1 glyph file draws nothing the program plays (text, EMF+ or unknown records): " +
+                            (dir / "MetaFiles/aalef1.emf").string());
+}

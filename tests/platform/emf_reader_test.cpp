@@ -142,15 +142,16 @@ TEST(EmfReader, WidensCompactPointsAndKeepsUnknownRecordsAsTheirType) {
     emf::Writer w;
     w.Add(emf::Polygon16{{}, {{-3, 4}, {32767, -32768}, {0, 9}}});
     w.Add(emf::PolyPolyline16{{}, {2, 1}, {{1, 2}, {3, 4}, {5, 6}}});
-    w.Add(emf::Unknown{70});  // a comment record
+    w.Add(emf::Unknown{200});  // a type the format does not have
     const auto read = emf::Read(w.Finish());
     ASSERT_TRUE(read.ok()) << read.error().message;
     const auto& records = read->records;
     EXPECT_EQ(std::get<emf::Polygon16>(records[0]).points,
               (std::vector<emf::PointL>{{-3, 4}, {32767, -32768}, {0, 9}}));
     EXPECT_EQ(std::get<emf::PolyPolyline16>(records[1]).points, (std::vector<emf::PointL>{{1, 2}, {3, 4}, {5, 6}}));
-    EXPECT_EQ(std::get<emf::Unknown>(records[2]).type, 70u);
-    EXPECT_EQ(emf::RecordTypeName(70), "EMR_70");
+    EXPECT_EQ(std::get<emf::Unknown>(records[2]).type, 200u);
+    EXPECT_EQ(emf::RecordTypeName(200), "EMR_200");
+    EXPECT_EQ(emf::RecordTypeName(84), "EMR_EXTTEXTOUTW");  // read as Unknown, named all the same
     EXPECT_EQ(emf::RecordTypeName(86), "EMR_POLYGON16");
 }
 
@@ -247,4 +248,75 @@ TEST(EmfFiles, GoodFilesLoadAndBadFilesAreRefused) {
     }
     EXPECT_GE(good, 3);
     EXPECT_GE(bad, 3);
+}
+
+TEST(EmfReader, RefusesRegionsAndPolyDrawsWhoseCountsLie) {
+    // Offsets from each record's start: a FillRgn gives its region data's
+    // size at 24 and the data from 32 (its header's size, type, count, bytes
+    // and bounds, then rectangles), a PaintRgn from 28, an ExtSelectClipRgn
+    // its size at 8 and the data from 16; a PolyDraw's point count is at 24.
+    const std::vector<emf::RectL> two{{0, 0, 1, 1}, {2, 2, 3, 3}};
+    const struct {
+        const char* what;
+        emf::Record record;
+        size_t field;
+        uint32_t value;
+    } cases[] = {
+        {"region data past the record", emf::FillRgn{{}, 0, two}, 24, 0x80000000},
+        {"region header size 0", emf::FillRgn{{}, 0, two}, 32, 0},
+        {"region header past its data", emf::FillRgn{{}, 0, two}, 32, 0x7FFFFFFF},
+        {"region of other than rectangles", emf::FillRgn{{}, 0, two}, 36, 2},
+        {"huge rectangle count", emf::FillRgn{{}, 0, two}, 40, 0x80000000},
+        {"one rectangle too many", emf::PaintRgn{{}, two}, 36, 3},
+        {"clip region past the record", emf::ExtSelectClipRgn{emf::kRgnAnd, true, two}, 8, 0xFFFFFFFF},
+        {"clip rectangle count past its data", emf::ExtSelectClipRgn{emf::kRgnAnd, true, two}, 24, 3},
+        {"huge PolyDraw count", emf::PolyDraw{{}, {{0, 0}}, {emf::polydraw::kMoveTo}}, 24, 0x80000000},
+        {"PolyDraw kinds past the record", emf::PolyDraw16{{}, {{0, 0}}, {emf::polydraw::kMoveTo}}, 24, 2},
+    };
+    for (const auto& c : cases) {
+        auto bytes = WithRecord(c.record);
+        PutU32(bytes, FirstOf(bytes, static_cast<emf::RecordType>(emf::TypeOf(c.record))) + c.field, c.value);
+        ExpectRefused(bytes, c.what);
+    }
+}
+
+TEST(EmfReader, RoundTripsTheRecordsBeyondPathsAndPolygons) {
+    const emf::Record records[] = {
+        emf::Arc{{1, 2, 3, 4}, {5, 6}, {7, 8}},
+        emf::ArcTo{{-1, -2, 3, 4}, {5, 6}, {7, 8}},
+        emf::Chord{{1, 2, 3, 4}, {0, 0}, {9, 9}},
+        emf::Pie{{1, 2, 3, 4}, {0, 0}, {9, 9}},
+        emf::AngleArc{{10, 20}, 30, 45.5f, -270},
+        emf::RoundRect{{1, 2, 30, 40}, {5, 6}},
+        emf::SetArcDirection{emf::kArcClockwise},
+        emf::SetMiterLimit{3},
+        emf::ScaleViewportExtEx{1, 2, 3, 4},
+        emf::ScaleWindowExtEx{-1, 2, 3, -4},
+        emf::PolyDraw{{}, {{0, 0}, {5, 5}}, {emf::polydraw::kMoveTo, emf::polydraw::kLineTo}},
+        emf::PolyDraw16{{}, {{0, 0}, {-5, 32767}, {1, 1}}, {6, 2, 3}},
+        emf::FillRgn{{}, 3, {{0, 0, 10, 10}}},
+        emf::FrameRgn{{}, 3, {2, 1}, {{0, 0, 10, 10}, {0, 10, 5, 20}}},
+        emf::PaintRgn{{}, {}},
+        emf::ExtSelectClipRgn{emf::kRgnXor, true, {{1, 1, 2, 2}}},
+        emf::ExtSelectClipRgn{emf::kRgnCopy, false, {}},
+        emf::IntersectClipRect{{1, 2, 3, 4}},
+        emf::ExcludeClipRect{{1, 2, 3, 4}},
+        emf::OffsetClipRgn{{-3, 7}},
+        emf::SetMetaRgn{},
+        emf::SelectClipPath{emf::kRgnDiff},
+        emf::Comment{emf::kEmfPlusIdentifier},
+    };
+    for (const auto& record : records) {
+        const auto read = emf::Read(WithRecord(record));
+        ASSERT_TRUE(read.ok()) << emf::RecordTypeName(emf::TypeOf(record)) << ": " << read.error().message;
+        ASSERT_EQ(read->records.size(), 2u);
+        // Drawing records get their bounds from the writer.
+        auto expected = record;
+        std::visit([&](auto& r) {
+            if constexpr (requires { r.bounds; }) r.bounds = std::visit([](const auto& got) {
+                if constexpr (requires { got.bounds; }) return got.bounds; else return emf::RectL{};
+            }, read->records[0]);
+        }, expected);
+        EXPECT_EQ(read->records[0], expected) << emf::RecordTypeName(emf::TypeOf(record));
+    }
 }

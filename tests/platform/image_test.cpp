@@ -11,6 +11,7 @@
 #include "platform/gfx/qt/qimage_surface.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
+#include "tests/support/hostile_clips.h"
 #include "tests/support/temp_dir.h"
 
 using namespace platform;
@@ -149,4 +150,39 @@ TEST(Bitmap, SourceCopyReplacesWhatIsBelow) {
     image.Draw(*copy->CreateSurface({.antialias = false, .sourceCopy = true}), {0, 0, 100, 100});
     EXPECT_EQ(over->PixelArgb(25, 25), copy->PixelArgb(25, 25));
     EXPECT_EQ(copy->PixelArgb(50, 50), 0u);
+}
+
+TEST(Image, ClipsWithinTheLimitDrawAndThosePastItAreRefused) {
+    for (const auto& glyph : hostile_clips::WithinLimits()) {
+        const Image image = Image::FromBytes(glyph.bytes, glyph.name);
+        ASSERT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
+        Render(image, 400, 400);
+    }
+    for (const auto& glyph : {hostile_clips::RegionOfRects(110), hostile_clips::DeepSavedClips(18)}) {
+        const Image image = Image::FromBytes(glyph.bytes, glyph.name);
+        EXPECT_FALSE(image.HasContent()) << glyph.name;
+        EXPECT_EQ(image.Error(), "clipping more complex than a picture may use") << glyph.name;
+    }
+}
+
+TEST(Image, TellsAFileThatDrawsNothingItPlays) {
+    const struct {
+        const char* name;
+        std::vector<emf::Record> records;
+        bool drawsNothingPlayable;
+    } cases[] = {
+        {"text alone", {emf::Unknown{84}}, true},
+        {"EMF+ records alone", {emf::Comment{emf::kEmfPlusIdentifier}}, true},
+        {"text beside a polygon", {emf::Unknown{84}, emf::Polygon{{}, {{0, 0}, {9, 0}, {9, 9}}}}, false},
+        {"nothing at all", {}, false},
+    };
+    for (const auto& c : cases) {
+        emf::WriterSetup setup;
+        setup.frame = emf::RectL{0, 0, 100, 100};
+        emf::Writer w(setup);
+        for (const auto& r : c.records) w.Add(r);
+        const Image image = Image::FromBytes(w.Finish(), c.name);
+        EXPECT_TRUE(image.HasContent()) << c.name;
+        EXPECT_EQ(image.DrawsNothingPlayable(), c.drawsNothingPlayable) << c.name;
+    }
 }

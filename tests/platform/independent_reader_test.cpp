@@ -6,7 +6,9 @@
 
 #include <QImage>
 
+#include "platform/gfx/emf/writer_surface.h"
 #include "platform/gfx/image.h"
+#include "tests/platform/emf_figures.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/bitmap_fixtures.h"
@@ -87,4 +89,22 @@ TEST(IndependentReader, ReadsTheExportsBitmapsWhereOursAre) {
         EXPECT_TRUE(qAlpha(t) == 255 && (red ? qRed(t) : qBlue(t)) > 200 && (red ? qBlue(t) : qRed(t)) < 60)
             << "independent " << x << "," << y << ": " << std::hex << t;
     }
+}
+
+TEST(IndependentReader, OpensTheClipRecordsTheWriterMakes) {
+    const Image clipped = Image::FromBytes(figures::ClippedSample(), "clipped");
+    emf::WriterSetup setup;
+    setup.frame = emf::RectL{0, 0, 2646, 2648};
+    emf::Writer writer(setup);
+    {
+        emf::WriterSurface surface(writer);
+        surface.SetMapMode(MapMode::Text);
+        clipped.Draw(surface, {0, 0, 100, 100});
+    }
+    TempDir dir;
+    std::string svg;
+    const QImage theirs = RenderIndependently(dir, writer.Finish(), svg);
+    ASSERT_FALSE(theirs.isNull()) << svg;
+    EXPECT_NE(svg.find("clip"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"#0000FF\""), std::string::npos) << svg;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/emf/writer_surface.h"
+#include "tests/platform/emf_figures.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/hostile_glyphs.h"
@@ -97,4 +98,30 @@ TEST(WriterSurface, AGlyphKeepsEveryFigureAndCurveAtTheTopExportFactor) {
         for (Path::Verb verb : {Path::Verb::Move, Path::Verb::Line, Path::Verb::Cubic})
             EXPECT_EQ(count(*redrawn.GetPicture(), verb), count(*glyph.GetPicture(), verb)) << g.name << ", verb " << int(verb);
     }
+}
+
+TEST(WriterSurface, ClipsComeBackAsClipRecordsBetweenASaveAndARestore) {
+    constexpr int kSide = 300;
+    const Image clipped = Image::FromBytes(figures::ClippedSample(), "clipped");
+    ASSERT_TRUE(clipped.HasContent()) << clipped.Error();
+    const auto bytes = Redrawn(clipped, kSide);
+    const auto read = emf::Read(bytes);
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    int clipPaths = 0, saves = 0, restores = 0, metas = 0;
+    for (const auto& record : read->records) {
+        clipPaths += std::holds_alternative<emf::SelectClipPath>(record);
+        saves += std::holds_alternative<emf::SaveDC>(record);
+        restores += std::holds_alternative<emf::RestoreDC>(record);
+        metas += std::holds_alternative<emf::SetMetaRgn>(record);
+    }
+    EXPECT_EQ(clipPaths, 2 + 2 + 2);  // ellipse and exclusion, region and xor, meta region and box
+    EXPECT_EQ(metas, 1);
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(restores, 3);
+    const auto ours = Render(clipped, kSide, kSide), back = Render(Image::FromBytes(bytes, "redrawn"), kSide, kSide);
+    int differ = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) differ += (ours->PixelArgb(x, y) >> 24 >= 0x80) != (back->PixelArgb(x, y) >> 24 >= 0x80);
+    EXPECT_LT(differ, kSide * 4) << "pixels inked on one side only";
+    EXPECT_GT(CountOpaque(*back), kSide * kSide / 5);
 }

@@ -109,3 +109,28 @@ TEST(KelvtoolEmf, FilesPastAGlyphsLimitsAreReadByInfoAndRefusedByRender) {
         EXPECT_FALSE(std::filesystem::exists(out));
     }
 }
+
+TEST(KelvtoolEmfInfo, MarksTheRecordsTheProgramDoesNotDraw) {
+    // Text, EMF+ records in a comment and a record of no known type beside
+    // an arc the program draws.
+    namespace emf = platform::gfx::emf;
+    constexpr uint32_t kExtTextOutW = 84, kNoSuchType = 200;
+    emf::WriterSetup setup;
+    setup.frame = emf::RectL{0, 0, 100, 100};
+    emf::Writer w(setup);
+    w.Add(emf::Arc{{0, 0, 10, 10}, {10, 0}, {0, 10}});
+    w.Add(emf::Unknown{kExtTextOutW});
+    w.Add(emf::Comment{emf::kEmfPlusIdentifier});
+    w.Add(emf::Comment{0});
+    w.Add(emf::Unknown{kNoSuchType});
+    TempDir dir;
+    const auto in = (dir / "mixed.emf").string();
+    WriteBytes(in, w.Finish());
+    auto result = Kelvtool("emf-info " + Quoted(in));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_THAT(result.out, HasSubstr("\nEMR_EOF 1\nEMR_ARC 1\n"
+                                      "EMR_COMMENT 1 not drawn\n"
+                                      "EMR_COMMENT (EMF+) 1 not drawn\n"
+                                      "EMR_EXTTEXTOUTW 1 not drawn\n"
+                                      "EMR_200 1 not drawn\n"));
+}

@@ -18,14 +18,33 @@ namespace {
 
 namespace emf = platform::gfx::emf;
 
-// Counts records by type number.
+// A kind of record emf-info counts: its type, and for comments whether they
+// hold EMF+ records.
+struct RecordKind {
+    uint32_t type = 0;
+    bool emfPlus = false;
+    auto operator<=>(const RecordKind&) const = default;
+};
+
+RecordKind KindOf(const emf::Record& record) {
+    const auto* comment = std::get_if<emf::Comment>(&record);
+    return {emf::TypeOf(record), comment && comment->identifier == emf::kEmfPlusIdentifier};
+}
+
+// "EMR_POLYGON16 3", "EMR_EXTTEXTOUTW 2 not drawn", "EMR_COMMENT (EMF+) 5 not drawn".
+std::string CountLine(const RecordKind& kind, int count) {
+    return emf::RecordTypeName(kind.type) + (kind.emfPlus ? " (EMF+)" : "") + " " + std::to_string(count) +
+           (emf::IsPlayed(kind.type) ? "" : " not drawn");
+}
+
+// Counts records by kind.
 class RecordCounter : public emf::RecordSink {
 public:
-    void Play(const emf::Record& record) override { ++counts_[emf::TypeOf(record)]; }
-    const std::map<uint32_t, int>& Counts() const { return counts_; }
+    void Play(const emf::Record& record) override { ++counts_[KindOf(record)]; }
+    const std::map<RecordKind, int>& Counts() const { return counts_; }
 
 private:
-    std::map<uint32_t, int> counts_;
+    std::map<RecordKind, int> counts_;
 };
 
 // The description with each terminating zero between its parts shown as "\0";
@@ -94,8 +113,7 @@ int RunEmfInfo(const Args& args) {
     RecordCounter counter;
     counter.Play(h);
     emf::PlayAll(*mf, counter);
-    for (const auto& [type, count] : counter.Counts())
-        std::printf("%s %d\n", emf::RecordTypeName(type).c_str(), count);
+    for (const auto& [kind, count] : counter.Counts()) std::printf("%s\n", CountLine(kind, count).c_str());
     return 0;
 }
 

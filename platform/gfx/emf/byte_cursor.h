@@ -22,6 +22,7 @@ public:
     bool ReadU32(uint32_t& v) { return Take(&v, 4); }
     bool ReadI32(int32_t& v) { return Take(&v, 4); }
     bool ReadU16(uint16_t& v) { return Take(&v, 2); }
+    bool ReadU8(uint8_t& v) { return Take(&v, 1); }
     bool ReadI16(int16_t& v) { return Take(&v, 2); }
     bool ReadF32(float& v) { return Take(&v, 4); }
 

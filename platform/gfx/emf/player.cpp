@@ -1,10 +1,14 @@
 #include "platform/gfx/emf/player.h"
 
-#include "platform/gfx/emf/bitmap_play.h"
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "platform/gfx/emf/arc_figures.h"
+#include "platform/gfx/emf/bitmap_play.h"
+#include "platform/gfx/emf/clip_records.h"
+#include "platform/gfx/emf/poly_draw.h"
 
 namespace platform::gfx::emf {
 
@@ -13,6 +17,15 @@ namespace {
 constexpr double kDefaultPixelsPerMm = 96 / 25.4;
 constexpr double kEllipseKappa = 0.5522847498307936;  // control arm of a quarter circle
 constexpr size_t kMaxSavedStates = 4096;               // deeper saves are ignored
+// A context's miter limit at first, and the most a stroke is drawn with:
+// miters reach half the limit in pen widths from their corner, no further
+// than the drawing cost model allows a pen's joins (Qt's own default).
+constexpr double kDefaultMiterLimit = 10;
+constexpr double kMostMiterLimit = 4;
+// The box that stands for everywhere when a clip is worked out: the frame
+// grown by this many frames each way holds the drawn margin of two frames
+// and the reach of the widest pens.
+constexpr double kEverywhereInFrames = 16;
 
 // Millimetres per logical unit of the fixed-scale mapping modes.
 double MillimetresPerUnit(uint32_t mode) {
@@ -112,7 +125,26 @@ struct DcState {
     FillRule fillRule = FillRule::EvenOdd;
     uint32_t bkMode = kBkOpaque;
     PointD current;  // logical
+    uint32_t arcDirection = kArcCounterClockwise;
+    double miterLimit = kDefaultMiterLimit;
+    Clip clip;
 };
+
+RectD Grown(const RectD& r, double frames) {
+    const double dx = frames * std::abs(r.Width()), dy = frames * std::abs(r.Height());
+    return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy};
+}
+
+// An extent times a ScaleExtent record's factors; nothing when a
+// denominator or the result is zero or past the 32-bit range.
+template <RecordType T>
+std::optional<SizeL> Scaled(SizeL extent, const ScaleExtent<T>& r) {
+    if (r.xDenom == 0 || r.yDenom == 0) return std::nullopt;
+    const int64_t cx = int64_t{extent.cx} * r.xNum / r.xDenom, cy = int64_t{extent.cy} * r.yNum / r.yDenom;
+    constexpr int64_t kMost = std::numeric_limits<int32_t>::max(), kLeast = std::numeric_limits<int32_t>::min();
+    if (cx == 0 || cy == 0 || cx > kMost || cy > kMost || cx < kLeast || cy < kLeast) return std::nullopt;
+    return SizeL{int32_t(cx), int32_t(cy)};
+}
 
 }  // namespace
 
@@ -127,6 +159,7 @@ struct Player::State {
     Path path;  // device units
     std::vector<Shape> shapes;
     std::optional<RectD> recordBounds;
+    RectD everywhere;  // device units
 
     // ---- coordinates -------------------------------------------------------
 
@@ -179,6 +212,20 @@ struct Player::State {
         void Line(PointD p) { out.LineTo(Dev(p)); }
         void Cubic(PointD a, PointD b, PointD c) { out.CubicTo(Dev(a), Dev(b), Dev(c)); }
         void Close() { out.Close(); }
+        // Appends figures given in logical units.
+        void Add(const Path& logical) {
+            const auto& pts = logical.Points();
+            size_t i = 0;
+            for (Path::Verb verb : logical.Verbs()) {
+                switch (verb) {
+                case Path::Verb::Move: Move(pts[i]); break;
+                case Path::Verb::Line: Line(pts[i]); break;
+                case Path::Verb::Cubic: Cubic(pts[i], pts[i + 1], pts[i + 2]); break;
+                case Path::Verb::Close: Close(); break;
+                }
+                i += PointsPerSegment(verb);
+            }
+        }
     };
 
     // Outside a path bracket the figures are drawn; inside they join the path.
@@ -199,6 +246,7 @@ struct Player::State {
         if (dc.pen.null) return std::nullopt;
         Stroke s = dc.pen.stroke;
         s.width = s.cosmetic ? 0 : dc.pen.width * LogicalToDevice().LengthScale();
+        s.miterLimit = std::min(dc.miterLimit, kMostMiterLimit);
         return s;
     }
 
@@ -206,17 +254,24 @@ struct Player::State {
         if (!bitmap.AllFinite()) return;
         const RectD box = bitmap.Box();
         Touch({box.left, box.top}), Touch({box.right, box.bottom});
-        shapes.push_back({{}, {}, {}, std::make_shared<const PlacedBitmap>(std::move(bitmap))});
+        shapes.push_back({{}, {}, {}, dc.clip, std::make_shared<const PlacedBitmap>(std::move(bitmap))});
     }
 
+    // Keeps the shape under the context's clip.
     void Push(Shape shape) {
+        shape.clip = dc.clip;
+        Keep(std::move(shape));
+    }
+    void Keep(Shape shape) {
         if (shape.path.Empty() || !shape.path.AllFinite() || (!shape.fill && !shape.stroke)) return;
         shapes.push_back(std::move(shape));
     }
 
-    // Starts a figure at the current position unless one is open in the path.
+    // Whether figures drawn from the current position start one of their own:
+    // they do unless one is open in the path.
+    bool StartsFigure() const { return !inPath || !figureOpen; }
     void StartAtCurrent(Builder& b) {
-        if (!inPath || !figureOpen) b.Move(dc.current);
+        if (StartsFigure()) b.Move(dc.current);
     }
 
     static PointD D(PointL p) { return {double(p.x), double(p.y)}; }
@@ -226,6 +281,7 @@ struct Player::State {
     void On(const Header&) {}
     void On(const Eof&) {}
     void On(const Unknown&) {}
+    void On(const Comment&) {}  // EMF+ records among them are not played
     void On(const SetRop2&) {}  // shapes are always painted over what is below
 
     void On(const SetMapMode& r) {
@@ -294,18 +350,16 @@ struct Player::State {
     void On(const CreateBrushIndirect& r) {
         if (auto* slot = Slot(r.index)) *slot = BrushObject{r.style == kBrushNull, ColorOf(r.color)};
     }
+    // A stock object or one of the table; nothing for an empty index.
+    GdiObject ObjectAt(uint32_t index) {
+        if (index & kStockObject) return StockObject(index & ~kStockObject);
+        const GdiObject* slot = Slot(index);
+        return slot ? *slot : GdiObject{};
+    }
     void On(const SelectObject& r) {
-        GdiObject stock;
-        const GdiObject* obj = nullptr;
-        if (r.value & kStockObject) {
-            stock = StockObject(r.value & ~kStockObject);
-            obj = &stock;
-        } else {
-            obj = Slot(r.value);
-        }
-        if (!obj) return;
-        if (auto* p = std::get_if<PenObject>(obj)) dc.pen = *p;
-        if (auto* b = std::get_if<BrushObject>(obj)) dc.brush = *b;
+        const GdiObject obj = ObjectAt(r.value);
+        if (auto* p = std::get_if<PenObject>(&obj)) dc.pen = *p;
+        if (auto* b = std::get_if<BrushObject>(&obj)) dc.brush = *b;
     }
     void On(const DeleteObject& r) {
         if (auto* slot = Slot(r.value)) *slot = std::monostate{};
@@ -376,6 +430,114 @@ struct Player::State {
         b.Cubic({cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy});
         b.Close();
         Emit(b, true, true, false);
+    }
+
+    // ---- arcs, rounded rectangles, PolyDraw -----------------------------------
+
+    void On(const SetArcDirection& r) {
+        if (r.value == kArcCounterClockwise || r.value == kArcClockwise) dc.arcDirection = r.value;
+    }
+    void On(const SetMiterLimit& r) {
+        if (r.value >= 1) dc.miterLimit = r.value;
+    }
+    template <RecordType T>
+    EllipticArc ArcOf(const ArcRecord<T>& r) const {
+        return ArcInBox(r.box, r.start, r.end, dc.arcDirection == kArcClockwise);
+    }
+    // The arc as a figure of its own, closed through `through` when given
+    // (a pie's centre) or straight back (a chord).
+    void EmitArcFigure(const EllipticArc& arc, bool closed, std::optional<PointD> through = {}) {
+        Path logical;
+        logical.MoveTo(through.value_or(arc.First()));
+        if (through) logical.LineTo(arc.First());
+        AppendArc(logical, arc);
+        if (closed) logical.Close();
+        Builder b(*this);
+        b.Add(logical);
+        Emit(b, closed, true, !closed);
+    }
+    // A line from the current position to the arc, the arc, and the current
+    // position at its end.
+    void EmitArcFromCurrent(const EllipticArc& arc) {
+        Path logical;
+        if (StartsFigure()) logical.MoveTo(dc.current);
+        logical.LineTo(arc.First());
+        AppendArc(logical, arc);
+        dc.current = arc.Last();
+        Builder b(*this);
+        b.Add(logical);
+        Emit(b, false, true, true);
+    }
+    void On(const Arc& r) { EmitArcFigure(ArcOf(r), false); }
+    void On(const Chord& r) { EmitArcFigure(ArcOf(r), true); }
+    void On(const Pie& r) {
+        const EllipticArc arc = ArcOf(r);
+        EmitArcFigure(arc, true, arc.center);
+    }
+    void On(const ArcTo& r) { EmitArcFromCurrent(ArcOf(r)); }
+    void On(const AngleArc& r) { EmitArcFromCurrent(ArcOfAngles(r.center, r.radius, r.startAngle, r.sweepAngle)); }
+    void On(const RoundRect& r) {
+        Builder b(*this);
+        b.Add(RoundRectFigure(r.box, r.corner));
+        Emit(b, true, true, false);
+    }
+    template <RecordType T>
+    void On(const PolyDrawRecord<T>& r) {
+        const PolyDrawFigures figures = PolyDrawPath(r.points, r.kinds, dc.current, !StartsFigure());
+        if (figures.path.Empty()) return;
+        dc.current = figures.current;
+        Builder b(*this);
+        b.Add(figures.path);
+        Emit(b, false, true, figures.figureOpen);
+    }
+
+    // ---- scaled extents ----------------------------------------------------
+
+    void On(const ScaleViewportExtEx& r) { ScaleExtentBy(dc.viewportExt, r); }
+    void On(const ScaleWindowExtEx& r) { ScaleExtentBy(dc.windowExt, r); }
+    template <RecordType T>
+    void ScaleExtentBy(SizeL& extent, const ScaleExtent<T>& r) {
+        if (!IsScalable()) return;
+        if (auto scaled = Scaled(extent, r)) extent = *scaled;
+    }
+
+    // ---- regions and clipping ---------------------------------------------
+
+    // Fills the region with the brush under `clip`.
+    void FillRegion(const std::vector<RectL>& rects, const BrushObject& brush, const Clip& clip) {
+        if (brush.null) return;
+        Shape shape;
+        shape.path = RegionPath(rects);
+        TouchPath(shape.path);
+        shape.fill = Fill{brush.color, FillRule::NonZero};
+        shape.clip = clip;
+        Keep(std::move(shape));
+    }
+    void On(const PaintRgn& r) { FillRegion(r.rects, dc.brush, dc.clip); }
+    void On(const FillRgn& r) {
+        const GdiObject brush = ObjectAt(r.brush);
+        if (auto* b = std::get_if<BrushObject>(&brush)) FillRegion(r.rects, *b, dc.clip);
+    }
+    void On(const FrameRgn& r) {
+        const GdiObject brush = ObjectAt(r.brush);
+        const auto* b = std::get_if<BrushObject>(&brush);
+        if (!b) return;
+        const Affine t = LogicalToDevice();
+        const PointD size{std::abs(r.size.cx * t.m11), std::abs(r.size.cy * t.m22)};
+        for (const Clip& clip : FrameClips(dc.clip, r.rects, size, everywhere)) FillRegion(r.rects, *b, clip);
+    }
+
+    ClipContext Clipping() const { return {LogicalToDevice(), everywhere}; }
+    void On(const IntersectClipRect& r) { dc.clip = ClipAfter(dc.clip, r, Clipping()); }
+    void On(const ExcludeClipRect& r) { dc.clip = ClipAfter(dc.clip, r, Clipping()); }
+    void On(const ExtSelectClipRgn& r) { dc.clip = ClipAfter(dc.clip, r, Clipping()); }
+    void On(const OffsetClipRgn& r) { dc.clip = ClipAfter(dc.clip, r, Clipping()); }
+    void On(const SetMetaRgn&) { dc.clip = dc.clip.WithMeta(); }
+    // The closed path becomes an area under the fill mode and is used up.
+    void On(const SelectClipPath& r) {
+        if (inPath) return;
+        TouchPath(path);
+        dc.clip = CombinedByMode(dc.clip, r.value, std::exchange(path, {}), dc.fillRule, everywhere);
     }
 
     // Runs of points: how each kind starts, continues and ends.
@@ -486,6 +648,7 @@ Player::Player(const Header& header) : state_(std::make_unique<State>()) {
     if (header.millimeters.cy > 0 && header.device.cy > 0)
         state_->pxPerMmY = double(header.device.cy) / header.millimeters.cy;
     state_->handleLimit = header.handles;
+    state_->everywhere = Grown(FrameInDevice(header).value_or(RectD{0, 0, 1, 1}), kEverywhereInFrames);
 }
 
 Player::~Player() = default;

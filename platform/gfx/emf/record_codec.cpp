@@ -1,10 +1,12 @@
 #include "platform/gfx/emf/record_codec.h"
 
+#include <algorithm>
 #include <array>
-
-#include "platform/gfx/emf/dib.h"
 #include <cstring>
 #include <limits>
+#include <utility>
+
+#include "platform/gfx/emf/dib.h"
 
 namespace platform::gfx::emf {
 
@@ -20,6 +22,7 @@ public:
     void U32(uint32_t v) { Put(&v, 4); }
     void I32(int32_t v) { Put(&v, 4); }
     void U16(uint16_t v) { Put(&v, 2); }
+    void U8(uint8_t v) { Put(&v, 1); }
     void I16(int16_t v) { Put(&v, 2); }
     void F32(float v) { Put(&v, 4); }
     void Point(PointL p) { I32(p.x), I32(p.y); }
@@ -61,7 +64,7 @@ bool ReadPoint16(ByteCursor& c, PointL& p) {
 constexpr bool IsCompact(RecordType t) {
     return t == RecordType::PolyBezier16 || t == RecordType::Polygon16 || t == RecordType::Polyline16 ||
            t == RecordType::PolyBezierTo16 || t == RecordType::PolylineTo16 || t == RecordType::PolyPolyline16 ||
-           t == RecordType::PolyPolygon16;
+           t == RecordType::PolyPolygon16 || t == RecordType::PolyDraw16;
 }
 
 // Reads `count` points of the record's width, after checking they fit.
@@ -193,6 +196,133 @@ void Encode(ByteWriter& w, const PolyPoly<T>& r) {
     for (uint32_t n : r.counts) w.U32(n);
     WritePoints<T>(w, r.points);
 }
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, ArcRecord<T>& r) {
+    return Read(c, r.box) && Read(c, r.start) && Read(c, r.end) ? nullptr : kShort;
+}
+template <RecordType T>
+void Encode(ByteWriter& w, const ArcRecord<T>& r) { w.Rect(r.box), w.Point(r.start), w.Point(r.end); }
+
+const char* Decode(ByteCursor& c, AngleArc& r) {
+    return Read(c, r.center) && c.ReadU32(r.radius) && c.ReadF32(r.startAngle) && c.ReadF32(r.sweepAngle) ? nullptr
+                                                                                                           : kShort;
+}
+void Encode(ByteWriter& w, const AngleArc& r) { w.Point(r.center), w.U32(r.radius), w.F32(r.startAngle), w.F32(r.sweepAngle); }
+
+const char* Decode(ByteCursor& c, RoundRect& r) { return Read(c, r.box) && Read(c, r.corner) ? nullptr : kShort; }
+void Encode(ByteWriter& w, const RoundRect& r) { w.Rect(r.box), w.Size(r.corner); }
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, ScaleExtent<T>& r) {
+    return c.ReadI32(r.xNum) && c.ReadI32(r.xDenom) && c.ReadI32(r.yNum) && c.ReadI32(r.yDenom) ? nullptr : kShort;
+}
+template <RecordType T>
+void Encode(ByteWriter& w, const ScaleExtent<T>& r) { w.I32(r.xNum), w.I32(r.xDenom), w.I32(r.yNum), w.I32(r.yDenom); }
+
+template <RecordType T>
+const char* Decode(ByteCursor& c, PolyDrawRecord<T>& r) {
+    uint32_t count;
+    if (!Read(c, r.bounds) || !c.ReadU32(count)) return kShort;
+    if (const char* why = ReadPoints<T>(c, count, r.points)) return why;
+    if (!c.CanHold(count, 1)) return "point kinds exceed the record";
+    r.kinds.resize(count);
+    for (auto& k : r.kinds) c.ReadU8(k);
+    return nullptr;
+}
+template <RecordType T>
+void Encode(ByteWriter& w, const PolyDrawRecord<T>& r) {
+    w.Rect(r.bounds), w.U32(static_cast<uint32_t>(r.points.size()));
+    WritePoints<T>(w, r.points);
+    for (uint8_t k : r.kinds) w.U8(k);
+}
+
+// ---- regions: a header, then rectangles --------------------------------------
+
+constexpr uint32_t kRegionHeaderSize = 32;
+constexpr uint32_t kRegionRectangles = 1;
+constexpr uint32_t kRectSize = 16;
+
+// Reads `size` bytes of region data.
+const char* ReadRegion(ByteCursor& c, uint32_t size, std::vector<RectL>& rects) {
+    ByteCursor data;
+    if (!c.Sub(size, data)) return "region data exceeds the record";
+    uint32_t headerSize, type, count, rectBytes;
+    RectL bounds;
+    if (!data.ReadU32(headerSize) || !data.ReadU32(type) || !data.ReadU32(count) || !data.ReadU32(rectBytes) ||
+        !Read(data, bounds))
+        return "region header shorter than its fields";
+    if (headerSize < kRegionHeaderSize || !data.Skip(headerSize - kRegionHeaderSize))
+        return "region header size out of the record";
+    if (type != kRegionRectangles) return "region data not of rectangles";
+    if (!data.CanHold(count, kRectSize)) return "region rectangle count exceeds the record";
+    rects.resize(count);
+    for (auto& rect : rects) Read(data, rect);
+    return nullptr;
+}
+
+uint32_t RegionSize(const std::vector<RectL>& rects) {
+    return kRegionHeaderSize + kRectSize * static_cast<uint32_t>(rects.size());
+}
+
+void WriteRegion(ByteWriter& w, const std::vector<RectL>& rects) {
+    RectL bounds = rects.empty() ? RectL{} : rects.front();
+    for (const RectL& r : rects)
+        bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
+                  std::max(bounds.bottom, r.bottom)};
+    w.U32(kRegionHeaderSize), w.U32(kRegionRectangles), w.U32(static_cast<uint32_t>(rects.size()));
+    w.U32(kRectSize * static_cast<uint32_t>(rects.size())), w.Rect(bounds);
+    for (const RectL& r : rects) w.Rect(r);
+}
+
+const char* Decode(ByteCursor& c, FillRgn& r) {
+    uint32_t size;
+    if (!Read(c, r.bounds) || !c.ReadU32(size) || !c.ReadU32(r.brush)) return kShort;
+    return ReadRegion(c, size, r.rects);
+}
+void Encode(ByteWriter& w, const FillRgn& r) {
+    w.Rect(r.bounds), w.U32(RegionSize(r.rects)), w.U32(r.brush);
+    WriteRegion(w, r.rects);
+}
+
+const char* Decode(ByteCursor& c, FrameRgn& r) {
+    uint32_t size;
+    if (!Read(c, r.bounds) || !c.ReadU32(size) || !c.ReadU32(r.brush) || !Read(c, r.size)) return kShort;
+    return ReadRegion(c, size, r.rects);
+}
+void Encode(ByteWriter& w, const FrameRgn& r) {
+    w.Rect(r.bounds), w.U32(RegionSize(r.rects)), w.U32(r.brush), w.Size(r.size);
+    WriteRegion(w, r.rects);
+}
+
+const char* Decode(ByteCursor& c, PaintRgn& r) {
+    uint32_t size;
+    if (!Read(c, r.bounds) || !c.ReadU32(size)) return kShort;
+    return ReadRegion(c, size, r.rects);
+}
+void Encode(ByteWriter& w, const PaintRgn& r) {
+    w.Rect(r.bounds), w.U32(RegionSize(r.rects));
+    WriteRegion(w, r.rects);
+}
+
+const char* Decode(ByteCursor& c, ExtSelectClipRgn& r) {
+    uint32_t size;
+    if (!c.ReadU32(size) || !c.ReadU32(r.mode)) return kShort;
+    r.hasRegion = size > 0;
+    return r.hasRegion ? ReadRegion(c, size, r.rects) : nullptr;
+}
+void Encode(ByteWriter& w, const ExtSelectClipRgn& r) {
+    w.U32(r.hasRegion ? RegionSize(r.rects) : 0), w.U32(r.mode);
+    if (r.hasRegion) WriteRegion(w, r.rects);
+}
+
+// Comments draw nothing, so a short one is no fault: it has no identifier.
+const char* Decode(ByteCursor& c, Comment& r) {
+    uint32_t size;
+    if (c.ReadU32(size) && size >= sizeof r.identifier) c.ReadU32(r.identifier);
+    return nullptr;
+}
+void Encode(ByteWriter& w, const Comment& r) { w.U32(sizeof r.identifier), w.U32(r.identifier); }
 
 const char* Decode(ByteCursor& c, SetWorldTransform& r) { return Read(c, r.xform) ? nullptr : kShort; }
 void Encode(ByteWriter& w, const SetWorldTransform& r) { w.Xf(r.xform); }
@@ -369,9 +499,11 @@ struct Entry {
     RecordType type;
     const char* name;
     DecodeFn decode;
+    bool played = true;  // false: decoded to be told apart, but nothing is drawn of it
 };
 
-// One row per record type this program plays: type, the format's name, decoder.
+// One row per record type this program decodes: type, the format's name,
+// decoder, and whether the player draws or keeps anything of it.
 constexpr Entry kEntries[] = {
     {RecordType::Header, "EMR_HEADER", DecodeAs<Header>},
     {RecordType::PolyBezier, "EMR_POLYBEZIER", DecodeAs<PolyBezier>},
@@ -421,6 +553,47 @@ constexpr Entry kEntries[] = {
     {RecordType::StretchBlt, "EMR_STRETCHBLT", DecodeAs<StretchBlt>},
     {RecordType::SetDIBitsToDevice, "EMR_SETDIBITSTODEVICE", DecodeAs<SetDIBitsToDevice>},
     {RecordType::StretchDIBits, "EMR_STRETCHDIBITS", DecodeAs<StretchDIBits>},
+    {RecordType::OffsetClipRgn, "EMR_OFFSETCLIPRGN", DecodeAs<OffsetClipRgn>},
+    {RecordType::SetMetaRgn, "EMR_SETMETARGN", DecodeAs<SetMetaRgn>},
+    {RecordType::ExcludeClipRect, "EMR_EXCLUDECLIPRECT", DecodeAs<ExcludeClipRect>},
+    {RecordType::IntersectClipRect, "EMR_INTERSECTCLIPRECT", DecodeAs<IntersectClipRect>},
+    {RecordType::ScaleViewportExtEx, "EMR_SCALEVIEWPORTEXTEX", DecodeAs<ScaleViewportExtEx>},
+    {RecordType::ScaleWindowExtEx, "EMR_SCALEWINDOWEXTEX", DecodeAs<ScaleWindowExtEx>},
+    {RecordType::AngleArc, "EMR_ANGLEARC", DecodeAs<AngleArc>},
+    {RecordType::RoundRect, "EMR_ROUNDRECT", DecodeAs<RoundRect>},
+    {RecordType::Arc, "EMR_ARC", DecodeAs<Arc>},
+    {RecordType::Chord, "EMR_CHORD", DecodeAs<Chord>},
+    {RecordType::Pie, "EMR_PIE", DecodeAs<Pie>},
+    {RecordType::ArcTo, "EMR_ARCTO", DecodeAs<ArcTo>},
+    {RecordType::PolyDraw, "EMR_POLYDRAW", DecodeAs<PolyDraw>},
+    {RecordType::SetArcDirection, "EMR_SETARCDIRECTION", DecodeAs<SetArcDirection>},
+    {RecordType::SetMiterLimit, "EMR_SETMITERLIMIT", DecodeAs<SetMiterLimit>},
+    {RecordType::SelectClipPath, "EMR_SELECTCLIPPATH", DecodeAs<SelectClipPath>},
+    {RecordType::Comment, "EMR_COMMENT", DecodeAs<Comment>, false},
+    {RecordType::FillRgn, "EMR_FILLRGN", DecodeAs<FillRgn>},
+    {RecordType::FrameRgn, "EMR_FRAMERGN", DecodeAs<FrameRgn>},
+    {RecordType::PaintRgn, "EMR_PAINTRGN", DecodeAs<PaintRgn>},
+    {RecordType::ExtSelectClipRgn, "EMR_EXTSELECTCLIPRGN", DecodeAs<ExtSelectClipRgn>},
+    {RecordType::PolyDraw16, "EMR_POLYDRAW16", DecodeAs<PolyDraw16>},
+};
+
+// The format's names of the record types this program does not decode, by
+// type number; they are read as Unknown and skipped.
+constexpr std::pair<uint32_t, const char*> kSkippedNames[] = {
+    {13, "EMR_SETBRUSHORGEX"}, {15, "EMR_SETPIXELV"}, {16, "EMR_SETMAPPERFLAGS"}, {21, "EMR_SETSTRETCHBLTMODE"},
+    {22, "EMR_SETTEXTALIGN"}, {23, "EMR_SETCOLORADJUSTMENT"}, {24, "EMR_SETTEXTCOLOR"}, {25, "EMR_SETBKCOLOR"},
+    {48, "EMR_SELECTPALETTE"}, {49, "EMR_CREATEPALETTE"}, {50, "EMR_SETPALETTEENTRIES"},
+    {51, "EMR_RESIZEPALETTE"}, {52, "EMR_REALIZEPALETTE"}, {53, "EMR_EXTFLOODFILL"}, {65, "EMR_FLATTENPATH"},
+    {66, "EMR_WIDENPATH"}, {73, "EMR_INVERTRGN"}, {78, "EMR_MASKBLT"},
+    {79, "EMR_PLGBLT"}, {82, "EMR_EXTCREATEFONTINDIRECTW"}, {83, "EMR_EXTTEXTOUTA"}, {84, "EMR_EXTTEXTOUTW"},
+    {93, "EMR_CREATEMONOBRUSH"}, {94, "EMR_CREATEDIBPATTERNBRUSHPT"}, {96, "EMR_POLYTEXTOUTA"},
+    {97, "EMR_POLYTEXTOUTW"}, {98, "EMR_SETICMMODE"}, {99, "EMR_CREATECOLORSPACE"}, {100, "EMR_SETCOLORSPACE"},
+    {101, "EMR_DELETECOLORSPACE"}, {102, "EMR_GLSRECORD"}, {103, "EMR_GLSBOUNDEDRECORD"},
+    {104, "EMR_PIXELFORMAT"}, {105, "EMR_DRAWESCAPE"}, {106, "EMR_EXTESCAPE"}, {108, "EMR_SMALLTEXTOUT"},
+    {109, "EMR_FORCEUFIMAPPING"}, {110, "EMR_NAMEDESCAPE"}, {111, "EMR_COLORCORRECTPALETTE"},
+    {112, "EMR_SETICMPROFILEA"}, {113, "EMR_SETICMPROFILEW"}, {114, "EMR_ALPHABLEND"}, {115, "EMR_SETLAYOUT"},
+    {116, "EMR_TRANSPARENTBLT"}, {118, "EMR_GRADIENTFILL"}, {119, "EMR_SETLINKEDUFIS"},
+    {120, "EMR_SETTEXTJUSTIFICATION"}, {121, "EMR_COLORMATCHTOTARGETW"}, {122, "EMR_CREATECOLORSPACEW"},
 };
 
 constexpr size_t kTableSize = 128;  // every type above is below this
@@ -440,8 +613,15 @@ const Entry* Find(uint32_t type) { return type < kTableSize ? Index()[type] : nu
 }  // namespace
 
 std::string RecordTypeName(uint32_t type) {
+    if (const Entry* e = Find(type)) return e->name;
+    for (const auto& [number, name] : kSkippedNames)
+        if (number == type) return name;
+    return "EMR_" + std::to_string(type);
+}
+
+bool IsPlayed(uint32_t type) {
     const Entry* e = Find(type);
-    return e ? e->name : "EMR_" + std::to_string(type);
+    return e && e->played;
 }
 
 const char* DecodeRecord(uint32_t type, ByteCursor record, Record& out) {

@@ -6,6 +6,9 @@ namespace platform::gfx::emf {
 
 namespace {
 
+// A region's rectangle is played as a figure of four corners.
+constexpr size_t kPointsPerRegionRect = 4;
+
 // The type number of each record struct.
 template <class R>
 struct TypeNumber;
@@ -49,6 +52,34 @@ template <>
 struct TypeNumber<CreateBrushIndirect> {
     static constexpr RecordType value = RecordType::CreateBrushIndirect;
 };
+template <>
+struct TypeNumber<AngleArc> {
+    static constexpr RecordType value = RecordType::AngleArc;
+};
+template <>
+struct TypeNumber<RoundRect> {
+    static constexpr RecordType value = RecordType::RoundRect;
+};
+template <>
+struct TypeNumber<FillRgn> {
+    static constexpr RecordType value = RecordType::FillRgn;
+};
+template <>
+struct TypeNumber<FrameRgn> {
+    static constexpr RecordType value = RecordType::FrameRgn;
+};
+template <>
+struct TypeNumber<PaintRgn> {
+    static constexpr RecordType value = RecordType::PaintRgn;
+};
+template <>
+struct TypeNumber<ExtSelectClipRgn> {
+    static constexpr RecordType value = RecordType::ExtSelectClipRgn;
+};
+template <>
+struct TypeNumber<Comment> {
+    static constexpr RecordType value = RecordType::Comment;
+};
 
 }  // namespace
 
@@ -71,6 +102,7 @@ size_t PointCount(const Record& record) {
             if constexpr (requires { r.points; }) count += r.points.size();
             if constexpr (requires { r.counts; }) count += r.counts.size();
             if constexpr (requires { r.styleEntries; }) count += r.styleEntries.size();
+            if constexpr (requires { r.rects; }) count += kPointsPerRegionRect * r.rects.size();
             return count;
         },
         record);

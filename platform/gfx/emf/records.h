@@ -30,7 +30,13 @@ enum class RecordType : uint32_t {
     SetBkMode = 18,
     SetPolyFillMode = 19,
     SetRop2 = 20,
+    OffsetClipRgn = 26,
     MoveToEx = 27,
+    SetMetaRgn = 28,
+    ExcludeClipRect = 29,
+    IntersectClipRect = 30,
+    ScaleViewportExtEx = 31,
+    ScaleWindowExtEx = 32,
     SaveDC = 33,
     RestoreDC = 34,
     SetWorldTransform = 35,
@@ -39,16 +45,31 @@ enum class RecordType : uint32_t {
     CreatePen = 38,
     CreateBrushIndirect = 39,
     DeleteObject = 40,
+    AngleArc = 41,
     Ellipse = 42,
     Rectangle = 43,
+    RoundRect = 44,
+    Arc = 45,
+    Chord = 46,
+    Pie = 47,
     LineTo = 54,
+    ArcTo = 55,
+    PolyDraw = 56,
+    SetArcDirection = 57,
+    SetMiterLimit = 58,
     BeginPath = 59,
     EndPath = 60,
     CloseFigure = 61,
     FillPath = 62,
     StrokeAndFillPath = 63,
     StrokePath = 64,
+    SelectClipPath = 67,
     AbortPath = 68,
+    Comment = 70,
+    FillRgn = 71,
+    FrameRgn = 72,
+    PaintRgn = 74,
+    ExtSelectClipRgn = 75,
     PolyBezier16 = 85,
     Polygon16 = 86,
     Polyline16 = 87,
@@ -56,6 +77,7 @@ enum class RecordType : uint32_t {
     PolylineTo16 = 89,
     PolyPolyline16 = 90,
     PolyPolygon16 = 91,
+    PolyDraw16 = 92,
     ExtCreatePen = 95,
     BitBlt = 76,
     StretchBlt = 77,
@@ -66,6 +88,11 @@ enum class RecordType : uint32_t {
 // The record's name as the format names it ("EMR_POLYGON16"), or
 // "EMR_<number>" for a type this program does not know.
 std::string RecordTypeName(uint32_t type);
+// Whether the player draws or keeps anything of records of the type: false
+// for the types read as Unknown (text, records this program does not
+// decode, anything it does not know) and for comments, EMF+ records among
+// them. One table (record_codec.cpp) says both.
+bool IsPlayed(uint32_t type);
 
 struct PointL {
     int32_t x = 0;
@@ -178,6 +205,107 @@ struct PolyPoly {
     std::vector<uint32_t> counts;
     std::vector<PointL> points;
     friend bool operator==(const PolyPoly&, const PolyPoly&) = default;
+};
+
+// Arc directions of the SetArcDirection record.
+inline constexpr uint32_t kArcCounterClockwise = 1;
+inline constexpr uint32_t kArcClockwise = 2;
+
+// Arc, ArcTo, Chord and Pie: the ellipse inscribed in the box, from where the
+// radial of its centre through `start` meets it to where the radial through
+// `end` does.
+template <RecordType T>
+struct ArcRecord {
+    RectL box;
+    PointL start, end;
+    friend bool operator==(const ArcRecord&, const ArcRecord&) = default;
+};
+
+// A line from the current position, then an arc of the circle round `center`
+// from `startAngle` turning `sweepAngle` degrees, counterclockwise when positive.
+struct AngleArc {
+    PointL center;
+    uint32_t radius = 0;
+    float startAngle = 0, sweepAngle = 0;
+    friend bool operator==(const AngleArc&, const AngleArc&) = default;
+};
+
+// A rectangle whose corners are quarters of an ellipse `corner` wide and high.
+struct RoundRect {
+    RectL box;
+    SizeL corner;
+    friend bool operator==(const RoundRect&, const RoundRect&) = default;
+};
+
+// ScaleViewportExtEx and ScaleWindowExtEx: each extent times its numerator
+// over its denominator.
+template <RecordType T>
+struct ScaleExtent {
+    int32_t xNum = 1, xDenom = 1, yNum = 1, yDenom = 1;
+    friend bool operator==(const ScaleExtent&, const ScaleExtent&) = default;
+};
+
+// What each point of a PolyDraw record is; CloseFigure may be added to a
+// LineTo or a BezierTo.
+namespace polydraw {
+inline constexpr uint8_t kCloseFigure = 0x01;
+inline constexpr uint8_t kLineTo = 0x02;
+inline constexpr uint8_t kBezierTo = 0x04;
+inline constexpr uint8_t kMoveTo = 0x06;
+}  // namespace polydraw
+
+// Points, each with its kind, in the 32-bit or the 16-bit form.
+template <RecordType T>
+struct PolyDrawRecord {
+    RectL bounds;
+    std::vector<PointL> points;
+    std::vector<uint8_t> kinds;  // one per point
+    friend bool operator==(const PolyDrawRecord&, const PolyDrawRecord&) = default;
+};
+
+// How a region or a path combines with the clipping region.
+inline constexpr uint32_t kRgnAnd = 1;
+inline constexpr uint32_t kRgnOr = 2;
+inline constexpr uint32_t kRgnXor = 3;
+inline constexpr uint32_t kRgnDiff = 4;
+inline constexpr uint32_t kRgnCopy = 5;
+
+// Regions are kept as their rectangles, in device units, edges right and
+// bottom excluded.
+struct FillRgn {
+    RectL bounds;
+    uint32_t brush = 0;
+    std::vector<RectL> rects;
+    friend bool operator==(const FillRgn&, const FillRgn&) = default;
+};
+
+struct FrameRgn {
+    RectL bounds;
+    uint32_t brush = 0;
+    SizeL size;  // of the frame's vertical and horizontal strokes, logical units
+    std::vector<RectL> rects;
+    friend bool operator==(const FrameRgn&, const FrameRgn&) = default;
+};
+
+struct PaintRgn {
+    RectL bounds;
+    std::vector<RectL> rects;
+    friend bool operator==(const PaintRgn&, const PaintRgn&) = default;
+};
+
+// Without a region only the copy mode is valid: it removes the clip.
+struct ExtSelectClipRgn {
+    uint32_t mode = kRgnCopy;
+    bool hasRegion = false;
+    std::vector<RectL> rects;
+    friend bool operator==(const ExtSelectClipRgn&, const ExtSelectClipRgn&) = default;
+};
+
+// A comment; only its identifier is kept, to tell EMF+ records apart.
+inline constexpr uint32_t kEmfPlusIdentifier = 0x2B464D45;  // "EMF+"
+struct Comment {
+    uint32_t identifier = 0;
+    friend bool operator==(const Comment&, const Comment&) = default;
 };
 
 struct SetWorldTransform {
@@ -324,6 +452,7 @@ struct Unknown {
 };
 
 using SaveDC = Bare<RecordType::SaveDC>;
+using SetMetaRgn = Bare<RecordType::SetMetaRgn>;
 using BeginPath = Bare<RecordType::BeginPath>;
 using EndPath = Bare<RecordType::EndPath>;
 using CloseFigure = Bare<RecordType::CloseFigure>;
@@ -335,10 +464,14 @@ using SetRop2 = Value<RecordType::SetRop2>;
 using RestoreDC = Value<RecordType::RestoreDC>;  // a negative level, stored as its bits
 using SelectObject = Value<RecordType::SelectObject>;
 using DeleteObject = Value<RecordType::DeleteObject>;
+using SetArcDirection = Value<RecordType::SetArcDirection>;
+using SetMiterLimit = Value<RecordType::SetMiterLimit>;
+using SelectClipPath = Value<RecordType::SelectClipPath>;  // a region mode
 using SetWindowOrgEx = PointRecord<RecordType::SetWindowOrgEx>;
 using SetViewportOrgEx = PointRecord<RecordType::SetViewportOrgEx>;
 using MoveToEx = PointRecord<RecordType::MoveToEx>;
 using LineTo = PointRecord<RecordType::LineTo>;
+using OffsetClipRgn = PointRecord<RecordType::OffsetClipRgn>;
 using SetWindowExtEx = SizeRecord<RecordType::SetWindowExtEx>;
 using SetViewportExtEx = SizeRecord<RecordType::SetViewportExtEx>;
 using Rectangle = BoxRecord<RecordType::Rectangle>;
@@ -346,6 +479,16 @@ using Ellipse = BoxRecord<RecordType::Ellipse>;
 using FillPath = BoxRecord<RecordType::FillPath>;
 using StrokePath = BoxRecord<RecordType::StrokePath>;
 using StrokeAndFillPath = BoxRecord<RecordType::StrokeAndFillPath>;
+using ExcludeClipRect = BoxRecord<RecordType::ExcludeClipRect>;
+using IntersectClipRect = BoxRecord<RecordType::IntersectClipRect>;
+using Arc = ArcRecord<RecordType::Arc>;
+using ArcTo = ArcRecord<RecordType::ArcTo>;
+using Chord = ArcRecord<RecordType::Chord>;
+using Pie = ArcRecord<RecordType::Pie>;
+using ScaleViewportExtEx = ScaleExtent<RecordType::ScaleViewportExtEx>;
+using ScaleWindowExtEx = ScaleExtent<RecordType::ScaleWindowExtEx>;
+using PolyDraw = PolyDrawRecord<RecordType::PolyDraw>;
+using PolyDraw16 = PolyDrawRecord<RecordType::PolyDraw16>;
 using PolyBezier = Poly<RecordType::PolyBezier>;
 using Polygon = Poly<RecordType::Polygon>;
 using Polyline = Poly<RecordType::Polyline>;
@@ -370,12 +513,17 @@ using Record = std::variant<Header, Eof, Unknown, SaveDC, BeginPath, EndPath, Cl
                             Polyline, PolyBezierTo, PolylineTo, PolyBezier16, Polygon16, Polyline16,
                             PolyBezierTo16, PolylineTo16, PolyPolyline, PolyPolygon, PolyPolyline16, PolyPolygon16,
                             SetWorldTransform, ModifyWorldTransform, CreatePen, ExtCreatePen, CreateBrushIndirect,
-                            BitBlt, StretchBlt, StretchDIBits, SetDIBitsToDevice>;
+                            BitBlt, StretchBlt, StretchDIBits, SetDIBitsToDevice,
+                            SetMetaRgn, SetArcDirection, SetMiterLimit, SelectClipPath, OffsetClipRgn,
+                            ExcludeClipRect, IntersectClipRect, Arc, ArcTo, Chord, Pie, AngleArc, RoundRect,
+                            ScaleViewportExtEx, ScaleWindowExtEx, PolyDraw, PolyDraw16, FillRgn, FrameRgn, PaintRgn,
+                            ExtSelectClipRgn, Comment>;
 
 // The type number a record is stored under.
 uint32_t TypeOf(const Record& record);
 // How many points a record holds, with the run lengths and dash entries that
-// come with them: what its playing and drawing cost grows with.
+// come with them and four for each region rectangle: what its playing and
+// drawing cost grows with.
 size_t PointCount(const Record& record);
 
 // How many pixels the record's bitmap holds: what decoding it costs.

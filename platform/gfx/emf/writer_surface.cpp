@@ -1,5 +1,8 @@
 #include "platform/gfx/emf/writer_surface.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/saturated.h"
 #include "platform/gfx/image.h"
@@ -46,13 +49,33 @@ Xform XformOf(const Affine& t) {
     return {float(t.m11), float(t.m12), float(t.m21), float(t.m22), float(t.dx), float(t.dy)};
 }
 
-// Shapes of a picture as path brackets with the shape's own brush and pen,
-// bitmaps as bitmap records.
+
+uint32_t RegionModeOf(ClipOp op) {
+    switch (op) {
+    case ClipOp::And: return kRgnAnd;
+    case ClipOp::Or: return kRgnOr;
+    case ClipOp::Xor: return kRgnXor;
+    case ClipOp::Diff: return kRgnDiff;
+    }
+    return kRgnAnd;
+}
+
+uint32_t FillModeOf(FillRule rule) { return rule == FillRule::EvenOdd ? kFillAlternate : kFillWinding; }
+
+// Shapes of a picture as path brackets with the shape's own brush and pen and
+// bitmaps as bitmap records, each under its clip: the clip's steps as clip
+// paths, between a save and a restore of the context, written again only
+// when the next shape's clip is another.
 class PathCanvas : public ShapeCanvas {
 public:
     explicit PathCanvas(Writer& writer) : writer_(writer) {}
+    ~PathCanvas() override { SetClip({}, {}); }
+    PathCanvas(const PathCanvas&) = delete;
+    PathCanvas& operator=(const PathCanvas&) = delete;
 
     void DrawShape(const Shape& shape, const Affine& toCanvas) override {
+        if (!shape.fill && !shape.stroke && !shape.bitmap) return;
+        SetClip(shape.clip, toCanvas);
         if (shape.fill || shape.stroke) DrawPath(shape, toCanvas);
         if (shape.bitmap) DrawBitmap(*shape.bitmap, toCanvas);
     }
@@ -63,8 +86,8 @@ private:
         const uint32_t pen = shape.stroke ? MakePen(*shape.stroke, toCanvas) : kStockNullPen;
         writer_.SelectObject(brush);
         writer_.SelectObject(pen);
-        if (shape.fill)
-            writer_.SetPolyFillMode(shape.fill->rule == FillRule::EvenOdd ? kFillAlternate : kFillWinding);
+        if (shape.fill) writer_.SetPolyFillMode(FillModeOf(shape.fill->rule));
+        if (shape.stroke && shape.stroke->join == LineJoin::Miter) SetMiterLimit(shape.stroke->miterLimit);
         WritePath(shape.path, toCanvas);
         if (shape.fill && shape.stroke)
             writer_.StrokeAndFillPath();
@@ -87,13 +110,42 @@ private:
         Dib dib = EncodeDib(*bitmap.pixels, op.clear);
         if (t.m12 == 0 && t.m21 == 0) {
             const PointL a = Rounded(t.Map({0, 0})), b = Rounded(t.Map({double(size.cx), double(size.cy)}));
-            writer_.Add(StretchDIBits{{}, a, {0, 0}, size, op.rop, {Saturated(double(b.x) - a.x), Saturated(double(b.y) - a.y)}, std::move(dib)});
+            const SizeL placed{Saturated(double(b.x) - a.x), Saturated(double(b.y) - a.y)};
+            writer_.Add(StretchDIBits{{}, a, {0, 0}, size, op.rop, placed, std::move(dib)});
             return;
         }
         writer_.SaveDC();
         writer_.ModifyWorldTransform(XformOf(t), ModifyMode::LeftMultiply);
         writer_.Add(StretchDIBits{{}, {0, 0}, {0, 0}, size, op.rop, size, std::move(dib)});
         writer_.RestoreDC(kRestoreLast);
+    }
+
+    void SetClip(const Clip& clip, const Affine& toCanvas) {
+        if (clip == clip_ && (clip.IsNone() || toCanvas == clipTransform_)) return;
+        if (!clip_.IsNone()) writer_.RestoreDC(kRestoreLast);
+        clip_ = clip;
+        clipTransform_ = toCanvas;
+        if (clip.IsNone()) return;
+        writer_.SaveDC();
+        bool first = true;  // combines with no clip: copied
+        for (const ClipStep& step : clip.Steps()) {
+            if (step.kind == ClipStep::Kind::Meta) {
+                writer_.Add(SetMetaRgn{});
+                first = true;
+                continue;
+            }
+            writer_.SetPolyFillMode(FillModeOf(step.rule));
+            WritePath(*step.area, toCanvas.After({1, 0, 0, 1, step.offset.x, step.offset.y}));
+            writer_.Add(SelectClipPath{first ? kRgnCopy : RegionModeOf(step.op)});
+            first = false;
+        }
+    }
+
+    void SetMiterLimit(double limit) {
+        const auto value = static_cast<uint32_t>(std::clamp(std::round(limit), 1.0, double(UINT32_MAX)));
+        if (value == miterLimit_) return;
+        writer_.Add(emf::SetMiterLimit{value});
+        miterLimit_ = value;
     }
 
     uint32_t MakePen(const Stroke& stroke, const Affine& toCanvas) {
@@ -135,6 +187,9 @@ private:
     }
 
     Writer& writer_;
+    Clip clip_;
+    Affine clipTransform_;
+    uint32_t miterLimit_ = 0;  // none written yet
 };
 
 uint32_t MapModeValue(MapMode mode) { return mode == MapMode::Text ? kMapText : kMapAnisotropic; }

@@ -30,7 +30,7 @@ CachedPaths::CachedPaths(const CompactPicture& picture) {
     items_.reserve(picture.parts.size());
     for (size_t i = 0; i < picture.parts.size(); ++i) {
         const auto& part = picture.parts[i];
-        Item item{ToQPath(picture, i), std::nullopt, std::nullopt};
+        Item item{ToQPath(picture, i), std::nullopt, std::nullopt, clips_.Of(part.clip)};
         if (part.fill) item.fill = ToQColor(part.fill->color);
         if (part.stroke) item.pen = ToQPen(*part.stroke);
         items_.push_back(std::move(item));
@@ -39,7 +39,9 @@ CachedPaths::CachedPaths(const CompactPicture& picture) {
 
 void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     painter.setTransform(toDest);
+    ClipSetter clipSetter(painter);
     for (const Item& item : items_) {
+        clipSetter.Set(item.clip, toDest);
         if (item.fill) painter.fillPath(item.path, *item.fill);
         if (item.pen) painter.strokePath(item.path, *item.pen);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gfx/image.h"
+#include "platform/gfx/qt/qt_clip.h"
 
 class QPainter;
 class QTransform;
@@ -20,6 +21,8 @@ namespace platform::gfx {
 class CachedPaths {
 public:
     explicit CachedPaths(const CompactPicture& picture);
+    CachedPaths(const CachedPaths&) = delete;
+    CachedPaths& operator=(const CachedPaths&) = delete;
     // Draws every shape mapped by `toDest`, as QPainterCanvas draws it.
     void Draw(QPainter& painter, const QTransform& toDest) const;
 
@@ -28,8 +31,10 @@ private:
         QPainterPath path;
         std::optional<QColor> fill;
         std::optional<QPen> pen;
+        const QPainterPath* clip = nullptr;  // in clips_
     };
     std::vector<Item> items_;
+    ClipPaths clips_;
 };
 
 // The image's cached paths, built at the first call; the image must have a

@@ -46,11 +46,11 @@ public:
             canvas_.DrawShape(shape, toImage);
             return;
         }
-        if (shape.fill) canvas_.DrawShape({shape.path, shape.fill, std::nullopt}, toImage);
+        if (shape.fill) canvas_.DrawShape({shape.path, shape.fill, std::nullopt, shape.clip}, toImage);
         Stroke hairline = *shape.stroke;
         hairline.cosmetic = true;
         painter_.setOpacity(std::max(width, kFaintestHairline));
-        canvas_.DrawShape({shape.path, std::nullopt, hairline}, toImage);
+        canvas_.DrawShape({shape.path, std::nullopt, hairline, shape.clip}, toImage);
         painter_.setOpacity(1);
     }
 
@@ -172,8 +172,10 @@ QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, con
     const double sx = reduced.width() / double(area.width()), sy = reduced.height() / double(area.height());
     const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
                             float(dest.height * sy)};
-    FaintHairlines canvas(painter, std::max(sx, sy));
-    drawing.picture.Draw(canvas, reducedDest);
+    {
+        FaintHairlines canvas(painter, std::max(sx, sy));  // lifts its clips before the painter ends
+        drawing.picture.Draw(canvas, reducedDest);
+    }
     painter.end();
     return reduced;
 }

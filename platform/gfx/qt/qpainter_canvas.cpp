@@ -102,6 +102,7 @@ QPen ToQPen(const Stroke& s) {
     pen.setJoinStyle(s.join == LineJoin::Round   ? Qt::RoundJoin
                      : s.join == LineJoin::Bevel ? Qt::BevelJoin
                                                  : Qt::MiterJoin);
+    pen.setMiterLimit(s.miterLimit / 2);  // Qt measures from the corner
     if (s.dashes.size() >= 2) {
         QList<qreal> pattern(s.dashes.begin(), s.dashes.end());
         if (pattern.size() % 2) pattern.append(pattern);
@@ -111,7 +112,9 @@ QPen ToQPen(const Stroke& s) {
 }
 
 void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
-    painter_.setTransform(ToQTransform(t));
+    const QTransform toCanvas = ToQTransform(t);
+    clipSetter_.Set(clips_.Of(shape.clip), toCanvas);
+    painter_.setTransform(toCanvas);
     const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
     if (shape.fill) painter_.fillPath(path, ToQColor(shape.fill->color));
     if (shape.stroke) painter_.strokePath(path, ToQPen(*shape.stroke));

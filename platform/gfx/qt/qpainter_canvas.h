@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QTransform>
 
+#include "platform/gfx/qt/qt_clip.h"
 #include "platform/gfx/shapes.h"
 
 class QPainter;
@@ -20,13 +21,17 @@ QTransform ToQTransform(const Affine& t);
 // Draws the bitmap through its placement and `toCanvas`, blended as it asks.
 void DrawBitmap(QPainter& painter, const PlacedBitmap& bitmap, const QTransform& toCanvas);
 
+// Draws each shape under its clip; a clip is worked out once for the
+// canvas and set only when the next shape's differs.
 class QPainterCanvas : public ShapeCanvas {
 public:
-    explicit QPainterCanvas(QPainter& painter) : painter_(painter) {}
+    explicit QPainterCanvas(QPainter& painter) : painter_(painter), clipSetter_(painter) {}
     void DrawShape(const Shape& shape, const Affine& toCanvas) override;
 
 private:
     QPainter& painter_;
+    ClipPaths clips_;
+    ClipSetter clipSetter_;
 };
 
 }  // namespace platform::gfx

@@ -1,0 +1,93 @@
+#pragma once
+// Where a picture's shapes may paint: the clipping a metafile's records
+// build, in the picture's device space. A clip is a chain of steps kept once
+// and shared by every shape and saved state that has it, so it costs a shape
+// one pointer; each canvas works the area out from the steps in its own way
+// and sets it only when the next shape's clip is another.
+//
+// As a device context keeps it, the area is the meta region (everywhere at
+// first) intersected with the clipping region (everywhere at first); a meta
+// step intersects the meta region with the clipping region and makes the
+// clipping region everywhere again.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/path.h"
+
+namespace platform::gfx {
+
+struct Shape;
+
+enum class ClipOp { And, Or, Xor, Diff };
+
+// One step as a canvas applies it, in order from the first.
+struct ClipStep {
+    enum class Kind { Combine, Meta };
+    Kind kind = Kind::Combine;
+    // Combine: the clipping region becomes itself `op` the area, the area's
+    // figures moved by `offset`. The first step after the start or a meta
+    // step is always And, so the clipping region is never everywhere when
+    // another step combines with it.
+    ClipOp op = ClipOp::And;
+    const Path* area = nullptr;
+    FillRule rule = FillRule::NonZero;
+    PointD offset;
+};
+
+class Clip {
+public:
+    // No clip: shapes paint anywhere.
+    Clip() = default;
+
+    bool IsNone() const { return !node_; }
+    // The clipping region combined with the area. Where the clipping region
+    // is everywhere, "everywhere" is taken to be `everywhere`, a box holding
+    // whatever is drawn.
+    Clip Combined(ClipOp op, Path area, FillRule rule, const RectD& everywhere) const;
+    // The meta region intersected with the clipping region; the clipping
+    // region everywhere.
+    Clip WithMeta() const;
+    // The clipping region everywhere again, the meta region kept.
+    Clip Reset() const;
+    // The clipping region moved; the meta region stays.
+    Clip Moved(PointD by) const;
+
+    // The steps from the first; their areas live as long as the clip.
+    std::vector<ClipStep> Steps() const;
+    // The segments of every step's area and one for each step: what
+    // working the clip out grows with.
+    size_t Segments() const;
+
+    // Clips are the same when one was copied from the other.
+    friend bool operator==(const Clip& a, const Clip& b) { return a.node_ == b.node_; }
+    const void* Id() const { return node_.get(); }
+
+private:
+    struct Node;
+    explicit Clip(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
+    bool RegionIsEverywhere() const;
+    Clip Then(Node node) const;
+
+    std::shared_ptr<const Node> node_;
+};
+
+// The segments of the distinct clips of the shapes, each counted once:
+// what working out the clips of one drawing of them grows with.
+size_t ClipSegments(const std::vector<Shape>& shapes);
+
+// What setting the shapes' clips costs a rasterizer, a clip being set again
+// each time the next shape's is another: the travel of every step's area,
+// each segment at most `mostPerSegment` (Travel, picture.h), and the
+// segments.
+struct ClipSetting {
+    PointD travel;
+    double segments = 0;
+};
+ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
+
+// The box's outline as a figure, clockwise on the screen.
+Path BoxPath(const RectD& box);
+
+}  // namespace platform::gfx
