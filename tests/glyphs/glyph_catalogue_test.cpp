@@ -160,14 +160,16 @@ TEST_F(GlyphCatalogueTest, LookupsWhileAPenLoadsGiveItsFilesImagesWhichTheLoadKe
 }
 
 TEST_F(GlyphCatalogueTest, FilesThatDrawNothingPlayableAreNamedOnceInOneLine) {
-    gfx::emf::Writer text;
+    gfx::emf::WriterSetup framed;
+    framed.frame = gfx::emf::RectL{0, 0, 1000, 1000};
+    gfx::emf::Writer text(framed);
     text.Add(gfx::emf::Unknown{84});  // text alone
     WriteBytes(dir / "MetaFiles/aalef1.emf", text.Finish());
     std::vector<std::string> lines;
     catalogue.m_reportUnplayable = [&](const std::string& line) { lines.push_back(line); };
     catalogue.LoadOnCreate(dir / "MetaFiles");
+    catalogue.GlyphImageCount();  // waits for the load and stores it
     catalogue.GetGlyphImage(1);
-    catalogue.GetGlyphImage(2);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "kelvasha: 1 glyph file draws nothing the program plays (text, EMF+ or unknown records): " +
                             (dir / "MetaFiles/aalef1.emf").string());

@@ -16,7 +16,9 @@ namespace pen = emf::pen;
 namespace {
 
 // At most this many bytes of heap per byte of the file, plus kSlackBytes.
-constexpr double kMostBytesPerFileByte = 16;
+// Every shape carries its clip and a bitmap's pointer, every saved state its
+// clip, arc direction and miter limit.
+constexpr double kMostBytesPerFileByte = 20;
 constexpr size_t kSlackBytes = 256 << 10;
 
 // A pen of 16,300 style entries selected, then `records` records of the
