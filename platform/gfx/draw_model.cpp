@@ -19,6 +19,12 @@ constexpr double kCellsPerSegment = 1;
 // points) and each dash (its two caps), on each axis.
 constexpr double kOutlineWidthsPerSegment = 8;
 constexpr double kOutlineWidthsPerDash = 4;
+// A segment that goes on smoothly from the one before, every leg of it
+// turning less than kSmoothTurnCosine from the last, costs far less: the
+// outer arc of its join and of its own turns is a small share of a width,
+// and the inner corner a trip to the pen's middle and back.
+constexpr double kOutlineWidthsPerSmoothSegment = 3;
+constexpr double kSmoothTurnCosine = 0.7071;  // 45 degrees
 // What Qt's stroker does for every curve a pen wider than a pixel follows,
 // in cells, whatever the resolution: it offsets the curve on both sides,
 // in a piece or two for a pen narrow against the curve and in up to a few
@@ -63,6 +69,32 @@ struct PathCost {
     PointD travel;  // the segments', each at most the drawn region
     PointD boxes;   // the figures' boxes, each at most the drawn region
     double segments = 0, figures = 0, stroker = 0;
+    double smooth = 0;  // of the segments, those going on smoothly (SmoothTurns)
+};
+
+// Follows a figure's legs (a line's one, a curve's control polygon's three)
+// and tells whether each turns less than kSmoothTurnCosine from the last; a
+// leg of no length, or the first of a figure, does not.
+class SmoothTurns {
+public:
+    void Start() { last_ = {}; }
+    // Whether the segment of the verb from `p[0]` through its points goes on
+    // smoothly.
+    bool Segment(Path::Verb verb, const PointD* p) {
+        bool smooth = true;
+        for (size_t k = 1; k <= PointsPerSegment(verb); ++k) smooth = Leg(p[k - 1], p[k]) && smooth;
+        return smooth;
+    }
+
+private:
+    bool Leg(PointD from, PointD to) {
+        const PointD leg{to.x - from.x, to.y - from.y};
+        const double lengths = std::hypot(last_.x, last_.y) * std::hypot(leg.x, leg.y);
+        const bool smooth = lengths > 0 && last_.x * leg.x + last_.y * leg.y >= kSmoothTurnCosine * lengths;
+        last_ = leg;
+        return smooth;
+    }
+    PointD last_;
 };
 
 RectD Including(const RectD& box, PointD p) {
@@ -77,6 +109,7 @@ PathCost CostOfPath(const Path& path, PointD most, double penWidth) {
     auto endFigure = [&] {
         cost.boxes.x += std::min(box.Width(), most.x), cost.boxes.y += std::min(box.Height(), most.y);
     };
+    SmoothTurns turns;
     size_t i = 0;
     for (Path::Verb verb : path.Verbs()) {
         if (verb == Path::Verb::Close) continue;
@@ -84,8 +117,10 @@ PathCost CostOfPath(const Path& path, PointD most, double penWidth) {
             if (i > 0) endFigure();
             box = {points[i].x, points[i].y, points[i].x, points[i].y};
             ++cost.figures;
+            turns.Start();
         } else {
             ++cost.segments;
+            cost.smooth += i > 0 && turns.Segment(verb, &points[i - 1]);
         }
         if (verb == Path::Verb::Cubic && i > 0) {
             RectD curve{points[i - 1].x, points[i - 1].y, points[i - 1].x, points[i - 1].y};
@@ -144,12 +179,14 @@ void DrawCost::Add(const Picture& picture, const Affine* toDest, bool flattened)
         // control polygons, and the stroker offsets no curve.
         if (flattened && toDest) {
             path.segments = FlatSegments(shape.path, *toDest, kMostFlatPiecesUnderPens);
-            path.stroker = 0;
+            path.stroker = path.smooth = 0;
         }
         const double outline = path.segments + path.figures;
         const double dashes = double(drawn->dashes);
         PenCost pen{stroke.width, {}, {}, 0, 0};
-        const double across = stroke.width * (kOutlineWidthsPerSegment * outline + kOutlineWidthsPerDash * dashes);
+        const double across =
+            stroke.width * (kOutlineWidthsPerSegment * (outline - path.smooth) +
+                            kOutlineWidthsPerSmoothSegment * path.smooth + kOutlineWidthsPerDash * dashes);
         pen.wideTravel = edges + PointD{across, across};
         pen.wideFixed = 2 * kCellsPerSegment * dashes + path.stroker;
         pen.stroker = path.stroker;

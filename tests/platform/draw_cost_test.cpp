@@ -210,6 +210,31 @@ Picture Circles(int count, double size, double width) {
 
 }  // namespace
 
+TEST(DrawCost, CountsNoLessThanTheOutlineQtStrokesAlongCurves) {
+    // Smooth runs of curves cost a pen's stroker far fewer widths than
+    // corners do; tight curves under a pen far wider than they are, many.
+    using hostile_glyphs::PenStroke;
+    std::vector<hostile_glyphs::Glyph> glyphs = {hostile_glyphs::CurvesUnderAPen(64, 32000),
+                                                 hostile_glyphs::PenDrawnCentreLine()};
+    for (PenStroke stroke : {PenStroke::Outline, PenStroke::CentreLine})
+        for (int curves : {8, 40, 300})
+            for (double share : {0.001, 0.03, 0.25}) glyphs.push_back(hostile_glyphs::PenDrawnLetter(stroke, curves, share));
+    std::vector<std::pair<std::string, Picture>> pictures = {{"circles under a pen 4 times as wide", Circles(16, 10, 40)},
+                                                             {"circles under a pen half as wide", Circles(16, 10, 5)}};
+    for (const auto& glyph : glyphs) pictures.push_back({glyph.name, PictureOf(glyph.bytes)});
+    for (const auto& [name, picture] : pictures) {
+        PointD qt;
+        for (const Shape& shape : picture.shapes) {
+            if (!shape.stroke) continue;
+            const PointD travel = QtOutlineTravel(shape);
+            qt = {qt.x + travel.x, qt.y + travel.y};
+        }
+        const PointD travel = DrawModel::Travel(DrawCost(picture));
+        EXPECT_GE(travel.x, qt.x) << name;
+        EXPECT_GE(travel.y, qt.y) << name;
+    }
+}
+
 TEST(DrawCost, APenAtMostAPixelWideCostsACosmeticPensAndAWiderOneItsStrokerWorkPerCurve) {
     // On a destination of the frame's own size (a pixel a unit): Qt draws a
     // pen up to a pixel wide with its cosmetic stroker, and offsets every

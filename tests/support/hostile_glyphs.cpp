@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "platform/gfx/emf/writer.h"
@@ -291,63 +292,90 @@ Glyph BezierLetter() {
 
 namespace {
 
-constexpr int kPenCurves = 40;
-
-// A closed outline of `kPenCurves` cubics round the frame's middle, its
-// radius swinging between 30 and 45 units: the shape of a letter's bowl.
-Points Bowl() {
-    Points curves;
-    const double step = 2 * M_PI / kPenCurves;
-    auto at = [](double angle, double radius) {
-        return emf::PointL{int32_t(std::lround(50 + radius * std::cos(angle))),
-                           int32_t(std::lround(50 + radius * std::sin(angle)))};
-    };
-    for (int i = 0; i < kPenCurves; ++i) {
-        const double a = i * step, radius = i % 2 ? 30 : 45;
-        curves.push_back(at(a + step / 3, radius));
-        curves.push_back(at(a + 2 * step / 3, radius));
-        curves.push_back(at(a + step, i % 2 ? 45 : 30));
+// The ordinary pen-drawn letters are drawn on a frame `side` units square
+// in the proportions of a 100-unit one.
+struct LetterFrame {
+    int32_t side;
+    double Scale() const { return side / double(kSide); }
+    emf::PointL At(double x, double y) const {
+        return {int32_t(std::lround(Scale() * x)), int32_t(std::lround(Scale() * y))};
     }
-    return curves;
+};
+
+// A closed outline of `curves` cubics round the frame's middle, its radius
+// swinging between 30 and 45 units: the shape of a letter's bowl.
+Points Bowl(const LetterFrame& frame, int curves) {
+    Points points;
+    const double step = 2 * M_PI / curves;
+    auto at = [&](double angle, double radius) {
+        return frame.At(50 + radius * std::cos(angle), 50 + radius * std::sin(angle));
+    };
+    for (int i = 0; i < curves; ++i) {
+        const double a = i * step, radius = i % 2 ? 30 : 45;
+        points.push_back(at(a + step / 3, radius));
+        points.push_back(at(a + 2 * step / 3, radius));
+        points.push_back(at(a + step, i % 2 ? 45 : 30));
+    }
+    return points;
 }
+
+Glyph Outline(std::string name, const LetterFrame& frame, int curves, uint32_t penWidth) {
+    emf::Writer w = FramedWriter(frame.side, frame.side);
+    w.SelectObject(w.CreatePen(pen::kSolid, penWidth, {0, 0, 0}));
+    w.SelectObject(emf::kStockBlackBrush);
+    w.SetPolyFillMode(2);  // winding
+    w.BeginPath();
+    w.MoveTo(frame.At(95, 50));
+    w.PolyBezierTo(Bowl(frame, curves));
+    w.CloseFigure();
+    w.EndPath();
+    w.StrokeAndFillPath();
+    return {std::move(name), w.Finish()};
+}
+
+// A stroke of `curves` cubics swinging left and right down the frame and a
+// half times, as a pen draws a letter's spine: each cubic follows the
+// swing, its controls a third of the way along its tangents.
+Glyph CentreLine(std::string name, const LetterFrame& frame, int curves, uint32_t penWidth) {
+    auto at = [](double t) { return std::pair{50 + 35 * std::sin(3 * M_PI * t), 12 + 76 * t}; };
+    auto slope = [](double t) { return std::pair{35 * 3 * M_PI * std::cos(3 * M_PI * t), 76.0}; };
+    Points line{frame.At(at(0).first, at(0).second)};
+    const double dt = 1.0 / curves;
+    for (int i = 0; i < curves; ++i) {
+        const double t0 = i * dt, t1 = t0 + dt;
+        line.push_back(frame.At(at(t0).first + slope(t0).first * dt / 3, at(t0).second + slope(t0).second * dt / 3));
+        line.push_back(frame.At(at(t1).first - slope(t1).first * dt / 3, at(t1).second - slope(t1).second * dt / 3));
+        line.push_back(frame.At(at(t1).first, at(t1).second));
+    }
+    emf::Writer w = FramedWriter(frame.side, frame.side);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(pen::kGeometric, penWidth, {0, 0, 0}));
+    w.PolyBezier(line);
+    return {std::move(name), w.Finish()};
+}
+
+constexpr int kPenCurves = 40;
+constexpr LetterFrame kPlainFrame{kSide};
+// Large enough that a pen a thousandth of its height is a whole unit wide.
+constexpr LetterFrame kFineFrame{1000};
 
 }  // namespace
 
 Glyph OutlineWithAThinPen() {
-    emf::Writer w = FramedWriter(kSide, kSide);
-    w.SelectObject(w.CreatePen(pen::kSolid, 1, {0, 0, 0}));
-    w.SelectObject(emf::kStockBlackBrush);
-    w.SetPolyFillMode(2);  // winding
-    w.BeginPath();
-    w.MoveTo({95, 50});
-    w.PolyBezierTo(Bowl());
-    w.CloseFigure();
-    w.EndPath();
-    w.StrokeAndFillPath();
-    return {"an outline of 40 cubics, filled and stroked with a 1-unit pen", w.Finish()};
+    return Outline("an outline of 40 cubics, filled and stroked with a 1-unit pen", kPlainFrame, kPenCurves, 1);
 }
 
 Glyph PenDrawnCentreLine() {
-    // A stroke swinging left and right down the frame and a half times, as a
-    // pen draws a letter's spine: each cubic follows the swing, its controls
-    // a third of the way along its tangents.
-    constexpr uint32_t kPenWidth = 23;
-    auto at = [](double t) { return std::pair{50 + 35 * std::sin(3 * M_PI * t), 12 + 76 * t}; };
-    auto slope = [](double t) { return std::pair{35 * 3 * M_PI * std::cos(3 * M_PI * t), 76.0}; };
-    auto point = [](double x, double y) { return emf::PointL{int32_t(std::lround(x)), int32_t(std::lround(y))}; };
-    Points line{point(at(0).first, at(0).second)};
-    const double dt = 1.0 / kPenCurves;
-    for (int i = 0; i < kPenCurves; ++i) {
-        const double t0 = i * dt, t1 = t0 + dt;
-        line.push_back(point(at(t0).first + slope(t0).first * dt / 3, at(t0).second + slope(t0).second * dt / 3));
-        line.push_back(point(at(t1).first - slope(t1).first * dt / 3, at(t1).second - slope(t1).second * dt / 3));
-        line.push_back(point(at(t1).first, at(t1).second));
-    }
-    emf::Writer w = FramedWriter(kSide, kSide);
-    w.SelectObject(emf::kStockNullBrush);
-    w.SelectObject(w.ExtCreatePen(pen::kGeometric, kPenWidth, {0, 0, 0}));
-    w.PolyBezier(line);
-    return {"a centre line of 40 cubics under a round pen 23 wide", w.Finish()};
+    return CentreLine("a centre line of 40 cubics under a round pen 23 wide", kPlainFrame, kPenCurves, 23);
+}
+
+Glyph PenDrawnLetter(PenStroke stroke, int curves, double penShare) {
+    const auto penWidth = uint32_t(std::max(1L, std::lround(penShare * kFineFrame.side)));
+    char pen[64];
+    std::snprintf(pen, sizeof pen, " under a pen %.3g%% of its height", 100.0 * penWidth / kFineFrame.side);
+    const std::string count = std::to_string(curves) + " cubics";
+    return stroke == PenStroke::Outline ? Outline("an outline of " + count + pen, kFineFrame, curves, penWidth)
+                                        : CentreLine("a centre line of " + count + pen, kFineFrame, curves, penWidth);
 }
 
 }  // namespace hostile_glyphs

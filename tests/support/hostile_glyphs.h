@@ -43,5 +43,11 @@ Glyph BezierLetter();
 // centre line of 40 cubics stroked with a round pen 23 units wide.
 Glyph OutlineWithAThinPen();
 Glyph PenDrawnCentreLine();
+// Such letters of `curves` cubics in a 1,000-unit frame, their pen
+// `penShare` of the frame's height wide (at least a unit): the outline
+// filled and stroked with a pen, or the centre line stroked with a round
+// one.
+enum class PenStroke { Outline, CentreLine };
+Glyph PenDrawnLetter(PenStroke stroke, int curves, double penShare);
 
 }  // namespace hostile_glyphs
