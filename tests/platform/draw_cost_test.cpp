@@ -9,6 +9,9 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
@@ -218,9 +221,11 @@ TEST(DrawCost, CountsNoLessThanTheOutlineQtStrokesAlongCurves) {
                                                  hostile_glyphs::PenDrawnCentreLine()};
     for (PenStroke stroke : {PenStroke::Outline, PenStroke::CentreLine})
         for (int curves : {8, 40, 300})
-            for (double share : {0.001, 0.03, 0.25}) glyphs.push_back(hostile_glyphs::PenDrawnLetter(stroke, curves, share));
-    std::vector<std::pair<std::string, Picture>> pictures = {{"circles under a pen 4 times as wide", Circles(16, 10, 40)},
-                                                             {"circles under a pen half as wide", Circles(16, 10, 5)}};
+            for (double share : {0.001, 0.03, 0.25})
+                glyphs.push_back(hostile_glyphs::PenDrawnLetter(stroke, curves, share));
+    std::vector<std::pair<std::string, Picture>> pictures = {
+        {"circles under a pen 4 times as wide", Circles(16, 10, 40)},
+        {"circles under a pen half as wide", Circles(16, 10, 5)}};
     for (const auto& glyph : glyphs) pictures.push_back({glyph.name, PictureOf(glyph.bytes)});
     for (const auto& [name, picture] : pictures) {
         PointD qt;
