@@ -3,9 +3,9 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "platform/gfx/picture.h"
 
@@ -13,54 +13,55 @@ namespace platform::gfx {
 
 namespace {
 
-// The path as Qt's, each line segment once whichever way it runs: a later
-// copy starts a figure of its own after it.
-QPainterPath DistinctSegments(const Path& path) {
-    using Key = std::array<double, 4>;
-    std::set<Key> lines;
-    QPainterPath q;
-    const auto& pts = path.Points();
-    PointD start, current;
-    bool broken = false;  // the last segment left out: the next starts anew
-    auto lineTo = [&](PointD p) {
-        Key key{current.x, current.y, p.x, p.y};
-        if (std::pair{p.x, p.y} < std::pair{current.x, current.y}) key = {p.x, p.y, current.x, current.y};
-        if (!lines.insert(key).second) {
-            broken = true;
-        } else {
-            if (broken) q.moveTo(current.x, current.y);
-            q.lineTo(p.x, p.y);
-            broken = false;
-        }
-        current = p;
-    };
-    size_t i = 0;
-    for (Path::Verb verb : path.Verbs()) {
-        switch (verb) {
-        case Path::Verb::Move:
-            start = current = pts[i];
-            q.moveTo(current.x, current.y);
-            broken = false;
-            break;
-        case Path::Verb::Line: lineTo(pts[i]); break;
-        case Path::Verb::Cubic:
-            if (broken) q.moveTo(current.x, current.y);
-            q.cubicTo(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, pts[i + 2].x, pts[i + 2].y);
-            current = pts[i + 2], broken = false;
-            break;
-        case Path::Verb::Close:
-            if (broken) {
-                lineTo(start);
-            } else {
-                q.closeSubpath();
-                current = start;
+// The path as Qt's, each line segment once whichever way it runs: the
+// segment after a copy left out starts a figure of its own.
+class DistinctSegments {
+public:
+    explicit DistinctSegments(const Path& path) {
+        ForEachSegment(path, [this](Path::Verb verb, const PointD* p) {
+            switch (verb) {
+            case Path::Verb::Move: MoveTo(p[0]); break;
+            case Path::Verb::Line: LineTo(p[0]); break;
+            case Path::Verb::Cubic: CubicTo(p[0], p[1], p[2]); break;
+            case Path::Verb::Close: Close(); break;
             }
-            break;
-        }
-        i += PointsPerSegment(verb);
+        });
     }
-    return q;
-}
+    const QPainterPath& Segments() const { return q_; }
+
+private:
+    void MoveTo(PointD p) {
+        start_ = current_ = p, broken_ = false;
+        q_.moveTo(p.x, p.y);
+    }
+    void LineTo(PointD p) {
+        const bool first = lines_.insert(std::minmax(std::pair{current_.x, current_.y}, std::pair{p.x, p.y})).second;
+        if (first) Resume(), q_.lineTo(p.x, p.y);
+        broken_ = !first, current_ = p;
+    }
+    void CubicTo(PointD c1, PointD c2, PointD p) {
+        Resume();
+        q_.cubicTo(c1.x, c1.y, c2.x, c2.y, p.x, p.y);
+        current_ = p;
+    }
+    void Close() {
+        if (broken_) {
+            LineTo(start_);
+            return;
+        }
+        q_.closeSubpath();
+        current_ = start_;
+    }
+    void Resume() {
+        if (broken_) q_.moveTo(current_.x, current_.y);
+        broken_ = false;
+    }
+    using Point = std::pair<double, double>;
+    std::set<std::pair<Point, Point>> lines_;
+    QPainterPath q_;
+    PointD start_, current_;
+    bool broken_ = false;  // the last segment left out
+};
 
 Path FromQPath(const QPainterPath& q) {
     Path path;
@@ -91,7 +92,7 @@ Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, 
     // the outline free of curves, which cost the rasterizer more.
     stroker.setJoinStyle(Qt::BevelJoin);
     stroker.setCapStyle(Qt::SquareCap);
-    const QPainterPath segments = DistinctSegments(path);
+    const QPainterPath segments = DistinctSegments(path).Segments();
     if (!DashesInPixels(stroke)) return FromQPath(stroker.createStroke(segments));
     // A cosmetic pen's width is in pixels of the image, whatever the transform.
     const QTransform toPixels = ToQTransform(toImage);
