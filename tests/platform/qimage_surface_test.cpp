@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/image.h"
@@ -298,20 +300,50 @@ TEST(QImageSurface, KeptReducedImagesMakeRoomByDroppingTheLeastRecentlyUsed) {
 }
 
 TEST(QImageSurface, AGlyphDrawnPastItsBudgetKeepsAboutTheInkOfItsExactDrawing) {
-    // Figures that shrank to nothing or thin lines that grew into blocks
-    // when drawn coarsely: wide pens round ellipses, whole or dashed, curves
-    // reaching far out of a small frame, dots of a thin pen.
-    const std::string families[] = {"4,090 Ellipses, pen 32000", "4,090 Ellipses, dashed pen 32000",
-                                    "5,461 filled curves", "2,500 Ellipses 1 wide"};
-    const QSize window(160, 160);
-    const RectF dest{0, 0, 160, 160};
+    // Every hostile family past its budget: no figure vanishes and no thin
+    // line grows into a block. Each is checked at the sizes at which its
+    // exact drawing (Qt stroking every shape whole) takes at most a few
+    // seconds in a release build; the wide pens' strokers, the dashed
+    // zigzag and the long edges of the fills take tens to hundreds of
+    // seconds at 1,000 pixels.
+    const struct {
+        const char* family;
+        std::vector<float> sides;
+    } families[] = {
+        {"64 thin triangles", {160, 1000}},
+        {"512 thin triangles", {160}},
+        {"5,461 two-point figures", {160}},
+        {"5,461 two-point runs", {160}},
+        {"16,000-point zigzag", {160}},
+        {"a thin pen 16,000 times along one row", {160, 1000}},
+        {"a dashed pen 1 wide", {48}},
+        {"4090 one-curve PolyBeziers", {160}},
+        // Not yet: Qt offsets each tiny curved figure into a ring of its
+        // pen's radius, the reduced drawing strokes its flattened point
+        // into a disc about 14 times the ink.
+        {"4,090 Ellipses 10 wide, pen 600", {}},
+        {"4,090 Ellipses, pen 32000", {160}},
+        {"one PolyBezier of 5,461 curves", {160}},
+        {"4,090 Ellipses, dashed pen 32000", {160}},
+        {"5,461 filled curves", {160}},
+        {"2,500 Ellipses 1 wide", {160, 1000}},
+    };
     for (const auto& g : hostile_glyphs::Hostile()) {
-        if (std::ranges::none_of(families, [&](const std::string& f) { return g.name.starts_with(f); })) continue;
+        const auto f = std::ranges::find_if(families, [&](const auto& f) { return g.name.starts_with(f.family); });
+        if (f == std::end(families)) {
+            ADD_FAILURE() << g.name << ": a family the table leaves out";
+            continue;
+        }
         const Image image = ImageOf(g);
-        ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), dest)) << g.name;
-        const double exact = Ink(ShapesOnPainter(image, window, dest)), reduced = Ink(ThroughSurface(image, window, dest));
-        ASSERT_GT(exact, 0) << g.name;
-        EXPECT_GE(reduced, exact / 2) << g.name;
-        EXPECT_LE(reduced, exact * 2) << g.name;
+        for (const float side : f->sides) {
+            const RectF dest{0, 0, side, side};
+            const QSize window{int(side), int(side)};
+            ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), dest)) << g.name << " at " << side;
+            const double exact = Ink(ShapesOnPainter(image, window, dest));
+            const double reduced = Ink(ThroughSurface(image, window, dest));
+            EXPECT_GE(reduced, exact / 2) << g.name << " at " << side;
+            EXPECT_LE(reduced, exact * 2) << g.name << " at " << side;
+            EXPECT_EQ(reduced > 0, exact > 0) << g.name << " at " << side;
+        }
     }
 }

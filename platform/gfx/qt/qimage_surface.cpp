@@ -11,6 +11,7 @@
 #include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/thin_strokes.h"
 
 namespace platform::gfx {
 
@@ -26,43 +27,6 @@ constexpr double kInkSpillPixels = 2;
 constexpr double kMaxReducedPixels = 1 << 20;
 
 uint32_t Argb(Color c) { return kAlpha | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
-
-// The faintest a hairline is drawn: one step of alpha.
-constexpr double kFaintestHairline = 1.0 / 255;
-
-// Draws shapes into an image at a share `resolution` of the destination's
-// resolution. A pen narrower there than a pixel of the image (a cosmetic
-// pen is a pixel of the destination) is drawn a pixel wide and as faint as
-// it is narrow, so that it covers about as much as on the destination
-// rather than a block; stroking a hairline along many segments also costs a
-// fraction of a wide pen's joins.
-class FaintHairlines : public ShapeCanvas {
-public:
-    FaintHairlines(QPainter& painter, double resolution) : painter_(painter), canvas_(painter), resolution_(resolution) {}
-
-    void DrawShape(const Shape& shape, const Affine& toImage) override {
-        const double width = shape.stroke ? WidthOn(*shape.stroke, toImage) : 1;
-        if (width >= 1) {
-            canvas_.DrawShape(shape, toImage);
-            return;
-        }
-        if (shape.fill) canvas_.DrawShape({shape.path, shape.fill, std::nullopt, shape.clip}, toImage);
-        Stroke hairline = *shape.stroke;
-        hairline.cosmetic = true;
-        painter_.setOpacity(std::max(width, kFaintestHairline));
-        canvas_.DrawShape({shape.path, std::nullopt, hairline, shape.clip}, toImage);
-        painter_.setOpacity(1);
-    }
-
-private:
-    // The stroke's width in pixels of the image.
-    double WidthOn(const Stroke& s, const Affine& toImage) const {
-        return DashesInPixels(s) ? resolution_ : s.width * std::max(std::abs(toImage.m11), std::abs(toImage.m22));
-    }
-    QPainter& painter_;
-    QPainterCanvas canvas_;
-    double resolution_;
-};
 
 Rect Normalized(Rect r) {
     r.Normalize();
@@ -173,7 +137,7 @@ QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, con
     const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
                             float(dest.height * sy)};
     {
-        FaintHairlines canvas(painter, std::max(sx, sy));  // lifts its clips before the painter ends
+        ThinStrokesAsOutlines canvas(painter, std::max(sx, sy));  // lifts its clips before the painter ends
         drawing.picture.Draw(canvas, reducedDest);
     }
     painter.end();

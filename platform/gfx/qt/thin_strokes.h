@@ -1,0 +1,37 @@
+#pragma once
+// Draws a picture's shapes into a reduced image, its pens narrower there
+// than a pixel filled as their outlines.
+
+#include <QPainter>
+
+#include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/shapes.h"
+
+namespace platform::gfx {
+
+// Draws shapes into an image at a share `resolution` of the destination's
+// resolution (a cosmetic pen is a pixel of the destination). Qt draws a pen
+// at most a pixel wide as a full pixel, so thin lines would grow into
+// blocks; such a pen is instead filled as its outline at its own width,
+// which the rasterizer covers by its area, and where its segments overlap
+// they ink once, as on the destination. A segment drawn again along the
+// same points is left out: it adds nothing to the outline, and thousands of
+// edges piled on one row overflow the rasterizer's coverage.
+class ThinStrokesAsOutlines : public ShapeCanvas {
+public:
+    ThinStrokesAsOutlines(QPainter& painter, double resolution) : canvas_(painter), resolution_(resolution) {}
+    void DrawShape(const Shape& shape, const Affine& toImage) override;
+
+private:
+    // The stroke's width in pixels of the image, on its wider axis.
+    double WidthOn(const Stroke& s, const Affine& toImage) const;
+    QPainterCanvas canvas_;
+    double resolution_;
+};
+
+// The outline a pen `width` wide (pixels for a cosmetic stroke, else the
+// picture's units) draws along the path, in the picture's units; each
+// segment once.
+Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, double width);
+
+}  // namespace platform::gfx
