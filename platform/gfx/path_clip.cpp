@@ -10,9 +10,10 @@ namespace platform::gfx {
 
 namespace {
 
-// A curve crossing the box is halved at most this often, which takes a curve
-// from beyond any int32 coordinate down to the box's scale.
-constexpr int kMaxCurveHalvings = 48;
+// A curve crossing the box is cut at most this deep, each cut keeping at
+// most half of the piece: enough to take a curve from beyond any int32
+// coordinate down to the box's scale.
+constexpr int kMaxCurveCuts = 48;
 
 struct Segment {
     bool cubic = false;
@@ -66,30 +67,78 @@ void AppendFigure(Path& out, const Figure& f) {
     if (f.closed) out.Close();
 }
 
-// Halfway between, without overflow for any finite points.
-PointD Mid(PointD a, PointD b) { return {a.x * 0.5 + b.x * 0.5, a.y * 0.5 + b.y * 0.5}; }
-
 // From `a` (u = 0) to `b` (u = 1), without overflow for any finite points.
 PointD Lerp(PointD a, PointD b, double u) { return {a.x * (1 - u) + b.x * u, a.y * (1 - u) + b.y * u}; }
+
+// One edge of the box: the side of it that is kept.
+struct Edge {
+    bool vertical;  // an edge at x = at; else at y = at
+    double at;
+    bool keepsGreater;
+
+    double Coordinate(PointD p) const { return vertical ? p.x : p.y; }
+    bool Keeps(PointD p) const { return keepsGreater ? Coordinate(p) >= at : Coordinate(p) <= at; }
+    // How far the point lies beyond the edge; 0 or less on the kept side.
+    double Beyond(PointD p) const { return keepsGreater ? at - Coordinate(p) : Coordinate(p) - at; }
+
+    // Where the line from a kept point to one beyond the edge crosses it,
+    // measured from the kept point for precision when the other is far.
+    PointD Crossing(PointD kept, PointD beyond) const {
+        const double dKept = std::abs(Coordinate(kept) - at), dBeyond = std::abs(Coordinate(beyond) - at);
+        PointD p = Lerp(kept, beyond, ShareToZero(dKept, dBeyond));
+        (vertical ? p.x : p.y) = at;
+        return p;
+    }
+    // Of the way from a point `kept` from a line to one `beyond` it on the
+    // other side, the share at which the line is crossed.
+    static double ShareToZero(double kept, double beyond) { return kept == 0 ? 0 : 1 / (1 + beyond / kept); }
+};
+
+std::array<Edge, 4> EdgesOf(const RectD& box) {
+    return {Edge{true, box.left, true}, Edge{true, box.right, false}, Edge{false, box.top, true},
+            Edge{false, box.bottom, false}};
+}
+
+// A range of a curve's parameter; empty when `from` lies past `to`.
+struct Range {
+    double from = HUGE_VAL, to = -HUGE_VAL;
+    void Include(double t) { from = std::min(from, t), to = std::max(to, t); }
+};
 
 struct Cubic {
     std::array<PointD, 4> p;
 
-    // The halves at t = 1/2 (de Casteljau).
-    std::pair<Cubic, Cubic> Halves() const {
-        const PointD ab = Mid(p[0], p[1]), bc = Mid(p[1], p[2]), cd = Mid(p[2], p[3]);
-        const PointD abc = Mid(ab, bc), bcd = Mid(bc, cd), mid = Mid(abc, bcd);
-        return {Cubic{{p[0], ab, abc, mid}}, Cubic{{mid, bcd, cd, p[3]}}};
+    // The pieces before and after the parameter t (de Casteljau).
+    std::pair<Cubic, Cubic> SplitAt(double t) const {
+        const PointD ab = Lerp(p[0], p[1], t), bc = Lerp(p[1], p[2], t), cd = Lerp(p[2], p[3], t);
+        const PointD abc = Lerp(ab, bc, t), bcd = Lerp(bc, cd, t), at = Lerp(abc, bcd, t);
+        return {Cubic{{p[0], ab, abc, at}}, Cubic{{at, bcd, cd, p[3]}}};
+    }
+    // The piece between the parameters `from` and `to`, 0 <= from < to <= 1.
+    Cubic Between(double from, double to) const {
+        const Cubic head = to < 1 ? SplitAt(to).first : *this;
+        return from > 0 ? head.SplitAt(from / to).second : head;
     }
     bool Inside(const RectD& box) const {
         return std::all_of(p.begin(), p.end(), [&](PointD q) { return box.Contains(q); });
     }
-    // Whether all four points lie beyond one edge of the box: then so does the
-    // curve, and a line between its ends cuts the same.
-    bool BeyondOneEdge(const RectD& box) const {
-        const auto all = [&](auto beyond) { return std::all_of(p.begin(), p.end(), beyond); };
-        return all([&](PointD q) { return q.x < box.left; }) || all([&](PointD q) { return q.x > box.right; }) ||
-               all([&](PointD q) { return q.y < box.top; }) || all([&](PointD q) { return q.y > box.bottom; });
+    // Where the curve may lie on the edge's kept side: the range in which
+    // the hull of its points' distances beyond the edge, set at the
+    // parameters 0, 1/3, 2/3 and 1, reaches 0 or below. Outside that range
+    // the curve lies wholly beyond the edge.
+    Range KeptBy(const Edge& edge) const {
+        std::array<double, 4> beyond;
+        for (size_t i = 0; i < 4; ++i) beyond[i] = edge.Beyond(p[i]);
+        Range kept;
+        for (size_t i = 0; i < 4; ++i) {
+            if (beyond[i] > 0) continue;
+            kept.Include(double(i) / 3);
+            for (size_t j = 0; j < 4; ++j) {
+                if (beyond[j] > 0)
+                    kept.Include((double(i) + (double(j) - double(i)) * Edge::ShareToZero(-beyond[i], beyond[j])) / 3);
+            }
+        }
+        return kept;
     }
     // How far its controls lie from its chord, at most: a line drawn in its
     // place strays no farther.
@@ -109,61 +158,81 @@ struct Cubic {
     }
 };
 
-// Adds the curve as pieces that are curves inside the box or lines: a piece
-// crossing the box becomes a line once it is within `tolerance` or its
-// controls within half that of its chord.
-void AddCurve(const Cubic& c, const RectD& box, double tolerance, int halvings, std::vector<Segment>& out) {
-    if (c.Inside(box)) {
-        out.push_back({true, c.p[1], c.p[2], c.p[3]});
-    } else if (halvings == 0 || c.BeyondOneEdge(box) || c.Extent() <= tolerance || c.OffChord() <= tolerance / 2) {
-        out.push_back({false, {}, {}, c.p[3]});
-    } else {
-        const auto [first, second] = c.Halves();
-        AddCurve(first, box, tolerance, halvings - 1, out);
-        AddCurve(second, box, tolerance, halvings - 1, out);
+// The smallest of the intervals [m, m + 1] / 2^k that holds [from, to],
+// within [0, 1]: the pieces halving makes. Pieces cut there are cut as a
+// rasterizer that halves curves flattens them, so what is kept of a curve
+// draws as the curve does.
+Range HalvingAround(double from, double to) {
+    Range around{0, 1};
+    for (int k = 0; k < kMaxCurveCuts; ++k) {
+        const double middle = around.from / 2 + around.to / 2;
+        if (to <= middle) {
+            around.to = middle;
+        } else if (from >= middle) {
+            around.from = middle;
+        } else {
+            break;
+        }
     }
+    return around;
 }
 
-// The figure with every curve that reaches out of the box replaced by curves
-// inside it and lines, and with its closing line when it is closed.
+// Adds the curve as pieces that are curves inside the box or lines. A piece
+// wholly beyond one edge becomes a line between its ends, which cuts the
+// same: the area between them lies beyond that edge too. The rest is cut
+// down to the halving's piece that holds where the curve may reach the box,
+// and halved where that is all of it, until a piece crossing the box is
+// within `tolerance` or its controls within half that of its chord. So a
+// curve reaching far out costs a few cuts for every crossing, however far.
+void AddCurve(const Cubic& c, const RectD& box, double tolerance, int cuts, std::vector<Segment>& out) {
+    const auto line = [&](PointD to) { out.push_back({false, {}, {}, to}); };
+    if (c.Inside(box)) {
+        out.push_back({true, c.p[1], c.p[2], c.p[3]});
+        return;
+    }
+    if (cuts == 0 || c.Extent() <= tolerance || c.OffChord() <= tolerance / 2) return line(c.p[3]);
+    // Before `from` the curve lies beyond the edge whose kept range starts
+    // last, after `to` beyond the one whose range ends first.
+    double from = 0, to = 1;
+    for (const Edge& edge : EdgesOf(box)) {
+        const Range kept = c.KeptBy(edge);
+        from = std::max(from, kept.from), to = std::min(to, kept.to);
+    }
+    if (from >= 1 || to <= 0) return line(c.p[3]);
+    if (from >= to) {
+        line(c.SplitAt((from + to) / 2).first.p[3]);
+        return line(c.p[3]);
+    }
+    const Range reach = HalvingAround(from, to);
+    if (reach.from == 0 && reach.to == 1) {
+        const auto [first, second] = c.SplitAt(0.5);
+        AddCurve(first, box, tolerance, cuts - 1, out);
+        AddCurve(second, box, tolerance, cuts - 1, out);
+        return;
+    }
+    const Cubic reaching = c.Between(reach.from, reach.to);
+    if (reach.from > 0) line(reaching.p[0]);
+    AddCurve(reaching, box, tolerance, cuts - 1, out);
+    if (reach.to < 1) line(c.p[3]);
+}
+
+double ToleranceFor(const RectD& box, double least) {
+    return std::max(std::max(box.Width(), box.Height()) * kCurveTolerance, least);
+}
+
 Figure CurvesInside(const Figure& f, const RectD& box, double least) {
-    const double tolerance = std::max(std::max(box.Width(), box.Height()) * kCurveTolerance, least);
+    const double tolerance = ToleranceFor(box, least);
     Figure out{f.start, {}, f.closed};
     PointD from = f.start;
     for (const auto& s : f.segments) {
         if (s.cubic)
-            AddCurve(Cubic{{from, s.c1, s.c2, s.to}}, box, tolerance, kMaxCurveHalvings, out.segments);
+            AddCurve(Cubic{{from, s.c1, s.c2, s.to}}, box, tolerance, kMaxCurveCuts, out.segments);
         else
             out.segments.push_back(s);
         from = s.to;
     }
     if (f.closed && !(from == f.start)) out.segments.push_back({false, {}, {}, f.start});
     return out;
-}
-
-// One edge of the box: the side of it that is kept.
-struct Edge {
-    bool vertical;  // an edge at x = at; else at y = at
-    double at;
-    bool keepsGreater;
-
-    double Coordinate(PointD p) const { return vertical ? p.x : p.y; }
-    bool Keeps(PointD p) const { return keepsGreater ? Coordinate(p) >= at : Coordinate(p) <= at; }
-
-    // Where the line from a kept point to one beyond the edge crosses it,
-    // measured from the kept point for precision when the other is far.
-    PointD Crossing(PointD kept, PointD beyond) const {
-        const double dKept = std::abs(Coordinate(kept) - at), dBeyond = std::abs(Coordinate(beyond) - at);
-        const double u = dKept == 0 ? 0 : 1 / (1 + dBeyond / dKept);
-        PointD p = Lerp(kept, beyond, u);
-        (vertical ? p.x : p.y) = at;
-        return p;
-    }
-};
-
-std::array<Edge, 4> EdgesOf(const RectD& box) {
-    return {Edge{true, box.left, true}, Edge{true, box.right, false}, Edge{false, box.top, true},
-            Edge{false, box.bottom, false}};
 }
 
 // The closed figure's part on the kept side of the edge (Sutherland-Hodgman):
@@ -254,6 +323,14 @@ Path ClipFill(const Path& path, const RectD& box, double least) {
 Path ClipStroke(const Path& path, const RectD& box, double least) {
     Path out;
     for (const auto& f : FiguresOf(path)) ClipStrokedFigure(f, box, least, out);
+    return out;
+}
+
+Path CurvePieces(const std::array<PointD, 4>& curve, const RectD& box, double least) {
+    Figure pieces{curve[0], {}, false};
+    AddCurve(Cubic{curve}, box, ToleranceFor(box, least), kMaxCurveCuts, pieces.segments);
+    Path out;
+    AppendFigure(out, pieces);
     return out;
 }
 

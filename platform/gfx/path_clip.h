@@ -4,8 +4,10 @@
 // exactly its area inside the box, the cut running along the box's edges; a
 // stroke keeps the parts of its segments inside the box, each cut end ending
 // or starting a figure. Curves inside the box stay curves; a curve reaching
-// out of it is halved down to pieces that lie inside, lie beyond one edge or
+// out of it is cut down to pieces that lie inside, lie beyond one edge or
 // are tiny, and all but the inside pieces become lines.
+
+#include <array>
 
 #include "platform/gfx/shapes.h"
 
@@ -21,6 +23,13 @@ inline constexpr double kCurveTolerance = 1.0 / 4096;
 // The part of the filled area inside the box, for either fill rule: every
 // figure is closed and cut to the box on its own.
 Path ClipFill(const Path& path, const RectD& box, double least = 0);
+
+// The pieces ClipFill and ClipStroke cut a curve (its start, controls and
+// end) into before they cut at the box's edges, as one figure: curves inside
+// the box, and lines for pieces beyond one of its edges or crossing it
+// within the tolerance. A curve reaching far out takes a few pieces for each
+// time it crosses the box's edges, however far it reaches.
+Path CurvePieces(const std::array<PointD, 4>& curve, const RectD& box, double least = 0);
 
 // The parts of the stroked lines and curves inside the box. A closed figure
 // that is cut open starts at a cut end, so its corners inside keep their joins.
