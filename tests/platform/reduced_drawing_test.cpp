@@ -82,3 +82,25 @@ TEST(ReducedDrawing, APictureWhoseFiguresAlonePassTheBudgetIsDrawnAtTheShareWher
     ASSERT_FALSE(DrawsAsItIs(specks, dest));
     EXPECT_GT(ReducedDrawingOf(specks, dest, dest).resolution, 1.0 / 64);
 }
+
+TEST(ReducedDrawing, DashesPastThoseADrawingDrawsCostWhatTheSolidPenDrawnInsteadCosts) {
+    // Two zigzags under one dashed pen, about 4,000 dashes each: a drawing
+    // draws at most kMaxDashesDrawn dashes, the second zigzag solid.
+    Picture dashed{{0, 0, 100, 100}, {}};
+    Shape zigzag;
+    zigzag.path.MoveTo({10, 10});
+    for (int i = 1; i <= 100; ++i) zigzag.path.LineTo({i % 2 ? 90.0 : 10.0, 10 + 0.8 * i});
+    zigzag.stroke.emplace();
+    zigzag.stroke->cosmetic = false;
+    zigzag.stroke->width = 1;
+    zigzag.stroke->dashes = {1, 1};
+    dashed.shapes = {zigzag, zigzag};
+    Picture solidAfter = dashed;
+    solidAfter.shapes[1].stroke->dashes.clear();
+    const Affine toDest = dashed.FrameTo({0, 0, 1000, 1000});
+    const size_t dashes = DashesDrawn(zigzag.path, *zigzag.stroke, toDest);
+    ASSERT_GT(dashes, kMaxDashesDrawn / 2);
+    ASSERT_LE(dashes, kMaxDashesDrawn);
+    EXPECT_EQ(DrawModel::CellsOn(DrawCost(dashed, toDest, false), toDest),
+              DrawModel::CellsOn(DrawCost(solidAfter, toDest, false), toDest));
+}
