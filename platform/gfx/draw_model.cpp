@@ -247,11 +247,7 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
     for (const Shape& shape : picture.shapes) {
         if (!shape.path.AllFinite()) continue;
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
-        const PointD* points = shape.path.Points().data();
-        for (Path::Verb verb : shape.path.Verbs()) {
-            walk.Segment(verb, points);
-            points += PointsPerSegment(verb);
-        }
+        ForEachSegment(shape.path, [&walk](Path::Verb verb, const PointD* p) { walk.Segment(verb, p); });
     }
     return walk.Cells();
 }

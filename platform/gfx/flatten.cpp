@@ -33,16 +33,13 @@ namespace {
 // being the point it starts at (the figure's start after a close).
 template <typename Visit>
 void ForEachSegmentFrom(const Path& path, Visit&& visit) {
-    const auto& points = path.Points();
     PointD start, current;
-    size_t i = 0;
-    for (Path::Verb verb : path.Verbs()) {
-        visit(verb, current, verb == Path::Verb::Close ? nullptr : &points[i]);
-        if (verb == Path::Verb::Move) start = points[i];
-        if (verb == Path::Verb::Close) current = start;
-        i += PointsPerSegment(verb);
-        if (verb != Path::Verb::Close) current = points[i - 1];
-    }
+    ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
+        const bool close = verb == Path::Verb::Close;
+        visit(verb, current, close ? nullptr : p);
+        if (verb == Path::Verb::Move) start = p[0];
+        current = close ? start : p[PointsPerSegment(verb) - 1];
+    });
 }
 
 int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {

@@ -75,5 +75,16 @@ constexpr size_t PointsPerSegment(Path::Verb verb) {
     return verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Close ? 0 : 1;
 }
 
+// Calls visit(verb, points) for every segment of the path, `points` being
+// its PointsPerSegment(verb) points (none for a close).
+template <typename Visit>
+void ForEachSegment(const Path& path, Visit&& visit) {
+    const PointD* points = path.Points().data();
+    for (Path::Verb verb : path.Verbs()) {
+        visit(verb, points);
+        points += PointsPerSegment(verb);
+    }
+}
+
 enum class FillRule { EvenOdd, NonZero };
 }  // namespace platform::gfx

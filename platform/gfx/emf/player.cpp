@@ -214,17 +214,14 @@ struct Player::State {
         void Close() { out.Close(); }
         // Appends figures given in logical units.
         void Add(const Path& logical) {
-            const auto& pts = logical.Points();
-            size_t i = 0;
-            for (Path::Verb verb : logical.Verbs()) {
+            ForEachSegment(logical, [this](Path::Verb verb, const PointD* p) {
                 switch (verb) {
-                case Path::Verb::Move: Move(pts[i]); break;
-                case Path::Verb::Line: Line(pts[i]); break;
-                case Path::Verb::Cubic: Cubic(pts[i], pts[i + 1], pts[i + 2]); break;
+                case Path::Verb::Move: Move(p[0]); break;
+                case Path::Verb::Line: Line(p[0]); break;
+                case Path::Verb::Cubic: Cubic(p[0], p[1], p[2]); break;
                 case Path::Verb::Close: Close(); break;
                 }
-                i += PointsPerSegment(verb);
-            }
+            });
         }
     };
 

@@ -158,8 +158,6 @@ private:
     // Runs of lines and of curves go out as one record each.
     void WritePath(const Path& path, const Affine& toCanvas) {
         writer_.BeginPath();
-        const auto& points = path.Points();
-        size_t next = 0;
         std::vector<PointL> run;
         Path::Verb runVerb = Path::Verb::Move;
         const auto flush = [&] {
@@ -170,18 +168,18 @@ private:
                 writer_.PolyBezierTo(std::move(run));
             run.clear();
         };
-        for (Path::Verb verb : path.Verbs()) {
+        ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
             if (verb != runVerb) flush();
             runVerb = verb;
             switch (verb) {
-                case Path::Verb::Move: writer_.MoveTo(Rounded(toCanvas.Map(points[next++]))); break;
+                case Path::Verb::Move: writer_.MoveTo(Rounded(toCanvas.Map(p[0]))); break;
                 case Path::Verb::Close: writer_.CloseFigure(); break;
-                case Path::Verb::Line: run.push_back(Rounded(toCanvas.Map(points[next++]))); break;
+                case Path::Verb::Line:
                 case Path::Verb::Cubic:
-                    for (int i = 0; i < 3; ++i) run.push_back(Rounded(toCanvas.Map(points[next++])));
+                    for (size_t i = 0; i < PointsPerSegment(verb); ++i) run.push_back(Rounded(toCanvas.Map(p[i])));
                     break;
             }
-        }
+        });
         flush();
         writer_.EndPath();
     }

@@ -13,14 +13,7 @@ QPainterPath ToQPath(const CompactPicture& picture, size_t part) {
     QPainterPath q;
     const auto& fill = picture.parts[part].fill;
     q.setFillRule(fill && fill->rule == FillRule::NonZero ? Qt::WindingFill : Qt::OddEvenFill);
-    picture.ForEachSegment(part, [&q](Path::Verb verb, const PointF* p) {
-        switch (verb) {
-        case Path::Verb::Move: q.moveTo(p[0].x, p[0].y); break;
-        case Path::Verb::Line: q.lineTo(p[0].x, p[0].y); break;
-        case Path::Verb::Cubic: q.cubicTo(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
-        case Path::Verb::Close: q.closeSubpath(); break;
-        }
-    });
+    picture.ForEachSegment(part, [&q](Path::Verb verb, const PointF* p) { AddSegment(q, verb, p); });
     return q;
 }
 

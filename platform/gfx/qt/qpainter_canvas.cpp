@@ -75,18 +75,7 @@ void DrawBitmap(QPainter& painter, const PlacedBitmap& bitmap, const QTransform&
 QPainterPath ToQPath(const Path& path, FillRule rule) {
     QPainterPath q;
     q.setFillRule(rule == FillRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
-    const auto& pts = path.Points();
-    size_t i = 0;
-    for (Path::Verb verb : path.Verbs()) {
-        switch (verb) {
-        case Path::Verb::Move: q.moveTo(pts[i].x, pts[i].y), i += 1; break;
-        case Path::Verb::Line: q.lineTo(pts[i].x, pts[i].y), i += 1; break;
-        case Path::Verb::Cubic:
-            q.cubicTo(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, pts[i + 2].x, pts[i + 2].y), i += 3;
-            break;
-        case Path::Verb::Close: q.closeSubpath(); break;
-        }
-    }
+    ForEachSegment(path, [&q](Path::Verb verb, const PointD* p) { AddSegment(q, verb, p); });
     return q;
 }
 

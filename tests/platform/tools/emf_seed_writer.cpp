@@ -1,13 +1,54 @@
-// Writes metafiles of the records beyond paths and polygons, and of clips
-// at the file limits, into a folder: seeds for the metafile fuzz targets
-// beside tests/data/emf/. Usage: emf_seed_writer FOLDER
+// Writes seeds for the metafile fuzz targets beside tests/data/emf/ into a
+// folder: the records beyond paths and polygons, clips at the file limits,
+// a bitmap of every depth, and bitmaps whose headers lie about their size,
+// their rows or their colour table. Usage: emf_seed_writer FOLDER
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "tests/platform/emf_figures.h"
+#include "tests/support/bitmap_fixtures.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace bitmap_fixtures;
+
+constexpr size_t kHeaderInRecord = 80;  // of a StretchDIBits record
+
+// The bitmap with header field `at` set to `value`.
+template <typename T>
+std::vector<uint8_t> Lying(const emf::Dib& dib, size_t at, T value) {
+    return PatchedBitmapRecord(dib, [&](std::vector<uint8_t>& r) { std::memcpy(&r[kHeaderInRecord + at], &value, sizeof value); });
+}
+
+void WriteFigureSeeds(const std::filesystem::path& folder) {
+    WriteBytes(folder / "clipped_sample.emf", figures::ClippedSample());
+    int n = 0;
+    for (const auto& glyph : hostile_clips::WithinLimits())
+        WriteBytes(folder / ("clips_" + std::to_string(n++) + ".emf"), glyph.bytes);
+    for (const auto& figure : figures::FigureCases())
+        WriteBytes(folder / ("figure_" + std::to_string(n++) + ".emf"), figures::FigureBytes(figure.records));
+}
+
+void WriteBitmapSeeds(const std::filesystem::path& folder) {
+    const Rgb image = Checkerboard(kRed, kBlue);
+    for (const Storage s : {Storage{1}, Storage{4}, Storage{8}, Storage{16, true}, Storage{24, false, true}, Storage{32, true}}) {
+        WriteBytes(folder / ("bitmap_" + std::to_string(s.depth) + ".emf"),
+                   Metafile({Stretched(MakeDib(image, s), 10, 10, 80, 80, emf::rop::kSrcCopy)}));
+    }
+    const emf::Dib dib = MakeDib(image, {8});
+    WriteBytes(folder / "bitmap_height_2_31.emf", Lying(dib, 8, int32_t(INT32_MIN)));
+    WriteBytes(folder / "bitmap_width_2_31.emf", Lying(dib, 4, int32_t(INT32_MAX)));
+    WriteBytes(folder / "bitmap_width_zero.emf", Lying(dib, 4, int32_t(0)));
+    WriteBytes(folder / "bitmap_colours_257.emf", Lying(dib, 32, uint32_t(257)));
+    WriteBytes(folder / "bitmap_image_size_2_31.emf", Lying(dib, 20, uint32_t(1) << 31));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -16,11 +57,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    WriteBytes(folder / "clipped_sample.emf", figures::ClippedSample());
-    int n = 0;
-    for (const auto& glyph : hostile_clips::WithinLimits())
-        WriteBytes(folder / ("clips_" + std::to_string(n++) + ".emf"), glyph.bytes);
-    for (const auto& figure : figures::FigureCases())
-        WriteBytes(folder / ("figure_" + std::to_string(n++) + ".emf"), figures::FigureBytes(figure.records));
+    WriteFigureSeeds(folder);
+    WriteBitmapSeeds(folder);
     return 0;
 }
