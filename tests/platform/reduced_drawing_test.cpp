@@ -78,7 +78,7 @@ TEST(ReducedDrawing, APictureWhoseFiguresAlonePassTheBudgetIsDrawnAtTheShareWher
         shape.path.Close();
     }
     specks.shapes.push_back(std::move(shape));
-    const RectF dest{0, 0, 160, 160};
+    const RectF dest{0, 0, 48, 48};  // a letter on screen: the specks alone pass its budget
     ASSERT_FALSE(DrawsAsItIs(specks, dest));
     EXPECT_GT(ReducedDrawingOf(specks, dest, dest).resolution, 1.0 / 64);
 }
