@@ -74,5 +74,8 @@ private:
 
 // The image's cache, attached at the first call.
 const ImageCache& ImageCacheOf(const Image& image);
+// The image's cached paths, built at the first call; the image must have a
+// compact picture.
+const CachedPaths& CachedPathsOf(const Image& image);
 
 }  // namespace platform::gfx

@@ -17,19 +17,10 @@ namespace {
 // segment after a copy left out starts a figure of its own.
 class DistinctSegments {
 public:
-    explicit DistinctSegments(const Path& path) {
-        ForEachSegment(path, [this](Path::Verb verb, const PointD* p) {
-            switch (verb) {
-            case Path::Verb::Move: MoveTo(p[0]); break;
-            case Path::Verb::Line: LineTo(p[0]); break;
-            case Path::Verb::Cubic: CubicTo(p[0], p[1], p[2]); break;
-            case Path::Verb::Close: Close(); break;
-            }
-        });
-    }
+    explicit DistinctSegments(const Path& path) { ReplayPath(path, *this); }
     const QPainterPath& Segments() const { return q_; }
 
-private:
+    // The path's segments, as ReplayPath hands them over.
     void MoveTo(PointD p) {
         start_ = current_ = p, broken_ = false;
         q_.moveTo(p.x, p.y);
@@ -52,6 +43,8 @@ private:
         q_.closeSubpath();
         current_ = start_;
     }
+
+private:
     void Resume() {
         if (broken_) q_.moveTo(current_.x, current_.y);
         broken_ = false;
