@@ -75,8 +75,9 @@ Path FromQPath(const QPainterPath& q) {
     return path;
 }
 
-}  // namespace
-
+// The outline a pen `width` wide (pixels for a cosmetic stroke, else the
+// picture's units) draws along the path, in the picture's units; each
+// segment once.
 Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, double width) {
     QPainterPathStroker stroker(ToQPen(stroke));
     stroker.setWidth(width);
@@ -91,6 +92,8 @@ Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, 
     const QTransform toPixels = ToQTransform(toImage);
     return FromQPath(toPixels.inverted().map(stroker.createStroke(toPixels.map(segments))));
 }
+
+}  // namespace
 
 void ThinStrokesAsOutlines::DrawShape(const Shape& shape, const Affine& toImage) {
     if (!shape.stroke || WidthOn(*shape.stroke, toImage) >= 1) {
