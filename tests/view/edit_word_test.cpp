@@ -274,6 +274,15 @@ protected:
     // Starts over with no pieces and no history.
     void StartOver() { view->GetComposition().Load({}); }
 
+    // Makes the letter size that of selector entry `index` exactly, whatever
+    // size earlier work left: a run keeps a size within 0.01 of the entry, so
+    // a run at the smallest entry comes first.
+    void UseLetterSize(int index) {
+        services.letterSize.index = 0;
+        view->ShapeText(shaper::Pen01(), u"");
+        services.letterSize.index = index;
+    }
+
     void TypeAt(Point at, const std::u16string& text, int penNumber) {
         SetTypeMode(true);
         services.answers.push_back(EnteredText{text, penNumber});
@@ -321,15 +330,17 @@ protected:
         ADD_FAILURE() << "no letter has other shapes";
     }
 
-    // Selects all and drags the bottom handle of the selection's box until
-    // the box is `factor` times as wide, as the user resizes; the letter-size
-    // selector then shows the size of the resized letters.
-    void ResizeAllBy(float factor) {
+    // Selects all and drags a handle of the selection's box, the bottom one
+    // unless told, until the box is `factor` times as wide, as the user
+    // resizes; the letter-size selector then shows the size of the resized
+    // letters.
+    void ResizeAllBy(float factor, ResizeHandle grabbed = ResizeHandle::Bottom) {
         ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL));
         ASSERT_TRUE(RunCommand(*view, ID_RESIZE_SELECTED_WORDS));
         const DeviceBox box = view->GetSelection().SelBoxDevice();
         const float width = box.right - box.left;
-        const Point handle{TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)};
+        const float edge = grabbed == ResizeHandle::Top ? box.top : box.bottom;
+        const Point handle{TruncToInt((box.left + box.right) / 2), TruncToInt(edge)};
         const Point to{TruncToInt(box.right + width / 2 - factor * width), handle.y};
         view->OnLButtonDown(platform::MK_LBUTTON, handle);
         view->OnMouseMove(platform::MK_LBUTTON, to);
@@ -400,6 +411,29 @@ TEST_F(EditWordOfTypedText, AResizeKeepsTheTypedBlanks) {
             ASSERT_EQ(changed.size(), typedAnew.size()) << name;
             ExpectNear(changed, typedAnew, name);
         }
+}
+
+// A resize scales the letters and the places between them, but not the
+// line breaks, which lie parked at the size the text was typed at: the
+// letter after a line break still starts a line of its text, and the blank
+// units its line feed gave it are no typed blank. Both pens, the largest
+// size and a small one, shrinking and growing, by either handle.
+TEST_F(EditWordOfTypedText, AResizeByAnyFactorKeepsTheLineBreaks) {
+    const std::u16string texts[] = {u"من\r\nبا", u"سلام  من\r\nبا تو", u"من\r\nتو"};
+    const float factors[] = {0.5f, 0.61f, 0.73f, 0.9f, 1.04f, 1.17f, 1.51f, 1.87f, 2.0f};
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (int sizeIndex : {8, 2})  // 0.09 and 0.03
+            for (const std::u16string& text : texts)
+                for (size_t f = 0; f < std::size(factors); ++f) {
+                    const ResizeHandle handle = f % 2 ? ResizeHandle::Top : ResizeHandle::Bottom;
+                    UseLetterSize(sizeIndex);
+                    StartOver();
+                    TypeAt(kTypedAt, text, pen);
+                    ASSERT_EQ(LetterAt(0, 0).m_scale, shaper::LetterSizeScale(sizeIndex));
+                    ResizeAllBy(factors[f], handle);
+                    EXPECT_EQ(EditAll(std::nullopt), text) << "pen " << pen << ", size " << sizeIndex << " by "
+                                                           << factors[f] << ": " << platform::ToUtf8(text);
+                }
 }
 
 // A changed text keeps the letters before the change where they were: the
