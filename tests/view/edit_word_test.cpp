@@ -507,6 +507,25 @@ TEST_F(EditWordOfTypedText, ParkedLineBreaksStayOut) {
     EXPECT_EQ(EditAll(std::nullopt), u"\u0632دل\r\nگل");
 }
 
+// The line breaks that follow a deleted letter are no line breaks of the
+// text typed after them: it keeps the blank it starts with, and the line
+// break before a locked piece stays with the text it was typed in.
+TEST_F(EditWordOfTypedText, LineBreaksAfterADeletedLetterAreNotTheNextTextsOwn) {
+    TypeAt(kTypedAt, u"من\r\nبا", shaper::kPen01Number);
+    TypeAt({600, 150}, u"نقش\r\n\r\n", shaper::kPen01Number);
+    TypeAt({400, 520}, u" تو", shaper::kPen01Number);
+    const auto onPiece = [this](size_t piece, int32_t code, int command) {
+        ASSERT_EQ(LetterAt(piece, 0).m_code, code);
+        const Point at = CentreOf(LetterAt(piece, 0));
+        view->OnLButtonDown(platform::MK_LBUTTON, at);
+        view->OnLButtonUp(0, at);
+        ASSERT_TRUE(RunCommand(*view, command));
+    };
+    onPiece(2, 0x0628, ID_LOCK_LETTERS);    // با
+    onPiece(3, 0x0646, ID_DELETE_LETTERS);  // نقش, before its two line breaks
+    EXPECT_EQ(EditAll(std::nullopt), u"من\r\n تو");
+}
+
 // A line break is told by where the letter after it stands. A text typed
 // apart after one that ends in a line break keeps the blanks it starts with
 // and takes none of that text's line breaks, whether its first piece is
