@@ -45,9 +45,9 @@ void NoPen(emf::Writer& w) { w.SelectObject(emf::kStockNullPen); }
 emf::ExtSelectClipRgn Region(uint32_t mode, std::vector<emf::RectL> rects) { return {mode, true, std::move(rects)}; }
 
 constexpr double kStrokeOverlap = 0.9;
-// A fill whose edges differ from the polygons' only by their flattening
-// (corners of another size move its straight edges by whole pixels), and
-// a stroke drawn exactly as its reference.
+// A fill that differs from its polygons only where they flatten its curves
+// (corners of another size differ by twice as many pixels), and a stroke
+// drawn exactly as its reference.
 constexpr double kCloseOverlap = 0.99;
 constexpr double kSameShape = 0.999;
 
