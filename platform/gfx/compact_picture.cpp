@@ -11,8 +11,10 @@ namespace {
 
 PointF Single(PointD p) { return {float(p.x), float(p.y)}; }
 
-void AddRun(std::vector<CompactPicture::Run>& runs, Path::Verb verb) {
-    if (!runs.empty() && runs.back().verb == verb) {
+// Runs never reach back into the shape before, which may end with a run of
+// the same verb (a move, say, that the next shape starts with).
+void AddRun(std::vector<CompactPicture::Run>& runs, size_t shapeStart, Path::Verb verb) {
+    if (runs.size() > shapeStart && runs.back().verb == verb) {
         ++runs.back().count;
         return;
     }
@@ -38,7 +40,8 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
     double reach = 0;
     for (const Shape& shape : picture.shapes) {
         if (!picture.DrawsAsIs(shape)) return std::nullopt;
-        for (Path::Verb verb : shape.path.Verbs()) AddRun(compact.runs, verb);
+        const size_t shapeStart = compact.runs.size();
+        for (Path::Verb verb : shape.path.Verbs()) AddRun(compact.runs, shapeStart, verb);
         for (PointD p : shape.path.Points()) compact.points.push_back(Single(p));
         compact.parts.push_back({uint32_t(compact.runs.size()), uint32_t(compact.points.size()), shape.fill,
                                  shape.stroke, shape.clip});

@@ -15,6 +15,7 @@ namespace platform::gfx::emf {
 namespace {
 
 constexpr int32_t kRestoreLast = -1;
+constexpr uint32_t kNoMiterLimit = 0;  // the limit last written, while none is known
 
 bool IsStock(uint32_t object) { return (object & kStockObject) != 0; }
 
@@ -163,7 +164,12 @@ private:
 
     void SetClip(const Clip& clip, const Affine& toCanvas) {
         if (clip == clip_ && (clip.IsNone() || toCanvas == clipTransform_)) return;
-        if (!clip_.IsNone()) writer_.RestoreDC(kRestoreLast);
+        if (!clip_.IsNone()) {
+            // The restore brings back the save's miter limit, which may not
+            // be the one last written: the next is written whatever it is.
+            writer_.RestoreDC(kRestoreLast);
+            miterLimit_ = kNoMiterLimit;
+        }
         clip_ = clip;
         clipTransform_ = toCanvas;
         if (clip.IsNone()) return;
@@ -207,7 +213,7 @@ private:
     Writer& writer_;
     Clip clip_;
     Affine clipTransform_;
-    uint32_t miterLimit_ = 0;  // none written yet
+    uint32_t miterLimit_ = kNoMiterLimit;
 };
 
 uint32_t MapModeValue(MapMode mode) { return mode == MapMode::Text ? kMapText : kMapAnisotropic; }

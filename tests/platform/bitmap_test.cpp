@@ -77,6 +77,40 @@ TEST(BitmapDepths, EachDepthDrawsAsTheSameRectangles) {
     }
 }
 
+TEST(BitmapDepths, EveryColourMaskWidensOrNarrowsItsChannelToEightBits) {
+    // A channel of n bits maps its value v to v * 255 / (2^n - 1), rounded down.
+    const struct {
+        const char* name;
+        uint16_t depth;
+        uint32_t red, green, blue;
+        uint32_t pixel, rgb;
+    } cases[] = {
+        {"5-6-5, white", 16, 0xF800, 0x07E0, 0x001F, 0xFFFF, 0xFFFFFF},
+        {"5-6-5, halves", 16, 0xF800, 0x07E0, 0x001F, 0x8410, 0x838183},
+        {"8-8-8", 32, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0x123456},
+        {"8-8-8, red lowest", 32, 0x0000FF, 0x00FF00, 0xFF0000, 0x123456, 0x563412},
+        {"10-10-10, white", 32, 0x3FF00000, 0x000FFC00, 0x000003FF, 0x3FFFFFFF, 0xFFFFFF},
+        {"10-10-10, half a red, all of a green", 32, 0x3FF00000, 0x000FFC00, 0x000003FF, 0x200FFC00, 0x7FFF00},
+        {"30-1-1, white", 32, 0xFFFFFFFC, 0x2, 0x1, 0xFFFFFFFF, 0xFFFFFF},
+        {"30-1-1, half a red", 32, 0xFFFFFFFC, 0x2, 0x1, 0x80000000, 0x7F0000},
+        {"30-1-1, green and blue", 32, 0xFFFFFFFC, 0x2, 0x1, 0x3, 0x00FFFF},
+    };
+    for (const auto& c : cases) {
+        emf::Dib dib = MakeDib(Checkerboard(kBlack, kBlack), {c.depth, true});
+        Put(dib.info, 40, c.red), Put(dib.info, 44, c.green), Put(dib.info, 48, c.blue);
+        if (c.depth == 16)
+            Put(dib.bits, 0, uint16_t(c.pixel));
+        else
+            Put(dib.bits, 0, c.pixel);
+        emf::DibLayout layout;
+        ASSERT_EQ(emf::CheckDib(dib, layout), nullptr) << c.name;
+        // The first pixel stored is the bottom-left one.
+        const BitmapPixels pixels = emf::DecodeDib(dib, layout, {0, 7, 1, 8});
+        ASSERT_EQ(pixels.argb.size(), 1u) << c.name;
+        EXPECT_EQ(pixels.argb[0], 0xFF000000u | c.rgb) << c.name << ": " << std::hex << pixels.argb[0];
+    }
+}
+
 TEST(BitmapPlacement, SourceRectanglesMirrorsAndEveryRecordKind) {
     const Rgb image = Stripes(5, 3, 6);
     const emf::Dib bottomUp = MakeDib(image, {24}), topDown = MakeDib(image, {24, false, true});

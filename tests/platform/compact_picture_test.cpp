@@ -122,6 +122,12 @@ TEST(CompactPicture, UnfoldsToThePictureItCameFrom) {
     curves.path.LineTo({7, 7});
     picture.shapes.push_back(curves);
     picture.shapes.push_back(Filled({{1.5, 2.25}, {90, 10}, {50, 90}, {-3, 40}}));
+    Shape endsWithAMove{{}, std::nullopt, curves.stroke};
+    endsWithAMove.path.MoveTo({20, 20});
+    endsWithAMove.path.LineTo({30, 30});
+    endsWithAMove.path.MoveTo({40, 40});
+    picture.shapes.push_back(endsWithAMove);
+    picture.shapes.push_back(Filled({{60, 60}, {80, 60}, {70, 80}}));
     picture.shapes.push_back(Shape{});
     const auto compact = CompactPicture::From(picture);
     ASSERT_TRUE(compact.has_value());
@@ -134,8 +140,9 @@ TEST(CompactPicture, UnfoldsToThePictureItCameFrom) {
         EXPECT_EQ(unfolded.shapes[i].fill, picture.shapes[i].fill) << i;
         EXPECT_EQ(unfolded.shapes[i].stroke, picture.shapes[i].stroke) << i;
     }
-    // One verb for each run: move, 2 cubics, line, close, 2 moves, line.
-    EXPECT_EQ(compact->runs.size(), 6u + 3u);
+    // One verb for each run: move, 2 cubics, line, close, 2 moves, line; a
+    // shape's runs are its own, though the one before ends with a move.
+    EXPECT_EQ(compact->runs.size(), 6u + 3u + 3u + 3u);
 }
 
 TEST(CompactPicture, ImagesDrawThroughTheSurfaceAsTheirPlayedPicturesDraw) {
@@ -201,4 +208,41 @@ TEST(CompactPicture, ACopyOfTheImageTakenBetweenPicturesKeepsItsPixels) {
     image.Draw(surface, {30, 30, 30, 30});
     EXPECT_EQ(copy, expected);
     EXPECT_NE(drawn, expected);
+}
+
+TEST(CompactPicture, AShapeEndingWithAMoveLeavesTheNextShapeWhole) {
+    // A black square 20..80 drawn after a stroke that ends with a move;
+    // what the stroke inks lies within the square.
+    using namespace emf::polydraw;
+    const struct {
+        const char* name;
+        emf::Record stroke;
+    } cases[] = {
+        {"PolyDraw of a line and a move", emf::PolyDraw{{}, {{40, 40}, {50, 50}}, {kLineTo, kMoveTo}}},
+        {"Polyline of one point", emf::Polyline{{}, {{50, 50}}}},
+    };
+    for (const auto& c : cases) {
+        emf::Writer w(HundredPixelFrame());
+        w.SelectObject(emf::kStockBlackPen);
+        w.SelectObject(emf::kStockBlackBrush);
+        w.MoveTo({30, 30});
+        w.Add(c.stroke);
+        w.SelectObject(emf::kStockNullPen);
+        w.Polygon({{20, 20}, {80, 20}, {80, 80}, {20, 80}});
+        const Image image = Image::FromBytes(w.Finish(), c.name);
+        ASSERT_NE(image.GetCompactPicture(), nullptr) << c.name;
+        QImage drawn = White(100, 100);
+        {
+            QImageSurface surface(drawn);
+            image.Draw(surface, {0, 0, 100, 100});
+        }
+        int inSquare = 0, outside = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const bool inked = drawn.pixel(x, y) != qRgb(255, 255, 255);
+                (x >= 20 && x < 80 && y >= 20 && y < 80 ? inSquare : outside) += inked;
+            }
+        EXPECT_EQ(inSquare, 60 * 60) << c.name;
+        EXPECT_EQ(outside, 0) << c.name;
+    }
 }

@@ -250,13 +250,22 @@ TEST(DrawCost, APenAtMostAPixelWideCostsACosmeticPensAndAWiderOneItsStrokerWorkP
     const double curves = 64 * 4;
     EXPECT_EQ(cells(4, 0.9), cells(4, 0)) << "as cosmetic";
     EXPECT_EQ(cells(4, 1), cells(4, 0)) << "as cosmetic";
-    EXPECT_GE(cells(4, 1.1) - cells(4, 0), curves * StrokerCellsOfCurve(1.1, 4));
-    // Per curve, the charge grows with the pen's width against the curve
-    // and is bounded.
-    EXPECT_LT(StrokerCellsOfCurve(1, 40), StrokerCellsOfCurve(1, 4));
-    EXPECT_LT(StrokerCellsOfCurve(1, 4), StrokerCellsOfCurve(4, 4));
-    EXPECT_EQ(StrokerCellsOfCurve(600, 10), StrokerCellsOfCurve(60000, 10));
-    EXPECT_EQ(StrokerCellsOfCurve(600, 0), StrokerCellsOfCurve(60000, 10));
+    // A curve costs the stroker 64 cells, and 512 more for every width the
+    // pen is against the curve's extent, up to 6 widths.
+    const struct {
+        double width, extent, cells;
+    } charges[] = {
+        {1.1, 4, 64 + 512 * 0.275},  // the circles' curves above
+        {1, 40, 64 + 512 * 0.025},   // a pen narrow against the curve
+        {1, 4, 64 + 512 * 0.25},
+        {4, 4, 64 + 512},            // as wide as the curve
+        {600, 10, 64 + 512 * 6},     // far wider: bounded
+        {60000, 10, 64 + 512 * 6},
+        {600, 0, 64 + 512 * 6},      // a curve of no extent
+    };
+    for (const auto& c : charges)
+        EXPECT_DOUBLE_EQ(StrokerCellsOfCurve(c.width, c.extent), c.cells) << c.width << " against " << c.extent;
+    EXPECT_GE(cells(4, 1.1) - cells(4, 0), curves * charges[0].cells);
 }
 
 TEST(DrawCost, PastTheBudgetTheResolutionIsTheLargestAtWhichTheDrawingAsDrawnMeetsIt) {

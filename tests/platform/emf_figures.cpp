@@ -45,6 +45,11 @@ void NoPen(emf::Writer& w) { w.SelectObject(emf::kStockNullPen); }
 emf::ExtSelectClipRgn Region(uint32_t mode, std::vector<emf::RectL> rects) { return {mode, true, std::move(rects)}; }
 
 constexpr double kStrokeOverlap = 0.9;
+// A fill that differs from its polygons only where they flatten its curves
+// (corners of another size differ by twice as many pixels), and a stroke
+// drawn exactly as its reference.
+constexpr double kCloseOverlap = 0.99;
+constexpr double kSameShape = 0.999;
 
 const std::vector<FigureCase> kCases = {
     {"Arc counterclockwise",
@@ -90,7 +95,8 @@ const std::vector<FigureCase> kCases = {
      [](emf::Writer& w) {
          NoPen(w), w.Polygon(ArcPoints(70, 30, 20, 10, 0, 90) + ArcPoints(30, 30, 20, 10, 90, 90) +
                              ArcPoints(30, 70, 20, 10, 180, 90) + ArcPoints(70, 70, 20, 10, 270, 90));
-     }},
+     },
+     kCloseOverlap},
     {"PolyDraw16 in a filled path: a move and six Bezier points, the last closing",
      [](emf::Writer& w) {
          FillAsPath(w, [&] {
@@ -207,7 +213,8 @@ const std::vector<FigureCase> kCases = {
      [](emf::Writer& w) {
          w.SelectObject(w.ExtCreatePen(emf::pen::kGeometric | emf::pen::kJoinBevel | emf::pen::kEndCapFlat, 10, {}));
          w.Polyline({{10, 90}, {50, 20}, {90, 90}});
-     }},
+     },
+     kSameShape},
 };
 
 }  // namespace

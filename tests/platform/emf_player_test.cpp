@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "platform/base/decimal.h"
 #include "platform/gfx/emf/player.h"
+#include "platform/gfx/emf/poly_draw.h"
 #include "platform/gfx/emf/reader.h"
 #include "tests/platform/emf_samples.h"
 
@@ -31,6 +35,22 @@ std::string Dump(const Shape& s) {
                                                           : " Z";
         for (int k = 0; k < n; ++k, ++i) out += " " + Num(pts[i].x) + " " + Num(pts[i].y);
     }
+    return out;
+}
+
+// "M 0 0 L 10 0 C 0 10 Z": the path's verbs, each with the point it ends
+// at, to a millionth.
+std::string Outline(const platform::gfx::Path& path) {
+    std::string out;
+    platform::gfx::ForEachSegment(path, [&](platform::gfx::Path::Verb verb, const platform::gfx::PointD* p) {
+        using Verb = platform::gfx::Path::Verb;
+        out += out.empty() ? "" : " ";
+        out += verb == Verb::Move ? "M" : verb == Verb::Line ? "L" : verb == Verb::Cubic ? "C" : "Z";
+        const size_t n = platform::gfx::PointsPerSegment(verb);
+        if (n == 0) return;
+        const auto rounded = [](double v) { return Num(std::round(v * 1e6) / 1e6); };
+        out += " " + rounded(p[n - 1].x) + " " + rounded(p[n - 1].y);
+    });
     return out;
 }
 
@@ -155,4 +175,80 @@ TEST(EmfPlayer, FrameComesFromTheHeaderInDeviceUnits) {
     noFrame.frame = {0, 0, 0, 0};
     noFrame.bounds = {0, 0, -1, -1};
     EXPECT_FALSE(emf::FrameInDevice(noFrame));
+}
+
+TEST(EmfPlayer, FiguresStartAndEndWhereTheirRecordsSay) {
+    using namespace emf::polydraw;
+    const struct {
+        const char* name;
+        std::function<void(emf::Writer&)> draw;
+        std::vector<std::string> outlines;
+    } cases[] = {
+        {"RoundRect: corners 40 wide and 20 high, straight edges between",
+         [](emf::Writer& w) { w.Add(emf::RoundRect{{10, 20, 90, 80}, {40, 20}}); },
+         {"M 90 30 C 70 20 L 30 20 C 10 30 L 10 70 C 30 80 L 70 80 C 90 70 Z"}},
+        {"ArcTo leaves the current position at the arc's end",
+         [](emf::Writer& w) {
+             w.MoveTo({50, 50});
+             w.Add(emf::ArcTo{{10, 10, 90, 90}, {90, 50}, {50, 10}});
+             w.LineTo({50, 90});
+         },
+         {"M 50 50 L 90 50 C 50 10", "M 50 10 L 50 90"}},
+        {"AngleArc leaves the current position at the arc's end",
+         [](emf::Writer& w) {
+             w.MoveTo({50, 50});
+             w.Add(emf::AngleArc{{50, 50}, 40, 0, 90});
+             w.LineTo({50, 90});
+         },
+         {"M 50 50 L 90 50 C 50 10", "M 50 10 L 50 90"}},
+        {"PolyDraw in a path goes on with the open figure",
+         [](emf::Writer& w) {
+             w.BeginPath(), w.MoveTo({10, 10}), w.LineTo({90, 10});
+             w.Add(emf::PolyDraw{{}, {{90, 90}}, {kLineTo}});
+             w.CloseFigure(), w.EndPath(), w.FillPath();
+         },
+         {"M 10 10 L 90 10 L 90 90 Z"}},
+        {"PolyDraw in a path after a close starts a figure at the current position",
+         [](emf::Writer& w) {
+             w.BeginPath(), w.MoveTo({10, 10}), w.LineTo({90, 10}), w.CloseFigure();
+             w.Add(emf::PolyDraw{{}, {{90, 90}}, {kLineTo}});
+             w.EndPath(), w.StrokePath();
+         },
+         {"M 10 10 L 90 10 Z M 90 10 L 90 90"}},
+    };
+    for (const auto& c : cases) {
+        emf::Writer w;
+        c.draw(w);
+        const auto read = emf::Read(w.Finish());
+        ASSERT_TRUE(read.ok()) << c.name;
+        const auto picture = emf::PlayToPicture(*read);
+        ASSERT_TRUE(picture) << c.name;
+        std::vector<std::string> outlines;
+        for (const Shape& shape : picture->shapes) outlines.push_back(Outline(shape.path));
+        EXPECT_EQ(outlines, c.outlines) << c.name;
+    }
+}
+
+TEST(EmfPlayer, PolyDrawRefusesBezierRunsCutShort) {
+    // Each run cut short by one point. The bytes past the points' and kinds'
+    // ends would complete it, so that reading past them would show.
+    using namespace emf::polydraw;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> kinds;
+    } cases[] = {
+        {"one Bezier point of three", {kLineTo, kBezierTo, kBezierTo, kBezierTo}},
+        {"two of three", {kLineTo, kLineTo, kBezierTo, kBezierTo, kBezierTo}},
+        {"a whole run, then two of three", {kBezierTo, kBezierTo, kBezierTo, kBezierTo, kBezierTo, kBezierTo}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> kinds = c.kinds;
+        std::vector<emf::PointL> points(kinds.size(), emf::PointL{5, 5});
+        kinds.pop_back(), points.pop_back();
+        const emf::PolyDrawFigures figures = emf::PolyDrawPath(points, kinds, {1, 1}, false);
+        EXPECT_TRUE(figures.path.Empty()) << c.name;
+        emf::Writer w;
+        w.Add(emf::PolyDraw{{}, points, kinds});
+        EXPECT_TRUE(Play(w).empty()) << c.name;
+    }
 }

@@ -153,10 +153,18 @@ TEST(Bitmap, SourceCopyReplacesWhatIsBelow) {
 }
 
 TEST(Image, ClipsWithinTheLimitDrawAndThosePastItAreRefused) {
-    for (const auto& glyph : hostile_clips::WithinLimits()) {
-        const Image image = Image::FromBytes(glyph.bytes, glyph.name);
-        ASSERT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
-        Render(image, 400, 400);
+    // Drawn at four pixels a frame unit, their ink: a grid of 100 x 100
+    // cells two pixels square where the bars cross (drawn past its budget,
+    // at a lower resolution); the region's one unit square within the frame
+    // (its xor leaves a column each side); the whole frame, the outermost
+    // saved clip's.
+    const std::vector<hostile_clips::Glyph> glyphs = hostile_clips::WithinLimits();
+    const double inked[] = {100 * 100 * 2 * 2, 4 * 4, 400 * 400};
+    ASSERT_EQ(glyphs.size(), std::size(inked));
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Image image = Image::FromBytes(glyphs[i].bytes, glyphs[i].name);
+        ASSERT_TRUE(image.HasContent()) << glyphs[i].name << ": " << image.Error();
+        EXPECT_NEAR(Ink(*Render(image, 400, 400)), inked[i], inked[i] / 50) << glyphs[i].name;
     }
     for (const auto& glyph : {hostile_clips::RegionOfRects(110), hostile_clips::DeepSavedClips(18)}) {
         const Image image = Image::FromBytes(glyph.bytes, glyph.name);

@@ -6,6 +6,11 @@
 
 #include <QImage>
 
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
 #include "platform/gfx/writer_surface.h"
 #include "platform/gfx/image.h"
 #include "tests/platform/emf_figures.h"
@@ -34,6 +39,30 @@ QImage RenderIndependently(const TempDir& dir, const std::vector<uint8_t>& emf, 
     QImage image;
     image.load(QString::fromStdString((dir / "out.png").string()));
     return image;
+}
+
+// The converter's verbose listing of the records it read, cut to the steps
+// of clipping and the fills under them: "save copy diff fill restore".
+std::string ClipStepsListed(const std::string& listing) {
+    const std::map<std::string, std::string> kSteps = {{"U_EMR_SAVEDC", "save"}, {"U_EMR_RESTOREDC", "restore"},
+                                                       {"U_EMR_SETMETARGN", "meta"}, {"U_EMR_FILLPATH", "fill"}};
+    const char* const kModes[] = {"", "and", "or", "xor", "diff", "copy"};
+    std::istringstream lines(listing);
+    std::string line, record, steps;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string first, value;
+        words >> first >> value;
+        if (first.starts_with("U_EMR_")) {
+            record = first;
+            if (const auto step = kSteps.find(record); step != kSteps.end()) steps += step->second + " ";
+        } else if (record == "U_EMR_SELECTCLIPPATH" && first == "iMode:") {
+            const unsigned long mode = std::stoul(value, nullptr, 16);
+            steps += std::string(mode < std::size(kModes) ? kModes[mode] : "?") + " ";
+        }
+    }
+    if (!steps.empty()) steps.pop_back();
+    return steps;
 }
 
 }  // namespace
@@ -107,4 +136,13 @@ TEST(IndependentReader, OpensTheClipRecordsTheWriterMakes) {
     ASSERT_FALSE(theirs.isNull()) << svg;
     EXPECT_NE(svg.find("clip"), std::string::npos) << svg;
     EXPECT_NE(svg.find("fill=\"#0000FF\""), std::string::npos) << svg;
+    // The converter keeps clip paths in the SVG without applying them, so
+    // its image cannot show how they combine; its listing of the records
+    // read shows each clip step's mode: the ellipse less the square in it,
+    // a region's xor, and the meta region under the next clip.
+    const auto listing = RunCommand("emf2svg-conv -v -i " + Quoted((dir / "in.emf").string()) + " -o " +
+                                    Quoted((dir / "listed.svg").string()) + " 2>&1");
+    ASSERT_EQ(listing.exitCode, 0) << listing.out;
+    EXPECT_EQ(ClipStepsListed(listing.out), "save copy diff fill restore save copy xor fill restore "
+                                             "save copy meta copy fill restore");
 }

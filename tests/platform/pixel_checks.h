@@ -22,3 +22,11 @@ inline int CountOpaque(const platform::gfx::Bitmap& bitmap) {
         for (int x = 0; x < bitmap.Width(); ++x) n += (bitmap.PixelArgb(x, y) >> 24) == 0xFF;
     return n;
 }
+
+// The pixels' coverage summed: a pixel wholly inked counts 1.
+inline double Ink(const platform::gfx::Bitmap& bitmap) {
+    double ink = 0;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) ink += (bitmap.PixelArgb(x, y) >> 24) / 255.0;
+    return ink;
+}

@@ -306,6 +306,12 @@ TEST(QImageSurface, KeptReducedImagesMakeRoomByDroppingTheLeastRecentlyUsed) {
     EXPECT_FALSE(kept(1)) << "the least recently used dropped";
     for (int i : {0, 2, 8}) EXPECT_TRUE(kept(i)) << i;
     EXPECT_LE(ImageCacheProbe::KeptReducedBytes(), kMaxKeptReducedBytes);
+    // Used from the most recently: 8, 2, 0, 9, 7, 6, 5, 4, 3. An image of
+    // twice the size makes room by dropping the two least recently used.
+    ImageCacheOf(images[1]).KeepReduced(place, Marked(QSize(side.width(), 2 * side.height())));
+    EXPECT_TRUE(kept(1)) << "kept, making room";
+    for (int i : {3, 4}) EXPECT_FALSE(kept(i)) << i << " dropped";
+    for (int i : {5, 6, 7, 9, 0, 2, 8}) EXPECT_TRUE(kept(i)) << i;
     images.clear();
     EXPECT_EQ(ImageCacheProbe::KeptReducedBytes(), before) << "released with their images";
 }

@@ -125,3 +125,30 @@ TEST(WriterSurface, ClipsComeBackAsClipRecordsBetweenASaveAndARestore) {
     EXPECT_LT(differ, kSide * 4) << "pixels inked on one side only";
     EXPECT_GT(CountOpaque(*back), kSide * kSide / 5);
 }
+
+TEST(WriterSurface, MitredStrokesComeBackWithTheirMiterLimitsUnderChangingClips) {
+    // Each stroke under a clip of its own, so that the surface restores its
+    // context between them.
+    const std::vector<double> limits = {1, 1, 3, 3, 2};
+    const Image picture = Image::FromBytes(figures::FigureBytes([&](emf::Writer& w) {
+        w.SelectObject(w.ExtCreatePen(emf::pen::kGeometric | emf::pen::kJoinMiter | emf::pen::kEndCapFlat, 6, {}));
+        for (int32_t i = 0; i < int32_t(limits.size()); ++i) {
+            w.SaveDC();
+            w.Add(emf::IntersectClipRect{{0, 20 * i, 100, 20 * i + 20}});
+            w.Add(emf::SetMiterLimit{uint32_t(limits[size_t(i)])});
+            w.Polyline({{10, 20 * i + 18}, {50, 20 * i + 2}, {90, 20 * i + 18}});
+            w.RestoreDC(-1);
+        }
+    }), "miter limits");
+    ASSERT_TRUE(picture.HasContent()) << picture.Error();
+    const Image back = Image::FromBytes(Redrawn(picture, 100), "redrawn");
+    ASSERT_TRUE(back.HasContent()) << back.Error();
+    auto limitsOf = [](const Image& image) {
+        std::vector<double> found;
+        for (const Shape& shape : image.GetPicture()->shapes)
+            if (shape.stroke) found.push_back(shape.stroke->miterLimit);
+        return found;
+    };
+    EXPECT_EQ(limitsOf(picture), limits);
+    EXPECT_EQ(limitsOf(back), limits);
+}

@@ -123,11 +123,12 @@ const char* CheckBits(const Dib& d, const DibHeader& h, DibLayout& layout) {
 
 uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return kOpaque | r << 16 | g << 8 | b; }
 
-// A masked channel widened or narrowed to 8 bits.
+// A masked channel widened or narrowed to 8 bits, worked out in 64 bits: a
+// channel may be up to 30 bits wide.
 uint32_t Channel(uint32_t pixel, uint32_t mask) {
     const int shift = std::countr_zero(mask);
     const uint64_t most = uint64_t(mask) >> shift;
-    return uint32_t(((pixel & mask) >> shift) * 255 / most);
+    return uint32_t(uint64_t((pixel & mask) >> shift) * 255 / most);
 }
 
 class RowReader {

@@ -85,8 +85,10 @@ QPen ToQPen(const Stroke& s) {
     pen.setCapStyle(s.cap == LineCap::Round ? Qt::RoundCap : s.cap == LineCap::Square ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(s.join == LineJoin::Round   ? Qt::RoundJoin
                      : s.join == LineJoin::Bevel ? Qt::BevelJoin
-                                                 : Qt::MiterJoin);
-    pen.setMiterLimit(s.miterLimit / 2);  // Qt measures from the corner
+                                                 : Qt::SvgMiterJoin);
+    // A miter longer than the limit, in pen widths, is bevelled, as a
+    // metafile's is; Qt's plain miter join would draw it cut short instead.
+    pen.setMiterLimit(s.miterLimit);
     if (s.dashes.size() >= 2) {
         QList<qreal> pattern(s.dashes.begin(), s.dashes.end());
         if (pattern.size() % 2) pattern.append(pattern);
