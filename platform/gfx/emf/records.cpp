@@ -113,7 +113,7 @@ uint64_t BitmapPixelCount(const Record& record) {
         [](const auto& r) -> uint64_t {
             if constexpr (requires { r.dib; }) {
                 DibLayout layout;
-                return CheckDib(r.dib, layout) ? 0 : layout.PixelCount();
+                return CheckDib(r.dib, layout, HeldBy(r)) ? 0 : layout.PixelCount();
             }
             return 0;
         },
