@@ -284,7 +284,7 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
     for (const Shape& shape : picture.shapes) {
         if (!shape.path.AllFinite()) continue;
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
-        ForEachSegment(shape.path, [&walk](Path::Verb verb, const PointD* p) { walk.Segment(verb, p); });
+        ReplayPath(shape.path, walk);
     }
     return walk.Cells();
 }

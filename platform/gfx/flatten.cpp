@@ -29,36 +29,21 @@ double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most) {
 
 namespace {
 
-// Calls visit(verb, from, points) for every segment of the path, `from`
-// being the point it starts at (the figure's start after a close).
-template <typename Visit>
-void ForEachSegmentFrom(const Path& path, Visit&& visit) {
-    PointD start, current;
-    ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
-        const bool close = verb == Path::Verb::Close;
-        visit(verb, current, close ? nullptr : p);
-        if (verb == Path::Verb::Move) start = p[0];
-        current = close ? start : p[PointsPerSegment(verb) - 1];
-    });
-}
-
-int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {
-    return int(std::ceil(FlatPieces(toDest.Map(a), toDest.Map(p[0]), toDest.Map(p[1]), toDest.Map(p[2]), most)));
-}
-
-// A path's lines, leaving out points nearer than a share of a pixel to the
-// last one kept, except each figure's last; a figure whose points all lie
-// that near its start keeps the one farthest from it, so that it still
-// draws (a pen's dot) rather than shrinking to a point.
+// A path's lines, its curves flattened into at most `most` pieces each,
+// leaving out points nearer than a share of a pixel to the last one kept,
+// except each figure's last; a figure whose points all lie that near its
+// start keeps the one farthest from it, so that it still draws (a pen's
+// dot) rather than shrinking to a point.
 class SparseLines {
 public:
-    explicit SparseLines(const Affine& toDest) : toDest_(toDest) {}
+    SparseLines(const Affine& toDest, int most) : toDest_(toDest), most_(most) {}
     void MoveTo(PointD p) {
         EndFigure();
         path_.MoveTo(p);
         Begin(p);
     }
     void LineTo(PointD p) {
+        current_ = p;
         const PointD at = toDest_.Map(p);
         if (const double away = Distance(at, startAt_); away > farthestAway_) farthest_ = p, farthestAway_ = away;
         if (Distance(at, kept_) < kNearPixels) {
@@ -66,6 +51,13 @@ public:
             return;
         }
         path_.LineTo(p), kept_ = at, hasPending_ = false, keptAny_ = true;
+    }
+    void CubicTo(PointD c1, PointD c2, PointD p) {
+        const PointD from = current_;
+        const int pieces =
+            int(std::ceil(FlatPieces(toDest_.Map(from), toDest_.Map(c1), toDest_.Map(c2), toDest_.Map(p), most_)));
+        for (int k = 1; k <= pieces; ++k) LineTo(OnCubic(from, c1, c2, p, double(k) / pieces));
+        current_ = p;
     }
     // The next figure starts where this one did.
     void Close() {
@@ -81,7 +73,7 @@ public:
 private:
     static double Distance(PointD a, PointD b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
     void Begin(PointD start) {
-        start_ = start, kept_ = startAt_ = toDest_.Map(start);
+        start_ = current_ = start, kept_ = startAt_ = toDest_.Map(start);
         farthestAway_ = 0, keptAny_ = false, hasPending_ = false;
     }
     void EndFigure() {
@@ -90,8 +82,9 @@ private:
         hasPending_ = false, keptAny_ = true;
     }
     Affine toDest_;
+    int most_;
     Path path_;
-    PointD start_, startAt_, kept_, pending_, farthest_;
+    PointD start_, current_, startAt_, kept_, pending_, farthest_;
     double farthestAway_ = 0;
     bool hasPending_ = false, keptAny_ = true;
 };
@@ -99,19 +92,8 @@ private:
 }  // namespace
 
 Path Flattened(const Path& path, const Affine& toDest, int most) {
-    SparseLines flat(toDest);
-    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
-        switch (verb) {
-        case Path::Verb::Move: flat.MoveTo(p[0]); break;
-        case Path::Verb::Line: flat.LineTo(p[0]); break;
-        case Path::Verb::Cubic: {
-            const int pieces = Pieces(from, p, toDest, most);
-            for (int k = 1; k <= pieces; ++k) flat.LineTo(OnCubic(from, p[0], p[1], p[2], double(k) / pieces));
-            break;
-        }
-        case Path::Verb::Close: flat.Close(); break;
-        }
-    });
+    SparseLines flat(toDest, most);
+    ReplayPath(path, flat);
     return flat.Finish();
 }
 

@@ -61,6 +61,9 @@ ScanLines HeldBy(const R&) { return {}; }
 // then not checked, since it may count the whole bitmap.
 const char* CheckDib(const Dib& dib, DibLayout& layout, ScanLines held = {});
 
+// How many pixels the record's bitmap holds: what decoding it costs.
+uint64_t BitmapPixelCount(const Record& record);
+
 // Why a sound bitmap is not drawn; nullptr when it is.
 const char* DibNotDrawnReason(const Dib& dib, const DibLayout& layout);
 
