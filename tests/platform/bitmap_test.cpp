@@ -133,7 +133,7 @@ TEST(BitmapPlacement, SourceRectanglesMirrorsAndEveryRecordKind) {
     stretchBlt.dest = {10, 10}, stretchBlt.destSize = {30, 20}, stretchBlt.src = {2, 2}, stretchBlt.srcSize = {6, 4};
     stretchBlt.srcXform = {0.5f, 0, 0, 0.5f, 0, 0}, stretchBlt.dib = bottomUp;
     emf::SetDIBitsToDevice set;
-    set.dest = {10, 10}, set.src = {1, 0}, set.srcSize = {3, 2}, set.dib = bottomUp;
+    set.dest = {10, 10}, set.src = {1, 0}, set.srcSize = {3, 2}, set.scans = 3, set.dib = bottomUp;
     const struct {
         const char* name;
         emf::Record record;

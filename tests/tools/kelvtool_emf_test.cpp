@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <cstring>
+
 #include "platform/gfx/emf/writer.h"
 #include "platform/gfx/image.h"
 #include "tests/support/kelvtool.h"
@@ -101,6 +103,7 @@ TEST(KelvtoolEmf, FilesPastAGlyphsLimitsAreReadByInfoAndRefusedByRender) {
         const auto info = Kelvtool("emf-info " + Quoted(in));
         EXPECT_EQ(info.exitCode, 0) << info.out;
         EXPECT_THAT(info.out, HasSubstr(c.counted));
+        EXPECT_THAT(info.out, HasSubstr("\nrefused as a glyph picture: " + c.limit));
         const auto render = Kelvtool("emf-render " + Quoted(in) + " " + Quoted(out) + " 16 16");
         EXPECT_EQ(render.exitCode, 1) << c.limit;
         EXPECT_THAT(render.out, HasSubstr("more than a glyph picture may hold: " + c.limit));
@@ -133,4 +136,106 @@ TEST(KelvtoolEmfInfo, MarksTheRecordsTheProgramDoesNotDraw) {
                                       "EMR_COMMENT (EMF+) 1 not drawn\n"
                                       "EMR_EXTTEXTOUTW 1 not drawn\n"
                                       "EMR_200 1 not drawn\n"));
+}
+
+namespace {
+
+namespace emf = platform::gfx::emf;
+
+// The records on a frame of 100 x 100 pixels of the writer's reference device.
+std::vector<uint8_t> FrameOf(const std::vector<emf::Record>& records) {
+    emf::WriterSetup setup;
+    setup.frame = emf::RectL{0, 0, 2646, 2648};
+    emf::Writer w(setup);
+    for (const emf::Record& r : records) w.Add(r);
+    return w.Finish();
+}
+
+// A 3 x 2 bitmap of 8 bits, run-length encoded when `rle`, of one colour.
+emf::Dib EightBitDib(bool rle) {
+    const uint32_t header[] = {40, 3, 2, 1 | 8 << 16, rle ? 1u : 0u, 0, 0, 0, 1, 0, 0x0000FF /* the colour */};
+    emf::Dib dib;
+    dib.info.resize(sizeof header);
+    std::memcpy(dib.info.data(), header, sizeof header);
+    dib.bits = rle ? std::vector<uint8_t>{3, 0, 0, 1} : std::vector<uint8_t>(8, 0);
+    return dib;
+}
+
+emf::StretchDIBits StretchedOver(emf::Dib dib, int32_t x) {
+    return {{}, {x, 10}, {0, 0}, {3, 2}, emf::rop::kSrcCopy, {30, 20}, std::move(dib)};
+}
+
+// A BitBlt of no bitmap onto 10, 10, 30, 20.
+emf::BitBlt BlitWithout(uint32_t rop) {
+    emf::BitBlt blt;
+    blt.dest = {10, 10}, blt.destSize = {30, 20}, blt.rop = rop;
+    return blt;
+}
+
+emf::PolyDraw PolyDrawOf(std::vector<uint8_t> kinds) {
+    return {{}, {{10, 60}, {40, 60}, {40, 90}, {10, 90}}, std::move(kinds)};
+}
+
+}  // namespace
+
+// Records of a type the player plays may still draw nothing: emf-info says
+// which and why, and a file the program would not draw as a glyph says so,
+// as emf-render does.
+TEST(KelvtoolEmfInfo, SaysWhichRecordsDrawNothingAndWhetherAGlyphWouldBeRefused) {
+    using emf::polydraw::kBezierTo, emf::polydraw::kLineTo, emf::polydraw::kMoveTo;
+    const emf::PolyDraw shortBezier = PolyDrawOf({kMoveTo, kLineTo, kBezierTo, kBezierTo});
+    emf::ExtSelectClipRgn manyRects{emf::kRgnCopy, true, {}};
+    for (int32_t i = 0; i < 300; ++i) manyRects.rects.push_back({i % 100, i / 3, i % 100 + 1, i / 3 + 1});
+    const struct {
+        const char* name;
+        std::vector<emf::Record> records;
+        std::string lines;     // of emf-info, in this order
+        std::string refusal;   // of emf-info and emf-render; empty: drawn
+        bool drawsSomething;
+    } cases[] = {
+        {"drawn and not",
+         {StretchedOver(EightBitDib(false), 10), StretchedOver(EightBitDib(true), 50), shortBezier,
+          PolyDrawOf({kMoveTo, kLineTo, kLineTo, kLineTo})},
+         "EMR_POLYDRAW 1\n"
+         "EMR_POLYDRAW 1 not drawn: its point kinds are not a valid sequence\n"
+         "EMR_STRETCHDIBITS 1\n"
+         "EMR_STRETCHDIBITS 1 not drawn: RLE-compressed bitmaps are not drawn\n",
+         "", true},
+        {"nothing drawn",
+         {StretchedOver(EightBitDib(true), 50), shortBezier, BlitWithout(emf::rop::kSrcCopy)},
+         "EMR_POLYDRAW 1 not drawn: its point kinds are not a valid sequence\n"
+         "EMR_BITBLT 1 not drawn: the record has no bitmap\n"
+         "EMR_STRETCHDIBITS 1 not drawn: RLE-compressed bitmaps are not drawn\n",
+         "", false},
+        {"a raster operation not performed and one without a bitmap",
+         {BlitWithout(0x00BB0226 /* merge-paint */), BlitWithout(emf::rop::kBlackness)},
+         "EMR_BITBLT 1\nEMR_BITBLT 1 not drawn: raster operations other than copies and masks are not drawn\n", "",
+         true},
+        {"clipped past a glyph's share", {manyRects, emf::Rectangle{{0, 0, 100, 100}}}, "EMR_RECTANGLE 1\n",
+         "clipping more complex than a picture may use", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto in = (dir / "in.emf").string(), out = (dir / "out.png").string();
+        WriteBytes(in, FrameOf(c.records));
+        const auto info = Kelvtool("emf-info " + Quoted(in));
+        ASSERT_EQ(info.exitCode, 0) << info.out;
+        EXPECT_THAT(info.out, HasSubstr(c.lines));
+        const auto render = Kelvtool("emf-render " + Quoted(in) + " " + Quoted(out) + " 100 100");
+        if (!c.refusal.empty()) {
+            EXPECT_THAT(info.out, HasSubstr("\nrefused as a glyph picture: " + c.refusal + "\n"));
+            EXPECT_EQ(render.exitCode, 1);
+            EXPECT_THAT(render.out, HasSubstr(c.refusal));
+            continue;
+        }
+        EXPECT_THAT(info.out, ::testing::Not(HasSubstr("refused")));
+        ASSERT_EQ(render.exitCode, 0) << render.out;
+        QImage png;
+        ASSERT_TRUE(png.load(QString::fromStdString(out)));
+        bool inked = false;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) inked = inked || qAlpha(png.pixel(x, y)) != 0;
+        EXPECT_EQ(inked, c.drawsSomething);
+    }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/emf/not_drawn.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/image.h"
@@ -18,23 +19,28 @@ namespace {
 
 namespace emf = platform::gfx::emf;
 
-// A kind of record emf-info counts: its type, and for comments whether they
-// hold EMF+ records.
+// A kind of record emf-info counts: its type, for comments whether they
+// hold EMF+ records, and for records of a type the player plays why they
+// draw nothing, if they do not.
 struct RecordKind {
     uint32_t type = 0;
     bool emfPlus = false;
+    std::string notDrawn;
     auto operator<=>(const RecordKind&) const = default;
 };
 
 RecordKind KindOf(const emf::Record& record) {
     const auto* comment = std::get_if<emf::Comment>(&record);
-    return {emf::TypeOf(record), comment && comment->identifier == emf::kEmfPlusIdentifier};
+    const char* notDrawn = emf::NotDrawnReason(record);
+    return {emf::TypeOf(record), comment && comment->identifier == emf::kEmfPlusIdentifier, notDrawn ? notDrawn : ""};
 }
 
-// "EMR_POLYGON16 3", "EMR_EXTTEXTOUTW 2 not drawn", "EMR_COMMENT (EMF+) 5 not drawn".
+// "EMR_POLYGON16 3", "EMR_EXTTEXTOUTW 2 not drawn", "EMR_COMMENT (EMF+) 5 not drawn",
+// "EMR_POLYDRAW 1 not drawn: its point kinds are not a valid sequence".
 std::string CountLine(const RecordKind& kind, int count) {
-    return emf::RecordTypeName(kind.type) + (kind.emfPlus ? " (EMF+)" : "") + " " + std::to_string(count) +
-           (emf::IsPlayed(kind.type) ? "" : " not drawn");
+    const std::string head = emf::RecordTypeName(kind.type) + (kind.emfPlus ? " (EMF+)" : "") + " " + std::to_string(count);
+    if (!emf::IsPlayed(kind.type)) return head + " not drawn";
+    return kind.notDrawn.empty() ? head : head + " not drawn: " + kind.notDrawn;
 }
 
 // Counts records by kind.
@@ -114,6 +120,10 @@ int RunEmfInfo(const Args& args) {
     counter.Play(h);
     emf::PlayAll(*mf, counter);
     for (const auto& [kind, count] : counter.Counts()) std::printf("%s\n", CountLine(kind, count).c_str());
+    // What emf-render and the program refuse to draw as a glyph: the image
+    // they load says why.
+    const auto glyph = platform::gfx::Image::FromBytes(*bytes, args[0]);
+    if (!glyph.HasContent()) std::printf("refused as a glyph picture: %s\n", glyph.Error().c_str());
     return 0;
 }
 

@@ -73,25 +73,39 @@ template BitmapTransfer TransferOf(const StretchBlt&);
 namespace {
 
 // Source rectangles of bottom-up bitmaps are counted from their bottom row.
-RectD SourceBox(PointL src, SizeL size, const DibLayout& layout) {
-    const double top = layout.topDown ? src.y : double(layout.height) - src.y - size.cy;
-    return Box(src.x, top, size.cx, size.cy);
+RectD SourceBox(double x, double y, SizeL size, const DibLayout& layout) {
+    const double top = layout.topDown ? y : layout.height - y - size.cy;
+    return Box(x, top, size.cx, size.cy);
 }
 
 }  // namespace
 
 BitmapTransfer TransferOf(const StretchDIBits& r, const DibLayout& layout) {
-    return {SourceBox(r.src, r.srcSize, layout), Box(r.dest.x, r.dest.y, r.destSize.cx, r.destSize.cy)};
+    return {SourceBox(r.src.x, r.src.y, r.srcSize, layout), Box(r.dest.x, r.dest.y, r.destSize.cx, r.destSize.cy)};
 }
 
+// The layout is that of the scan lines the bits hold: the source's rows are
+// counted from the first of them.
 BitmapTransfer TransferOf(const SetDIBitsToDevice& r, const DibLayout& layout, PointD at) {
-    return {SourceBox(r.src, r.srcSize, layout), Box(at.x, at.y, r.srcSize.cx, r.srcSize.cy)};
+    return {SourceBox(r.src.x, double(r.src.y) - r.startScan, r.srcSize, layout),
+            Box(at.x, at.y, r.srcSize.cx, r.srcSize.cy)};
+}
+
+bool PaintsWithoutSource(uint32_t rop) {
+    constexpr uint32_t kWithoutSource[] = {rop::kPatCopy, rop::kBlackness, rop::kWhiteness, rop::kDstInvert,
+                                           rop::kPatInvert};
+    return std::ranges::find(kWithoutSource, rop) != std::end(kWithoutSource);
+}
+
+const char* SourceNotDrawnReason(const Dib& dib, const DibLayout& layout, uint32_t rop) {
+    if (!SourceOpOf(rop)) return "raster operations other than copies and masks are not drawn";
+    return DibNotDrawnReason(dib, layout);
 }
 
 std::optional<PlacedBitmap> PlaceBitmap(const Dib& dib, const DibLayout& layout, const BitmapTransfer& transfer,
                                         uint32_t rop, const Affine& toDevice) {
     const auto op = SourceOpOf(rop);
-    if (!op || DibNotDrawnReason(dib, layout)) return std::nullopt;
+    if (SourceNotDrawnReason(dib, layout, rop)) return std::nullopt;
     if (!HasArea(transfer.src) || !HasArea(transfer.dest)) return std::nullopt;
     const PixelBox box = PixelsUnder(transfer.src, layout);
     if (box.Width() <= 0 || box.Height() <= 0) return std::nullopt;

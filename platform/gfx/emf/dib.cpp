@@ -111,11 +111,18 @@ const char* CheckTables(const Dib& d, const DibHeader& h, DibLayout& layout) {
     return nullptr;
 }
 
-const char* CheckBits(const Dib& d, const DibHeader& h, DibLayout& layout) {
-    if (h.sizeImage > d.bits.size()) return "bitmap image size larger than its bits";
+// How many of the bitmap's rows the scan lines held are.
+int32_t RowsHeld(int32_t rows, const ScanLines& held) {
+    if (held.first >= uint32_t(rows)) return 0;
+    return int32_t(std::min<uint64_t>(held.count, uint64_t(rows) - held.first));
+}
+
+const char* CheckBits(const Dib& d, const DibHeader& h, bool whole, DibLayout& layout) {
+    if (whole && h.sizeImage > d.bits.size()) return "bitmap image size larger than its bits";
     if (!Uncompressed(h.compression)) return nullptr;
     layout.stride = (uint64_t(h.width) * h.bitCount + 31) / 32 * 4;
-    if (layout.stride > d.bits.size() / uint64_t(layout.height)) return "bitmap rows longer than its bits";
+    if (layout.height > 0 && layout.stride > d.bits.size() / uint64_t(layout.height))
+        return "bitmap rows longer than its bits";
     return nullptr;
 }
 
@@ -165,7 +172,7 @@ private:
 
 }  // namespace
 
-const char* CheckDib(const Dib& d, DibLayout& layout) {
+const char* CheckDib(const Dib& d, DibLayout& layout, ScanLines held) {
     layout = {};
     if (d.info.empty()) return d.bits.empty() ? nullptr : "bitmap bits without a bitmap header";
     if (d.info.size() < dib::kInfoHeaderSize) return "bitmap info block shorter than its header";
@@ -173,13 +180,14 @@ const char* CheckDib(const Dib& d, DibLayout& layout) {
     if (!KnownHeaderSize(h.size) || h.size > d.info.size()) return "bitmap header size unknown or past its info block";
     if (const char* why = CheckDimensions(h)) return why;
     if (const char* why = CheckCompression(h)) return why;
+    const int32_t rows = h.height < 0 ? -h.height : h.height;
     layout.width = h.width;
-    layout.height = h.height < 0 ? -h.height : h.height;
+    layout.height = RowsHeld(rows, held);
     layout.topDown = h.height < 0;
     layout.bitCount = h.bitCount;
     layout.compression = h.compression;
     if (const char* why = CheckTables(d, h, layout)) return why;
-    return CheckBits(d, h, layout);
+    return CheckBits(d, h, layout.height == rows, layout);
 }
 
 uint64_t BitmapPixelCount(const Record& record) {
@@ -187,7 +195,7 @@ uint64_t BitmapPixelCount(const Record& record) {
         [](const auto& r) -> uint64_t {
             if constexpr (requires { r.dib; }) {
                 DibLayout layout;
-                return CheckDib(r.dib, layout) ? 0 : layout.PixelCount();
+                return CheckDib(r.dib, layout, HeldBy(r)) ? 0 : layout.PixelCount();
             }
             return 0;
         },

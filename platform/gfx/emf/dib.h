@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "platform/gfx/emf/records.h"
 #include "platform/gfx/shapes.h"
@@ -28,7 +29,7 @@ inline constexpr uint32_t kInfoHeaderSize = 40;  // the header every decoded bit
 
 // What the checks found: enough to decode the pixels without looking again.
 struct DibLayout {
-    int32_t width = 0, height = 0;  // both positive
+    int32_t width = 0, height = 0;  // width positive; height the rows the bits hold, maybe none
     bool topDown = false;           // rows stored from the top (a negative height)
     uint16_t bitCount = 0;
     uint32_t compression = dib::kRgb;
@@ -40,9 +41,25 @@ struct DibLayout {
     uint64_t PixelCount() const { return uint64_t(width) * uint64_t(height); }
 };
 
+// The scan lines a bitmap's bits hold: `count` of them from scan line
+// `first`, counted as the rows are stored (from the bottom row unless the
+// bitmap runs top-down); all of them unless said otherwise.
+struct ScanLines {
+    uint32_t first = 0;
+    uint32_t count = std::numeric_limits<uint32_t>::max();
+};
+
+// SetDIBitsToDevice's bits hold the scan lines it names; other records' all.
+inline ScanLines HeldBy(const SetDIBitsToDevice& r) { return {r.startScan, r.scans}; }
+template <class R>
+ScanLines HeldBy(const R&) { return {}; }
+
 // Checks the bitmap; nullptr when it is sound, else why it is damaged. A
-// bitmap without an info block (and bits) is sound and has no pixels.
-const char* CheckDib(const Dib& dib, DibLayout& layout);
+// bitmap without an info block (and bits) is sound and has no pixels. When
+// the bits hold only some scan lines, the layout is that of those lines
+// within the bitmap, as a bitmap of their own; the header's image size is
+// then not checked, since it may count the whole bitmap.
+const char* CheckDib(const Dib& dib, DibLayout& layout, ScanLines held = {});
 
 // How many pixels the record's bitmap holds: what decoding it costs.
 uint64_t BitmapPixelCount(const Record& record);

@@ -573,17 +573,19 @@ struct Player::State {
     // The raster operations that paint the destination with the brush, or
     // black, or white, or invert it, reading no source; false for others.
     bool PaintWithoutSource(uint32_t rop, const RectD& dest) {
+        if (!PaintsWithoutSource(rop)) return false;
         const Affine unitToDevice = LogicalToDevice().After({dest.Width(), 0, 0, dest.Height(), dest.left, dest.top});
         switch (rop) {
-        case rop::kPatCopy: FillBox(dest, dc.brush); return true;
-        case rop::kBlackness: FillBox(dest, BrushObject{false, {0, 0, 0}}); return true;
-        case rop::kWhiteness: FillBox(dest, BrushObject{false, {255, 255, 255}}); return true;
-        case rop::kDstInvert: PushBitmap(InvertingPixel({255, 255, 255}, unitToDevice)); return true;
+        case rop::kPatCopy: FillBox(dest, dc.brush); break;
+        case rop::kBlackness: FillBox(dest, BrushObject{false, {0, 0, 0}}); break;
+        case rop::kWhiteness: FillBox(dest, BrushObject{false, {255, 255, 255}}); break;
+        case rop::kDstInvert: PushBitmap(InvertingPixel({255, 255, 255}, unitToDevice)); break;
         case rop::kPatInvert:
             if (!dc.brush.null) PushBitmap(InvertingPixel(dc.brush.color, unitToDevice));
-            return true;
-        default: return false;
+            break;
+        default: break;
         }
+        return true;
     }
     void FillBox(const RectD& box, const BrushObject& brush) {
         if (brush.null) return;
@@ -593,26 +595,28 @@ struct Player::State {
         Push({std::move(b.out), Fill{brush.color, FillRule::NonZero}, std::nullopt});
     }
     template <typename TransferFn>
-    void PlayBitmap(const Dib& dib, uint32_t rop, const RectD& dest, const Affine& toDevice, TransferFn&& transfer) {
+    void PlayBitmap(const Dib& dib, ScanLines held, uint32_t rop, const RectD& dest, const Affine& toDevice,
+                    TransferFn&& transfer) {
         if (PaintWithoutSource(rop, dest)) return;
         DibLayout layout;
-        if (CheckDib(dib, layout)) return;  // the reader has refused it already
+        if (CheckDib(dib, layout, held)) return;  // the reader has refused it already
         if (auto placed = PlaceBitmap(dib, layout, transfer(layout), rop, toDevice)) PushBitmap(std::move(*placed));
     }
     static RectD DestOf(PointL at, SizeL size) { return {double(at.x), double(at.y), double(at.x) + size.cx, double(at.y) + size.cy}; }
 
     template <RecordType T>
     void On(const Blt<T>& r) {
-        PlayBitmap(r.dib, r.rop, DestOf(r.dest, r.destSize), LogicalToDevice(), [&](const DibLayout&) { return TransferOf(r); });
+        PlayBitmap(r.dib, HeldBy(r), r.rop, DestOf(r.dest, r.destSize), LogicalToDevice(),
+                   [&](const DibLayout&) { return TransferOf(r); });
     }
     void On(const StretchDIBits& r) {
-        PlayBitmap(r.dib, r.rop, DestOf(r.dest, r.destSize), LogicalToDevice(),
+        PlayBitmap(r.dib, HeldBy(r), r.rop, DestOf(r.dest, r.destSize), LogicalToDevice(),
                    [&](const DibLayout& layout) { return TransferOf(r, layout); });
     }
     // Set pixel for pixel on the device, whatever the mapping.
     void On(const SetDIBitsToDevice& r) {
         const PointD at = LogicalToDevice().Map(D(r.dest));
-        PlayBitmap(r.dib, rop::kSrcCopy, DestOf(r.dest, r.srcSize), Affine{},
+        PlayBitmap(r.dib, HeldBy(r), rop::kSrcCopy, DestOf(r.dest, r.srcSize), Affine{},
                    [&](const DibLayout& layout) { return TransferOf(r, layout, at); });
     }
 

@@ -10,29 +10,29 @@ PointD D(PointL p) { return {double(p.x), double(p.y)}; }
 
 uint8_t KindOf(uint8_t kind) { return kind & ~polydraw::kCloseFigure; }
 
-// Whether every point has a kind, and Beziers come in threes with only
-// their last closing.
-bool ValidKinds(const std::vector<PointL>& points, const std::vector<uint8_t>& kinds) {
-    if (kinds.size() != points.size()) return false;
+constexpr const char* kNotASequence = "its point kinds are not a valid sequence";
+
+}  // namespace
+
+const char* PolyDrawFault(const std::vector<PointL>& points, const std::vector<uint8_t>& kinds) {
+    if (kinds.size() != points.size()) return kNotASequence;
     for (size_t i = 0; i < kinds.size(); ++i) {
         const uint8_t kind = KindOf(kinds[i]);
         if (kind == polydraw::kMoveTo && kinds[i] == kind) continue;
         if (kind == polydraw::kLineTo) continue;
-        if (kind != polydraw::kBezierTo || kinds.size() - i < kBezierPoints) return false;
+        if (kind != polydraw::kBezierTo || kinds.size() - i < kBezierPoints) return kNotASequence;
         for (size_t k = 0; k < kBezierPoints; ++k)
             if (KindOf(kinds[i + k]) != polydraw::kBezierTo || (k + 1 < kBezierPoints && kinds[i + k] != kind))
-                return false;
+                return kNotASequence;
         i += kBezierPoints - 1;
     }
-    return true;
+    return nullptr;
 }
-
-}  // namespace
 
 PolyDrawFigures PolyDrawPath(const std::vector<PointL>& points, const std::vector<uint8_t>& kinds, PointD current,
                              bool figureOpen) {
     PolyDrawFigures out{{}, current, figureOpen};
-    if (!ValidKinds(points, kinds)) return out;
+    if (PolyDrawFault(points, kinds)) return out;
     auto startFigure = [&] {
         if (!out.figureOpen) out.path.MoveTo(out.current);
         out.figureOpen = true;

@@ -17,9 +17,14 @@ struct PolyDrawFigures {
     bool figureOpen = false;   // whether its last figure is left open
 };
 
+// Why the points and their kinds make no figures: a point without a kind, a
+// kind unknown, Beziers not in threes or closing before their last point;
+// nullptr when they make figures.
+const char* PolyDrawFault(const std::vector<PointL>& points, const std::vector<uint8_t>& kinds);
+
 // The figures, starting at `current` (with no move of their own when
-// `figureOpen`: a path's open figure goes on); nothing when the kinds are
-// not a valid sequence.
+// `figureOpen`: a path's open figure goes on); nothing when PolyDrawFault
+// finds a fault.
 PolyDrawFigures PolyDrawPath(const std::vector<PointL>& points, const std::vector<uint8_t>& kinds, PointD current,
                              bool figureOpen);
 

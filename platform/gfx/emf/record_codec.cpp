@@ -396,14 +396,14 @@ std::vector<uint8_t> BlockAt(const ByteCursor& c, uint32_t offset, uint32_t size
 }
 
 // Copies the bitmap out of the record, once its blocks are known to lie in
-// it, and checks it.
-const char* ReadDib(const ByteCursor& c, size_t recordSize, const DibPlace& p, Dib& dib) {
+// it, and checks it against the scan lines its bits hold.
+const char* ReadDib(const ByteCursor& c, size_t recordSize, const DibPlace& p, Dib& dib, ScanLines held = {}) {
     if (!BlockInside(p.offInfo, p.infoSize, recordSize) || !BlockInside(p.offBits, p.bitsSize, recordSize))
         return "bitmap outside the record";
     dib.info = BlockAt(c, p.offInfo, p.infoSize);
     dib.bits = BlockAt(c, p.offBits, p.bitsSize);
     DibLayout layout;
-    return CheckDib(dib, layout);
+    return CheckDib(dib, layout, held);
 }
 
 // The bitmap after the record's fixed part: info block, then bits, each
@@ -473,7 +473,7 @@ const char* Decode(ByteCursor& c, SetDIBitsToDevice& r) {
     const size_t recordSize = c.Remaining() + kRecordFrameSize;
     DibPlace place;
     if (!ReadDibHead(c, r, place) || !c.ReadU32(r.startScan) || !c.ReadU32(r.scans)) return kShort;
-    return ReadDib(c, recordSize, place, r.dib);
+    return ReadDib(c, recordSize, place, r.dib, HeldBy(r));
 }
 void Encode(ByteWriter& w, const SetDIBitsToDevice& r) {
     WriteDibHead(w, r, kSetDIBitsFixedSize);
