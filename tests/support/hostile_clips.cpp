@@ -312,25 +312,34 @@ std::vector<emf::RectL> EllipseRegion(const emf::RectL& box) {
     return rects;
 }
 
+// The outline of rows of spans, each overlapping the next: down their left
+// ends and back up their right ends. One figure with only the steps
+// between the rows across, not every row's width twice, so that it costs
+// what the ellipse's outline costs.
+Figure Staircase(const std::vector<emf::RectL>& rows) {
+    Figure outline;
+    for (const emf::RectL& r : rows) outline.insert(outline.end(), {{r.left, r.top}, {r.left, r.bottom}});
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) outline.insert(outline.end(), {{r->right, r->bottom}, {r->right, r->top}});
+    return outline;
+}
+
 }  // namespace
 
 DrawnAs EllipticalClipRegion(int rows) {
     constexpr int32_t kMargin = 10;
-    const int32_t side = rows + 2 * kMargin;
-    const auto region = EllipseRegion({kMargin, kMargin, kMargin + rows * 3 / 4, kMargin + rows});
+    const int32_t width = rows * 3 / 2, side = width + 2 * kMargin;  // wide: most rows have a span of their own
+    const auto region = EllipseRegion({kMargin, kMargin, kMargin + width, kMargin + rows});
     emf::Writer w(Setup(side));
     w.Add(emf::ExtSelectClipRgn{emf::kRgnCopy, true, region});
     FillFrame(w, side);
-    std::vector<Figure> figures;
-    for (const emf::RectL& r : region) figures.push_back(Outline(r));
     return {{"a clip region of an ellipse " + std::to_string(rows) + " rows high, " + std::to_string(region.size()) +
                  " rectangles",
              w.Finish()},
-            FilledShapes(side, figures), side};
+            FilledShapes(side, {Staircase(region)}), side};
 }
 
 std::vector<DrawnAs> Plausible() {
-    return {FramedRects(22), NarrowingClips(19), FramedRegion(50), EllipticalClipRegion(260)};
+    return {FramedRects(22), NarrowingClips(19), FramedRegion(50), EllipticalClipRegion(340)};
 }
 
 }  // namespace hostile_clips

@@ -63,16 +63,17 @@ struct DrawnAs {
 //   the frame filled under each, black and red by turns: nested squares;
 // - one FrameRgn of a region of `rects` rectangles, 6 by 14 units on a
 //   grid of 10 by 20 (rows of 10), framed 1 unit wide and 2 high;
-// - a clip region of an ellipse `rows` units high and 3/4 as wide, as a
-//   region made from an ellipse is written: a rectangle for every run of
-//   rows with the same span, the frame (10 units round it) filled under it.
+// - a clip region of an ellipse `rows` units high and half as wide again,
+//   as a region made from an ellipse is written: a rectangle for every run
+//   of rows with the same span, the frame (10 units round it) filled under
+//   it.
 DrawnAs FramedRects(int count);
 DrawnAs NarrowingClips(int steps);
 DrawnAs FramedRegion(int rects);
 DrawnAs EllipticalClipRegion(int rows);
 
 // Those at the sizes that the clip limit once refused: 22 frames, 19
-// steps, a region of 50 rectangles, an ellipse of 260 rows.
+// steps, a region of 50 rectangles, an ellipse of 340 rows (237 rectangles).
 std::vector<DrawnAs> Plausible();
 
 }  // namespace hostile_clips
