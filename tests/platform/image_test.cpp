@@ -152,16 +152,16 @@ TEST(Bitmap, SourceCopyReplacesWhatIsBelow) {
     EXPECT_EQ(copy->PixelArgb(50, 50), 0u);
 }
 
-TEST(Image, ClipsWithinTheLimitDrawAndThosePastItAreRefused) {
+TEST(Image, ClipsOfEveryDepthAndCountLoadAndDraw) {
     for (const auto& glyph : hostile_clips::WithinLimits()) {
         const Image image = Image::FromBytes(glyph.bytes, glyph.name);
         ASSERT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
         Render(image, 400, 400);
     }
+    // Once refused as clipping more than a picture might.
     for (const auto& glyph : {hostile_clips::RegionOfRects(110), hostile_clips::DeepSavedClips(18)}) {
         const Image image = Image::FromBytes(glyph.bytes, glyph.name);
-        EXPECT_FALSE(image.HasContent()) << glyph.name;
-        EXPECT_EQ(image.Error(), "clipping more complex than a picture may use") << glyph.name;
+        EXPECT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
     }
 }
 
