@@ -103,4 +103,16 @@ Path BoxPath(const RectD& box) {
     return path;
 }
 
+std::optional<RectD> BoxOf(const Path& path) {
+    using V = Path::Verb;
+    const std::vector<V> quad{V::Move, V::Line, V::Line, V::Line, V::Close};
+    const std::vector<V> quadBack{V::Move, V::Line, V::Line, V::Line, V::Line, V::Close};
+    const auto& p = path.Points();
+    if (path.Verbs() != quad && !(path.Verbs() == quadBack && p[4] == p[0])) return std::nullopt;
+    const bool acrossFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool downFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!acrossFirst && !downFirst) return std::nullopt;
+    return RectD{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)};
+}
+
 }  // namespace platform::gfx

@@ -97,5 +97,8 @@ private:
 
 // The box's outline as a figure, clockwise on the screen.
 Path BoxPath(const RectD& box);
+// The box the path outlines, when it is one figure of four sides along the
+// axes (as BoxPath makes, or a cut leaves of one).
+std::optional<RectD> BoxOf(const Path& path);
 
 }  // namespace platform::gfx

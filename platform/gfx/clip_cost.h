@@ -10,9 +10,10 @@
 
 namespace platform::gfx {
 
-// A clip is set again each time the next shape's is another, every step's
-// area rasterized as a fill is: the travel of every step's area, each
-// segment at most `mostPerSegment` (Travel, picture.h), and the segments.
+// A clip is set again each time the next shape's is another, its areas
+// rasterized as a fill is, boxes intersected one after another as one box:
+// the travel of its areas, each segment at most `mostPerSegment` (Travel,
+// picture.h) and lines along a row none, and their segments.
 // A clip whose making combines areas other than by intersecting them may be
 // worked out row by row on the destination, every row holding the edges of
 // every step so far: each such step counts once, its segments so far
@@ -22,5 +23,8 @@ struct ClipSetting {
     double segments = 0;
 };
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
+
+// Where both boxes are; empty (no width or height) when they do not meet.
+RectD Intersection(const RectD& a, const RectD& b);
 
 }  // namespace platform::gfx

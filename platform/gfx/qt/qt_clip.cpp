@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "platform/gfx/clip_cost.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 
@@ -76,6 +77,7 @@ const ClipAreas::Area& ClipAreas::CutArea(const ClipStep& step) {
 std::optional<QPainterPath> ClipAreas::Combined(const QPainterPath& a, ClipOp op, const QPainterPath& b) {
     if (a.elementCount() + b.elementCount() > kMostCombinedElements) return std::nullopt;
     ++combinations_;
+    combinedElements_ += size_t(a.elementCount() + b.elementCount());
     return CombinedPaths(a, op, b);
 }
 
@@ -90,17 +92,26 @@ ClipAreas::UpTo ClipAreas::Then(const UpTo& before, const ClipStep& step) {
         upTo.region = nullptr;
         return upTo;
     }
-    const QPainterPath& area = CutArea(step).path;
+    const Area& area = CutArea(step);
+    const std::optional<RectD> box = BoxOf(area.cut);
+    const bool oneBox = before.region && before.region->box && !before.region->next;
+    if (step.op == ClipOp::And && box && oneBox) {
+        // Boxes intersected stay one box, set at once.
+        const RectD both = Intersection(*before.region->box, *box);
+        upTo.region = std::make_shared<const Intersected>(Intersected{ToQPath(BoxPath(both), step.rule), nullptr, both});
+        return upTo;
+    }
     if (step.op == ClipOp::And || !before.region) {
-        upTo.region = std::make_shared<const Intersected>(Intersected{area, before.region});
+        upTo.region = std::make_shared<const Intersected>(
+            Intersected{area.path, before.region, before.region ? std::nullopt : box});
         return upTo;
     }
     // Other combinations take the clipping region as one path.
     std::optional<QPainterPath> whole = before.region->path;
     for (auto at = before.region->next; at && whole; at = at->next) whole = Combined(*whole, ClipOp::And, at->path);
-    if (whole) whole = Combined(*whole, step.op, area);
+    if (whole) whole = Combined(*whole, step.op, area.path);
     if (!whole) return {nullptr, nullptr, true};
-    upTo.region = std::make_shared<const Intersected>(Intersected{*whole, nullptr});
+    upTo.region = std::make_shared<const Intersected>(Intersected{*whole, nullptr, std::nullopt});
     return upTo;
 }
 

@@ -40,6 +40,7 @@ public:
     struct Intersected {
         QPainterPath path;
         std::shared_ptr<const Intersected> next;
+        std::optional<RectD> box;  // the path's, when it is one
     };
     struct Worked {
         // Every path of every list: the clip. Empty when it is worked out on
@@ -51,8 +52,10 @@ public:
     Worked Of(const Clip& clip);
     // The step's area as cut and moved, in the picture's device space.
     const Path& AreaOf(const ClipStep& step) { return CutArea(step).cut; }
-    // The path booleans done so far.
+    // The path booleans done so far, and the elements of the paths they
+    // combined: what working the clips out as paths has cost.
     size_t PathCombinations() const { return combinations_; }
+    size_t CombinedElements() const { return combinedElements_; }
 
 private:
     // The clip up to a step: the meta region's lists and the clipping
@@ -74,7 +77,7 @@ private:
     std::unordered_map<ClipStep::Key, Area, ClipStepKeyHash> areas_;
     std::unordered_map<ClipStep::Key, UpTo, ClipStepKeyHash> worked_;
     std::vector<Clip> kept_;  // the clips whose steps are entries
-    size_t combinations_ = 0;
+    size_t combinations_ = 0, combinedElements_ = 0;
 };
 
 // The clips worked out on one destination's pixels, each step once.
