@@ -8,8 +8,9 @@
 // Then ordinary letters drawn with pens, drawn exactly by a plain painter
 // beside the slowest stand-in glyph, with whether the model draws them as
 // they are: the charge for Qt's stroker is fitted on them. And every hostile
-// glyph end to end, as `kelvtool emf-render` takes it (read, decide, draw,
-// encode the PNG), beside the three largest stand-in glyphs.
+// glyph, and every file that clips much, end to end, as `kelvtool
+// emf-render` takes it (read, decide, draw, encode the PNG), beside the
+// three largest stand-in glyphs.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/hostile_clips.h"
 #include "tests/support/hostile_glyphs.h"
 
 namespace {
@@ -72,13 +74,21 @@ const Image& SlowestStandIn() {
     return slowest;
 }
 
-// The hostile families, then the ordinary letters: the Bezier outline and
-// the two drawn with pens.
+// The costly clip families, then the ordinary files that clip much.
+std::vector<hostile_glyphs::Glyph> ClipFamilies() {
+    auto glyphs = hostile_clips::Costly();
+    for (auto& file : hostile_clips::Plausible()) glyphs.push_back(std::move(file.glyph));
+    return glyphs;
+}
+
+// The hostile families, then the ordinary letters (the Bezier outline and
+// the two drawn with pens), then the clip families.
 std::vector<hostile_glyphs::Glyph> HostileAndOrdinary() {
     auto glyphs = hostile_glyphs::Hostile();
     for (auto ordinary : {hostile_glyphs::BezierLetter(), hostile_glyphs::OutlineWithAThinPen(),
                           hostile_glyphs::PenDrawnCentreLine()})
         glyphs.push_back(std::move(ordinary));
+    for (auto& clips : ClipFamilies()) glyphs.push_back(std::move(clips));
     return glyphs;
 }
 
@@ -88,6 +98,7 @@ void BM_HostileGlyph(benchmark::State& state) {
     const auto glyph = GlyphAt(size_t(state.range(0)));
     const Destination d = kDestinations[state.range(1)];
     const Image hostile = ImageOf(glyph), square = ImageOf(hostile_glyphs::FilledSquare());
+    if (!hostile.HasContent()) return state.SkipWithError((glyph.name + " is refused: " + hostile.Error()).c_str());
     const Image& standIn = SlowestStandIn();
     auto bitmap = platform::gfx::Bitmap::Create(d.width, d.height);
     auto surface = bitmap->CreateSurface();
@@ -245,8 +256,15 @@ double EndToEndSeconds(const std::vector<uint8_t>& bytes, int side) {
 
 const int kEndToEndSides[] = {160, 1000};
 
+// The hostile families, then the clip families.
+std::vector<hostile_glyphs::Glyph> EndToEndGlyphs() {
+    auto glyphs = hostile_glyphs::Hostile();
+    for (auto& clips : ClipFamilies()) glyphs.push_back(std::move(clips));
+    return glyphs;
+}
+
 void BM_EndToEnd(benchmark::State& state) {
-    const auto glyph = hostile_glyphs::Hostile().at(size_t(state.range(0)));
+    const auto glyph = EndToEndGlyphs().at(size_t(state.range(0)));
     const int side = kEndToEndSides[state.range(1)];
     double seconds = 0, slowestStandIn = 0;
     for (auto _ : state) {
@@ -257,11 +275,13 @@ void BM_EndToEnd(benchmark::State& state) {
     state.counters["end_to_end_ms"] = 1e3 * seconds;
     state.counters["standin_ms"] = 1e3 * slowestStandIn;
     state.counters["standin_ratio"] = seconds / slowestStandIn;
-    state.SetLabel(glyph.name + " at " + std::to_string(side) + " x " + std::to_string(side));
+    const bool refused = !ImageOf(glyph).HasContent();
+    state.SetLabel(glyph.name + (refused ? " (refused)" : "") + " at " + std::to_string(side) + " x " +
+                   std::to_string(side));
 }
 
 void EndToEndArguments(benchmark::internal::Benchmark* b) {
-    for (long g = 0; g < long(hostile_glyphs::Hostile().size()); ++g)
+    for (long g = 0; g < long(EndToEndGlyphs().size()); ++g)
         for (long side = 0; side < long(std::size(kEndToEndSides)); ++side) b->Args({g, side});
 }
 BENCHMARK(BM_EndToEnd)->Apply(EndToEndArguments)->Unit(benchmark::kMillisecond)->Iterations(1);

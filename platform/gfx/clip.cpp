@@ -1,9 +1,6 @@
 #include "platform/gfx/clip.h"
 
 #include <algorithm>
-#include <unordered_set>
-
-#include "platform/gfx/picture.h"
 
 namespace platform::gfx {
 
@@ -19,7 +16,6 @@ struct Clip::Node {
     mutable std::shared_ptr<const Node> previous;
     // The last meta step before this one; null: none.
     std::shared_ptr<const Node> meta;
-    size_t segments = 0;  // this step's and all before it
 
     ~Node() {
         std::shared_ptr<const Node> next = std::move(previous);
@@ -32,7 +28,6 @@ bool Clip::RegionIsEverywhere() const { return !node_ || node_->kind == Node::Ki
 Clip Clip::Then(Node node) const {
     node.previous = node_;
     if (node_) node.meta = node_->kind == Node::Kind::Meta ? node_ : node_->meta;
-    node.segments = (node_ ? node_->segments : 0) + node.area.Verbs().size() + 1;
     return Clip(std::make_shared<const Node>(std::move(node)));
 }
 
@@ -68,49 +63,34 @@ Clip Clip::Moved(PointD by) const {
     return Then(std::move(node));
 }
 
+size_t ClipStepKeyHash::operator()(const ClipStep::Key& k) const {
+    const size_t h = std::hash<const void*>()(k.node);
+    return h ^ (std::hash<double>()(k.dx) * 31 + std::hash<double>()(k.dy)) * 0x9E3779B97F4A7C15ull;
+}
+
 std::vector<ClipStep> Clip::Steps() const {
-    std::vector<ClipStep> steps;
+    return StepsSince([](const ClipStep&) { return false; }).steps;
+}
+
+ClipStepsSince Clip::StepsSince(const std::function<bool(const ClipStep&)>& known) const {
+    ClipStepsSince since;
     PointD moved;  // by the moves after a step, up to the next meta step
     for (const Node* at = node_.get(); at; at = at->previous.get()) {
+        ClipStep step;
         switch (at->kind) {
-        case Node::Kind::Move: moved = {moved.x + at->offset.x, moved.y + at->offset.y}; break;
-        case Node::Kind::Meta:
-            steps.push_back({ClipStep::Kind::Meta, ClipOp::And, nullptr, FillRule::NonZero, {}});
-            moved = {};
-            break;
-        case Node::Kind::Combine:
-            steps.push_back({ClipStep::Kind::Combine, at->op, &at->area, at->rule, moved});
+        case Node::Kind::Move: moved = {moved.x + at->offset.x, moved.y + at->offset.y}; continue;
+        case Node::Kind::Meta: step = {ClipStep::Kind::Meta, ClipOp::And, nullptr, FillRule::NonZero, {}, at}; break;
+        case Node::Kind::Combine: step = {ClipStep::Kind::Combine, at->op, &at->area, at->rule, moved, at}; break;
+        }
+        if (known(step)) {
+            since.known = step;
             break;
         }
+        since.steps.push_back(step);
+        if (at->kind == Node::Kind::Meta) moved = {};
     }
-    std::reverse(steps.begin(), steps.end());
-    return steps;
-}
-
-size_t Clip::Segments() const { return node_ ? node_->segments : 0; }
-
-size_t ClipSegments(const std::vector<Shape>& shapes) {
-    std::unordered_set<const void*> seen;
-    size_t segments = 0;
-    for (const Shape& shape : shapes)
-        if (seen.insert(shape.clip.Id()).second) segments += shape.clip.Segments();
-    return segments;
-}
-
-ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment) {
-    ClipSetting setting;
-    const Clip* last = nullptr;
-    for (const Shape& shape : shapes) {
-        if (last && shape.clip == *last) continue;
-        last = &shape.clip;
-        for (const ClipStep& step : shape.clip.Steps()) {
-            if (step.kind != ClipStep::Kind::Combine) continue;
-            const PointD travel = Travel(*step.area, mostPerSegment);
-            setting.travel = {setting.travel.x + travel.x, setting.travel.y + travel.y};
-            setting.segments += double(step.area->Verbs().size());
-        }
-    }
-    return setting;
+    std::reverse(since.steps.begin(), since.steps.end());
+    return since;
 }
 
 Path BoxPath(const RectD& box) {
@@ -121,6 +101,18 @@ Path BoxPath(const RectD& box) {
     path.LineTo({box.left, box.bottom});
     path.Close();
     return path;
+}
+
+std::optional<RectD> BoxOf(const Path& path) {
+    using V = Path::Verb;
+    const std::vector<V> quad{V::Move, V::Line, V::Line, V::Line, V::Close};
+    const std::vector<V> quadBack{V::Move, V::Line, V::Line, V::Line, V::Line, V::Close};
+    const auto& p = path.Points();
+    if (path.Verbs() != quad && !(path.Verbs() == quadBack && p[4] == p[0])) return std::nullopt;
+    const bool acrossFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool downFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!acrossFirst && !downFirst) return std::nullopt;
+    return RectD{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)};
 }
 
 }  // namespace platform::gfx

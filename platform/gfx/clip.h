@@ -11,14 +11,14 @@
 // clipping region everywhere again.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gfx/path.h"
 
 namespace platform::gfx {
-
-struct Shape;
 
 enum class ClipOp { And, Or, Xor, Diff };
 
@@ -34,6 +34,27 @@ struct ClipStep {
     const Path* area = nullptr;
     FillRule rule = FillRule::NonZero;
     PointD offset;
+    // The step's place in the clip's making: what is worked out up to a step
+    // depends on its node and offset alone, so clips sharing their first
+    // steps share what is worked out of them.
+    const void* node = nullptr;
+
+    struct Key {
+        const void* node;
+        double dx, dy;
+        bool operator==(const Key&) const = default;
+    };
+    Key KeyOf() const { return {node, offset.x, offset.y}; }
+};
+
+struct ClipStepKeyHash {
+    size_t operator()(const ClipStep::Key& k) const;
+};
+
+// The steps of a clip after the last one already worked out, and that one.
+struct ClipStepsSince {
+    std::optional<ClipStep> known;  // none: worked out from the start
+    std::vector<ClipStep> steps;
 };
 
 class Clip {
@@ -56,9 +77,10 @@ public:
 
     // The steps from the first; their areas live as long as the clip.
     std::vector<ClipStep> Steps() const;
-    // The segments of every step's area and one for each step: what
-    // working the clip out grows with.
-    size_t Segments() const;
+    // The steps after the last one for which `known(step)` holds, walking
+    // back from the last: each step is worked out once however many clips
+    // go on from it.
+    ClipStepsSince StepsSince(const std::function<bool(const ClipStep&)>& known) const;
 
     // Clips are the same when one was copied from the other.
     friend bool operator==(const Clip& a, const Clip& b) { return a.node_ == b.node_; }
@@ -73,21 +95,10 @@ private:
     std::shared_ptr<const Node> node_;
 };
 
-// The segments of the distinct clips of the shapes, each counted once:
-// what working out the clips of one drawing of them grows with.
-size_t ClipSegments(const std::vector<Shape>& shapes);
-
-// What setting the shapes' clips costs a rasterizer, a clip being set again
-// each time the next shape's is another: the travel of every step's area,
-// each segment at most `mostPerSegment` (Travel, picture.h), and the
-// segments.
-struct ClipSetting {
-    PointD travel;
-    double segments = 0;
-};
-ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
-
 // The box's outline as a figure, clockwise on the screen.
 Path BoxPath(const RectD& box);
+// The box the path outlines, when it is one figure of four sides along the
+// axes (as BoxPath makes, or a cut leaves of one).
+std::optional<RectD> BoxOf(const Path& path);
 
 }  // namespace platform::gfx

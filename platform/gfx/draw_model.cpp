@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/gfx/clip_cost.h"
 #include "platform/gfx/flatten.h"
 
 namespace platform::gfx {

@@ -35,10 +35,6 @@ void Image::Load(std::span<const uint8_t> bytes) {
         error_ = "picture has no frame";
         return;
     }
-    if (ClipSegments(picture->shapes) > kMaxClipSegments) {
-        error_ = "clipping more complex than a picture may use";
-        return;
-    }
     drawsNothingPlayable_ = picture->shapes.empty() && std::ranges::any_of(read->records, [](const emf::Record& r) {
                                 return !emf::IsPlayed(emf::TypeOf(r));
                             });

@@ -35,10 +35,6 @@ inline constexpr size_t kMaxPictureRecords = 4096;
 // The pixels of all its bitmaps together (16 MiB decoded): a bitmap glyph
 // of 2,048 pixels square.
 inline constexpr uint64_t kMaxPictureBitmapPixels = uint64_t{1} << 22;
-// The most segments the distinct clips of a picture's shapes may hold
-// together (ClipSegments): each clip is worked out once per drawing, its
-// areas combined, and real glyphs clip with a box or an outline or two.
-inline constexpr size_t kMaxClipSegments = 1024;
 // What a picture file is read under, wherever it is read.
 inline constexpr emf::ReadLimits kPictureReadLimits{
     .records = kMaxPictureRecords, .points = kMaxPicturePoints, .bitmapPixels = kMaxPictureBitmapPixels};

@@ -152,7 +152,7 @@ TEST(Bitmap, SourceCopyReplacesWhatIsBelow) {
     EXPECT_EQ(copy->PixelArgb(50, 50), 0u);
 }
 
-TEST(Image, ClipsWithinTheLimitDrawAndThosePastItAreRefused) {
+TEST(Image, ClipsOfEveryDepthAndCountLoadAndDraw) {
     // Drawn at four pixels a frame unit, their ink: a grid of 100 x 100
     // cells two pixels square where the bars cross (drawn past its budget,
     // at a lower resolution); the region's one unit square within the frame
@@ -166,10 +166,10 @@ TEST(Image, ClipsWithinTheLimitDrawAndThosePastItAreRefused) {
         ASSERT_TRUE(image.HasContent()) << glyphs[i].name << ": " << image.Error();
         EXPECT_NEAR(Ink(*Render(image, 400, 400)), inked[i], inked[i] / 50) << glyphs[i].name;
     }
+    // Once refused as clipping more than a picture might.
     for (const auto& glyph : {hostile_clips::RegionOfRects(110), hostile_clips::DeepSavedClips(18)}) {
         const Image image = Image::FromBytes(glyph.bytes, glyph.name);
-        EXPECT_FALSE(image.HasContent()) << glyph.name;
-        EXPECT_EQ(image.Error(), "clipping more complex than a picture may use") << glyph.name;
+        EXPECT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
     }
 }
 

@@ -1,6 +1,13 @@
 #include "tests/support/hostile_clips.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
 #include "platform/gfx/emf/writer.h"
+#include "tests/support/bitmap_fixtures.h"
 
 namespace hostile_clips {
 
@@ -11,18 +18,20 @@ namespace emf = platform::gfx::emf;
 constexpr int32_t kSide = 100;
 constexpr int32_t kFine = 100;  // logical units per frame unit: bars a unit apart still have room
 
-emf::WriterSetup Setup() {
+// A frame `side` units square, a device pixel a unit: drawn on `side`
+// pixels, a unit is a pixel.
+emf::WriterSetup Setup(int32_t side = kSide) {
     emf::WriterSetup setup;
     setup.device = {1000, 1000};
     setup.millimeters = {10, 10};
-    setup.frame = emf::RectL{0, 0, kSide, kSide};
+    setup.frame = emf::RectL{0, 0, side, side};
     return setup;
 }
 
-void FillFrame(emf::Writer& w) {
+void FillFrame(emf::Writer& w, int32_t side = kSide, uint32_t brush = emf::kStockBlackBrush) {
     w.SelectObject(emf::kStockNullPen);
-    w.SelectObject(emf::kStockBlackBrush);
-    w.Polygon({{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}});
+    w.SelectObject(brush);
+    w.Polygon({{0, 0}, {side, 0}, {side, side}, {0, side}});
 }
 
 // Thin bars across the frame, or down it, as one clip path combined by `mode`.
@@ -78,5 +87,259 @@ Glyph DeepSavedClips(int depth) {
 }
 
 std::vector<Glyph> WithinLimits() { return {CrossedBarPaths(100), RegionOfRects(100), DeepSavedClips(16)}; }
+
+// ---- costly clip paths --------------------------------------------------------
+
+Glyph FarReachingClip(int32_t reach) {
+    constexpr int kTriangles = 20;
+    constexpr int32_t kApart = 5, kHalfBase = 2, kDrift = 5;  // the slant: 1 unit across for every 5 down
+    std::vector<std::vector<emf::PointL>> triangles;
+    for (int i = 0; i < kTriangles; ++i) {
+        // Through (x, 0) and (x + 20, 100), from `reach` above the frame to `reach` below it.
+        const int32_t x = -10 + i * kApart, far = reach / kDrift;
+        triangles.push_back({{x - far, -reach},
+                             {x + kSide / kDrift + far + kHalfBase, kSide + reach},
+                             {x + kSide / kDrift + far - kHalfBase, kSide + reach}});
+    }
+    emf::Writer w(Setup());
+    w.BeginPath();
+    w.PolyPolygon(triangles);
+    w.EndPath();
+    w.Add(emf::SelectClipPath{emf::kRgnCopy});
+    FillFrame(w);
+    return {"20 thin triangles reaching " + std::to_string(reach) + " past the frame, the clip", w.Finish()};
+}
+
+namespace {
+
+constexpr emf::RectL kMiddleBox{10, 10, 90, 90};
+
+const char* ModeName(uint32_t mode) {
+    switch (mode) {
+    case emf::kRgnAnd: return "and";
+    case emf::kRgnOr: return "or";
+    case emf::kRgnXor: return "xor";
+    case emf::kRgnDiff: return "diff";
+    default: return "copy";
+    }
+}
+
+// Clips to the middle box, then combines the figure that `figure` adds to a
+// path, in units a hundredth of the frame's, by `mode`, and fills the frame.
+template <typename Figure>
+std::vector<uint8_t> CombinedWithTheBox(uint32_t mode, Figure figure) {
+    emf::Writer w(Setup());
+    w.Add(emf::IntersectClipRect{kMiddleBox});
+    w.SetWorldTransform({1.0f / kFine, 0, 0, 1.0f / kFine, 0, 0});
+    w.BeginPath();
+    figure(w);
+    w.EndPath();
+    w.Add(emf::SelectClipPath{mode});
+    w.ModifyWorldTransform({}, emf::ModifyMode::Identity);
+    FillFrame(w);
+    return w.Finish();
+}
+
+// A point of the frame in fine units, at `radius` frame units from its
+// middle, `turn` whole turns round.
+emf::PointL AroundTheMiddle(double radius, double turn) {
+    const double a = 2 * std::numbers::pi * turn;
+    return {int32_t(std::lround(kFine * (kSide / 2 + radius * std::cos(a)))),
+            int32_t(std::lround(kFine * (kSide / 2 + radius * std::sin(a))))};
+}
+
+}  // namespace
+
+Glyph CombinedStar(int points, uint32_t mode) {
+    const int step = (points - 1) / 2;  // each vertex joined to the one nearly opposite
+    std::vector<emf::PointL> star;
+    for (int i = 0; i < points; ++i) star.push_back(AroundTheMiddle(45, double(int64_t(i) * step % points) / points));
+    auto bytes = CombinedWithTheBox(mode, [&](emf::Writer& w) { w.Polygon(star); });
+    return {"a star of " + std::to_string(points) + " points, " + ModeName(mode) + " with a box", std::move(bytes)};
+}
+
+Glyph CrossingCurves(int curves, uint32_t seed) {
+    uint32_t state = seed;
+    auto inFrame = [&state] {
+        auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+        const auto x = int32_t((next() >> 8) % (kSide * kFine + 1));
+        return emf::PointL{x, int32_t((next() >> 8) % (kSide * kFine + 1))};
+    };
+    std::vector<emf::PointL> controls;
+    for (int i = 0; i < 3 * curves; ++i) controls.push_back(inFrame());
+    auto bytes = CombinedWithTheBox(emf::kRgnXor, [&](emf::Writer& w) {
+        w.MoveTo(inFrame());
+        w.PolyBezierTo(controls);
+        w.CloseFigure();
+    });
+    return {std::to_string(curves) + " curves at random, xor with a box", std::move(bytes)};
+}
+
+Glyph XorEllipseSteps(int steps, bool bitmap) {
+    constexpr double kGoldenTurn = 0.381966;  // of a turn: successive ellipses fall apart, neighbours overlap
+    constexpr int32_t kHalfWidth = 7 * kFine, kHalfHeight = 5 * kFine;
+    emf::Writer w(Setup());
+    if (bitmap) {
+        using namespace bitmap_fixtures;
+        w.Add(Stretched(MakeDib({2, 2, {kBlack, kRed, kRed, kBlack}}, {}), 0, 0, 2, 2, emf::rop::kSrcCopy));
+    }
+    for (int i = 0; i < steps; ++i) {
+        w.SetWorldTransform({1.0f / kFine, 0, 0, 1.0f / kFine, 0, 0});
+        const emf::PointL c = AroundTheMiddle(40 * std::sqrt((i + 0.5) / steps), i * kGoldenTurn);
+        w.BeginPath();
+        w.Ellipse({c.x - kHalfWidth, c.y - kHalfHeight, c.x + kHalfWidth, c.y + kHalfHeight});
+        w.EndPath();
+        w.Add(emf::SelectClipPath{i == 0 ? emf::kRgnCopy : emf::kRgnXor});
+        w.ModifyWorldTransform({}, emf::ModifyMode::Identity);
+        FillFrame(w);
+    }
+    const std::string name = std::to_string(steps) + " ellipse clip steps, xor";
+    return {bitmap ? name + ", with a bitmap" : name, w.Finish()};
+}
+
+std::vector<Glyph> Costly() {
+    return {FarReachingClip(1'000'000),          FarReachingClip(3'000'000),
+            CombinedStar(501, emf::kRgnXor),     CombinedStar(501, emf::kRgnOr),
+            CombinedStar(501, emf::kRgnDiff),    CombinedStar(1001, emf::kRgnXor),
+            CrossingCurves(335),                 XorEllipseSteps(140),
+            XorEllipseSteps(40),                 XorEllipseSteps(40, true)};
+}
+
+// ---- ordinary files that clip much -----------------------------------------
+
+namespace {
+
+using Figure = std::vector<emf::PointL>;
+
+Figure Outline(const emf::RectL& r) { return {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}; }
+
+// The frame of a rectangle `size` units wide at its sides and high at its
+// top and bottom, as two figures filled alternately.
+void AddFrameOf(std::vector<Figure>& figures, const emf::RectL& r, emf::SizeL size) {
+    figures.push_back(Outline(r));
+    figures.push_back(Outline({r.left + size.cx, r.top + size.cy, r.right - size.cx, r.bottom - size.cy}));
+}
+
+// The figures filled black without a pen on a frame `side` units square.
+std::vector<uint8_t> FilledShapes(int32_t side, const std::vector<Figure>& figures) {
+    emf::Writer w(Setup(side));
+    w.SelectObject(emf::kStockNullPen);
+    w.SelectObject(emf::kStockBlackBrush);
+    w.PolyPolygon(figures);
+    return w.Finish();
+}
+
+// Rectangles `size` on a grid of `pitch`, `columns` to a row, `inset` from
+// their cells' corners.
+std::vector<emf::RectL> Grid(int count, int columns, emf::SizeL pitch, emf::SizeL inset, emf::SizeL size) {
+    std::vector<emf::RectL> rects;
+    for (int i = 0; i < count; ++i) {
+        const int32_t x = i % columns * pitch.cx + inset.cx, y = i / columns * pitch.cy + inset.cy;
+        rects.push_back({x, y, x + size.cx, y + size.cy});
+    }
+    return rects;
+}
+
+// The side of a square frame holding `rows` rows `pitch` high, at least 100.
+int32_t SideFor(int rows, int32_t pitch) { return std::max(kSide, rows * pitch); }
+
+}  // namespace
+
+DrawnAs FramedRects(int count) {
+    constexpr int kColumns = 5;
+    constexpr emf::SizeL kPitch{20, 20}, kFrame{2, 3};
+    const auto rects = Grid(count, kColumns, kPitch, {1, 1}, {18, 18});
+    const int32_t side = SideFor((count + kColumns - 1) / kColumns, kPitch.cy);
+    emf::Writer w(Setup(side));
+    std::vector<Figure> frames;
+    for (const emf::RectL& r : rects) {
+        w.Add(emf::FrameRgn{{}, emf::kStockBlackBrush, kFrame, {r}});
+        AddFrameOf(frames, r, kFrame);
+    }
+    return {{std::to_string(count) + " FrameRgn records of a rectangle each", w.Finish()}, FilledShapes(side, frames), side};
+}
+
+DrawnAs NarrowingClips(int steps) {
+    constexpr int32_t kInward = 2;
+    emf::Writer w(Setup()), shapes(Setup());
+    const uint32_t red = w.CreateSolidBrush({255, 0, 0});
+    shapes.SelectObject(emf::kStockNullPen);
+    const uint32_t shapesRed = shapes.CreateSolidBrush({255, 0, 0});
+    for (int i = 0; i < steps; ++i) {
+        const int32_t in = kInward * (i + 1);
+        const emf::RectL box{in, in, kSide - in, kSide - in};
+        w.Add(emf::IntersectClipRect{box});
+        FillFrame(w, kSide, i % 2 ? red : emf::kStockBlackBrush);
+        shapes.SelectObject(i % 2 ? shapesRed : emf::kStockBlackBrush);
+        shapes.Polygon(Outline(box));
+    }
+    return {{"a fill under each of " + std::to_string(steps) + " narrowing IntersectClipRect steps", w.Finish()},
+            shapes.Finish(), kSide};
+}
+
+DrawnAs FramedRegion(int rects) {
+    // Cells apart by more than twice the frame: a frame sees only its own rectangle.
+    constexpr int kColumns = 10;
+    constexpr emf::SizeL kPitch{10, 20}, kFrame{1, 2};
+    const auto region = Grid(rects, kColumns, kPitch, {2, 3}, {6, 14});
+    const int32_t side = SideFor((rects + kColumns - 1) / kColumns, kPitch.cy);
+    emf::Writer w(Setup(side));
+    w.Add(emf::FrameRgn{{}, emf::kStockBlackBrush, kFrame, region});
+    std::vector<Figure> frames;
+    for (const emf::RectL& r : region) AddFrameOf(frames, r, kFrame);
+    return {{"FrameRgn of a region of " + std::to_string(rects) + " rectangles", w.Finish()}, FilledShapes(side, frames),
+            side};
+}
+
+namespace {
+
+// The rows of an ellipse in `box` as a region made from it holds them:
+// each row's span of the pixels whose middles it holds, a rectangle for
+// every run of rows with the same span.
+std::vector<emf::RectL> EllipseRegion(const emf::RectL& box) {
+    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
+    std::vector<emf::RectL> rects;
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        const double dy = (y + 0.5 - cy) / ry, half = rx * std::sqrt(std::max(0.0, 1 - dy * dy));
+        const auto left = int32_t(std::ceil(cx - half - 0.5)), right = int32_t(std::floor(cx + half - 0.5)) + 1;
+        if (right <= left) continue;
+        if (!rects.empty() && rects.back().bottom == y && rects.back().left == left && rects.back().right == right)
+            rects.back().bottom = y + 1;
+        else
+            rects.push_back({left, y, right, y + 1});
+    }
+    return rects;
+}
+
+// The outline of rows of spans, each overlapping the next: down their left
+// ends and back up their right ends. One figure with only the steps
+// between the rows across, not every row's width twice, so that it costs
+// what the ellipse's outline costs.
+Figure Staircase(const std::vector<emf::RectL>& rows) {
+    Figure outline;
+    for (const emf::RectL& r : rows) outline.insert(outline.end(), {{r.left, r.top}, {r.left, r.bottom}});
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) outline.insert(outline.end(), {{r->right, r->bottom}, {r->right, r->top}});
+    return outline;
+}
+
+}  // namespace
+
+DrawnAs EllipticalClipRegion(int rows) {
+    constexpr int32_t kMargin = 10;
+    const int32_t width = rows * 3 / 2, side = width + 2 * kMargin;  // wide: most rows have a span of their own
+    const auto region = EllipseRegion({kMargin, kMargin, kMargin + width, kMargin + rows});
+    emf::Writer w(Setup(side));
+    w.Add(emf::ExtSelectClipRgn{emf::kRgnCopy, true, region});
+    FillFrame(w, side);
+    return {{"a clip region of an ellipse " + std::to_string(rows) + " rows high, " + std::to_string(region.size()) +
+                 " rectangles",
+             w.Finish()},
+            FilledShapes(side, {Staircase(region)}), side};
+}
+
+std::vector<DrawnAs> Plausible() {
+    return {FramedRects(22), NarrowingClips(19), FramedRegion(50), EllipticalClipRegion(340)};
+}
 
 }  // namespace hostile_clips

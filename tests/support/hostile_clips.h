@@ -1,6 +1,10 @@
 #pragma once
 // Glyph metafiles whose clipping costs the most the file limits allow: for
-// the tests of bounded drawing and the fuzzers' seeds.
+// the tests of bounded drawing and the fuzzers' seeds; and ordinary files
+// that clip much, beside the plain shapes they draw.
+
+#include <cstdint>
+#include <vector>
 
 #include "tests/support/hostile_glyphs.h"
 
@@ -18,5 +22,58 @@ Glyph DeepSavedClips(int depth);
 
 // The three within the limits of a glyph picture.
 std::vector<Glyph> WithinLimits();
+
+// Clip paths costly to combine or to rasterize, each in a 100-unit frame:
+// - 20 thin triangles, slanting down across the frame 5 units apart, each
+//   2 units wide there, reaching `reach` units past it above and below,
+//   selected as the clip (copy) and the frame filled under them;
+// - a star polygon of `points` vertices (odd), each edge crossing most of
+//   the others, combined by `mode` (kRgnXor, kRgnOr, kRgnDiff, ...) with a
+//   box of the frame's middle, the frame filled under it;
+// - one closed figure of `curves` cubics through points drawn at random
+//   (from `seed`), xor'd with that box, the frame filled under it;
+// - `steps` ellipses 14 by 10 units spiralling out over the frame, each a
+//   clip path xor'd with the clip (the first taken as it is), the frame
+//   filled after each; with
+//   `bitmap`, after a 2 x 2 bitmap in the frame's corner, so that the
+//   picture is not kept compact.
+Glyph FarReachingClip(int32_t reach);
+Glyph CombinedStar(int points, uint32_t mode);
+Glyph CrossingCurves(int curves, uint32_t seed = 1);
+Glyph XorEllipseSteps(int steps, bool bitmap = false);
+
+// The costly families at their sizes: reaches of 10^6 and 3 x 10^6, stars
+// of 501 points xor'd, or'd and diff'd and of 1,001 xor'd, 335 curves,
+// 140 and 40 ellipse steps, and 40 holding a bitmap.
+std::vector<Glyph> Costly();
+
+// An ordinary file that clips or frames regions much, beside the same
+// picture made of plain polygons (filled without a pen, with the brushes
+// of the file): drawn on `side` pixels square, a logical unit is a pixel
+// and the two should ink the same pixels.
+struct DrawnAs {
+    Glyph glyph;
+    std::vector<uint8_t> shapes;
+    int32_t side = 0;
+};
+
+// - `count` FrameRgn records of one rectangle each, 18 units square on a
+//   grid of 20, framed 2 units wide and 3 high;
+// - `steps` IntersectClipRect steps, each 2 units inside the one before,
+//   the frame filled under each, black and red by turns: nested squares;
+// - one FrameRgn of a region of `rects` rectangles, 6 by 14 units on a
+//   grid of 10 by 20 (rows of 10), framed 1 unit wide and 2 high;
+// - a clip region of an ellipse `rows` units high and half as wide again,
+//   as a region made from an ellipse is written: a rectangle for every run
+//   of rows with the same span, the frame (10 units round it) filled under
+//   it.
+DrawnAs FramedRects(int count);
+DrawnAs NarrowingClips(int steps);
+DrawnAs FramedRegion(int rects);
+DrawnAs EllipticalClipRegion(int rows);
+
+// Those at the sizes that the clip limit once refused: 22 frames, 19
+// steps, a region of 50 rectangles, an ellipse of 340 rows (237 rectangles).
+std::vector<DrawnAs> Plausible();
 
 }  // namespace hostile_clips

@@ -63,13 +63,4 @@ Path RegionPath(const std::vector<RectL>& rects, PointD offset) {
     return path;
 }
 
-std::array<Clip, 4> FrameClips(const Clip& clip, const std::vector<RectL>& rects, PointD frameSize,
-                               const RectD& everywhere) {
-    const PointD moves[] = {{frameSize.x, 0}, {-frameSize.x, 0}, {0, frameSize.y}, {0, -frameSize.y}};
-    std::array<Clip, 4> clips;
-    for (size_t i = 0; i < clips.size(); ++i)
-        clips[i] = CombinedByMode(clip, kRgnDiff, RegionPath(rects, moves[i]), FillRule::NonZero, everywhere);
-    return clips;
-}
-
 }  // namespace platform::gfx::emf

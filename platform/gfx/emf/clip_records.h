@@ -4,7 +4,6 @@
 // format's region modes. Regions are rectangles in device units, right and
 // bottom edges excluded.
 
-#include <array>
 #include <vector>
 
 #include "platform/gfx/clip.h"
@@ -30,10 +29,5 @@ Clip ClipAfter(const Clip& clip, const OffsetClipRgn& r, const ClipContext& cont
 // The region's rectangles as figures, all turning one way, so that either
 // fill rule fills their union.
 Path RegionPath(const std::vector<RectL>& rects, PointD offset = {});
-
-// FrameRgn's frame is the region less the region moved by the frame's width
-// or height each way; as the four clips under which the region is filled.
-std::array<Clip, 4> FrameClips(const Clip& clip, const std::vector<RectL>& rects, PointD frameSize,
-                               const RectD& everywhere);
 
 }  // namespace platform::gfx::emf

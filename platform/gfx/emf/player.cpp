@@ -9,6 +9,7 @@
 #include "platform/gfx/emf/bitmap_play.h"
 #include "platform/gfx/emf/clip_records.h"
 #include "platform/gfx/emf/poly_draw.h"
+#include "platform/gfx/emf/region_frame.h"
 
 namespace platform::gfx::emf {
 
@@ -491,20 +492,19 @@ struct Player::State {
 
     // ---- regions and clipping ---------------------------------------------
 
-    // Fills the region with the brush under `clip`.
-    void FillRegion(const std::vector<RectL>& rects, const BrushObject& brush, const Clip& clip) {
+    // Fills the area, rectangles of a region, with the brush.
+    void FillRegion(Path area, const BrushObject& brush) {
         if (brush.null) return;
         Shape shape;
-        shape.path = RegionPath(rects);
+        shape.path = std::move(area);
         TouchPath(shape.path);
         shape.fill = Fill{brush.color, FillRule::NonZero};
-        shape.clip = clip;
-        Keep(std::move(shape));
+        Push(std::move(shape));
     }
-    void On(const PaintRgn& r) { FillRegion(r.rects, dc.brush, dc.clip); }
+    void On(const PaintRgn& r) { FillRegion(RegionPath(r.rects), dc.brush); }
     void On(const FillRgn& r) {
         const GdiObject brush = ObjectAt(r.brush);
-        if (auto* b = std::get_if<BrushObject>(&brush)) FillRegion(r.rects, *b, dc.clip);
+        if (auto* b = std::get_if<BrushObject>(&brush)) FillRegion(RegionPath(r.rects), *b);
     }
     void On(const FrameRgn& r) {
         const GdiObject brush = ObjectAt(r.brush);
@@ -512,7 +512,7 @@ struct Player::State {
         if (!b) return;
         const Affine t = LogicalToDevice();
         const PointD size{std::abs(r.size.cx * t.m11), std::abs(r.size.cy * t.m22)};
-        for (const Clip& clip : FrameClips(dc.clip, r.rects, size, everywhere)) FillRegion(r.rects, *b, clip);
+        if (std::isfinite(size.x) && std::isfinite(size.y)) FillRegion(RegionFrame(r.rects, size), *b);
     }
 
     ClipContext Clipping() const { return {LogicalToDevice(), everywhere}; }

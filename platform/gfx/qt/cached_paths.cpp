@@ -19,11 +19,11 @@ QPainterPath ToQPath(const CompactPicture& picture, size_t part) {
 
 }  // namespace
 
-CachedPaths::CachedPaths(const CompactPicture& picture) {
+CachedPaths::CachedPaths(const CompactPicture& picture, ClipAreas& clips) : clips_(clips) {
     items_.reserve(picture.parts.size());
     for (size_t i = 0; i < picture.parts.size(); ++i) {
         const auto& part = picture.parts[i];
-        Item item{ToQPath(picture, i), std::nullopt, std::nullopt, clips_.Of(part.clip)};
+        Item item{ToQPath(picture, i), std::nullopt, std::nullopt, part.clip};
         if (part.fill) item.fill = ToQColor(part.fill->color);
         if (part.stroke) item.pen = ToQPen(*part.stroke);
         items_.push_back(std::move(item));
@@ -32,7 +32,7 @@ CachedPaths::CachedPaths(const CompactPicture& picture) {
 
 void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     painter.setTransform(toDest);
-    ClipSetter clipSetter(painter);
+    ClipSetter clipSetter(painter, clips_);
     for (const Item& item : items_) {
         clipSetter.Set(item.clip, toDest);
         if (item.fill) painter.fillPath(item.path, *item.fill);

@@ -20,7 +20,8 @@ namespace platform::gfx {
 
 class CachedPaths {
 public:
-    explicit CachedPaths(const CompactPicture& picture);
+    // Its clips are worked out in `clips`, which must outlive it.
+    CachedPaths(const CompactPicture& picture, ClipAreas& clips);
     CachedPaths(const CachedPaths&) = delete;
     CachedPaths& operator=(const CachedPaths&) = delete;
     // Draws every shape mapped by `toDest`, as QPainterCanvas draws it.
@@ -31,10 +32,10 @@ private:
         QPainterPath path;
         std::optional<QColor> fill;
         std::optional<QPen> pen;
-        const QPainterPath* clip = nullptr;  // in clips_
+        Clip clip;
     };
     std::vector<Item> items_;
-    ClipPaths clips_;
+    ClipAreas& clips_;
 };
 
 }  // namespace platform::gfx

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/qt/cached_paths.h"
+#include "platform/gfx/qt/qt_clip.h"
 
 namespace platform::gfx {
 
@@ -41,8 +42,13 @@ private:
 ImageCache::~ImageCache() { DropReduced(); }
 
 const CachedPaths& ImageCache::Paths(const CompactPicture& picture) const {
-    if (!paths_) paths_ = std::make_unique<CachedPaths>(picture);
+    if (!paths_) paths_ = std::make_unique<CachedPaths>(picture, Clips(picture.frame));
     return *paths_;
+}
+
+ClipAreas& ImageCache::Clips(const RectD& frame) const {
+    if (!clips_) clips_ = std::make_unique<ClipAreas>(Picture{frame, {}}.DrawnRegion());
+    return *clips_;
 }
 
 std::vector<ReducedPlace> ImageCache::KeptPlaces() const {

@@ -1,6 +1,7 @@
 #pragma once
-// What the Qt back end keeps with an image between draws: its compact
-// picture's paths, built at its first draw as it is, and the images it was
+// What the Qt back end keeps with an image between draws: its clips as
+// worked out, its compact picture's paths, built at its first draw as it
+// is, and the images it was
 // drawn into past its budget, one for every place it was drawn at (a size,
 // a part shown and an offset from it). Reduced images of all images are
 // kept together within kMaxKeptReducedBytes, the least recently used
@@ -24,6 +25,7 @@
 namespace platform::gfx {
 
 class CachedPaths;
+class ClipAreas;
 
 inline constexpr size_t kMaxKeptReducedBytes = size_t{64} << 20;
 // What keeping an image costs besides its pixels, so that however small the
@@ -53,6 +55,8 @@ class ImageCache : public DrawCache {
 public:
     ~ImageCache() override;
     const CachedPaths& Paths(const CompactPicture& picture) const;
+    // The picture's clips as worked out so far, for every draw of it.
+    ClipAreas& Clips(const RectD& frame) const;
     // The image drawn at `place`, or null when none is kept for it; found, it
     // is the most recently used.
     const QImage* Reduced(const ReducedPlace& place) const;
@@ -71,6 +75,7 @@ private:
     std::vector<ReducedPlace> KeptPlaces() const;
     // The bytes all kept reduced images hold, overheads included.
     static size_t KeptReducedBytes();
+    mutable std::unique_ptr<ClipAreas> clips_;
     mutable std::unique_ptr<CachedPaths> paths_;
     mutable std::vector<std::list<KeptReduced>::iterator> kept_;
 };

@@ -117,12 +117,14 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
         LayOver(*kept, area);
         return;
     }
-    QImage reduced = DrawReduced(compact ? compact->ToPicture() : *image.GetPicture(), dest, area);
+    QImage reduced = DrawReduced(compact ? compact->ToPicture() : *image.GetPicture(), dest, area,
+                                 cache.Clips(compact ? compact->frame : image.GetPicture()->frame));
     LayOver(reduced, area);
     cache.KeepReduced(place, std::move(reduced));
 }
 
-QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, const QRect& area) const {
+QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, const QRect& area,
+                                  ClipAreas& clips) const {
     const RectF shown{float(area.x()), float(area.y()), float(area.width()), float(area.height())};
     ReducedDrawing drawing = ReducedDrawingOf(picture, dest, shown);
     const double areaPixels = double(area.width()) * double(area.height());
@@ -137,7 +139,7 @@ QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, con
     const RectF reducedDest{float((dest.x - area.x()) * sx), float((dest.y - area.y()) * sy), float(dest.width * sx),
                             float(dest.height * sy)};
     {
-        ThinStrokesAsOutlines canvas(painter, std::max(sx, sy));  // lifts its clips before the painter ends
+        ThinStrokesAsOutlines canvas(painter, clips, std::max(sx, sy));  // lifts its clips before the painter ends
         drawing.picture.Draw(canvas, reducedDest);
     }
     painter.end();
@@ -159,8 +161,9 @@ void QImageSurface::LayOver(const QImage& reduced, const QRect& area) {
 void QImageSurface::DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const {
     const CompactPicture* compact = image.GetCompactPicture();
     if (!compact) {
-        QPainterCanvas canvas(painter);
-        image.GetPicture()->Draw(canvas, dest);
+        const Picture& picture = *image.GetPicture();
+        QPainterCanvas canvas(painter, ImageCacheOf(image).Clips(picture.frame));
+        picture.Draw(canvas, dest);
         return;
     }
     const Affine toDest = FrameOnto(compact->frame, dest);

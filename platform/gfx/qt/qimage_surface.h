@@ -20,6 +20,8 @@
 
 namespace platform::gfx {
 
+class ClipAreas;
+
 class QImageSurface : public SurfaceBase {
 public:
     // The image must outlive the surface and be 32 bits per pixel.
@@ -38,7 +40,7 @@ private:
     // The picture drawn past its budget: the part of `dest` in `area` at
     // the share of its pixels the model allows (and at most a few MiB of
     // them), pens narrower than a pixel there a pixel wide and as faint.
-    QImage DrawReduced(const Picture& picture, const RectF& dest, const QRect& area) const;
+    QImage DrawReduced(const Picture& picture, const RectF& dest, const QRect& area, ClipAreas& clips) const;
     // Scales the reduced image onto `area` of the surface, over what is there.
     void LayOver(const QImage& reduced, const QRect& area);
     static bool ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gfx/qt/qt_path.h"
 
@@ -97,10 +98,14 @@ QPen ToQPen(const Stroke& s) {
     return pen;
 }
 
+QPainterCanvas::QPainterCanvas(QPainter& painter)
+    : painter_(painter),
+      own_(std::make_unique<ClipAreas>(RectD{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL})),
+      clipSetter_(painter, *own_) {}
+
 void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
     const QTransform toCanvas = ToQTransform(t);
-    clipSetter_.Set(clips_.Of(shape.clip), toCanvas);
-    painter_.setTransform(toCanvas);
+    clipSetter_.Set(shape.clip, toCanvas);
     const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
     if (shape.fill) painter_.fillPath(path, ToQColor(shape.fill->color));
     if (shape.stroke) painter_.strokePath(path, ToQPen(*shape.stroke));

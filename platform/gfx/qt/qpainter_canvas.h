@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QTransform>
 
+#include <memory>
+
 #include "platform/gfx/qt/qt_clip.h"
 #include "platform/gfx/shapes.h"
 
@@ -20,16 +22,18 @@ QTransform ToQTransform(const Affine& t);
 // Draws the bitmap through its placement and `toCanvas`, blended as it asks.
 void DrawBitmap(QPainter& painter, const PlacedBitmap& bitmap, const QTransform& toCanvas);
 
-// Draws each shape under its clip; a clip is worked out once for the
-// canvas and set only when the next shape's differs.
+// Draws each shape under its clip, set only when the next shape's differs.
 class QPainterCanvas : public ShapeCanvas {
 public:
-    explicit QPainterCanvas(QPainter& painter) : painter_(painter), clipSetter_(painter) {}
+    // Clips worked out in `clips`, kept with the picture for its next draws.
+    QPainterCanvas(QPainter& painter, ClipAreas& clips) : painter_(painter), clipSetter_(painter, clips) {}
+    // Clips worked out for this canvas alone, their areas uncut.
+    explicit QPainterCanvas(QPainter& painter);
     void DrawShape(const Shape& shape, const Affine& toCanvas) override;
 
 private:
     QPainter& painter_;
-    ClipPaths clips_;
+    std::unique_ptr<ClipAreas> own_;
     ClipSetter clipSetter_;
 };
 

@@ -1,16 +1,19 @@
 #include "platform/gfx/qt/qt_clip.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 #include <optional>
 
+#include "platform/gfx/clip_cost.h"
+#include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
 
 namespace {
 
-QPainterPath Combined(const QPainterPath& region, ClipOp op, const QPainterPath& area) {
+QPainterPath CombinedPaths(const QPainterPath& region, ClipOp op, const QPainterPath& area) {
     switch (op) {
     case ClipOp::And: return region.intersected(area);
     case ClipOp::Or: return region.united(area);
@@ -20,43 +23,172 @@ QPainterPath Combined(const QPainterPath& region, ClipOp op, const QPainterPath&
     return region;
 }
 
+QRegion CombinedRows(const QRegion& region, ClipOp op, const QRegion& area) {
+    switch (op) {
+    case ClipOp::And: return region.intersected(area);
+    case ClipOp::Or: return region.united(area);
+    case ClipOp::Xor: return region.xored(area);
+    case ClipOp::Diff: return region.subtracted(area);
+    }
+    return region;
+}
+
+Path Mapped(const Path& path, const Affine& t) {
+    Path out;
+    ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
+        PointD mapped[3];
+        for (size_t k = 0; k < PointsPerSegment(verb); ++k) mapped[k] = t.Map(p[k]);
+        ReplaySegment(out, verb, mapped);
+    });
+    return out;
+}
+
+RectD Moved(const RectD& r, PointD by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
+
+// The pixels whose centres the area holds, its figures joined into one
+// polygon through its first point, there and back, so that the joins cancel
+// under either fill rule.
+QRegion PixelsOf(const QPainterPath& area) {
+    QPolygon all;
+    for (const QPolygonF& figure : area.toSubpathPolygons()) {
+        if (figure.isEmpty()) continue;
+        const QPolygon points = figure.toPolygon();
+        if (all.isEmpty()) all << points.first();
+        const QPoint anchor = all.first();
+        all << points << points.first() << anchor;
+    }
+    return all.isEmpty() ? QRegion() : QRegion(all, area.fillRule());
+}
+
 }  // namespace
 
-QPainterPath ToQClipPath(const Clip& clip) {
-    // Nothing held: everywhere. A step after the start or a meta step is an
-    // And, so the clipping region holds an area whenever it is combined.
-    std::optional<QPainterPath> meta, region;
-    for (const ClipStep& step : clip.Steps()) {
-        if (step.kind == ClipStep::Kind::Meta) {
-            meta = meta ? meta->intersected(*region) : *region;
-            region.reset();
-            continue;
-        }
-        const QPainterPath area = ToQPath(*step.area, step.rule).translated(step.offset.x, step.offset.y);
-        region = region ? Combined(*region, step.op, area) : area;
+const ClipAreas::Area& ClipAreas::CutArea(const ClipStep& step) {
+    auto [at, added] = areas_.try_emplace(step.KeyOf());
+    if (!added) return at->second;
+    // Cut where the shapes are, before the moves after the step.
+    const RectD box = Moved(region_, {-step.offset.x, -step.offset.y});
+    const Path cut = PathInside(*step.area, box) ? *step.area : ClipFill(*step.area, box);
+    at->second.cut = Mapped(cut, {1, 0, 0, 1, step.offset.x, step.offset.y});
+    at->second.path = ToQPath(at->second.cut, step.rule);
+    return at->second;
+}
+
+std::optional<QPainterPath> ClipAreas::Combined(const QPainterPath& a, ClipOp op, const QPainterPath& b) {
+    if (a.elementCount() + b.elementCount() > kMostCombinedElements) return std::nullopt;
+    ++combinations_;
+    combinedElements_ += size_t(a.elementCount() + b.elementCount());
+    return CombinedPaths(a, op, b);
+}
+
+ClipAreas::UpTo ClipAreas::Then(const UpTo& before, const ClipStep& step) {
+    UpTo upTo = before;
+    if (before.onPixels) return upTo;
+    if (step.kind == ClipStep::Kind::Meta) {
+        auto meta = std::make_shared<std::vector<std::shared_ptr<const Intersected>>>();
+        if (before.meta) *meta = *before.meta;
+        if (before.region) meta->push_back(before.region);
+        upTo.meta = std::move(meta);
+        upTo.region = nullptr;
+        return upTo;
     }
-    if (meta && region) return meta->intersected(*region);
-    return meta ? *meta : region.value_or(QPainterPath());
+    const Area& area = CutArea(step);
+    const std::optional<RectD> box = BoxOf(area.cut);
+    const bool oneBox = before.region && before.region->box && !before.region->next;
+    if (step.op == ClipOp::And && box && oneBox) {
+        // Boxes intersected stay one box, set at once.
+        const RectD both = Intersection(*before.region->box, *box);
+        upTo.region = std::make_shared<const Intersected>(Intersected{ToQPath(BoxPath(both), step.rule), nullptr, both});
+        return upTo;
+    }
+    if (step.op == ClipOp::And || !before.region) {
+        upTo.region = std::make_shared<const Intersected>(
+            Intersected{area.path, before.region, before.region ? std::nullopt : box});
+        return upTo;
+    }
+    // Other combinations take the clipping region as one path.
+    std::optional<QPainterPath> whole = before.region->path;
+    for (auto at = before.region->next; at && whole; at = at->next) whole = Combined(*whole, ClipOp::And, at->path);
+    if (whole) whole = Combined(*whole, step.op, area.path);
+    if (!whole) return {nullptr, nullptr, true};
+    upTo.region = std::make_shared<const Intersected>(Intersected{*whole, nullptr, std::nullopt});
+    return upTo;
 }
 
-const QPainterPath* ClipPaths::Of(const Clip& clip) {
-    if (clip.IsNone()) return nullptr;
-    auto [at, added] = paths_.try_emplace(clip.Id());
-    if (added) at->second = {clip, ToQClipPath(clip)};
-    return &at->second.second;
+ClipAreas::Worked ClipAreas::Of(const Clip& clip) {
+    const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return worked_.contains(s.KeyOf()); });
+    UpTo upTo = since.known ? worked_.at(since.known->KeyOf()) : UpTo{};
+    if (!since.steps.empty()) kept_.push_back(clip);
+    for (const ClipStep& step : since.steps) worked_[step.KeyOf()] = upTo = Then(upTo, step);
+    Worked worked;
+    worked.onPixels = upTo.onPixels;
+    if (upTo.meta) worked.lists = *upTo.meta;
+    if (upTo.region) worked.lists.push_back(upTo.region);
+    return worked;
 }
 
-ClipSetter::~ClipSetter() { Set(nullptr, {}); }
+QRegion ClipRows::RowsOf(const ClipStep& step) {
+    // Cut to the device, a pixel round it: the rows shown, whatever the scale.
+    constexpr double kPixel = 1;
+    const RectD device{device_.left() - kPixel, device_.top() - kPixel, device_.right() + 1 + kPixel,
+                       device_.bottom() + 1 + kPixel};
+    const Affine t{toDest_.m11(), toDest_.m12(), toDest_.m21(), toDest_.m22(), toDest_.dx(), toDest_.dy()};
+    const Path onDest = Mapped(areas_.AreaOf(step), t);
+    const QRegion rows = PixelsOf(ToQPath(PathInside(onDest, device) ? onDest : ClipFill(onDest, device), step.rule));
+    rects_ += size_t(rows.rectCount());
+    return rows;
+}
 
-void ClipSetter::Set(const QPainterPath* area, const QTransform& toDest) {
-    if (area == set_ && (!area || toDest == transform_)) return;
+QRegion ClipRows::Of(const Clip& clip) {
+    const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return worked_.contains(s.KeyOf()); });
+    UpTo upTo = since.known ? worked_.at(since.known->KeyOf()) : UpTo{};
+    const QRegion everywhere(device_);
+    for (const ClipStep& step : since.steps) {
+        if (step.kind == ClipStep::Kind::Meta) {
+            const QRegion region = upTo.region.value_or(everywhere);
+            upTo.meta = upTo.meta ? upTo.meta->intersected(region) : region;
+            upTo.region.reset();
+        } else {
+            const QRegion area = RowsOf(step);
+            upTo.region = upTo.region ? CombinedRows(*upTo.region, step.op, area) : area;
+        }
+        rects_ += size_t(upTo.region ? upTo.region->rectCount() : 0) + size_t(upTo.meta ? upTo.meta->rectCount() : 0);
+        worked_[step.KeyOf()] = upTo;
+    }
+    const QRegion region = upTo.region.value_or(everywhere);
+    return upTo.meta ? upTo.meta->intersected(region) : region;
+}
+
+ClipSetter::~ClipSetter() {
     if (set_) painter_.restore();
-    set_ = area;
-    transform_ = toDest;
-    if (!area) return;
-    painter_.save();
+}
+
+void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
+    if (set_ && *set_ == clip && toDest == transform_) {
+        painter_.setTransform(toDest);
+        return;
+    }
+    if (!set_ && clip.IsNone()) {
+        painter_.setTransform(toDest);
+        return;
+    }
+    if (set_) painter_.restore();
+    set_.reset();
     painter_.setTransform(toDest);
-    painter_.setClipPath(*area, Qt::IntersectClip);
+    if (clip.IsNone()) return;
+    set_ = clip;
+    transform_ = toDest;
+    painter_.save();
+    const ClipAreas::Worked worked = areas_.Of(clip);
+    if (!worked.onPixels) {
+        for (const auto& list : worked.lists)
+            for (auto at = list; at; at = at->next) painter_.setClipPath(at->path, Qt::IntersectClip);
+        return;
+    }
+    const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
+    if (!rows_ || rows_->Transform() != toDest) rows_.emplace(areas_, toDest, device);
+    painter_.resetTransform();
+    painter_.setClipRegion(rows_->Of(clip), Qt::IntersectClip);
+    painter_.setTransform(toDest);
 }
 
 }  // namespace platform::gfx

@@ -19,7 +19,8 @@ namespace platform::gfx {
 // edges piled on one row overflow the rasterizer's coverage.
 class ThinStrokesAsOutlines : public ShapeCanvas {
 public:
-    ThinStrokesAsOutlines(QPainter& painter, double resolution) : canvas_(painter), resolution_(resolution) {}
+    ThinStrokesAsOutlines(QPainter& painter, ClipAreas& clips, double resolution)
+        : canvas_(painter, clips), resolution_(resolution) {}
     void DrawShape(const Shape& shape, const Affine& toImage) override;
 
 private:

@@ -1,5 +1,7 @@
 // Writes seeds for the metafile fuzz targets beside tests/data/emf/ into a
 // folder: the records beyond paths and polygons, clips at the file limits,
+// clip paths reaching far past the frame or crossing themselves, files
+// that clip and frame regions much,
 // a bitmap of every depth, and bitmaps whose headers lie about their size,
 // their rows or their colour table. Usage: emf_seed_writer FOLDER
 #include <cstdint>
@@ -28,10 +30,13 @@ std::vector<uint8_t> Lying(const emf::Dib& dib, size_t at, T value) {
 void WriteFigureSeeds(const std::filesystem::path& folder) {
     WriteBytes(folder / "clipped_sample.emf", figures::ClippedSample());
     int n = 0;
-    for (const auto& glyph : hostile_clips::WithinLimits())
-        WriteBytes(folder / ("clips_" + std::to_string(n++) + ".emf"), glyph.bytes);
-    for (const auto& figure : figures::FigureCases())
-        WriteBytes(folder / ("figure_" + std::to_string(n++) + ".emf"), figures::FigureBytes(figure.records));
+    auto write = [&](const std::string& kind, const std::vector<uint8_t>& bytes) {
+        WriteBytes(folder / (kind + "_" + std::to_string(n++) + ".emf"), bytes);
+    };
+    for (const auto& glyph : hostile_clips::WithinLimits()) write("clips", glyph.bytes);
+    for (const auto& glyph : hostile_clips::Costly()) write("costly_clips", glyph.bytes);
+    for (const auto& file : hostile_clips::Plausible()) write("plausible_clips", file.glyph.bytes);
+    for (const auto& figure : figures::FigureCases()) write("figure", figures::FigureBytes(figure.records));
 }
 
 void WriteBitmapSeeds(const std::filesystem::path& folder) {

@@ -1,0 +1,135 @@
+#include "platform/gfx/clip_cost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/gfx/picture.h"
+
+namespace platform::gfx {
+
+namespace {
+
+PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
+
+// The times an edge of a step's area crosses a row at most: once for a
+// line, up to three times for a cubic.
+double RowCrossings(const Path& area) {
+    double crossings = 0;
+    for (Path::Verb verb : area.Verbs()) crossings += verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Line ? 1 : 0;
+    return crossings;
+}
+
+// Travel (picture.h) of the edges a scanline rasterizer works on: a line
+// along a row makes no cells, so a region's rectangles cost their sides.
+PointD RasterizedTravel(const Path& area, PointD most) {
+    PointD travel, last;
+    ForEachSegment(area, [&](Path::Verb verb, const PointD* p) {
+        const size_t count = PointsPerSegment(verb);
+        const bool along = verb == Path::Verb::Line && p[0].y == last.y;
+        for (size_t k = 0; k < count && verb != Path::Verb::Move && !along; ++k) {
+            const PointD from = k == 0 ? last : p[k - 1];
+            travel.x += std::min(std::abs(p[k].x - from.x), most.x);
+            travel.y += std::min(std::abs(p[k].y - from.y), most.y);
+        }
+        if (count > 0) last = p[count - 1];
+    });
+    return travel;
+}
+
+// What a clip holds up to a step: what setting it costs (its meta region's
+// areas and its clipping region's, the latter one box while it is boxes
+// intersected), the row crossings of its steps so far, whether one combines
+// other than by intersecting, and whether the step was counted.
+struct SoFar {
+    PointD meta, region;
+    double metaSegments = 0, regionSegments = 0;
+    bool everywhere = true;
+    std::optional<RectD> box;
+    double crossings = 0;
+    bool combines = false;
+    bool counted = false;
+};
+
+class Steps {
+public:
+    explicit Steps(PointD most) : most_(most) {}
+
+    // The clip as worked out, each step once.
+    const SoFar& Of(const Clip& clip) {
+        const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return seen_.contains(s.KeyOf()); });
+        SoFar last = since.known ? seen_.at(since.known->KeyOf()) : SoFar{};
+        for (const ClipStep& step : since.steps) seen_[step.KeyOf()] = last = Then(last, step);
+        return seen_.at((since.steps.empty() ? *since.known : since.steps.back()).KeyOf());
+    }
+
+    // Counts the steps of a clip that combines, not counted yet, as worked
+    // out row by row.
+    void CountRows(const Clip& clip, ClipSetting& setting) {
+        const auto uncounted = clip.StepsSince([this](const ClipStep& s) { return seen_.at(s.KeyOf()).counted; });
+        for (const ClipStep& step : uncounted.steps) {
+            SoFar& at = seen_.at(step.KeyOf());
+            at.counted = true;
+            setting.travel.y += at.crossings * most_.y;
+            if (step.kind == ClipStep::Kind::Combine) setting.segments += double(step.area->Verbs().size());
+        }
+    }
+
+private:
+    SoFar Then(SoFar s, const ClipStep& step) const {
+        s.counted = false;
+        if (step.kind == ClipStep::Kind::Meta) {
+            s.meta = s.meta + s.region, s.metaSegments += s.regionSegments;
+            s.region = {}, s.regionSegments = 0, s.everywhere = true, s.box.reset();
+            return s;
+        }
+        s.crossings += RowCrossings(*step.area);
+        s.combines = s.combines || step.op != ClipOp::And;
+        std::optional<RectD> box = BoxOf(*step.area);
+        if (box) *box = {box->left + step.offset.x, box->top + step.offset.y, box->right + step.offset.x,
+                         box->bottom + step.offset.y};
+        if (step.op == ClipOp::And && box && (s.everywhere || s.box)) {
+            s.box = s.everywhere ? *box : Intersection(*s.box, *box);
+            s.region = RasterizedTravel(BoxPath(*s.box), most_), s.regionSegments = 4;
+        } else {
+            s.region = s.region + RasterizedTravel(*step.area, most_);
+            s.regionSegments += double(step.area->Verbs().size());
+            s.box.reset();
+        }
+        s.everywhere = false;
+        return s;
+    }
+
+    PointD most_;
+    std::unordered_map<ClipStep::Key, SoFar, ClipStepKeyHash> seen_;
+};
+
+}  // namespace
+
+RectD Intersection(const RectD& a, const RectD& b) {
+    const double left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    return {left, top, std::max(left, std::min(a.right, b.right)), std::max(top, std::min(a.bottom, b.bottom))};
+}
+
+ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment) {
+    ClipSetting setting;
+    Steps steps(mostPerSegment);
+    std::unordered_set<const void*> distinct;
+    const Clip* last = nullptr;
+    for (const Shape& shape : shapes) {
+        if ((last && shape.clip == *last) || shape.clip.IsNone()) {
+            last = &shape.clip;
+            continue;
+        }
+        last = &shape.clip;
+        const SoFar& clip = steps.Of(shape.clip);
+        setting.travel = setting.travel + clip.meta + clip.region;
+        setting.segments += clip.metaSegments + clip.regionSegments;
+        if (clip.combines && distinct.insert(shape.clip.Id()).second) steps.CountRows(shape.clip, setting);
+    }
+    return setting;
+}
+
+}  // namespace platform::gfx

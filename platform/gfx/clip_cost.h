@@ -1,0 +1,30 @@
+#pragma once
+// What a picture's clips cost a rasterizer, for the drawing-cost model: the
+// clips set as its shapes are drawn, and the areas combined, each step of a
+// clip's making once however many clips go on from it.
+
+#include <vector>
+
+#include "platform/base/geometry.h"
+#include "platform/gfx/shapes.h"
+
+namespace platform::gfx {
+
+// A clip is set again each time the next shape's is another, its areas
+// rasterized as a fill is, boxes intersected one after another as one box:
+// the travel of its areas, each segment at most `mostPerSegment` (Travel,
+// picture.h) and lines along a row none, and their segments.
+// A clip whose making combines areas other than by intersecting them may be
+// worked out row by row on the destination, every row holding the edges of
+// every step so far: each such step counts once, its segments so far
+// crossing every row of the drawn region (`mostPerSegment`'s height).
+struct ClipSetting {
+    PointD travel;
+    double segments = 0;
+};
+ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
+
+// Where both boxes are; empty (no width or height) when they do not meet.
+RectD Intersection(const RectD& a, const RectD& b);
+
+}  // namespace platform::gfx

@@ -1,0 +1,141 @@
+// Clips at bounded cost: areas cut to the drawn region, combinations worked
+// out once and as paths only while small, on the destination's pixels past
+// that, and ordinary files that clip and frame much drawn as they describe.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/gfx/clip_cost.h"
+#include "platform/gfx/emf/records.h"
+#include "platform/gfx/path_clip.h"
+#include "platform/gfx/qt/image_cache.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/platform/pixel_checks.h"
+#include "tests/support/hostile_clips.h"
+
+using namespace platform::gfx;
+namespace emf = platform::gfx::emf;
+
+namespace {
+
+constexpr int kSide = 160;  // pixels
+
+Image Loaded(const hostile_clips::Glyph& glyph) {
+    Image image = Image::FromBytes(glyph.bytes, glyph.name);
+    EXPECT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
+    return image;
+}
+
+// The clip of the picture's last shape.
+const Clip& LastClip(const Picture& picture) { return picture.shapes.back().clip; }
+
+// Whether the point lies in the clip, each area asked on its own: what the
+// clip should hold, worked out apart from the canvases.
+bool Holds(const Clip& clip, PointD p) {
+    bool meta = true, region = true;
+    for (const ClipStep& step : clip.Steps()) {
+        if (step.kind == ClipStep::Kind::Meta) {
+            meta = meta && region, region = true;
+            continue;
+        }
+        const bool in = ToQPath(*step.area, step.rule).contains(QPointF(p.x - step.offset.x, p.y - step.offset.y));
+        switch (step.op) {
+        case ClipOp::And: region = region && in; break;
+        case ClipOp::Or: region = region || in; break;
+        case ClipOp::Xor: region = region != in; break;
+        case ClipOp::Diff: region = region && !in; break;
+        }
+    }
+    return meta && region;
+}
+
+}  // namespace
+
+TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheDrawnRegion) {
+    for (int32_t reach : {1000, 1000000}) {
+        const Image image = Loaded(hostile_clips::FarReachingClip(reach));
+        const Picture& picture = *image.GetPicture();
+        ClipAreas areas(picture.DrawnRegion());
+        size_t segments = 0;
+        for (const ClipStep& step : LastClip(picture).Steps()) {
+            if (step.kind != ClipStep::Kind::Combine) continue;
+            EXPECT_TRUE(PathInside(areas.AreaOf(step), picture.DrawnRegion())) << reach;
+            segments += areas.AreaOf(step).Verbs().size();
+        }
+        // 20 triangles, a few cuts each, whatever the reach.
+        EXPECT_LE(segments, 20u * 10) << reach;
+    }
+}
+
+TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsWithinWhatTheModelCounts) {
+    const struct {
+        hostile_clips::Glyph glyph;
+        bool pixelsChecked;  // against each area asked on its own
+    } cases[] = {{hostile_clips::CombinedStar(301, emf::kRgnXor), false}, {hostile_clips::XorEllipseSteps(40), true}};
+    for (const auto& [glyph, pixelsChecked] : cases) {
+        const Image image = Loaded(glyph);
+        const Picture& picture = *image.GetPicture();
+        const RectD region = picture.DrawnRegion();
+        ClipAreas areas(region);
+        const Clip& clip = LastClip(picture);
+        const size_t steps = clip.Steps().size();
+        ASSERT_TRUE(areas.Of(clip).onPixels) << glyph.name;
+        // Each step combined at most once as paths, and only small ones.
+        EXPECT_LE(areas.CombinedElements(), steps * size_t(kMostCombinedElements)) << glyph.name;
+
+        const Affine toDest = picture.FrameTo({0, 0, kSide, kSide});
+        ClipRows rows(areas, ToQTransform(toDest), QRect(0, 0, kSide, kSide));
+        const QRegion pixels = rows.Of(clip);
+        const ClipSetting counted =
+            ClipSettingOf(picture.shapes, {std::abs(region.Width()), std::abs(region.Height())});
+        EXPECT_LE(double(rows.Rects()), counted.travel.y * std::abs(toDest.m22)) << glyph.name;
+
+        if (!pixelsChecked) continue;
+        // Rounded to whole pixels, edges may move by one: every pixel whose
+        // neighbours the clip holds alike is as the clip holds it.
+        std::vector<std::vector<bool>> held(kSide, std::vector<bool>(kSide));
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                held[y][x] = Holds(clip, {(x + 0.5 - toDest.dx) / toDest.m11, (y + 0.5 - toDest.dy) / toDest.m22});
+        int wrong = 0, inside = 0;
+        for (int y = 1; y + 1 < kSide; ++y)
+            for (int x = 1; x + 1 < kSide; ++x) {
+                bool alike = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) alike = alike && held[y + dy][x + dx] == held[y][x];
+                if (!alike) continue;
+                ++inside;
+                wrong += pixels.contains(QPoint(x, y)) != held[y][x];
+            }
+        EXPECT_LE(wrong, inside / 100) << glyph.name;
+        EXPECT_GT(inside, kSide * kSide / 2) << glyph.name;
+    }
+}
+
+TEST(ClipCost, APicturesClipsAreCombinedOnceForAllItsDraws) {
+    // Not kept compact: its bitmap.
+    const Image image = Loaded(hostile_clips::XorEllipseSteps(4, true));
+    ASSERT_EQ(image.GetCompactPicture(), nullptr);
+    const ClipAreas& clips = ImageCacheOf(image).Clips(image.GetPicture()->frame);
+    Render(image, kSide, kSide);
+    const size_t once = clips.PathCombinations();
+    EXPECT_GT(once, 0u);
+    for (int side : {kSide, kSide / 2, kSide * 2}) Render(image, side, side);
+    EXPECT_EQ(clips.PathCombinations(), once);
+}
+
+TEST(ClipCost, FilesThatClipAndFrameMuchDrawTheShapesTheyDescribe) {
+    for (const auto& drawn : hostile_clips::Plausible()) {
+        const Image image = Loaded(drawn.glyph);
+        const Image shapes = Image::FromBytes(drawn.shapes, "shapes");
+        ASSERT_TRUE(image.HasContent() && shapes.HasContent()) << drawn.glyph.name;
+        const auto a = Render(image, drawn.side, drawn.side), b = Render(shapes, drawn.side, drawn.side);
+        int differing = 0;
+        for (int y = 0; y < drawn.side; ++y)
+            for (int x = 0; x < drawn.side; ++x) differing += a->PixelArgb(x, y) != b->PixelArgb(x, y);
+        EXPECT_EQ(differing, 0) << drawn.glyph.name;
+        EXPECT_GT(CountOpaque(*b), drawn.side * drawn.side / 10) << drawn.glyph.name;
+    }
+}
