@@ -211,8 +211,8 @@ TEST(KelvtoolEmfInfo, SaysWhichRecordsDrawNothingAndWhetherAGlyphWouldBeRefused)
          {BlitWithout(0x00BB0226 /* merge-paint */), BlitWithout(emf::rop::kBlackness)},
          "EMR_BITBLT 1\nEMR_BITBLT 1 not drawn: raster operations other than copies and masks are not drawn\n", "",
          true},
-        {"clipped past a glyph's share", {manyRects, emf::Rectangle{{0, 0, 100, 100}}}, "EMR_RECTANGLE 1\n",
-         "clipping more complex than a picture may use", false},
+        {"clipped by a region of many rectangles", {manyRects, emf::Rectangle{{0, 0, 100, 100}}}, "EMR_RECTANGLE 1\n",
+         "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
