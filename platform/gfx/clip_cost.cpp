@@ -14,14 +14,6 @@ namespace {
 
 PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
 
-// The times an edge of a step's area crosses a row at most: once for a
-// line, up to three times for a cubic.
-double RowCrossings(const Path& area) {
-    double crossings = 0;
-    for (Path::Verb verb : area.Verbs()) crossings += verb == Path::Verb::Cubic ? 3 : verb == Path::Verb::Line ? 1 : 0;
-    return crossings;
-}
-
 // Travel (picture.h) of the edges a scanline rasterizer works on: a line
 // along a row makes no cells, so a region's rectangles cost their sides.
 PointD RasterizedTravel(const Path& area, PointD most) {
@@ -41,14 +33,14 @@ PointD RasterizedTravel(const Path& area, PointD most) {
 
 // What a clip holds up to a step: what setting it costs (its meta region's
 // areas and its clipping region's, the latter one box while it is boxes
-// intersected), the row crossings of its steps so far, whether one combines
+// intersected), the rows its steps' edges cross so far, whether one combines
 // other than by intersecting, and whether the step was counted.
 struct SoFar {
     PointD meta, region;
     double metaSegments = 0, regionSegments = 0;
     bool everywhere = true;
     std::optional<RectD> box;
-    double crossings = 0;
+    double rowsCrossed = 0;
     bool combines = false;
     bool counted = false;
 };
@@ -72,7 +64,7 @@ public:
         for (const ClipStep& step : uncounted.steps) {
             SoFar& at = seen_.at(step.KeyOf());
             at.counted = true;
-            setting.travel.y += at.crossings * most_.y;
+            setting.travel.y += at.rowsCrossed;
             if (step.kind == ClipStep::Kind::Combine) setting.segments += double(step.area->Verbs().size());
         }
     }
@@ -85,7 +77,7 @@ private:
             s.region = {}, s.regionSegments = 0, s.everywhere = true, s.box.reset();
             return s;
         }
-        s.crossings += RowCrossings(*step.area);
+        s.rowsCrossed += RasterizedTravel(*step.area, most_).y;
         s.combines = s.combines || step.op != ClipOp::And;
         std::optional<RectD> box = BoxOf(*step.area);
         if (box) *box = {box->left + step.offset.x, box->top + step.offset.y, box->right + step.offset.x,

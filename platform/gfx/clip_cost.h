@@ -16,8 +16,8 @@ namespace platform::gfx {
 // picture.h) and lines along a row none, and their segments.
 // A clip whose making combines areas other than by intersecting them may be
 // worked out row by row on the destination, every row holding the edges of
-// every step so far: each such step counts once, its segments so far
-// crossing every row of the drawn region (`mostPerSegment`'s height).
+// every step so far that cross it: each such step counts once, with the rows
+// those edges cross.
 struct ClipSetting {
     PointD travel;
     double segments = 0;

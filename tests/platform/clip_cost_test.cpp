@@ -12,6 +12,7 @@
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_path.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/hostile_clips.h"
 
