@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -15,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/base/profile.h"
+#include "platform/ui/plain_text_edit.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "resources/settings_names.h"
@@ -61,7 +61,7 @@ EnetrTextDlg::EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWid
     PlaceControl(kOkButton, ok_);
 
     // Right-to-left reading order with the scroll bar kept at the right, where the template puts it.
-    edit_ = new QPlainTextEdit;
+    edit_ = new platform::PlainTextEdit;
     edit_->setLayoutDirection(Qt::LeftToRight);
     QTextOption option = edit_->document()->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);

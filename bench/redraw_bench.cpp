@@ -16,7 +16,7 @@
 #include "glyphs/glyph_catalogue.h"
 #include "glyphs/glyph_name_table.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_path.h"
 
 namespace {
 

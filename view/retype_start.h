@@ -18,3 +18,14 @@ struct PenStart {
 // with the first letter it places where `first` stands; none when the text
 // places no letter.
 std::optional<PenStart> StartOfLaidOutText(const shaper::Pen& pen, const std::u16string& text, const Letters& first);
+
+// Which letter of a laid-out text a place is given for.
+enum class PlacedLetter { First, Last };
+
+// The pen position from which `pen` laid `text` out at glyph scale
+// `typedScale`, with the first or last letter it places where `standing`
+// stands, after resizes that have scaled the layout, about any point, from
+// that scale to `standing`'s. A `typedScale` that is not a positive finite
+// number stands for `standing`'s scale.
+std::optional<PenStart> StartOfResizedText(const shaper::Pen& pen, const std::u16string& text, const Letters& standing,
+                                           PlacedLetter which, float typedScale);

@@ -7,8 +7,6 @@
 
 #include "metrics/glyph_metrics.h"
 #include "shaper/pens.h"
-#include "shaper/shaping_run.h"
-#include "view/blank_units.h"
 #include "view/letter_text.h"
 #include "view/retype_start.h"
 
@@ -18,9 +16,6 @@ namespace {
 // lie: resizes leave letters this close to where a layout puts them, while a
 // click lands on a whole unit.
 constexpr float kSamePlace = 0.05f;
-// The units one typed blank adds at the largest size of the letter-size
-// selector, 0.09, whose word gap is 3.
-constexpr float kMostUnitsPerBlank = 3.0f;
 
 struct FlatLetter {
     const Letters* letter;
@@ -79,33 +74,27 @@ std::vector<const Letters*> PieceFrom(const FlatLetters& flat, size_t first) {
     return piece;
 }
 
-// The pen x that the letters were laid out from, less the blanks before the
-// first: where its pen starts a line with them, put where they stand.
-std::optional<float> StartAcrossWithoutBlanks(const std::vector<const Letters*>& letters) {
-    if (letters.empty() || !HasGlyph(*letters.front())) return std::nullopt;
-    std::u16string text = RetypedText(letters);
-    text.erase(0, text.find_first_not_of(u' '));
-    const shaper::Pen* pen = shaper::FindPen(letters.front()->m_penNumber);
-    const std::optional<PenStart> start = StartOfLaidOutText(pen ? *pen : shaper::Pen01(), text, *letters.front());
+// The pen x that the line `piece` starts was laid out from: where its pen
+// puts the piece, after the blanks its first letter records, at the scale
+// `typedScale` the text was typed at and scaled to the letters' scale, as a
+// resize scales the places between letters with their sizes. It is read
+// from the piece's last letter, which a new shape of another letter of the
+// piece leaves in place.
+std::optional<float> LineStartAcross(const std::vector<const Letters*>& piece, float typedScale) {
+    if (piece.empty() || !HasGlyph(*piece.back())) return std::nullopt;
+    const shaper::Pen* pen = shaper::FindPen(piece.front()->m_penNumber);
+    const std::optional<PenStart> start = StartOfResizedText(pen ? *pen : shaper::Pen01(), RetypedText(piece),
+                                                             *piece.back(), PlacedLetter::Last, typedScale);
     if (!start) return std::nullopt;
     return start->penX;
 }
 
-// Whether two lines of one text could start `apart` across, their blanks
-// left out, when the first letters of the two record `blanks` blanks
-// between them. A blank moves a line by the units it adds, a word gap each
-// (one logical unit for a pen "01" letter alone in its piece), as many as the
-// size the text was typed at gives, which a resize may have changed since:
-// at most kMostUnitsPerBlank word gaps at the letters' size now.
-bool WithinBlanksApart(float apart, int64_t blanks, float scale) {
-    const float room =
-        static_cast<float>(blanks) * kMostUnitsPerBlank * std::max(shaper::WordGapAt(scale), 1.0f) + kSamePlace;
-    return std::fabs(apart) <= room;
-}
-
 // Whether flat[after] stands where its pen puts the first letter of a new
 // line of the text that flat[before] ends a line of, after the line breaks
-// between them: one line lower for each, at the text's start across.
+// between them: one line lower for each, at the text's start across. A
+// resize leaves the line breaks, which are parked, at the scale the text was
+// typed at, so the lines are laid out again at that scale and scaled as the
+// letters were.
 bool ContinuesAcrossLineBreaks(const WordList& words, const FlatLetters& flat, size_t before, size_t after) {
     const Letters& last = *flat[before].letter;
     const Letters& next = *flat[after].letter;
@@ -117,12 +106,11 @@ bool ContinuesAcrossLineBreaks(const WordList& words, const FlatLetters& flat, s
     for (size_t i = before + 1; i < after; ++i)
         drop += GetGlyphMetrics(flat[i].letter->m_glyphKey, next.m_scale).boxHeight;
     if (!Near(*nextBaseline, *lineBaseline + drop)) return false;
+    const float typedScale = flat[after - 1].letter->m_scale;
     const size_t start = LineStart(words, flat, before, *lineBaseline);
-    const std::optional<float> lineAcross = StartAcrossWithoutBlanks(PieceFrom(flat, start));
-    const std::optional<float> nextAcross = StartAcrossWithoutBlanks(PieceFrom(flat, after));
-    return lineAcross && nextAcross &&
-           WithinBlanksApart(*lineAcross - *nextAcross, BlanksRecorded(next) + BlanksRecorded(*flat[start].letter),
-                             next.m_scale);
+    const std::optional<float> lineAcross = LineStartAcross(PieceFrom(flat, start), typedScale);
+    const std::optional<float> nextAcross = LineStartAcross(PieceFrom(flat, after), typedScale);
+    return lineAcross && nextAcross && Near(*lineAcross, *nextAcross);
 }
 
 // How many of the line breaks flat[runBegin, at), which come right before

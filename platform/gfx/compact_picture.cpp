@@ -57,7 +57,7 @@ double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double row
     BandWalk walk(toDest, cells, rows, Picture{frame, {}}.DrawnRegion());
     for (size_t i = 0; i < parts.size(); ++i) {
         walk.BeginShape(parts[i].fill.has_value(), parts[i].stroke.has_value());
-        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { walk.Segment(verb, p); });
+        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { ReplaySegment(walk, verb, p); });
     }
     return walk.Cells();
 }
@@ -66,15 +66,7 @@ Picture CompactPicture::ToPicture() const {
     Picture picture{frame, {}};
     for (size_t i = 0; i < parts.size(); ++i) {
         Shape shape{{}, parts[i].fill, parts[i].stroke, parts[i].clip};
-        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) {
-            auto at = [p](int k) { return PointD{p[k].x, p[k].y}; };
-            switch (verb) {
-            case Path::Verb::Move: shape.path.MoveTo(at(0)); break;
-            case Path::Verb::Line: shape.path.LineTo(at(0)); break;
-            case Path::Verb::Cubic: shape.path.CubicTo(at(0), at(1), at(2)); break;
-            case Path::Verb::Close: shape.path.Close(); break;
-            }
-        });
+        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { ReplaySegment(shape.path, verb, p); });
         picture.shapes.push_back(std::move(shape));
     }
     return picture;

@@ -369,7 +369,7 @@ void WalkShapes(BandWalk& walk, const Picture& picture) {
     for (const Shape& shape : picture.shapes) {
         if (!shape.path.AllFinite()) continue;
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
-        ForEachSegment(shape.path, [&walk](Path::Verb verb, const PointD* p) { walk.Segment(verb, p); });
+        ReplayPath(shape.path, walk);
     }
 }
 

@@ -180,18 +180,15 @@ public:
     // Each shape's edges count once for a fill and twice for a stroke's
     // outline (both sides); a figure of a fill closes on its start.
     void BeginShape(bool filled, bool stroked);
-    // A segment of the verb with its points (none for a close), in double or
-    // single precision.
-    template <typename Point>
-    void Segment(Path::Verb verb, const Point* p);
-    // The cells walked again, all shapes so far.
-    double Cells();
-
-private:
+    // The shape's segments, as a path takes them (ReplaySegment).
     void MoveTo(PointD p);
     void LineTo(PointD p);
     void CubicTo(PointD c1, PointD c2, PointD p);
     void Close();
+    // The cells walked again, all shapes so far.
+    double Cells();
+
+private:
     friend class ScaledBandWalk;
     struct Edge {
         double cells;     // walked in a band a row high
@@ -230,17 +227,6 @@ private:
     std::vector<double> cellsUpTo_, cellsOverRootUpTo_;
     double lines_ = 0;  // the cells of the lines, one piece each
 };
-
-template <typename Point>
-void BandWalk::Segment(Path::Verb verb, const Point* p) {
-    auto at = [p](int k) { return PointD{p[k].x, p[k].y}; };
-    switch (verb) {
-    case Path::Verb::Move: MoveTo(at(0)); break;
-    case Path::Verb::Line: LineTo(at(0)); break;
-    case Path::Verb::Cubic: CubicTo(at(0), at(1), at(2)); break;
-    case Path::Verb::Close: Close(); break;
-    }
-}
 
 // The band walk of the picture's shapes.
 double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows);

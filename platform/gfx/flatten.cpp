@@ -50,11 +50,8 @@ void ForEachSegmentFrom(const Path& path, Visit&& visit) {
     });
 }
 
-int Pieces(PointD a, const PointD* p, const Affine& toDest, int most) {
-    return int(std::ceil(FlatPieces(toDest.Map(a), toDest.Map(p[0]), toDest.Map(p[1]), toDest.Map(p[2]), most)));
-}
-
-// A path's lines, leaving out points nearer than a share of a pixel to the
+// A path's lines, its curves flattened into at most `most` pieces each,
+// leaving out points nearer than a share of a pixel to the
 // last one kept, except each figure's last; a figure whose points all lie
 // that near its start keeps the one farthest from it, so that it still
 // draws (a pen's dot) rather than shrinking to a point. The lines go to
@@ -63,7 +60,7 @@ template <typename Out>
 class SparseLines {
 public:
     // Room for a line or move a segment or move of `path`.
-    SparseLines(const Affine& toDest, const Path& path) : toDest_(toDest) {
+    SparseLines(const Affine& toDest, int most, const Path& path) : toDest_(toDest), most_(most) {
         if constexpr (std::is_same_v<Out, Path>) path_.Reserve(path.Verbs().size(), path.Verbs().size());
     }
     void MoveTo(PointD p) {
@@ -72,6 +69,7 @@ public:
         Begin(p);
     }
     void LineTo(PointD p) {
+        current_ = p;
         const PointD at = toDest_.Map(p);
         if (const double away = Distance(at, startAt_); away > farthestAway_) farthest_ = p, farthestAway_ = away;
         if (Distance(at, kept_) < kNearPixels) {
@@ -79,6 +77,13 @@ public:
             return;
         }
         path_.LineTo(p), kept_ = at, hasPending_ = false, keptAny_ = true;
+    }
+    void CubicTo(PointD c1, PointD c2, PointD p) {
+        const PointD from = current_;
+        const int pieces =
+            int(std::ceil(FlatPieces(toDest_.Map(from), toDest_.Map(c1), toDest_.Map(c2), toDest_.Map(p), most_)));
+        for (int k = 1; k <= pieces; ++k) LineTo(OnCubic(from, c1, c2, p, double(k) / pieces));
+        current_ = p;
     }
     // The next figure starts where this one did.
     void Close() {
@@ -94,7 +99,7 @@ public:
 private:
     static double Distance(PointD a, PointD b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
     void Begin(PointD start) {
-        start_ = start, kept_ = startAt_ = toDest_.Map(start);
+        start_ = current_ = start, kept_ = startAt_ = toDest_.Map(start);
         farthestAway_ = 0, keptAny_ = false, hasPending_ = false;
     }
     void EndFigure() {
@@ -103,8 +108,9 @@ private:
         hasPending_ = false, keptAny_ = true;
     }
     Affine toDest_;
+    int most_;
     Out path_;
-    PointD start_, startAt_, kept_, pending_, farthest_;
+    PointD start_, current_, startAt_, kept_, pending_, farthest_;
     double farthestAway_ = 0;
     bool hasPending_ = false, keptAny_ = true;
 };
@@ -119,19 +125,8 @@ struct LineCount {
 
 template <typename Out>
 Out FlattenedInto(const Path& path, const Affine& toDest, int most) {
-    SparseLines<Out> flat(toDest, path);
-    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
-        switch (verb) {
-        case Path::Verb::Move: flat.MoveTo(p[0]); break;
-        case Path::Verb::Line: flat.LineTo(p[0]); break;
-        case Path::Verb::Cubic: {
-            const int pieces = Pieces(from, p, toDest, most);
-            for (int k = 1; k <= pieces; ++k) flat.LineTo(OnCubic(from, p[0], p[1], p[2], double(k) / pieces));
-            break;
-        }
-        case Path::Verb::Close: flat.Close(); break;
-        }
-    });
+    SparseLines<Out> flat(toDest, most, path);
+    ReplayPath(path, flat);
     return flat.Finish();
 }
 

@@ -87,5 +87,25 @@ void ForEachSegment(const Path& path, Visit&& visit) {
     }
 }
 
+// Replays a segment of the verb, its points (none for a close) of any type
+// with x and y, onto `sink`: anything with MoveTo, LineTo and CubicTo taking
+// PointD, and Close, as a Path has.
+template <typename Sink, typename Point>
+void ReplaySegment(Sink&& sink, Path::Verb verb, const Point* p) {
+    auto at = [p](int k) { return PointD{p[k].x, p[k].y}; };
+    switch (verb) {
+    case Path::Verb::Move: sink.MoveTo(at(0)); break;
+    case Path::Verb::Line: sink.LineTo(at(0)); break;
+    case Path::Verb::Cubic: sink.CubicTo(at(0), at(1), at(2)); break;
+    case Path::Verb::Close: sink.Close(); break;
+    }
+}
+
+// Replays every segment of the path onto `sink`, in order.
+template <typename Sink>
+void ReplayPath(const Path& path, Sink&& sink) {
+    ForEachSegment(path, [&sink](Path::Verb verb, const PointD* p) { ReplaySegment(sink, verb, p); });
+}
+
 enum class FillRule { EvenOdd, NonZero };
 }  // namespace platform::gfx

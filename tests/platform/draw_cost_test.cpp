@@ -19,6 +19,7 @@
 #include "platform/gfx/flatten.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_path.h"
 #include "tests/support/hostile_glyphs.h"
 
 using namespace platform;

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "platform/gfx/emf/writer_surface.h"
+#include "platform/gfx/writer_surface.h"
 #include "platform/gfx/image.h"
 #include "tests/platform/emf_figures.h"
 #include "tests/platform/emf_samples.h"

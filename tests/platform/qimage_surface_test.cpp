@@ -236,6 +236,17 @@ TEST(QImageSurface, APicturePastItsBudgetDrawsTheShownPartAtTheResolutionThatPar
     }
 }
 
+namespace platform::gfx {
+
+// What the image caches keep, which a draw shows only one place at a time.
+class ImageCacheProbe {
+public:
+    static std::vector<ReducedPlace> KeptPlaces(const ImageCache& cache) { return cache.KeptPlaces(); }
+    static size_t KeptReducedBytes() { return ImageCache::KeptReducedBytes(); }
+};
+
+}  // namespace platform::gfx
+
 namespace {
 
 QImage Marked(QSize size = {1, 1}) {
@@ -255,9 +266,9 @@ TEST(QImageSurface, AReducedImageIsKeptForEveryPlaceTheGlyphIsDrawnAt) {
     const QSize window(160, 160);
     const RectF dest{10, 10, 140, 140};
     const QImage first = ThroughSurface(image, window, dest);
-    ASSERT_EQ(cache.KeptPlaces().size(), 1u) << "kept";
+    ASSERT_EQ(ImageCacheProbe::KeptPlaces(cache).size(), 1u) << "kept";
     // What is kept is what the next draw there shows: marked, it shows.
-    const ReducedPlace place = cache.KeptPlaces().front();
+    const ReducedPlace place = ImageCacheProbe::KeptPlaces(cache).front();
     cache.KeepReduced(place, Marked());
     EXPECT_TRUE(ShowsTheMark(ThroughSurface(image, window, dest)));
     // Another size, another offset from the part shown, or another part
@@ -275,7 +286,7 @@ TEST(QImageSurface, AReducedImageIsKeptForEveryPlaceTheGlyphIsDrawnAt) {
         EXPECT_FALSE(ShowsTheMark(ThroughSurface(image, e.window, e.dest))) << e.name;
         EXPECT_TRUE(ShowsTheMark(ThroughSurface(image, window, dest))) << e.name << ": the first place's image kept";
     }
-    EXPECT_EQ(cache.KeptPlaces().size(), 4u);
+    EXPECT_EQ(ImageCacheProbe::KeptPlaces(cache).size(), 4u);
     cache.DropReduced();
     EXPECT_EQ(ThroughSurface(image, window, dest), first);
 }
@@ -283,7 +294,7 @@ TEST(QImageSurface, AReducedImageIsKeptForEveryPlaceTheGlyphIsDrawnAt) {
 TEST(QImageSurface, KeptReducedImagesMakeRoomByDroppingTheLeastRecentlyUsed) {
     // Seven-MiB images, kept for glyphs of their own: ten pass the bound.
     const QSize side(1024, 1792);
-    const size_t before = ImageCache::KeptReducedBytes();
+    const size_t before = ImageCacheProbe::KeptReducedBytes();
     std::vector<Image> images;
     for (int i = 0; i < 10; ++i) images.push_back(ImageOf(hostile_glyphs::FilledSquare()));
     const ReducedPlace place{100, 100, 0, 0, QSize(100, 100), true, false};
@@ -294,9 +305,9 @@ TEST(QImageSurface, KeptReducedImagesMakeRoomByDroppingTheLeastRecentlyUsed) {
     EXPECT_TRUE(kept(9)) << "kept, making room";
     EXPECT_FALSE(kept(1)) << "the least recently used dropped";
     for (int i : {0, 2, 8}) EXPECT_TRUE(kept(i)) << i;
-    EXPECT_LE(ImageCache::KeptReducedBytes(), kMaxKeptReducedBytes);
+    EXPECT_LE(ImageCacheProbe::KeptReducedBytes(), kMaxKeptReducedBytes);
     images.clear();
-    EXPECT_EQ(ImageCache::KeptReducedBytes(), before) << "released with their images";
+    EXPECT_EQ(ImageCacheProbe::KeptReducedBytes(), before) << "released with their images";
 }
 
 TEST(QImageSurface, AGlyphDrawnPastItsBudgetKeepsAboutTheInkOfItsExactDrawing) {

@@ -13,6 +13,7 @@
 #include "platform/gfx/emf/writer.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/cached_paths.h"
+#include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/drawn_pixels.h"
 

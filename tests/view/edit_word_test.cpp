@@ -274,6 +274,15 @@ protected:
     // Starts over with no pieces and no history.
     void StartOver() { view->GetComposition().Load({}); }
 
+    // Makes the letter size that of selector entry `index` exactly, whatever
+    // size earlier work left: a run keeps a size within 0.01 of the entry, so
+    // a run at the smallest entry comes first.
+    void UseLetterSize(int index) {
+        services.letterSize.index = 0;
+        view->ShapeText(shaper::Pen01(), u"");
+        services.letterSize.index = index;
+    }
+
     void TypeAt(Point at, const std::u16string& text, int penNumber) {
         SetTypeMode(true);
         services.answers.push_back(EnteredText{text, penNumber});
@@ -321,15 +330,17 @@ protected:
         ADD_FAILURE() << "no letter has other shapes";
     }
 
-    // Selects all and drags the bottom handle of the selection's box until
-    // the box is `factor` times as wide, as the user resizes; the letter-size
-    // selector then shows the size of the resized letters.
-    void ResizeAllBy(float factor) {
+    // Selects all and drags a handle of the selection's box, the bottom one
+    // unless told, until the box is `factor` times as wide, as the user
+    // resizes; the letter-size selector then shows the size of the resized
+    // letters.
+    void ResizeAllBy(float factor, ResizeHandle grabbed = ResizeHandle::Bottom) {
         ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL));
         ASSERT_TRUE(RunCommand(*view, ID_RESIZE_SELECTED_WORDS));
         const DeviceBox box = view->GetSelection().SelBoxDevice();
         const float width = box.right - box.left;
-        const Point handle{TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)};
+        const float edge = grabbed == ResizeHandle::Top ? box.top : box.bottom;
+        const Point handle{TruncToInt((box.left + box.right) / 2), TruncToInt(edge)};
         const Point to{TruncToInt(box.right + width / 2 - factor * width), handle.y};
         view->OnLButtonDown(platform::MK_LBUTTON, handle);
         view->OnMouseMove(platform::MK_LBUTTON, to);
@@ -402,6 +413,29 @@ TEST_F(EditWordOfTypedText, AResizeKeepsTheTypedBlanks) {
         }
 }
 
+// A resize scales the letters and the places between them, but not the
+// line breaks, which lie parked at the size the text was typed at: the
+// letter after a line break still starts a line of its text, and the blank
+// units its line feed gave it are no typed blank. Both pens, the largest
+// size and a small one, shrinking and growing, by either handle.
+TEST_F(EditWordOfTypedText, AResizeByAnyFactorKeepsTheLineBreaks) {
+    const std::u16string texts[] = {u"من\r\nبا", u"سلام  من\r\nبا تو", u"من\r\nتو"};
+    const float factors[] = {0.5f, 0.61f, 0.73f, 0.9f, 1.04f, 1.17f, 1.51f, 1.87f, 2.0f};
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (int sizeIndex : {8, 2})  // 0.09 and 0.03
+            for (const std::u16string& text : texts)
+                for (size_t f = 0; f < std::size(factors); ++f) {
+                    const ResizeHandle handle = f % 2 ? ResizeHandle::Top : ResizeHandle::Bottom;
+                    UseLetterSize(sizeIndex);
+                    StartOver();
+                    TypeAt(kTypedAt, text, pen);
+                    ASSERT_EQ(LetterAt(0, 0).m_scale, shaper::LetterSizeScale(sizeIndex));
+                    ResizeAllBy(factors[f], handle);
+                    EXPECT_EQ(EditAll(std::nullopt), text) << "pen " << pen << ", size " << sizeIndex << " by "
+                                                           << factors[f] << ": " << platform::ToUtf8(text);
+                }
+}
+
 // A changed text keeps the letters before the change where they were: the
 // rebuilt blanks and line breaks lay them out as typed.
 TEST_F(EditWordOfTypedText, AChangedTextKeepsTheLettersBeforeTheChangeInPlace) {
@@ -471,6 +505,25 @@ TEST_F(EditWordOfTypedText, ParkedLineBreaksStayOut) {
     ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
     EXPECT_EQ(services.requests.back().text, u"نقش\r\nمن");
     EXPECT_EQ(EditAll(std::nullopt), u"\u0632دل\r\nگل");
+}
+
+// The line breaks that follow a deleted letter are no line breaks of the
+// text typed after them: it keeps the blank it starts with, and the line
+// break before a locked piece stays with the text it was typed in.
+TEST_F(EditWordOfTypedText, LineBreaksAfterADeletedLetterAreNotTheNextTextsOwn) {
+    TypeAt(kTypedAt, u"من\r\nبا", shaper::kPen01Number);
+    TypeAt({600, 150}, u"نقش\r\n\r\n", shaper::kPen01Number);
+    TypeAt({400, 520}, u" تو", shaper::kPen01Number);
+    const auto onPiece = [this](size_t piece, int32_t code, int command) {
+        ASSERT_EQ(LetterAt(piece, 0).m_code, code);
+        const Point at = CentreOf(LetterAt(piece, 0));
+        view->OnLButtonDown(platform::MK_LBUTTON, at);
+        view->OnLButtonUp(0, at);
+        ASSERT_TRUE(RunCommand(*view, command));
+    };
+    onPiece(2, 0x0628, ID_LOCK_LETTERS);    // با
+    onPiece(3, 0x0646, ID_DELETE_LETTERS);  // نقش, before its two line breaks
+    EXPECT_EQ(EditAll(std::nullopt), u"من\r\n تو");
 }
 
 // A line break is told by where the letter after it stands. A text typed

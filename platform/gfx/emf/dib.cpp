@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <variant>
 
 namespace platform::gfx::emf {
 
@@ -178,6 +179,18 @@ const char* CheckDib(const Dib& d, DibLayout& layout) {
     layout.compression = h.compression;
     if (const char* why = CheckTables(d, h, layout)) return why;
     return CheckBits(d, h, layout);
+}
+
+uint64_t BitmapPixelCount(const Record& record) {
+    return std::visit(
+        [](const auto& r) -> uint64_t {
+            if constexpr (requires { r.dib; }) {
+                DibLayout layout;
+                return CheckDib(r.dib, layout) ? 0 : layout.PixelCount();
+            }
+            return 0;
+        },
+        record);
 }
 
 const char* DibNotDrawnReason(const Dib& d, const DibLayout& layout) {

@@ -44,6 +44,9 @@ struct DibLayout {
 // bitmap without an info block (and bits) is sound and has no pixels.
 const char* CheckDib(const Dib& dib, DibLayout& layout);
 
+// How many pixels the record's bitmap holds: what decoding it costs.
+uint64_t BitmapPixelCount(const Record& record);
+
 // Why a sound bitmap is not drawn; nullptr when it is.
 const char* DibNotDrawnReason(const Dib& dib, const DibLayout& layout);
 

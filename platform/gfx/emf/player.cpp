@@ -208,21 +208,12 @@ struct Player::State {
             s.Touch(d);
             return d;
         }
-        void Move(PointD p) { out.MoveTo(Dev(p)); }
-        void Line(PointD p) { out.LineTo(Dev(p)); }
-        void Cubic(PointD a, PointD b, PointD c) { out.CubicTo(Dev(a), Dev(b), Dev(c)); }
+        void MoveTo(PointD p) { out.MoveTo(Dev(p)); }
+        void LineTo(PointD p) { out.LineTo(Dev(p)); }
+        void CubicTo(PointD a, PointD b, PointD c) { out.CubicTo(Dev(a), Dev(b), Dev(c)); }
         void Close() { out.Close(); }
         // Appends figures given in logical units.
-        void Add(const Path& logical) {
-            ForEachSegment(logical, [this](Path::Verb verb, const PointD* p) {
-                switch (verb) {
-                case Path::Verb::Move: Move(p[0]); break;
-                case Path::Verb::Line: Line(p[0]); break;
-                case Path::Verb::Cubic: Cubic(p[0], p[1], p[2]); break;
-                case Path::Verb::Close: Close(); break;
-                }
-            });
-        }
+        void Add(const Path& logical) { ReplayPath(logical, *this); }
     };
 
     // Outside a path bracket the figures are drawn; inside they join the path.
@@ -268,7 +259,7 @@ struct Player::State {
     // they do unless one is open in the path.
     bool StartsFigure() const { return !inPath || !figureOpen; }
     void StartAtCurrent(Builder& b) {
-        if (StartsFigure()) b.Move(dc.current);
+        if (StartsFigure()) b.MoveTo(dc.current);
     }
 
     static PointD D(PointL p) { return {double(p.x), double(p.y)}; }
@@ -394,24 +385,24 @@ struct Player::State {
         dc.current = D(r.point);
         if (!inPath) return;
         Builder b(*this);
-        b.Move(dc.current);
+        b.MoveTo(dc.current);
         path.Append(b.out);
         figureOpen = true;
     }
     void On(const LineTo& r) {
         Builder b(*this);
         StartAtCurrent(b);
-        b.Line(D(r.point));
+        b.LineTo(D(r.point));
         dc.current = D(r.point);
         Emit(b, false, true, true);
     }
 
     void On(const Rectangle& r) {
         Builder b(*this);
-        b.Move({double(r.box.left), double(r.box.top)});
-        b.Line({double(r.box.right), double(r.box.top)});
-        b.Line({double(r.box.right), double(r.box.bottom)});
-        b.Line({double(r.box.left), double(r.box.bottom)});
+        b.MoveTo({double(r.box.left), double(r.box.top)});
+        b.LineTo({double(r.box.right), double(r.box.top)});
+        b.LineTo({double(r.box.right), double(r.box.bottom)});
+        b.LineTo({double(r.box.left), double(r.box.bottom)});
         b.Close();
         Emit(b, true, true, false);
     }
@@ -420,11 +411,11 @@ struct Player::State {
         const double rx = (r.box.right - double(r.box.left)) / 2, ry = (r.box.bottom - double(r.box.top)) / 2;
         const double kx = rx * kEllipseKappa, ky = ry * kEllipseKappa;
         Builder b(*this);
-        b.Move({cx + rx, cy});
-        b.Cubic({cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry});
-        b.Cubic({cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy});
-        b.Cubic({cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry});
-        b.Cubic({cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy});
+        b.MoveTo({cx + rx, cy});
+        b.CubicTo({cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry});
+        b.CubicTo({cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy});
+        b.CubicTo({cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry});
+        b.CubicTo({cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy});
         b.Close();
         Emit(b, true, true, false);
     }
@@ -559,12 +550,12 @@ struct Player::State {
             StartAtCurrent(b);
         } else {
             if (n == 0) return;
-            b.Move(D(pts[i++]));
+            b.MoveTo(D(pts[i++]));
         }
         if (kind == Run::Bezier || kind == Run::BezierTo) {
-            for (; i + 3 <= n; i += 3) b.Cubic(D(pts[i]), D(pts[i + 1]), D(pts[i + 2]));
+            for (; i + 3 <= n; i += 3) b.CubicTo(D(pts[i]), D(pts[i + 1]), D(pts[i + 2]));
         } else {
-            for (; i < n; ++i) b.Line(D(pts[i]));
+            for (; i < n; ++i) b.LineTo(D(pts[i]));
         }
         if (kind == Run::Polygon) b.Close();
         if (continues && i > 0) dc.current = D(pts[i - 1]);
@@ -597,8 +588,8 @@ struct Player::State {
     void FillBox(const RectD& box, const BrushObject& brush) {
         if (brush.null) return;
         Builder b(*this);
-        b.Move({box.left, box.top}), b.Line({box.right, box.top}), b.Line({box.right, box.bottom});
-        b.Line({box.left, box.bottom}), b.Close();
+        b.MoveTo({box.left, box.top}), b.LineTo({box.right, box.top}), b.LineTo({box.right, box.bottom});
+        b.LineTo({box.left, box.bottom}), b.Close();
         Push({std::move(b.out), Fill{brush.color, FillRule::NonZero}, std::nullopt});
     }
     template <typename TransferFn>

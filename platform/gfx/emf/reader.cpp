@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gfx/emf/byte_cursor.h"
+#include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/record_codec.h"
 
 namespace platform::gfx::emf {

@@ -1,7 +1,5 @@
 #include "platform/gfx/emf/records.h"
 
-#include "platform/gfx/emf/dib.h"
-
 namespace platform::gfx::emf {
 
 namespace {
@@ -104,18 +102,6 @@ size_t PointCount(const Record& record) {
             if constexpr (requires { r.styleEntries; }) count += r.styleEntries.size();
             if constexpr (requires { r.rects; }) count += kPointsPerRegionRect * r.rects.size();
             return count;
-        },
-        record);
-}
-
-uint64_t BitmapPixelCount(const Record& record) {
-    return std::visit(
-        [](const auto& r) -> uint64_t {
-            if constexpr (requires { r.dib; }) {
-                DibLayout layout;
-                return CheckDib(r.dib, layout) ? 0 : layout.PixelCount();
-            }
-            return 0;
         },
         record);
 }

@@ -526,9 +526,6 @@ uint32_t TypeOf(const Record& record);
 // drawing cost grows with.
 size_t PointCount(const Record& record);
 
-// How many pixels the record's bitmap holds: what decoding it costs.
-uint64_t BitmapPixelCount(const Record& record);
-
 // A parsed metafile: its header and every record after it up to and
 // including the end record.
 struct Metafile {

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
 
@@ -13,7 +13,7 @@ QPainterPath ToQPath(const CompactPicture& picture, size_t part) {
     QPainterPath q;
     const auto& fill = picture.parts[part].fill;
     q.setFillRule(fill && fill->rule == FillRule::NonZero ? Qt::WindingFill : Qt::OddEvenFill);
-    picture.ForEachSegment(part, [&q](Path::Verb verb, const PointF* p) { AddSegment(q, verb, p); });
+    picture.ForEachSegment(part, [&q](Path::Verb verb, const PointF* p) { ReplaySegment(QPathSink{q}, verb, p); });
     return q;
 }
 
@@ -39,7 +39,5 @@ void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
         if (item.pen) painter.strokePath(item.path, *item.pen);
     }
 }
-
-const CachedPaths& CachedPathsOf(const Image& image) { return ImageCacheOf(image).Paths(*image.GetCompactPicture()); }
 
 }  // namespace platform::gfx

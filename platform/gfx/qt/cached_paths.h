@@ -37,8 +37,4 @@ private:
     ClipPaths clips_;
 };
 
-// The image's cached paths, built at the first call; the image must have a
-// compact picture.
-const CachedPaths& CachedPathsOf(const Image& image);
-
 }  // namespace platform::gfx

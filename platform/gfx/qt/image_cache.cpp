@@ -79,4 +79,6 @@ const ImageCache& ImageCacheOf(const Image& image) {
     return *made;
 }
 
+const CachedPaths& CachedPathsOf(const Image& image) { return ImageCacheOf(image).Paths(*image.GetCompactPicture()); }
+
 }  // namespace platform::gfx

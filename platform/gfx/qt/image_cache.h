@@ -53,8 +53,6 @@ class ImageCache : public DrawCache {
 public:
     ~ImageCache() override;
     const CachedPaths& Paths(const CompactPicture& picture) const;
-    // The places the kept reduced images were drawn at, most recently used first.
-    std::vector<ReducedPlace> KeptPlaces() const;
     // The image drawn at `place`, or null when none is kept for it; found, it
     // is the most recently used.
     const QImage* Reduced(const ReducedPlace& place) const;
@@ -63,16 +61,24 @@ public:
     void KeepReduced(const ReducedPlace& place, QImage image) const;
     // Forgets this image's reduced images.
     void DropReduced() const;
-    // The bytes all kept reduced images hold, overheads included.
-    static size_t KeptReducedBytes();
 
 private:
     friend class KeptReducedImages;
+    // What is kept is seen from outside only by what draws show; a test
+    // reads its counts through this probe, which nothing else uses.
+    friend class ImageCacheProbe;
+    // The places the kept reduced images were drawn at, most recently used first.
+    std::vector<ReducedPlace> KeptPlaces() const;
+    // The bytes all kept reduced images hold, overheads included.
+    static size_t KeptReducedBytes();
     mutable std::unique_ptr<CachedPaths> paths_;
     mutable std::vector<std::list<KeptReduced>::iterator> kept_;
 };
 
 // The image's cache, attached at the first call.
 const ImageCache& ImageCacheOf(const Image& image);
+// The image's cached paths, built at the first call; the image must have a
+// compact picture.
+const CachedPaths& CachedPathsOf(const Image& image);
 
 }  // namespace platform::gfx

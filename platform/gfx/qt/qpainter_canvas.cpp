@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/gfx/qt/qt_path.h"
+
 namespace platform::gfx {
 
 namespace {
@@ -70,13 +72,6 @@ void DrawBitmap(QPainter& painter, const PlacedBitmap& bitmap, const QTransform&
         painter.drawImage(QPointF(0, 0), image);
     }
     painter.setCompositionMode(composition);
-}
-
-QPainterPath ToQPath(const Path& path, FillRule rule) {
-    QPainterPath q;
-    q.setFillRule(rule == FillRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
-    ForEachSegment(path, [&q](Path::Verb verb, const PointD* p) { AddSegment(q, verb, p); });
-    return q;
 }
 
 QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }

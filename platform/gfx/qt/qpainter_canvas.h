@@ -1,6 +1,6 @@
 #pragma once
 // Draws picture shapes with a QPainter (Qt back end), and the conversions
-// of paths, colours, pens and transforms to Qt's.
+// of colours, pens and transforms to Qt's.
 
 #include <QColor>
 #include <QPainterPath>
@@ -14,17 +14,6 @@ class QPainter;
 
 namespace platform::gfx {
 
-QPainterPath ToQPath(const Path& path, FillRule rule);
-// Adds one segment of a path, its points `p` of any point type with x and y.
-template <typename Point>
-void AddSegment(QPainterPath& q, Path::Verb verb, const Point* p) {
-    switch (verb) {
-    case Path::Verb::Move: q.moveTo(p[0].x, p[0].y); break;
-    case Path::Verb::Line: q.lineTo(p[0].x, p[0].y); break;
-    case Path::Verb::Cubic: q.cubicTo(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
-    case Path::Verb::Close: q.closeSubpath(); break;
-    }
-}
 QColor ToQColor(Color color);
 QPen ToQPen(const Stroke& stroke);
 QTransform ToQTransform(const Affine& t);

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
 

@@ -17,19 +17,10 @@ namespace {
 // segment after a copy left out starts a figure of its own.
 class DistinctSegments {
 public:
-    explicit DistinctSegments(const Path& path) {
-        ForEachSegment(path, [this](Path::Verb verb, const PointD* p) {
-            switch (verb) {
-            case Path::Verb::Move: MoveTo(p[0]); break;
-            case Path::Verb::Line: LineTo(p[0]); break;
-            case Path::Verb::Cubic: CubicTo(p[0], p[1], p[2]); break;
-            case Path::Verb::Close: Close(); break;
-            }
-        });
-    }
+    explicit DistinctSegments(const Path& path) { ReplayPath(path, *this); }
     const QPainterPath& Segments() const { return q_; }
 
-private:
+    // The path's segments, as ReplayPath hands them over.
     void MoveTo(PointD p) {
         start_ = current_ = p, broken_ = false;
         q_.moveTo(p.x, p.y);
@@ -52,6 +43,8 @@ private:
         q_.closeSubpath();
         current_ = start_;
     }
+
+private:
     void Resume() {
         if (broken_) q_.moveTo(current_.x, current_.y);
         broken_ = false;
@@ -82,8 +75,9 @@ Path FromQPath(const QPainterPath& q) {
     return path;
 }
 
-}  // namespace
-
+// The outline a pen `width` wide (pixels for a cosmetic stroke, else the
+// picture's units) draws along the path, in the picture's units; each
+// segment once.
 Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, double width) {
     QPainterPathStroker stroker(ToQPen(stroke));
     stroker.setWidth(width);
@@ -98,6 +92,8 @@ Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, 
     const QTransform toPixels = ToQTransform(toImage);
     return FromQPath(toPixels.inverted().map(stroker.createStroke(toPixels.map(segments))));
 }
+
+}  // namespace
 
 void ThinStrokesAsOutlines::DrawShape(const Shape& shape, const Affine& toImage) {
     if (!shape.stroke || WidthOn(*shape.stroke, toImage) >= 1) {

@@ -29,9 +29,4 @@ private:
     double resolution_;
 };
 
-// The outline a pen `width` wide (pixels for a cosmetic stroke, else the
-// picture's units) draws along the path, in the picture's units; each
-// segment once.
-Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, double width);
-
 }  // namespace platform::gfx

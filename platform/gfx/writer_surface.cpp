@@ -1,7 +1,10 @@
-#include "platform/gfx/emf/writer_surface.h"
+#include "platform/gfx/writer_surface.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/saturated.h"
@@ -61,6 +64,44 @@ uint32_t RegionModeOf(ClipOp op) {
 }
 
 uint32_t FillModeOf(FillRule rule) { return rule == FillRule::EvenOdd ? kFillAlternate : kFillWinding; }
+
+// A path's segments as path records, their points mapped by `toCanvas`:
+// each run of lines and each run of curves as one record.
+class PathRecords {
+public:
+    PathRecords(Writer& writer, const Affine& toCanvas) : writer_(writer), toCanvas_(toCanvas) {}
+    void MoveTo(PointD p) {
+        Flush();
+        writer_.MoveTo(At(p));
+    }
+    void LineTo(PointD p) { Extend(Path::Verb::Line, {p}); }
+    void CubicTo(PointD c1, PointD c2, PointD p) { Extend(Path::Verb::Cubic, {c1, c2, p}); }
+    void Close() {
+        Flush();
+        writer_.CloseFigure();
+    }
+    // Writes the run taken so far.
+    void Flush() {
+        if (run_.empty()) return;
+        if (runVerb_ == Path::Verb::Line)
+            writer_.PolylineTo(std::move(run_));
+        else
+            writer_.PolyBezierTo(std::move(run_));
+        run_.clear();
+    }
+
+private:
+    PointL At(PointD p) const { return Rounded(toCanvas_.Map(p)); }
+    void Extend(Path::Verb verb, std::initializer_list<PointD> points) {
+        if (verb != runVerb_) Flush();
+        runVerb_ = verb;
+        for (PointD p : points) run_.push_back(At(p));
+    }
+    Writer& writer_;
+    Affine toCanvas_;
+    std::vector<PointL> run_;
+    Path::Verb runVerb_ = Path::Verb::Line;
+};
 
 // Shapes of a picture as path brackets with the shape's own brush and pen and
 // bitmaps as bitmap records, each under its clip: the clip's steps as clip
@@ -155,32 +196,11 @@ private:
                                     stroke.color);
     }
 
-    // Runs of lines and of curves go out as one record each.
     void WritePath(const Path& path, const Affine& toCanvas) {
         writer_.BeginPath();
-        std::vector<PointL> run;
-        Path::Verb runVerb = Path::Verb::Move;
-        const auto flush = [&] {
-            if (run.empty()) return;
-            if (runVerb == Path::Verb::Line)
-                writer_.PolylineTo(std::move(run));
-            else
-                writer_.PolyBezierTo(std::move(run));
-            run.clear();
-        };
-        ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
-            if (verb != runVerb) flush();
-            runVerb = verb;
-            switch (verb) {
-                case Path::Verb::Move: writer_.MoveTo(Rounded(toCanvas.Map(p[0]))); break;
-                case Path::Verb::Close: writer_.CloseFigure(); break;
-                case Path::Verb::Line:
-                case Path::Verb::Cubic:
-                    for (size_t i = 0; i < PointsPerSegment(verb); ++i) run.push_back(Rounded(toCanvas.Map(p[i])));
-                    break;
-            }
-        });
-        flush();
+        PathRecords records(writer_, toCanvas);
+        ReplayPath(path, records);
+        records.Flush();
         writer_.EndPath();
     }
 
