@@ -25,14 +25,13 @@ RectD ShownBox(const Picture& picture, const Affine& toDest, const RectF& shown)
 // `toDest`, as `cost` counts them there, the band walk taken from
 // `walkOf(cells)`; where they pass `limit` without it, that count.
 template <typename WalkOf>
-double CellsOfDrawing(const DrawCost& cost, const Affine& toDest, const RectF& shown, WalkOf&& walkOf,
-                      double limit = HUGE_VAL) {
+double CellsOfDrawing(const DrawCost& cost, const Affine& toDest, const RectF& shown, WalkOf&& walkOf, double limit) {
     auto cells = [&](auto&& walk) { return DrawModel::EstimateOf(cost, toDest, shown.width, shown.height, walk).Cells(); };
     if (const double withoutWalk = cells([](double) { return 0.0; }); withoutWalk > limit) return withoutWalk;
     return cells(walkOf);
 }
 
-double CellsOfDrawing(const Picture& picture, const Affine& toDest, const RectF& shown, double limit = HUGE_VAL) {
+double CellsOfDrawing(const Picture& picture, const Affine& toDest, const RectF& shown, double limit) {
     return CellsOfDrawing(
         DrawCost(picture, toDest, false), toDest, shown,
         [&](double cells) { return BandWalkOf(picture, toDest, cells, shown.height); }, limit);
@@ -47,7 +46,7 @@ public:
         : cost_(picture, toDest), walk_(picture, toDest), toDest_(toDest) {}
     // The cells at share `f` of a destination `shown` pixels large; where
     // they pass `limit`, any count past it, and within it, any count within.
-    double CellsAt(double f, const RectF& shown, double limit = HUGE_VAL) const {
+    double CellsAt(double f, const RectF& shown, double limit) const {
         const Affine scaled = Scaled(toDest_, f);
         const RectF drawn{0, 0, shown.width * float(f), shown.height * float(f)};
         return cost_.CellsAt(f, limit, [&](const DrawCost& cost) {
@@ -84,13 +83,6 @@ ReducedDrawing ReducedDrawingOf(const Picture& picture, const RectF& dest, const
     const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, shown, limit); },
                                                DrawBudget(shown.width, shown.height));
     return {CurvesFlattenedUnderPens(part, Scaled(toDest, resolution)), resolution};
-}
-
-double EstimatedCells(const Picture& picture, const RectF& dest) {
-    const Affine toDest = picture.FrameTo(dest);
-    if (DrawsAsItIs(picture, dest)) return CellsOfDrawing(picture, toDest, dest);
-    const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-    return CostAtShares(drawn.picture, toDest).CellsAt(drawn.resolution, dest);
 }
 
 }  // namespace platform::gfx

@@ -244,9 +244,6 @@ class DrawModel {
 public:
     // The cells on the destination `toDest` maps onto.
     static double CellsOn(const DrawCost& cost, const Affine& toDest);
-    // Of those, the cells per unit of the destination's scale on each axis,
-    // its pens drawn wider than a pixel.
-    static PointD Travel(const DrawCost& cost);
     // The estimate on a destination of `width` by `height` pixels, its band
     // walk taken from `walkOf(cells)` only where it could matter.
     template <typename WalkOf>
@@ -254,6 +251,12 @@ public:
                                    WalkOf&& walkOf);
 
 private:
+    // The travel behind the cells is seen from outside only through them; a
+    // test reads it through this probe, which nothing else uses.
+    friend class DrawModelProbe;
+    // The cells per unit of the destination's scale on each axis, the pens
+    // drawn wider than a pixel.
+    static PointD Travel(const DrawCost& cost);
     // Of the cells, what the stroker does whatever the scale.
     static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
