@@ -260,6 +260,7 @@ FlattenedCost::FlattenedCost(const Picture& picture, const Affine& toDest) : pic
         if (bounds_.empty() || bounds_.back().width != width) bounds_.push_back({width, {}});
         bounds_.back().lines.AddPath(shape.path, toDest);
     }
+    for (PenLines& pen : bounds_) pen.lines.Finish();
     fixed_.AddClips(picture.shapes, most);
 }
 

@@ -154,12 +154,25 @@ void FlatSegmentBounds::AddPath(const Path& path, const Affine& toDest) {
     least_ += segments;
 }
 
+void FlatSegmentBounds::Finish() {
+    // A curve so far out that its distance overflows is cut finest: it sorts last.
+    for (double& offChord : offChords_)
+        if (std::isnan(offChord)) offChord = HUGE_VAL;
+    std::sort(offChords_.begin(), offChords_.end());
+}
+
 double FlatSegmentBounds::MostAt(double share, int most) const {
-    // A share's distances are those on `toDest` scaled by it, but for their
-    // rounding: a piece more where a curve's count is in doubt.
+    // A curve is cut into a piece, and one more for every n below `most`
+    // whose n * n * kFlatPixels its distance from its chord passes
+    // (FlatPiecesOf). A share's distances are those on `toDest` scaled by
+    // it, but for their rounding: a piece more where a curve's count is in
+    // doubt.
     constexpr double kRounding = 1 + 1e-9;
-    double pieces = lines_;
-    for (double offChord : offChords_) pieces += std::ceil(FlatPiecesOf(offChord * share * kRounding, most));
+    double pieces = lines_ + double(offChords_.size());
+    for (int n = 1; n < most; ++n) {
+        const double past = double(n) * n * kFlatPixels / (share * kRounding);
+        pieces += double(offChords_.end() - std::upper_bound(offChords_.begin(), offChords_.end(), past));
+    }
     return pieces;
 }
 

@@ -39,6 +39,9 @@ double FlatSegments(const Path& path, const Affine& toDest, int most);
 class FlatSegmentBounds {
 public:
     void AddPath(const Path& path, const Affine& toDest);
+    // Once every path is added: MostAt counts the curves by their distances
+    // from their chords, in order.
+    void Finish();
     double Least() const { return least_; }
     double MostAt(double share, int most) const;
 
