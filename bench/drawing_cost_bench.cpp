@@ -33,6 +33,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/drawing_estimate.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/hostile_glyphs.h"
 
@@ -115,7 +116,7 @@ void BM_HostileGlyph(benchmark::State& state) {
     state.counters["standin_ms"] = 1e3 * standInSeconds / n;
     state.counters["square_ms"] = 1e3 * squareSeconds / n;
     const double estimate =
-        platform::gfx::EstimatedCells(*hostile.GetPicture(), {0, 0, float(d.width), float(d.height)});
+        EstimatedCells(*hostile.GetPicture(), {0, 0, float(d.width), float(d.height)});
     state.counters["estimate_Mcells"] = estimate / 1e6;
     state.counters["ns_per_cell"] = 1e9 * measured / n / estimate;
     state.SetLabel(glyph.name + " at " + std::to_string(d.width) + " x " + std::to_string(d.height));

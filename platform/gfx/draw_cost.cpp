@@ -21,25 +21,51 @@ RectD ShownBox(const Picture& picture, const Affine& toDest, const RectF& shown)
     return std::isfinite(box.Width()) && std::isfinite(box.Height()) ? box : picture.DrawnRegion();
 }
 
-// The cells of drawing the picture through `toDest` onto a destination
-// `shown` pixels large, its pens' curves flattened there when `flattened`.
-double CellsOfDrawing(const Picture& picture, const Affine& toDest, const RectF& shown, bool flattened) {
-    const DrawCost cost(picture, toDest, flattened);
-    return DrawModel::EstimateOf(cost, toDest, shown.width, shown.height,
-                                 [&](double cells) { return BandWalkOf(picture, toDest, cells, shown.height); })
-        .Cells();
+// The cells of drawing onto a destination `shown` pixels large through
+// `toDest`, as `cost` counts them there, the band walk taken from
+// `walkOf(cells)`; where they pass `limit` without it, that count.
+template <typename WalkOf>
+double CellsOfDrawing(const DrawCost& cost, const Affine& toDest, const RectF& shown, WalkOf&& walkOf, double limit) {
+    auto cells = [&](auto&& walk) { return DrawModel::EstimateOf(cost, toDest, shown.width, shown.height, walk).Cells(); };
+    if (const double withoutWalk = cells([](double) { return 0.0; }); withoutWalk > limit) return withoutWalk;
+    return cells(walkOf);
 }
 
-// The same drawn at a share `f` of the resolution: onto a destination scaled
-// by it, the pens' curves flattened for it.
-double CellsAt(const Picture& picture, const Affine& toDest, const RectF& shown, double f) {
-    return CellsOfDrawing(picture, Scaled(toDest, f), {0, 0, shown.width * float(f), shown.height * float(f)}, true);
+double CellsOfDrawing(const Picture& picture, const Affine& toDest, const RectF& shown, double limit) {
+    return CellsOfDrawing(
+        DrawCost(picture, toDest, false), toDest, shown,
+        [&](double cells) { return BandWalkOf(picture, toDest, cells, shown.height); }, limit);
 }
+
+// What drawing a picture through `toDest` at a share of the resolution
+// costs, its pens' curves flattened for the share, summed once for every
+// share.
+class CostAtShares {
+public:
+    CostAtShares(const Picture& picture, const Affine& toDest)
+        : cost_(picture, toDest), walk_(picture, toDest), toDest_(toDest) {}
+    // The cells at share `f` of a destination `shown` pixels large; where
+    // they pass `limit`, any count past it, and within it, any count within.
+    double CellsAt(double f, const RectF& shown, double limit) const {
+        const Affine scaled = Scaled(toDest_, f);
+        const RectF drawn{0, 0, shown.width * float(f), shown.height * float(f)};
+        return cost_.CellsAt(f, limit, [&](const DrawCost& cost) {
+            return CellsOfDrawing(
+                cost, scaled, drawn, [&](double cells) { return walk_.At(f, cells, drawn.height); }, limit);
+        });
+    }
+
+private:
+    FlattenedCost cost_;
+    ScaledBandWalk walk_;
+    Affine toDest_;
+};
 
 }  // namespace
 
 bool DrawsAsItIs(const Picture& picture, const RectF& dest) {
-    return CellsOfDrawing(picture, picture.FrameTo(dest), dest, false) <= DrawBudget(dest.width, dest.height);
+    const double budget = DrawBudget(dest.width, dest.height);
+    return CellsOfDrawing(picture, picture.FrameTo(dest), dest, budget) <= budget;
 }
 
 bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest) {
@@ -53,16 +79,10 @@ bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest) {
 ReducedDrawing ReducedDrawingOf(const Picture& picture, const RectF& dest, const RectF& shown) {
     const Affine toDest = picture.FrameTo(dest);
     const Picture part = picture.PartIn(ShownBox(picture, toDest, shown), toDest);
-    const double resolution = ResolutionWithin([&](double f) { return CellsAt(part, toDest, shown, f); },
+    const CostAtShares cost(part, toDest);
+    const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, shown, limit); },
                                                DrawBudget(shown.width, shown.height));
     return {CurvesFlattenedUnderPens(part, Scaled(toDest, resolution)), resolution};
-}
-
-double EstimatedCells(const Picture& picture, const RectF& dest) {
-    const Affine toDest = picture.FrameTo(dest);
-    if (DrawsAsItIs(picture, dest)) return CellsOfDrawing(picture, toDest, dest, false);
-    const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-    return CellsAt(drawn.picture, toDest, dest, drawn.resolution);
 }
 
 }  // namespace platform::gfx

@@ -28,8 +28,4 @@ struct ReducedDrawing {
 };
 ReducedDrawing ReducedDrawingOf(const Picture& picture, const RectF& dest, const RectF& shown);
 
-// What the model estimates drawing the picture into `dest` costs, all of it
-// shown, as the surface draws it: whole, or reduced.
-double EstimatedCells(const Picture& picture, const RectF& dest);
-
 }  // namespace platform::gfx

@@ -34,9 +34,6 @@ constexpr double kSmoothTurnCosine = 0.7071;  // 45 degrees
 constexpr double kStrokerCellsPerCurve = 64;
 constexpr double kStrokerCellsPerWidth = 512;
 constexpr double kMostWidthsAgainstCurve = 6;
-// Past the budget such a pen's curves are flattened into at most this many
-// lines each, which the stroker joins at a few cells each.
-constexpr int kMostFlatPiecesUnderPens = 16;
 // The same for a pen drawn one pixel wide, in cells.
 constexpr double kCosmeticOutlineCellsPerSegment = 4;
 // A cosmetic dash's period is at least this many pixels (shorter ones draw
@@ -88,10 +85,12 @@ public:
     }
 
 private:
+    // On the squares of the lengths and of the cosine: no root to take.
     bool Leg(PointD from, PointD to) {
         const PointD leg{to.x - from.x, to.y - from.y};
-        const double lengths = std::hypot(last_.x, last_.y) * std::hypot(leg.x, leg.y);
-        const bool smooth = lengths > 0 && last_.x * leg.x + last_.y * leg.y >= kSmoothTurnCosine * lengths;
+        const double squares = (last_.x * last_.x + last_.y * last_.y) * (leg.x * leg.x + leg.y * leg.y);
+        const double dot = last_.x * leg.x + last_.y * leg.y;
+        const bool smooth = squares > 0 && dot > 0 && dot * dot >= kSmoothTurnCosine * kSmoothTurnCosine * squares;
         last_ = leg;
         return smooth;
     }
@@ -102,7 +101,8 @@ RectD Including(const RectD& box, PointD p) {
     return {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
 }
 
-PathCost CostOfPath(const Path& path, PointD most, double penWidth) {
+// With `curvesStroked`, what the pen's stroker does along the curves too.
+PathCost CostOfPath(const Path& path, PointD most, double penWidth, bool curvesStroked) {
     PathCost cost;
     cost.travel = Travel(path, most);
     const auto& points = path.Points();
@@ -121,9 +121,9 @@ PathCost CostOfPath(const Path& path, PointD most, double penWidth) {
             turns.Start();
         } else {
             ++cost.segments;
-            cost.smooth += i > 0 && turns.Segment(verb, &points[i - 1]);
+            cost.smooth += curvesStroked && i > 0 && turns.Segment(verb, &points[i - 1]);
         }
-        if (verb == Path::Verb::Cubic && i > 0) {
+        if (curvesStroked && verb == Path::Verb::Cubic && i > 0) {
             RectD curve{points[i - 1].x, points[i - 1].y, points[i - 1].x, points[i - 1].y};
             for (size_t k = 0; k < 3; ++k) curve = Including(curve, points[i + k]);
             cost.stroker += StrokerCellsOfCurve(penWidth, std::max(curve.Width(), curve.Height()));
@@ -134,6 +134,11 @@ PathCost CostOfPath(const Path& path, PointD most, double penWidth) {
     return cost;
 }
 
+PointD MostPerSegment(const Picture& picture) {
+    const RectD region = picture.DrawnRegion();
+    return {std::abs(region.Width()), std::abs(region.Height())};
+}
+
 }  // namespace
 
 double StrokerCellsOfCurve(double width, double extent) {
@@ -141,64 +146,85 @@ double StrokerCellsOfCurve(double width, double extent) {
     return kStrokerCellsPerCurve + kStrokerCellsPerWidth * widths;
 }
 
-DrawCost::DrawCost(const Picture& picture) { Add(picture, nullptr, false); }
+DrawCost::DrawCost(const Picture& picture) { Add(picture, nullptr); }
 
-DrawCost::DrawCost(const Picture& picture, const Affine& toDest, bool flattened) { Add(picture, &toDest, flattened); }
+DrawCost::DrawCost(const Picture& picture, const Affine& toDest, bool flattened) {
+    if (flattened)
+        *this = FlattenedCost(picture, toDest).At(1);
+    else
+        Add(picture, &toDest);
+}
 
-void DrawCost::Add(const Picture& picture, const Affine* toDest, bool flattened) {
-    const RectD region = picture.DrawnRegion();
-    const PointD most{std::abs(region.Width()), std::abs(region.Height())};
+void DrawCost::Add(const Picture& picture, const Affine* toDest) {
+    const PointD most = MostPerSegment(picture);
     StrokesAsDrawn strokes(picture, toDest ? *toDest : Affine{});
     for (const Shape& shape : picture.shapes) {
         if (shape.bitmap) {
-            bitmapArea_ += CoveredArea(*shape.bitmap, region);
-            ++bitmaps_;
+            AddBitmap(*shape.bitmap, picture.DrawnRegion());
             continue;
         }
         if (!shape.path.AllFinite()) continue;
-        const std::optional<DrawnStroke> drawn =
-            shape.stroke ? std::optional(strokes.Next(shape.path, *shape.stroke)) : std::nullopt;
-        PathCost path = CostOfPath(shape.path, most, drawn ? drawn->stroke.width : 0);
-        if (shape.fill) {
-            travel_ = travel_ + path.travel + path.boxes;
-            fixed_ += kCellsPerSegment * (path.segments + path.figures);
-        }
-        if (!drawn) continue;
-        const Stroke& stroke = drawn->stroke;
-        const PointD edges = 2.0 * (path.travel + path.boxes);
-        const double segments = path.segments + path.figures;
-        fixed_ += 2 * kCellsPerSegment * segments;
-        if (DashesInPixels(stroke)) {
-            const double period = std::accumulate(stroke.dashes.begin(), stroke.dashes.end(), 0.0);
-            const double cellsPerDash = kCosmeticOutlineCellsPerSegment + 2 * kCellsPerSegment;
-            const double dashesPerCell = period > 0 ? 1 / std::max(period, kLeastCosmeticPeriodPixels) : 0;
-            travel_ = travel_ + edges + (cellsPerDash * dashesPerCell) * path.travel;
-            fixed_ += kCosmeticOutlineCellsPerSegment * segments;
-            continue;
-        }
-        // Flattened, the path's lines travel no farther than its curves'
-        // control polygons, and the stroker offsets no curve.
-        if (flattened && toDest) {
-            path.segments = FlatSegments(shape.path, *toDest, kMostFlatPiecesUnderPens);
-            path.stroker = path.smooth = 0;
-        }
-        const double outline = path.segments + path.figures;
-        const double dashes = double(drawn->dashes);
-        PenCost pen{stroke.width, {}, {}, 0, 0};
-        const double across =
-            stroke.width * (kOutlineWidthsPerSegment * (outline - path.smooth) +
-                            kOutlineWidthsPerSmoothSegment * path.smooth + kOutlineWidthsPerDash * dashes);
-        pen.wideTravel = edges + PointD{across, across};
-        pen.wideFixed = 2 * kCellsPerSegment * dashes + path.stroker;
-        pen.stroker = path.stroker;
-        pen.thinTravel = edges;
-        pen.thinFixed = kCosmeticOutlineCellsPerSegment * outline + (kCosmeticOutlineCellsPerSegment + 2) * dashes;
-        AddPen(pen);
+        AddShape(shape, most, shape.stroke ? std::optional(strokes.Next(shape.path, *shape.stroke)) : std::nullopt,
+                 nullptr);
     }
-    // Each clip set is rasterized as a fill is.
-    const ClipSetting clips = ClipSettingOf(picture.shapes, most);
+    AddClips(picture.shapes, most);
+}
+
+void DrawCost::AddShape(const Shape& shape, PointD most, const std::optional<DrawnStroke>& drawn,
+                        const Affine* flattenedFor, bool deferLines) {
+    const bool flattened = flattenedFor && drawn && !DashesInPixels(drawn->stroke);
+    const PathCost path = CostOfPath(shape.path, most, drawn ? drawn->stroke.width : 0, drawn && !flattened);
+    if (shape.fill) {
+        travel_ = travel_ + path.travel + path.boxes;
+        fixed_ += kCellsPerSegment * (path.segments + path.figures);
+    }
+    if (!drawn) return;
+    const Stroke& stroke = drawn->stroke;
+    const PointD edges = 2.0 * (path.travel + path.boxes);
+    const double segments = path.segments + path.figures;
+    fixed_ += 2 * kCellsPerSegment * segments;
+    if (DashesInPixels(stroke)) {
+        const double period = std::accumulate(stroke.dashes.begin(), stroke.dashes.end(), 0.0);
+        const double cellsPerDash = kCosmeticOutlineCellsPerSegment + 2 * kCellsPerSegment;
+        const double dashesPerCell = period > 0 ? 1 / std::max(period, kLeastCosmeticPeriodPixels) : 0;
+        travel_ = travel_ + edges + (cellsPerDash * dashesPerCell) * path.travel;
+        fixed_ += kCosmeticOutlineCellsPerSegment * segments;
+        return;
+    }
+    // Flattened, the path's lines travel no farther than its curves'
+    // control polygons, and the stroker offsets no curve.
+    if (!flattened) {
+        AddPen(PenOf(stroke.width, edges, segments, path.smooth, double(drawn->dashes), path.stroker));
+        return;
+    }
+    const double lines = deferLines ? 0 : FlatSegments(shape.path, *flattenedFor, kMostFlatPiecesUnderPens);
+    AddPen(PenOf(stroke.width, edges, lines + path.figures, 0, double(drawn->dashes), 0));
+}
+
+void DrawCost::AddFlatLines(double width, double lines) { AddPen(PenOf(width, {}, lines, 0, 0, 0)); }
+
+void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
+    bitmapArea_ += CoveredArea(bitmap, region);
+    ++bitmaps_;
+}
+
+// Each clip set is rasterized as a fill is.
+void DrawCost::AddClips(const std::vector<Shape>& shapes, PointD most) {
+    const ClipSetting clips = ClipSettingOf(shapes, most);
     travel_ = travel_ + clips.travel;
     fixed_ += kCellsPerSegment * clips.segments;
+}
+
+DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
+                                  double stroker) {
+    const double across = width * (kOutlineWidthsPerSegment * (outline - smooth) +
+                                   kOutlineWidthsPerSmoothSegment * smooth + kOutlineWidthsPerDash * dashes);
+    return {width,
+            edges + PointD{across, across},
+            edges,
+            2 * kCellsPerSegment * dashes + stroker,
+            kCosmeticOutlineCellsPerSegment * outline + (kCosmeticOutlineCellsPerSegment + 2) * dashes,
+            stroker};
 }
 
 void DrawCost::AddPen(const PenCost& pen) {
@@ -210,6 +236,61 @@ void DrawCost::AddPen(const PenCost& pen) {
     }
     at->wideTravel = at->wideTravel + pen.wideTravel, at->thinTravel = at->thinTravel + pen.thinTravel;
     at->wideFixed += pen.wideFixed, at->thinFixed += pen.thinFixed, at->stroker += pen.stroker;
+}
+
+FlattenedCost::FlattenedCost(const Picture& picture, const Affine& toDest) : picture_(picture), toDest_(toDest) {
+    const PointD most = MostPerSegment(picture);
+    // A solid pen is drawn alike on every destination.
+    StrokesAsDrawn strokes(picture, Affine{});
+    for (size_t i = 0; i < picture.shapes.size(); ++i) {
+        const Shape& shape = picture.shapes[i];
+        if (shape.bitmap) {
+            fixed_.AddBitmap(*shape.bitmap, picture.DrawnRegion());
+            continue;
+        }
+        if (!shape.path.AllFinite()) continue;
+        if (shape.stroke && !shape.stroke->dashes.empty()) {
+            dashed_.push_back(i);
+            continue;
+        }
+        const auto drawn = shape.stroke ? std::optional(strokes.Next(shape.path, *shape.stroke)) : std::nullopt;
+        fixed_.AddShape(shape, most, drawn, &toDest, true);
+        if (!drawn || DashesInPixels(drawn->stroke)) continue;
+        const double width = drawn->stroke.width;
+        flattened_.push_back({i, width});
+        if (bounds_.empty() || bounds_.back().width != width) bounds_.push_back({width, {}});
+        bounds_.back().lines.AddPath(shape.path, toDest);
+    }
+    for (PenLines& pen : bounds_) pen.lines.Finish();
+    fixed_.AddClips(picture.shapes, most);
+}
+
+DrawCost FlattenedCost::At(double share) const { return WithLines(Shared(share), share); }
+
+DrawCost FlattenedCost::Shared(double share) const {
+    DrawCost cost = fixed_;
+    if (dashed_.empty()) return cost;
+    const Affine toDest = Scaled(toDest_, share);
+    const PointD most = MostPerSegment(picture_);
+    StrokesAsDrawn strokes(picture_, toDest);
+    for (size_t i : dashed_) {
+        const Shape& shape = picture_.shapes[i];
+        cost.AddShape(shape, most, strokes.Next(shape.path, *shape.stroke), &toDest);
+    }
+    return cost;
+}
+
+DrawCost FlattenedCost::WithLines(DrawCost cost, double share) const {
+    const Affine toDest = Scaled(toDest_, share);
+    double lines = 0;  // of the pen of the shapes so far
+    for (size_t i = 0; i < flattened_.size(); ++i) {
+        const Flattened& f = flattened_[i];
+        lines += FlatSegments(picture_.shapes[f.shape].path, toDest, kMostFlatPiecesUnderPens);
+        if (i + 1 < flattened_.size() && flattened_[i + 1].width == f.width) continue;
+        cost.AddFlatLines(f.width, lines);
+        lines = 0;
+    }
+    return cost;
 }
 
 Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
@@ -244,7 +325,7 @@ void BandWalk::MoveTo(PointD p) {
 
 void BandWalk::LineTo(PointD p) {
     const PointD to = toDest_.Map(p);
-    AddEdge(std::abs(to.x - current_.x), std::abs(to.y - current_.y), fillTimes_ + strokeTimes_, 1);
+    AddEdge(std::abs(to.x - current_.x), std::abs(to.y - current_.y), fillTimes_ + strokeTimes_);
     current_ = to;
 }
 
@@ -252,27 +333,31 @@ void BandWalk::CubicTo(PointD c1, PointD c2, PointD p) {
     // The control polygon as one edge, its cells and rows bounding the
     // curve's, cut into the pieces the curve is flattened into.
     const PointD a = current_, b = toDest_.Map(c1), c = toDest_.Map(c2), d = toDest_.Map(p);
-    const double pieces = FlatPieces(a, b, c, d, kMostCurvePieces);
     AddEdge(std::abs(b.x - a.x) + std::abs(c.x - b.x) + std::abs(d.x - c.x),
-            std::abs(b.y - a.y) + std::abs(c.y - b.y) + std::abs(d.y - c.y), fillTimes_ + strokeTimes_, pieces);
+            std::abs(b.y - a.y) + std::abs(c.y - b.y) + std::abs(d.y - c.y), fillTimes_ + strokeTimes_,
+            OffChord(a, b, c, d));
     current_ = d;
 }
 
 void BandWalk::Close() {
     if (!open_) return;
-    AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_ + strokeTimes_, 1);
+    AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_ + strokeTimes_);
     current_ = start_;
 }
 
 // A fill closes every figure; a stroke only those its path closes.
 void BandWalk::EndFigure() {
-    if (open_) AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_, 1);
+    if (open_) AddEdge(std::abs(start_.x - current_.x), std::abs(start_.y - current_.y), fillTimes_);
     open_ = false;
 }
 
-void BandWalk::AddEdge(double across, double rows, double times, double pieces) {
+void BandWalk::AddEdge(double across, double rows, double times, double offChord) {
     const double dy = std::min(rows, most_.y);
-    sum_ += times * (std::min(across, most_.x) + dy) * dy * bandsPerRow_ / pieces;
+    const double cells = times * (std::min(across, most_.x) + dy) * dy;
+    if (edges_ && cells > 0)
+        edges_->push_back({cells, std::isnan(offChord) ? HUGE_VAL : offChord});  // cut finest, as FlatPiecesOf
+    else
+        sum_ += cells * bandsPerRow_ / FlatPiecesOf(offChord, kMostCurvePieces);
 }
 
 double BandWalk::Cells() {
@@ -280,14 +365,55 @@ double BandWalk::Cells() {
     return sum_;
 }
 
-double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows) {
-    BandWalk walk(toDest, cells, rows, picture.DrawnRegion());
+namespace {
+
+void WalkShapes(BandWalk& walk, const Picture& picture) {
     for (const Shape& shape : picture.shapes) {
         if (!shape.path.AllFinite()) continue;
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
         ReplayPath(shape.path, walk);
     }
+}
+
+}  // namespace
+
+double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows) {
+    BandWalk walk(toDest, cells, rows, picture.DrawnRegion());
+    WalkShapes(walk, picture);
     return walk.Cells();
+}
+
+ScaledBandWalk::ScaledBandWalk(const Picture& picture, const Affine& toDest) {
+    std::vector<BandWalk::Edge> edges;
+    BandWalk walk(toDest, 0, 1, picture.DrawnRegion());
+    walk.edges_ = &edges;
+    WalkShapes(walk, picture);
+    walk.Cells();
+    std::erase_if(edges, [&](const BandWalk::Edge& e) { return e.offChord > 0 ? false : (lines_ += e.cells, true); });
+    std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.offChord < b.offChord; });
+    cellsUpTo_ = cellsOverRootUpTo_ = {0};
+    for (const BandWalk::Edge& e : edges) {
+        offChords_.push_back(e.offChord);
+        cellsUpTo_.push_back(cellsUpTo_.back() + e.cells);
+        cellsOverRootUpTo_.push_back(cellsOverRootUpTo_.back() + e.cells / std::sqrt(e.offChord));
+    }
+}
+
+// On a destination scaled by the share, an edge's columns and rows scale
+// with it, and a curve's distance from its chord: FlatPiecesOf a curve is
+// the root of the distance over kFlatPixels, at least 1 and at most
+// kMostCurvePieces, so the curves between those bounds walk their cells
+// over that root.
+double ScaledBandWalk::At(double share, double cells, double rows) const {
+    auto firstPast = [&](double pieces) {
+        const double offChord = pieces * pieces * kFlatPixels / share;
+        return size_t(std::upper_bound(offChords_.begin(), offChords_.end(), offChord) - offChords_.begin());
+    };
+    const size_t one = firstPast(1), most = std::max(one, firstPast(kMostCurvePieces));
+    const double sum = lines_ + cellsUpTo_[one] +
+                       (cellsOverRootUpTo_[most] - cellsOverRootUpTo_[one]) * std::sqrt(kFlatPixels / share) +
+                       (cellsUpTo_.back() - cellsUpTo_[most]) / kMostCurvePieces;
+    return sum * share * share * cells / std::max(std::abs(rows), 1.0) / kCellsPerBand;
 }
 
 namespace {

@@ -25,12 +25,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/gfx/flatten.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {
+
+// Past the budget a pen's curves are flattened into at most this many
+// lines each, which the stroker joins at a few cells each.
+inline constexpr int kMostFlatPiecesUnderPens = 16;
 
 // What drawing a picture costs, summed once from its shapes; only the model
 // reads it.
@@ -47,6 +53,7 @@ public:
 
 private:
     friend class DrawModel;
+    friend class FlattenedCost;
     // What the strokes of a pen that is not cosmetic cost, drawn wider than a
     // pixel (by Qt's stroker) and at most a pixel wide (by its cosmetic one).
     struct PenCost {
@@ -55,7 +62,21 @@ private:
         double wideFixed = 0, thinFixed = 0;
         double stroker = 0;  // of wideFixed, the stroker's work on curves
     };
-    void Add(const Picture& picture, const Affine* toDest, bool flattened);
+    void Add(const Picture& picture, const Affine* toDest);
+    // A shape with finite points, its stroke as drawn. With `flattenedFor`,
+    // the curves of a pen that is not cosmetic are flattened for it;
+    // `deferLines` leaves out the lines they make (AddFlatLines adds them).
+    void AddShape(const Shape& shape, PointD most, const std::optional<DrawnStroke>& drawn,
+                  const Affine* flattenedFor, bool deferLines = false);
+    // The lines a pen `width` wide draws besides those added with its shape.
+    void AddFlatLines(double width, double lines);
+    void AddBitmap(const PlacedBitmap& bitmap, const RectD& region);
+    void AddClips(const std::vector<Shape>& shapes, PointD most);
+    // What the strokes of a pen `width` wide cost whose outline's edges
+    // travel `edges`, along `outline` segments and figures, `smooth` of them
+    // going on smoothly, with `dashes` dashes and `stroker` cells of its
+    // stroker's work.
+    static PenCost PenOf(double width, PointD edges, double outline, double smooth, double dashes, double stroker);
     void AddPen(const PenCost& pen);
     PointD travel_;     // fills and cosmetic pens: cells per unit of the destination's scale, on each axis
     double fixed_ = 0;  // cells whatever the scale
@@ -64,6 +85,56 @@ private:
     double bitmapArea_ = 0;
     double bitmaps_ = 0;
 };
+
+// What a picture costs drawn through `toDest` scaled by any share of the
+// resolution, the curves of its pens that are not cosmetic flattened for
+// the share (CurvesFlattenedUnderPens): summed once but for what changes
+// with the share, the lines those curves make and the dashes drawn. A
+// search over resolutions asks it again and again.
+class FlattenedCost {
+public:
+    FlattenedCost(const Picture& picture, const Affine& toDest);
+    // As DrawCost(picture, Scaled(toDest, share), true) counts it.
+    DrawCost At(double share) const;
+    // `cellsOf(cost)` of that cost (cells grow with a pen's lines); where
+    // their bounds, every run of a pen's segments a line or every piece of
+    // every curve one, lie on one side of `limit`, those bounds' instead.
+    template <typename CellsOf>
+    double CellsAt(double share, double limit, CellsOf&& cellsOf) const;
+
+private:
+    struct Flattened {
+        size_t shape;
+        double width;  // its pen's, as drawn
+    };
+    struct PenLines {
+        double width;
+        FlatSegmentBounds lines;
+    };
+    // fixed_ and the shapes under dashed pens.
+    DrawCost Shared(double share) const;
+    DrawCost WithLines(DrawCost cost, double share) const;
+    const Picture& picture_;
+    Affine toDest_;
+    DrawCost fixed_;                    // all but what changes with the share
+    std::vector<Flattened> flattened_;  // solid pens' shapes, their lines left out
+    std::vector<PenLines> bounds_;      // of those lines, by pen
+    std::vector<size_t> dashed_;        // shapes under dashed pens, left out whole
+};
+
+template <typename CellsOf>
+double FlattenedCost::CellsAt(double share, double limit, CellsOf&& cellsOf) const {
+    const DrawCost shared = Shared(share);
+    if (!(limit < HUGE_VAL)) return cellsOf(WithLines(shared, share));
+    DrawCost least = shared, most = shared;
+    for (const PenLines& pen : bounds_) {
+        least.AddFlatLines(pen.width, pen.lines.Least());
+        most.AddFlatLines(pen.width, pen.lines.MostAt(share, kMostFlatPiecesUnderPens));
+    }
+    if (const double cells = cellsOf(least); cells > limit) return cells;
+    if (const double cells = cellsOf(most); cells <= limit) return cells;
+    return cellsOf(WithLines(shared, share));
+}
 
 // The work of drawing a picture on a destination: the cells, the band walk,
 // and for every cell the search for its place among the cells of its row
@@ -118,9 +189,14 @@ public:
     double Cells();
 
 private:
+    friend class ScaledBandWalk;
+    struct Edge {
+        double cells;     // walked in a band a row high
+        double offChord;  // of its curve, 0 for a line (OffChord)
+    };
     // An edge `across` columns and `rows` rows long on the destination,
-    // walked `times`, flattened into `pieces`.
-    void AddEdge(double across, double rows, double times, double pieces);
+    // walked `times`, a curve `offChord` off its chord there.
+    void AddEdge(double across, double rows, double times, double offChord = 0);
     void EndFigure();
     Affine toDest_;
     PointD most_;  // the longest edge drawn, on each axis of the destination
@@ -129,8 +205,28 @@ private:
     PointD start_, current_;
     bool open_ = false;
     double sum_ = 0;
+    std::vector<Edge>* edges_ = nullptr;  // kept here rather than summed
 };
 inline constexpr double kCellsPerBand = 256;
+
+// The band walk of a picture on a destination scaled by any share of its
+// resolution, its edges kept once: a search over resolutions asks it again
+// and again.
+class ScaledBandWalk {
+public:
+    ScaledBandWalk(const Picture& picture, const Affine& toDest);
+    // As BandWalkOf counts it on `toDest` scaled by `share`, with `cells`
+    // there and `rows` rows.
+    double At(double share, double cells, double rows) const;
+
+private:
+    // The curves by their distance from their chords on `toDest`, and the
+    // sums of their cells and of their cells over the root of that distance
+    // up to each: a share's walk takes a few searches.
+    std::vector<double> offChords_;
+    std::vector<double> cellsUpTo_, cellsOverRootUpTo_;
+    double lines_ = 0;  // the cells of the lines, one piece each
+};
 
 // The band walk of the picture's shapes.
 double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows);
@@ -148,9 +244,6 @@ class DrawModel {
 public:
     // The cells on the destination `toDest` maps onto.
     static double CellsOn(const DrawCost& cost, const Affine& toDest);
-    // Of those, the cells per unit of the destination's scale on each axis,
-    // its pens drawn wider than a pixel.
-    static PointD Travel(const DrawCost& cost);
     // The estimate on a destination of `width` by `height` pixels, its band
     // walk taken from `walkOf(cells)` only where it could matter.
     template <typename WalkOf>
@@ -158,6 +251,12 @@ public:
                                    WalkOf&& walkOf);
 
 private:
+    // The travel behind the cells is seen from outside only through them; a
+    // test reads it through this probe, which nothing else uses.
+    friend class DrawModelProbe;
+    // The cells per unit of the destination's scale on each axis, the pens
+    // drawn wider than a pixel.
+    static PointD Travel(const DrawCost& cost);
     // Of the cells, what the stroker does whatever the scale.
     static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
@@ -174,9 +273,11 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
 }
 
 // The largest share of the resolution, between kLeastResolution and 1, at
-// which `cellsAt(share)` meets the budget; where even the least share
+// which `cellsAt(share, limit)` meets the budget; where even the least share
 // passes it (its segments and dashes alone do), the share that adds no
 // more than the budget to that: a coarser drawing would cost as much.
+// `cellsAt` gives the cells at the share, or where it takes less work, any
+// count on the same side of `limit`.
 inline constexpr double kLeastResolution = 1.0 / (1 << 20);
 template <typename CellsAt>
 double ResolutionWithin(CellsAt&& cellsAt, double budget);
@@ -196,15 +297,16 @@ inline constexpr int kResolutionSteps = 12;
 
 template <typename CellsAt>
 double ResolutionWithin(CellsAt&& cellsAt, double budget) {
-    if (!(cellsAt(1.0) > budget)) return 1;
-    const double least = cellsAt(kLeastResolution);
+    if (!(cellsAt(1.0, budget) > budget)) return 1;
+    double least = cellsAt(kLeastResolution, budget);
+    if (least > budget) least = cellsAt(kLeastResolution, HUGE_VAL);
     if (!std::isfinite(least)) return kLeastResolution;
     const double allowed = least > budget ? least + budget : budget;
     // Bisected on the share's power of two: a relative precision at every scale.
     double low = std::log2(kLeastResolution), high = 0;
     for (int i = 0; i < kResolutionSteps; ++i) {
         const double mid = (low + high) / 2;
-        (cellsAt(std::exp2(mid)) <= allowed ? low : high) = mid;
+        (cellsAt(std::exp2(mid), allowed) <= allowed ? low : high) = mid;
     }
     return std::exp2(low);
 }

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace platform::gfx {
 
 namespace {
-
-// How far the point lies from the line through a and b (from a when they meet).
-double DistanceFromLine(PointD p, PointD a, PointD b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-    if (!(length > 0)) return std::hypot(p.x - a.x, p.y - a.y);
-    return std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length;
-}
 
 PointD OnCubic(PointD a, PointD b, PointD c, PointD d, double t) {
     const double u = 1 - t, wa = u * u * u, wb = 3 * u * u * t, wc = 3 * u * t * t, wd = t * t * t;
@@ -22,21 +16,53 @@ PointD OnCubic(PointD a, PointD b, PointD c, PointD d, double t) {
 
 }  // namespace
 
+double OffChord(PointD a, PointD b, PointD c, PointD d) {
+    // Squares rather than hypot: the search over resolutions asks this for
+    // every curve many times.
+    auto length = [](double dx, double dy) { return std::sqrt(dx * dx + dy * dy); };
+    const double dx = d.x - a.x, dy = d.y - a.y, chord = length(dx, dy);
+    if (!(chord > 0)) return length(b.x - a.x, b.y - a.y) + length(c.x - a.x, c.y - a.y);
+    return (std::abs(dx * (b.y - a.y) - dy * (b.x - a.x)) + std::abs(dx * (c.y - a.y) - dy * (c.x - a.x))) / chord;
+}
+
+double FlatPiecesOf(double offChord, double most) {
+    // A curve so far out that its distances overflow is cut finest.
+    const double pieces = std::sqrt(offChord / kFlatPixels);
+    return pieces < most ? std::max(pieces, 1.0) : most;
+}
+
 double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most) {
-    const double offChord = DistanceFromLine(b, a, d) + DistanceFromLine(c, a, d);
-    return std::clamp(std::sqrt(offChord / kFlatPixels), 1.0, most);
+    return FlatPiecesOf(OffChord(a, b, c, d), most);
 }
 
 namespace {
 
+// Calls visit(verb, from, points) for every segment of the path, `from`
+// being the point it starts at (the figure's start after a close).
+template <typename Visit>
+void ForEachSegmentFrom(const Path& path, Visit&& visit) {
+    PointD start, current;
+    ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
+        const bool close = verb == Path::Verb::Close;
+        visit(verb, current, close ? nullptr : p);
+        if (verb == Path::Verb::Move) start = p[0];
+        current = close ? start : p[PointsPerSegment(verb) - 1];
+    });
+}
+
 // A path's lines, its curves flattened into at most `most` pieces each,
-// leaving out points nearer than a share of a pixel to the last one kept,
-// except each figure's last; a figure whose points all lie that near its
-// start keeps the one farthest from it, so that it still draws (a pen's
-// dot) rather than shrinking to a point.
+// leaving out points nearer than a share of a pixel to the
+// last one kept, except each figure's last; a figure whose points all lie
+// that near its start keeps the one farthest from it, so that it still
+// draws (a pen's dot) rather than shrinking to a point. The lines go to
+// `Out`: a path, or a count of them.
+template <typename Out>
 class SparseLines {
 public:
-    SparseLines(const Affine& toDest, int most) : toDest_(toDest), most_(most) {}
+    // Room for a line or move a segment or move of `path`.
+    SparseLines(const Affine& toDest, int most, const Path& path) : toDest_(toDest), most_(most) {
+        if constexpr (std::is_same_v<Out, Path>) path_.Reserve(path.Verbs().size(), path.Verbs().size());
+    }
     void MoveTo(PointD p) {
         EndFigure();
         path_.MoveTo(p);
@@ -65,7 +91,7 @@ public:
         path_.Close();
         Begin(start_);
     }
-    Path Finish() {
+    Out Finish() {
         EndFigure();
         return std::move(path_);
     }
@@ -83,23 +109,71 @@ private:
     }
     Affine toDest_;
     int most_;
-    Path path_;
+    Out path_;
     PointD start_, current_, startAt_, kept_, pending_, farthest_;
     double farthestAway_ = 0;
     bool hasPending_ = false, keptAny_ = true;
 };
 
-}  // namespace
+// Only the lines of a flattened path, counted.
+struct LineCount {
+    double lines = 0;
+    void MoveTo(PointD) {}
+    void LineTo(PointD) { ++lines; }
+    void Close() {}
+};
 
-Path Flattened(const Path& path, const Affine& toDest, int most) {
-    SparseLines flat(toDest, most);
+template <typename Out>
+Out FlattenedInto(const Path& path, const Affine& toDest, int most) {
+    SparseLines<Out> flat(toDest, most, path);
     ReplayPath(path, flat);
     return flat.Finish();
 }
 
+}  // namespace
+
+Path Flattened(const Path& path, const Affine& toDest, int most) { return FlattenedInto<Path>(path, toDest, most); }
+
 double FlatSegments(const Path& path, const Affine& toDest, int most) {
-    const Path flat = Flattened(path, toDest, most);
-    return double(std::count(flat.Verbs().begin(), flat.Verbs().end(), Path::Verb::Line));
+    return FlattenedInto<LineCount>(path, toDest, most).lines;
+}
+
+void FlatSegmentBounds::AddPath(const Path& path, const Affine& toDest) {
+    bool segments = false;  // in the run so far
+    ForEachSegmentFrom(path, [&](Path::Verb verb, PointD from, const PointD* p) {
+        if (verb == Path::Verb::Move || verb == Path::Verb::Close) {
+            least_ += segments, segments = false;
+            return;
+        }
+        segments = true;
+        if (verb == Path::Verb::Line)
+            ++lines_;
+        else
+            offChords_.push_back(OffChord(toDest.Map(from), toDest.Map(p[0]), toDest.Map(p[1]), toDest.Map(p[2])));
+    });
+    least_ += segments;
+}
+
+void FlatSegmentBounds::Finish() {
+    // A curve so far out that its distance overflows is cut finest: it sorts last.
+    for (double& offChord : offChords_)
+        if (std::isnan(offChord)) offChord = HUGE_VAL;
+    std::sort(offChords_.begin(), offChords_.end());
+}
+
+double FlatSegmentBounds::MostAt(double share, int most) const {
+    // A curve is cut into a piece, and one more for every n below `most`
+    // whose n * n * kFlatPixels its distance from its chord passes
+    // (FlatPiecesOf). A share's distances are those on `toDest` scaled by
+    // it, but for their rounding: a piece more where a curve's count is in
+    // doubt.
+    constexpr double kRounding = 1 + 1e-9;
+    double pieces = lines_ + double(offChords_.size());
+    for (int n = 1; n < most; ++n) {
+        const double past = double(n) * n * kFlatPixels / (share * kRounding);
+        pieces += double(offChords_.end() - std::upper_bound(offChords_.begin(), offChords_.end(), past));
+    }
+    return pieces;
 }
 
 }  // namespace platform::gfx

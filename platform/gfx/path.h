@@ -55,6 +55,7 @@ public:
     void Close() { verbs_.push_back(Verb::Close); }
     void Append(const Path& other);
     void Clear() { verbs_.clear(), points_.clear(); }
+    void Reserve(size_t verbs, size_t points) { verbs_.reserve(verbs), points_.reserve(points); }
 
     bool Empty() const { return verbs_.empty(); }
     const std::vector<Verb>& Verbs() const { return verbs_; }

@@ -326,7 +326,7 @@ Path ClipStroke(const Path& path, const RectD& box, double least) {
     return out;
 }
 
-Path CurvePieces(const std::array<PointD, 4>& curve, const RectD& box, double least) {
+Path CurveCutter::Pieces(const std::array<PointD, 4>& curve, const RectD& box, double least) {
     Figure pieces{curve[0], {}, false};
     AddCurve(Cubic{curve}, box, ToleranceFor(box, least), kMaxCurveCuts, pieces.segments);
     Path out;

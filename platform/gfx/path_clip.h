@@ -24,15 +24,21 @@ inline constexpr double kCurveTolerance = 1.0 / 4096;
 // figure is closed and cut to the box on its own.
 Path ClipFill(const Path& path, const RectD& box, double least = 0);
 
-// The pieces ClipFill and ClipStroke cut a curve (its start, controls and
-// end) into before they cut at the box's edges, as one figure: curves inside
-// the box, and lines for pieces beyond one of its edges or crossing it
-// within the tolerance. A curve reaching far out takes a few pieces for each
-// time it crosses the box's edges, however far it reaches.
-Path CurvePieces(const std::array<PointD, 4>& curve, const RectD& box, double least = 0);
-
 // The parts of the stroked lines and curves inside the box. A closed figure
 // that is cut open starts at a cut end, so its corners inside keep their joins.
 Path ClipStroke(const Path& path, const RectD& box, double least = 0);
+
+// How ClipFill and ClipStroke cut a curve before they cut at the box's edges.
+class CurveCutter {
+    // The pieces are seen from outside only through what the clips keep; a
+    // test counts them through this probe, which nothing else uses.
+    friend class CurveCutterProbe;
+    // The pieces a curve (its start, controls and end) is cut into, as one
+    // figure: curves inside the box, and lines for pieces beyond one of its
+    // edges or crossing it within the tolerance. A curve reaching far out
+    // takes a few pieces for each time it crosses the box's edges, however
+    // far it reaches.
+    static Path Pieces(const std::array<PointD, 4>& curve, const RectD& box, double least);
+};
 
 }  // namespace platform::gfx

@@ -16,6 +16,7 @@
 #include "platform/gfx/emf/record_codec.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/bitmap_fixtures.h"
+#include "tests/support/drawing_estimate.h"
 
 using namespace platform;
 using namespace platform::gfx;

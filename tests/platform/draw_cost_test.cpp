@@ -20,11 +20,22 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_path.h"
+#include "tests/support/drawing_estimate.h"
 #include "tests/support/hostile_glyphs.h"
 
 using namespace platform;
 using namespace platform::gfx;
 namespace pen = emf::pen;
+
+namespace platform::gfx {
+
+// Reads the travel the model charges a picture's edges, which it keeps to itself.
+class DrawModelProbe {
+public:
+    static PointD Travel(const DrawCost& cost) { return DrawModel::Travel(cost); }
+};
+
+}  // namespace platform::gfx
 
 namespace {
 
@@ -101,7 +112,7 @@ TEST(DrawCost, CountsNoLessThanTheOutlineQtStrokesOnBothAxes) {
         const Picture picture = PictureOf(Stroked(c.style, c.width, c.dashes, c.line));
         ASSERT_EQ(picture.shapes.size(), 1u) << c.name;
         const PointD qt = QtOutlineTravel(picture.shapes[0]);
-        const PointD travel = DrawModel::Travel(DrawCost(picture));
+        const PointD travel = DrawModelProbe::Travel(DrawCost(picture));
         EXPECT_GE(travel.x, qt.x) << c.name;
         EXPECT_GE(travel.y, qt.y) << c.name;
     }
@@ -169,7 +180,7 @@ TEST(DrawCost, OrdinaryGlyphsDrawWholeAndHostileOnesAtALowerResolutionWhateverTh
 
 TEST(DrawCost, TheLetterOutlineTravelsNearlyAsFarAsAnOrdinaryGlyphMay) {
     const Picture letter = PictureOf(hostile_glyphs::BezierLetter().bytes);
-    const PointD travel = DrawModel::Travel(DrawCost(letter));
+    const PointD travel = DrawModelProbe::Travel(DrawCost(letter));
     EXPECT_GT(travel.y, 0.85 * kOrdinaryTravel * letter.frame.Height());
     EXPECT_LE(travel.y, kOrdinaryTravel * letter.frame.Height());
 }
@@ -235,7 +246,7 @@ TEST(DrawCost, CountsNoLessThanTheOutlineQtStrokesAlongCurves) {
             const PointD travel = QtOutlineTravel(shape);
             qt = {qt.x + travel.x, qt.y + travel.y};
         }
-        const PointD travel = DrawModel::Travel(DrawCost(picture));
+        const PointD travel = DrawModelProbe::Travel(DrawCost(picture));
         EXPECT_GE(travel.x, qt.x) << name;
         EXPECT_GE(travel.y, qt.y) << name;
     }

@@ -12,6 +12,18 @@
 
 using namespace platform::gfx;
 
+namespace platform::gfx {
+
+// Reads the pieces the clips cut a curve into, which they keep to themselves.
+class CurveCutterProbe {
+public:
+    static Path Pieces(const std::array<PointD, 4>& curve, const RectD& box, double least) {
+        return CurveCutter::Pieces(curve, box, least);
+    }
+};
+
+}  // namespace platform::gfx
+
 namespace {
 
 // The curves of the glyph's picture, each with the point it starts at.
@@ -61,7 +73,7 @@ TEST(PathClip, ACurveReachingFarOutOfTheBoxIsCutIntoAFewPiecesWhateverTheBoxAndP
     for (const auto& c : cases) {
         size_t pieces = 0, most = 0;
         for (const auto& curve : curves) {
-            const Path cut = CurvePieces(curve, c.box, c.pixel);
+            const Path cut = CurveCutterProbe::Pieces(curve, c.box, c.pixel);
             const size_t count = cut.Verbs().size() - 1;  // after the figure's start
             pieces += count, most = std::max(most, count);
         }

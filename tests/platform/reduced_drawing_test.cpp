@@ -9,6 +9,7 @@
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/image.h"
+#include "tests/support/drawing_estimate.h"
 #include "tests/support/hostile_glyphs.h"
 
 using namespace platform;
@@ -20,16 +21,6 @@ Picture PictureOf(const hostile_glyphs::Glyph& glyph) {
     const Image image = Image::FromBytes(glyph.bytes, glyph.name);
     EXPECT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
     return image.HasContent() ? *image.GetPicture() : Picture{};
-}
-
-// What the model estimates drawing the reduced drawing's own picture costs
-// at its resolution, its curves and dashes as they are.
-double CellsOfTheLinesDrawn(const ReducedDrawing& drawn, const Affine& toDest, const RectF& dest) {
-    const Affine toImage = Scaled(toDest, drawn.resolution);
-    const double width = dest.width * drawn.resolution, height = dest.height * drawn.resolution;
-    return DrawModel::EstimateOf(DrawCost(drawn.picture, toImage, false), toImage, width, height,
-                                 [&](double cells) { return BandWalkOf(drawn.picture, toImage, cells, height); })
-        .Cells();
 }
 
 }  // namespace
@@ -58,7 +49,7 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
             EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
             EXPECT_GE(estimate, least * budget) << g.name << " at " << dest.width;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-            EXPECT_LE(CellsOfTheLinesDrawn(drawn, picture.FrameTo(dest), dest), budget) << g.name << " at " << dest.width;
+            EXPECT_LE(CellsOfDrawing(drawn, picture.FrameTo(dest), dest, false), budget) << g.name << " at " << dest.width;
         }
     }
 }
