@@ -115,4 +115,13 @@ std::optional<RectD> BoxOf(const Path& path) {
     return RectD{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)};
 }
 
+RectD Intersection(const RectD& a, const RectD& b) {
+    const double left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    return {left, top, std::max(left, std::min(a.right, b.right)), std::max(top, std::min(a.bottom, b.bottom))};
+}
+
+RectD Moved(const RectD& box, PointD by) {
+    return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+}
+
 }  // namespace platform::gfx

@@ -100,5 +100,9 @@ Path BoxPath(const RectD& box);
 // The box the path outlines, when it is one figure of four sides along the
 // axes (as BoxPath makes, or a cut leaves of one).
 std::optional<RectD> BoxOf(const Path& path);
+// Where both boxes are; empty (no width or height) when they do not meet.
+RectD Intersection(const RectD& a, const RectD& b);
+// The box moved by `by`.
+RectD Moved(const RectD& box, PointD by);
 
 }  // namespace platform::gfx

@@ -80,8 +80,7 @@ private:
         s.rowsCrossed += RasterizedTravel(*step.area, most_).y;
         s.combines = s.combines || step.op != ClipOp::And;
         std::optional<RectD> box = BoxOf(*step.area);
-        if (box) *box = {box->left + step.offset.x, box->top + step.offset.y, box->right + step.offset.x,
-                         box->bottom + step.offset.y};
+        if (box) *box = Moved(*box, step.offset);
         if (step.op == ClipOp::And && box && (s.everywhere || s.box)) {
             s.box = s.everywhere ? *box : Intersection(*s.box, *box);
             s.region = RasterizedTravel(BoxPath(*s.box), most_), s.regionSegments = 4;
@@ -99,11 +98,6 @@ private:
 };
 
 }  // namespace
-
-RectD Intersection(const RectD& a, const RectD& b) {
-    const double left = std::max(a.left, b.left), top = std::max(a.top, b.top);
-    return {left, top, std::max(left, std::min(a.right, b.right)), std::max(top, std::min(a.bottom, b.bottom))};
-}
 
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment) {
     ClipSetting setting;

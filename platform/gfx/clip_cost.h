@@ -24,7 +24,4 @@ struct ClipSetting {
 };
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
 
-// Where both boxes are; empty (no width or height) when they do not meet.
-RectD Intersection(const RectD& a, const RectD& b);
-
 }  // namespace platform::gfx

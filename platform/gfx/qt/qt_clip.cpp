@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "platform/gfx/clip_cost.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 
@@ -42,8 +41,6 @@ Path Mapped(const Path& path, const Affine& t) {
     });
     return out;
 }
-
-RectD Moved(const RectD& r, PointD by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
 
 // The pixels whose centres the area holds, its figures joined into one
 // polygon through its first point, there and back, so that the joins cancel
@@ -163,11 +160,8 @@ ClipSetter::~ClipSetter() {
 }
 
 void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
-    if (set_ && *set_ == clip && toDest == transform_) {
-        painter_.setTransform(toDest);
-        return;
-    }
-    if (!set_ && clip.IsNone()) {
+    const bool unchanged = set_ ? *set_ == clip && toDest == transform_ : clip.IsNone();
+    if (unchanged) {
         painter_.setTransform(toDest);
         return;
     }
