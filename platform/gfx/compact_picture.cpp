@@ -37,6 +37,7 @@ RectD BoxOf(const std::vector<PointF>& points, double reach) {
 std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
     CompactPicture compact;
     compact.frame = picture.frame;
+    compact.parts.reserve(picture.shapes.size());
     double reach = 0;
     for (const Shape& shape : picture.shapes) {
         if (!picture.DrawsAsIs(shape)) return std::nullopt;
@@ -67,8 +68,13 @@ double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double row
 
 Picture CompactPicture::ToPicture() const {
     Picture picture{frame, {}};
+    picture.shapes.reserve(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         Shape shape{{}, parts[i].fill, parts[i].stroke, parts[i].clip};
+        const size_t runStart = i == 0 ? 0 : parts[i - 1].runEnd, pointStart = i == 0 ? 0 : parts[i - 1].pointEnd;
+        size_t verbs = 0;
+        for (size_t run = runStart; run < parts[i].runEnd; ++run) verbs += runs[run].count;
+        shape.path.Reserve(verbs, parts[i].pointEnd - pointStart);
         ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { ReplaySegment(shape.path, verb, p); });
         picture.shapes.push_back(std::move(shape));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/gfx/compact_picture.h"
 #include "platform/gfx/draw_model.h"
@@ -76,13 +77,14 @@ bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest) {
     return estimate.Cells() <= DrawBudget(dest.width, dest.height);
 }
 
-ReducedDrawing ReducedDrawingOf(const Picture& picture, const RectF& dest, const RectF& shown) {
+ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF& shown) {
     const Affine toDest = picture.FrameTo(dest);
-    const Picture part = picture.PartIn(ShownBox(picture, toDest, shown), toDest);
+    const RectD box = ShownBox(picture, toDest, shown);
+    Picture part = std::move(picture).PartIn(box, toDest);
     const CostAtShares cost(part, toDest);
     const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, shown, limit); },
                                                DrawBudget(shown.width, shown.height));
-    return {CurvesFlattenedUnderPens(part, Scaled(toDest, resolution)), resolution};
+    return {CurvesFlattenedUnderPens(std::move(part), Scaled(toDest, resolution)), resolution};
 }
 
 }  // namespace platform::gfx

@@ -26,6 +26,6 @@ struct ReducedDrawing {
     Picture picture;
     double resolution = 1;
 };
-ReducedDrawing ReducedDrawingOf(const Picture& picture, const RectF& dest, const RectF& shown);
+ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF& shown);
 
 }  // namespace platform::gfx

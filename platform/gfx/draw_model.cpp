@@ -293,18 +293,25 @@ DrawCost FlattenedCost::WithLines(DrawCost cost, double share) const {
     return cost;
 }
 
-Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest) {
-    Picture flat{picture.frame, {}};
-    for (const Shape& shape : picture.shapes) {
-        if (!shape.stroke || DashesInPixels(*shape.stroke)) {
-            flat.shapes.push_back(shape);
-            continue;
+Picture CurvesFlattenedUnderPens(Picture picture, const Affine& toDest) {
+    auto underPen = [](const Shape& shape) { return shape.stroke && !DashesInPixels(*shape.stroke); };
+    auto filledUnderPen = [&](const Shape& shape) { return shape.fill && underPen(shape); };
+    // A shape filled and stroked is drawn as its fill, then its stroke.
+    if (std::ranges::any_of(picture.shapes, filledUnderPen)) {
+        std::vector<Shape> apart;
+        apart.reserve(picture.shapes.size() + size_t(std::ranges::count_if(picture.shapes, filledUnderPen)));
+        for (Shape& shape : picture.shapes) {
+            if (filledUnderPen(shape)) {
+                apart.push_back({shape.path, shape.fill, std::nullopt, shape.clip});
+                shape.fill.reset();
+            }
+            apart.push_back(std::move(shape));
         }
-        if (shape.fill) flat.shapes.push_back({shape.path, shape.fill, std::nullopt, shape.clip});
-        flat.shapes.push_back(
-            {Flattened(shape.path, toDest, kMostFlatPiecesUnderPens), std::nullopt, shape.stroke, shape.clip});
+        picture.shapes = std::move(apart);
     }
-    return flat;
+    for (Shape& shape : picture.shapes)
+        if (underPen(shape)) shape.path = Flattened(shape.path, toDest, kMostFlatPiecesUnderPens);
+    return picture;
 }
 
 BandWalk::BandWalk(const Affine& toDest, double cells, double rows, const RectD& region)

@@ -285,7 +285,7 @@ double ResolutionWithin(CellsAt&& cellsAt, double budget);
 // The picture with the curves of its pens that are not cosmetic flattened
 // into lines as `toDest` maps them, at most a few each; a shape filled and
 // stroked keeps its curves in the fill.
-Picture CurvesFlattenedUnderPens(const Picture& picture, const Affine& toDest);
+Picture CurvesFlattenedUnderPens(Picture picture, const Affine& toDest);
 
 // The transform scaled by `k` on the destination.
 inline Affine Scaled(const Affine& t, double k) {

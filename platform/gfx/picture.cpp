@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 #include "platform/gfx/path_clip.h"
@@ -167,14 +168,25 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     }
 }
 
-Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
+namespace {
+
+// The picture's part in the box: `Source` is const to copy what is kept as
+// it is, else what is kept is moved out of it.
+template <typename Source>
+Picture PartOf(Source& picture, const RectD& box, const Affine& toDest) {
+    auto take = [](auto& kept) {
+        if constexpr (std::is_const_v<Source>)
+            return kept;
+        else
+            return std::move(kept);
+    };
     // A curve piece crossing the box's edge is cut no finer than a pixel.
     const double pixel = 1 / std::max(std::abs(toDest.m11), std::abs(toDest.m22));
-    Picture part{frame, {}};
+    Picture part{picture.frame, {}};
     auto add = [&](Path path, const auto& fill, const auto& stroke, const Clip& clip) {
         if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke, clip});
     };
-    for (const Shape& shape : shapes) {
+    for (auto& shape : picture.shapes) {
         if (shape.bitmap) {
             if (auto cut = shape.bitmap->PartIn(box))
                 part.shapes.push_back({{}, {}, {}, shape.clip, std::make_shared<const PlacedBitmap>(std::move(*cut))});
@@ -182,20 +194,26 @@ Picture Picture::PartIn(const RectD& box, const Affine& toDest) const {
         }
         if (!shape.path.AllFinite()) continue;
         if (PathInside(shape.path, box)) {
-            part.shapes.push_back(shape);
+            part.shapes.push_back(take(shape));
             continue;
         }
         if (shape.fill) add(ClipFill(shape.path, box, pixel), shape.fill, std::nullopt, shape.clip);
         if (!shape.stroke) continue;
         Stroke reaching = *shape.stroke;
-        reaching.width = DrawnWidth(reaching);
-        const auto [reachX, reachY] = ReachOf(reaching, toDest, frame);
+        reaching.width = picture.DrawnWidth(reaching);
+        const auto [reachX, reachY] = ReachOf(reaching, toDest, picture.frame);
         const RectD grown = Grown(box, reachX, reachY);
-        add(PathInside(shape.path, grown) ? shape.path : ClipStroke(shape.path, grown, pixel), std::nullopt, shape.stroke,
-            shape.clip);
+        add(PathInside(shape.path, grown) ? take(shape.path) : ClipStroke(shape.path, grown, pixel), std::nullopt,
+            shape.stroke, shape.clip);
     }
     return part;
 }
+
+}  // namespace
+
+Picture Picture::PartIn(const RectD& box, const Affine& toDest) const& { return PartOf(*this, box, toDest); }
+
+Picture Picture::PartIn(const RectD& box, const Affine& toDest) && { return PartOf(*this, box, toDest); }
 
 StrokesAsDrawn::StrokesAsDrawn(const Picture& picture, const Affine& toDest)
     : toDest_(toDest), maxPenWidth_(MaxPenWidth(picture.frame)) {}

@@ -54,8 +54,9 @@ struct Picture {
     // The picture cut to what reaches `box` (in its own units) when drawn
     // through `toDest`: fills cut at the box, strokes at the box grown by
     // their reach, bitmaps to their pixels that reach it; shapes within it
-    // are kept as they are.
-    Picture PartIn(const RectD& box, const Affine& toDest) const;
+    // are kept as they are, moved out of a picture about to go.
+    Picture PartIn(const RectD& box, const Affine& toDest) const&;
+    Picture PartIn(const RectD& box, const Affine& toDest) &&;
     // What of the shapes Draw hands on uncut: the frame and a margin of two
     // frames around it.
     RectD DrawnRegion() const;

@@ -565,6 +565,7 @@ struct Player::State {
     void On(const Poly<T>& r) {
         constexpr Run kind = RunOf<T>();
         Builder b(*this);
+        b.out.Reserve(r.points.size() + 2, r.points.size() + 1);  // a move and a close besides the points
         AddRun(b, kind, r.points.data(), r.points.size());
         Emit(b, kind == Run::Polygon, true, kind != Run::Polygon);
     }

@@ -123,10 +123,10 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     cache.KeepReduced(place, std::move(reduced));
 }
 
-QImage QImageSurface::DrawReduced(const Picture& picture, const RectF& dest, const QRect& area,
+QImage QImageSurface::DrawReduced(Picture picture, const RectF& dest, const QRect& area,
                                   ClipAreas& clips) const {
     const RectF shown{float(area.x()), float(area.y()), float(area.width()), float(area.height())};
-    ReducedDrawing drawing = ReducedDrawingOf(picture, dest, shown);
+    ReducedDrawing drawing = ReducedDrawingOf(std::move(picture), dest, shown);
     const double areaPixels = double(area.width()) * double(area.height());
     const double scale = std::min(drawing.resolution, std::sqrt(kMaxReducedPixels / areaPixels));
     QImage reduced(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
