@@ -97,24 +97,88 @@ private:
     std::unordered_map<ClipStep::Key, SoFar, ClipStepKeyHash> seen_;
 };
 
+// Calls set(clip) for every clip set on the shapes: each time the next
+// shape's clip is another, but no clip.
+template <typename Set>
+void ForEachClipSet(const std::vector<Shape>& shapes, Set&& set) {
+    const Clip* last = nullptr;
+    for (const Shape& shape : shapes) {
+        const bool again = last && shape.clip == *last;
+        last = &shape.clip;
+        if (!again && !shape.clip.IsNone()) set(shape.clip);
+    }
+}
+
+// The steps of the clips set, each once in the order first seen (a step
+// after the one before it), with how often clips set go on from each.
+class StepUses {
+public:
+    void Set(const Clip& clip) {
+        const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return index_.contains(s.KeyOf()); });
+        std::optional<size_t> before;
+        if (since.known) before = index_.at(since.known->KeyOf());
+        for (const ClipStep& step : since.steps) {
+            index_[step.KeyOf()] = steps_.size();
+            steps_.push_back(Then(before, step));
+            before = steps_.size() - 1;
+        }
+        ++steps_[*before].sets;
+    }
+
+    // Calls area(path, times) for each step's area that is rasterized.
+    void ForEachArea(const std::function<void(const Path&, double)>& area) {
+        // A later step first: the clips going on from it go on from the one before.
+        for (size_t i = steps_.size(); i-- > 0;) {
+            Use& use = steps_[i];
+            use.through += use.sets, use.rasterized += use.sets;
+            if (!use.before) continue;
+            Use& before = steps_[*use.before];
+            before.through += use.through;
+            if (!use.replacesBefore) before.rasterized += use.through;
+        }
+        for (const Use& use : steps_)
+            if (use.area && use.rasterized > 0) area(*use.area, use.rasterized);
+    }
+
+private:
+    struct Use {
+        std::optional<size_t> before;
+        const Path* area = nullptr;  // none for a meta step
+        bool oneBox = false;         // the clipping region is then one box
+        bool replacesBefore = false;
+        double sets = 0, through = 0, rasterized = 0;
+    };
+
+    Use Then(std::optional<size_t> before, const ClipStep& step) const {
+        if (step.kind == ClipStep::Kind::Meta) return {before};
+        const bool everywhereBefore = !before || !steps_[*before].area;
+        const bool boxBefore = before && steps_[*before].oneBox;
+        const bool intersectsABox = step.op == ClipOp::And && BoxOf(*step.area).has_value();
+        return {before, step.area, intersectsABox && (everywhereBefore || boxBefore), intersectsABox && boxBefore};
+    }
+
+    std::unordered_map<ClipStep::Key, size_t, ClipStepKeyHash> index_;
+    std::vector<Use> steps_;
+};
+
 }  // namespace
+
+void ForEachClipAreaSet(const std::vector<Shape>& shapes, const std::function<void(const Path&, double)>& area) {
+    StepUses uses;
+    ForEachClipSet(shapes, [&](const Clip& clip) { uses.Set(clip); });
+    uses.ForEachArea(area);
+}
 
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment) {
     ClipSetting setting;
     Steps steps(mostPerSegment);
     std::unordered_set<const void*> distinct;
-    const Clip* last = nullptr;
-    for (const Shape& shape : shapes) {
-        if ((last && shape.clip == *last) || shape.clip.IsNone()) {
-            last = &shape.clip;
-            continue;
-        }
-        last = &shape.clip;
-        const SoFar& clip = steps.Of(shape.clip);
+    ForEachClipSet(shapes, [&](const Clip& set) {
+        const SoFar& clip = steps.Of(set);
         setting.travel = setting.travel + clip.meta + clip.region;
         setting.segments += clip.metaSegments + clip.regionSegments;
-        if (clip.combines && distinct.insert(shape.clip.Id()).second) steps.CountRows(shape.clip, setting);
-    }
+        if (clip.combines && distinct.insert(set.Id()).second) steps.CountRows(set, setting);
+    });
     return setting;
 }
 

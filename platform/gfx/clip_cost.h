@@ -3,6 +3,7 @@
 // clips set as its shapes are drawn, and the areas combined, each step of a
 // clip's making once however many clips go on from it.
 
+#include <functional>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -23,5 +24,11 @@ struct ClipSetting {
     double segments = 0;
 };
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
+
+// Calls area(path, times) for every area of the shapes' clips that is
+// rasterized as they are set, with how many times: each time a clip is set
+// (as ClipSettingOf counts it), every area of its making but those that
+// boxes intersected after them replace. The band walk counts their edges.
+void ForEachClipAreaSet(const std::vector<Shape>& shapes, const std::function<void(const Path&, double)>& area);
 
 }  // namespace platform::gfx

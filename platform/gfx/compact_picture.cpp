@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/gfx/clip_cost.h"
 #include "platform/gfx/draw_model.h"
 
 namespace platform::gfx {
@@ -51,6 +52,8 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
             reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
     }
     compact.cost = DrawCost(picture);
+    ForEachClipAreaSet(picture.shapes,
+                       [&](const Path& area, double times) { compact.clipAreas.push_back({&area, times}); });
     compact.runs.shrink_to_fit();
     compact.points.shrink_to_fit();
     compact.inkBox = BoxOf(compact.points, reach);
@@ -62,6 +65,10 @@ double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double row
     for (size_t i = 0; i < parts.size(); ++i) {
         walk.BeginShape(parts[i].fill.has_value(), parts[i].stroke.has_value());
         ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { ReplaySegment(walk, verb, p); });
+    }
+    for (const auto& [area, times] : clipAreas) {
+        walk.BeginClipArea(times);
+        ReplayPath(*area, walk);
     }
     return walk.Cells();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -37,6 +38,9 @@ struct CompactPicture {
     bool cosmeticStrokes = false;
     // What drawing the picture it was made from costs.
     DrawCost cost;
+    // The areas of its parts' clips rasterized as they are set, and how
+    // often (ForEachClipAreaSet); the parts' clips hold them.
+    std::vector<std::pair<const Path*, double>> clipAreas;
 
     // Nothing when a shape of the picture is not drawn as it is.
     static std::optional<CompactPicture> From(const Picture& picture);

@@ -43,8 +43,9 @@ double CellsOfDrawing(const Picture& picture, const Affine& toDest, const RectF&
 // share.
 class CostAtShares {
 public:
-    CostAtShares(const Picture& picture, const Affine& toDest)
-        : cost_(picture, toDest), walk_(picture, toDest), toDest_(toDest) {}
+    // Its clips are cut to the part of the destination shown, `shown`.
+    CostAtShares(const Picture& picture, const Affine& toDest, const RectF& shown)
+        : cost_(picture, toDest), walk_(picture, toDest, {shown.width, shown.height}), toDest_(toDest) {}
     // The cells at share `f` of a destination `shown` pixels large; where
     // they pass `limit`, any count past it, and within it, any count within.
     double CellsAt(double f, const RectF& shown, double limit) const {
@@ -81,7 +82,7 @@ ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF&
     const Affine toDest = picture.FrameTo(dest);
     const RectD box = ShownBox(picture, toDest, shown);
     Picture part = std::move(picture).PartIn(box, toDest);
-    const CostAtShares cost(part, toDest);
+    const CostAtShares cost(part, toDest, shown);
     const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, shown, limit); },
                                                DrawBudget(shown.width, shown.height));
     return {CurvesFlattenedUnderPens(std::move(part), Scaled(toDest, resolution)), resolution};

@@ -318,11 +318,22 @@ BandWalk::BandWalk(const Affine& toDest, double cells, double rows, const RectD&
     : toDest_(toDest),
       most_{std::abs(region.Width()) * (std::abs(toDest.m11) + std::abs(toDest.m21)),
             std::abs(region.Height()) * (std::abs(toDest.m12) + std::abs(toDest.m22))},
+      clipMost_(most_),
       bandsPerRow_(cells / std::max(std::abs(rows), 1.0) / kCellsPerBand) {}
 
 void BandWalk::BeginShape(bool filled, bool stroked) {
     EndFigure();
-    fillTimes_ = filled ? 1 : 0, strokeTimes_ = stroked ? 2 : 0;
+    fillTimes_ = filled ? 1 : 0, strokeTimes_ = stroked ? 2 : 0, inClip_ = false;
+}
+
+void BandWalk::BeginClipArea(double times) {
+    EndFigure();
+    fillTimes_ = times, strokeTimes_ = 0, inClip_ = true;
+}
+
+void BandWalk::CutClipsTo(PointD size) {
+    constexpr double kPixels = 2;  // one on either side
+    clipMost_ = {std::min(most_.x, std::abs(size.x) + kPixels), std::min(most_.y, std::abs(size.y) + kPixels)};
 }
 
 void BandWalk::MoveTo(PointD p) {
@@ -359,8 +370,9 @@ void BandWalk::EndFigure() {
 }
 
 void BandWalk::AddEdge(double across, double rows, double times, double offChord) {
-    const double dy = std::min(rows, most_.y);
-    const double cells = times * (std::min(across, most_.x) + dy) * dy;
+    const PointD most = inClip_ ? clipMost_ : most_;
+    const double dy = std::min(rows, most.y);
+    const double cells = times * (std::min(across, most.x) + dy) * dy;
     if (edges_ && cells > 0)
         edges_->push_back({cells, std::isnan(offChord) ? HUGE_VAL : offChord});  // cut finest, as FlatPiecesOf
     else
@@ -380,6 +392,10 @@ void WalkShapes(BandWalk& walk, const Picture& picture) {
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
         ReplayPath(shape.path, walk);
     }
+    ForEachClipAreaSet(picture.shapes, [&](const Path& area, double times) {
+        walk.BeginClipArea(times);
+        ReplayPath(area, walk);
+    });
 }
 
 }  // namespace
@@ -390,9 +406,10 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
     return walk.Cells();
 }
 
-ScaledBandWalk::ScaledBandWalk(const Picture& picture, const Affine& toDest) {
+ScaledBandWalk::ScaledBandWalk(const Picture& picture, const Affine& toDest, PointD shown) {
     std::vector<BandWalk::Edge> edges;
     BandWalk walk(toDest, 0, 1, picture.DrawnRegion());
+    walk.CutClipsTo(shown);
     walk.edges_ = &edges;
     WalkShapes(walk, picture);
     walk.Cells();

@@ -180,6 +180,11 @@ public:
     // Each shape's edges count once for a fill and twice for a stroke's
     // outline (both sides); a figure of a fill closes on its start.
     void BeginShape(bool filled, bool stroked);
+    // A clip's area, rasterized as a fill is `times` times.
+    void BeginClipArea(double times);
+    // Clip areas are cut to the device they are set on, `size` pixels and
+    // one round it: their edges span no more.
+    void CutClipsTo(PointD size);
     // The shape's segments, as a path takes them (ReplaySegment).
     void MoveTo(PointD p);
     void LineTo(PointD p);
@@ -200,8 +205,10 @@ private:
     void EndFigure();
     Affine toDest_;
     PointD most_;  // the longest edge drawn, on each axis of the destination
+    PointD clipMost_;  // the same of a clip area
     double bandsPerRow_;
     double fillTimes_ = 0, strokeTimes_ = 0;
+    bool inClip_ = false;
     PointD start_, current_;
     bool open_ = false;
     double sum_ = 0;
@@ -214,7 +221,9 @@ inline constexpr double kCellsPerBand = 256;
 // and again.
 class ScaledBandWalk {
 public:
-    ScaledBandWalk(const Picture& picture, const Affine& toDest);
+    // Its clips are set on a device `shown` pixels large on `toDest` (and
+    // scaled with it).
+    ScaledBandWalk(const Picture& picture, const Affine& toDest, PointD shown);
     // As BandWalkOf counts it on `toDest` scaled by `share`, with `cells`
     // there and `rows` rows.
     double At(double share, double cells, double rows) const;

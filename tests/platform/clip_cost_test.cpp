@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
+#include <vector>
+
 #include "platform/gfx/clip_cost.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/records.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/image_cache.h"
@@ -54,7 +58,7 @@ bool Holds(const Clip& clip, PointD p) {
 
 }  // namespace
 
-TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheDrawnRegion) {
+TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheDrawnRegionAndSetCutToTheDevice) {
     for (int32_t reach : {1000, 1000000}) {
         const Image image = Loaded(hostile_clips::FarReachingClip(reach));
         const Picture& picture = *image.GetPicture();
@@ -67,7 +71,68 @@ TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheDrawnRegion) {
         }
         // 20 triangles, a few cuts each, whatever the reach.
         EXPECT_LE(segments, 20u * 10) << reach;
+
+        // Qt rasterizes a clip's edges over every row they cross: it is
+        // handed no more than the device and a pixel round it.
+        QImage device(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&device);
+        struct ClipBounds : ShapeCanvas {
+            QPainter& painter;
+            QPainterCanvas canvas;
+            QRectF bounds;
+            ClipBounds(QPainter& p, ClipAreas& a) : painter(p), canvas(p, a) {}
+            void DrawShape(const Shape& shape, const Affine& t) override {
+                canvas.DrawShape(shape, t);
+                if (painter.hasClipping()) bounds |= painter.transform().mapRect(painter.clipBoundingRect());
+            }
+        } spy(painter, areas);
+        picture.Draw(spy, {0, 0, kSide, kSide});
+        EXPECT_FALSE(spy.bounds.isEmpty()) << reach;
+        EXPECT_TRUE(QRectF(-1, -1, kSide + 2, kSide + 2).contains(spy.bounds)) << reach << ": " << spy.bounds.left()
+                                                                               << ", " << spy.bounds.right();
     }
+}
+
+TEST(ClipCost, EachAreaIsRasterizedAsOftenAsTheClipsSetHoldIt) {
+    const RectD everywhere{-1000, -1000, 1000, 1000};
+    auto area = [&](const Clip& clip, const Path& path) {
+        return clip.Combined(ClipOp::And, path, FillRule::NonZero, everywhere);
+    };
+    Path triangle;
+    triangle.MoveTo({0, 0}), triangle.LineTo({90, 5}), triangle.LineTo({5, 90}), triangle.Close();
+    const Path outer = BoxPath({1, 1, 50, 50}), inner = BoxPath({2, 2, 40, 40});
+    const Clip none, box = area({}, outer), boxes = area(box, inner), tri = area({}, triangle);
+    const Clip triThenBox = area(tri, outer), metaThenBox = area(tri.WithMeta(), inner);
+    // Each area is named by its first point's x.
+    const struct {
+        const char* what;
+        std::vector<Clip> clips;  // of the shapes, in order
+        std::map<double, double> times;
+    } cases[] = {
+        {"one clip over three shapes", {box, box, box}, {{1, 1}}},
+        {"set again after a shape without", {box, none, box}, {{1, 2}}},
+        {"a box intersected replaces the one before", {box, boxes, boxes}, {{1, 1}, {2, 1}}},
+        {"a box intersected with another area keeps it", {tri, triThenBox}, {{0, 2}, {1, 1}}},
+        {"the meta region's areas with every clip after", {metaThenBox, tri, metaThenBox}, {{0, 3}, {2, 2}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Shape> shapes;
+        for (const Clip& clip : c.clips) shapes.push_back({BoxPath({0, 0, 10, 10}), Fill{}, std::nullopt, clip});
+        std::map<double, double> times;
+        ForEachClipAreaSet(shapes, [&](const Path& path, double n) { times[path.Points().front().x] += n; });
+        EXPECT_EQ(times, c.times) << c.what;
+    }
+}
+
+TEST(ClipCost, TheBandWalkCountsTheClipsEdges) {
+    const Image image = Loaded(hostile_clips::FarReachingClip(1000000));
+    Picture unclipped = *image.GetPicture();
+    for (Shape& shape : unclipped.shapes) shape.clip = {};
+    const Affine toDest = unclipped.FrameTo({0, 0, 1000, 1000});
+    constexpr double kCells = 1e6, kRows = 1000;
+    // 40 long edges across every row of the drawn region, against a square's few.
+    EXPECT_GT(BandWalkOf(*image.GetPicture(), toDest, kCells, kRows),
+              1000 * BandWalkOf(unclipped, toDest, kCells, kRows));
 }
 
 TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsWithinWhatTheModelCounts) {

@@ -59,6 +59,16 @@ QRegion PixelsOf(const QPainterPath& area) {
 
 }  // namespace
 
+Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device) {
+    // A pixel round the device: the cut's edges stay out of sight, whatever the scale.
+    constexpr double kPixel = 1;
+    const RectD shown{device.left() - kPixel, device.top() - kPixel, device.right() + 1 + kPixel,
+                      device.bottom() + 1 + kPixel};
+    const Path onDest =
+        Mapped(area, {toDest.m11(), toDest.m12(), toDest.m21(), toDest.m22(), toDest.dx(), toDest.dy()});
+    return PathInside(onDest, shown) ? onDest : ClipFill(onDest, shown);
+}
+
 const ClipAreas::Area& ClipAreas::CutArea(const ClipStep& step) {
     auto [at, added] = areas_.try_emplace(step.KeyOf());
     if (!added) return at->second;
@@ -124,13 +134,7 @@ ClipAreas::Worked ClipAreas::Of(const Clip& clip) {
 }
 
 QRegion ClipRows::RowsOf(const ClipStep& step) {
-    // Cut to the device, a pixel round it: the rows shown, whatever the scale.
-    constexpr double kPixel = 1;
-    const RectD device{device_.left() - kPixel, device_.top() - kPixel, device_.right() + 1 + kPixel,
-                       device_.bottom() + 1 + kPixel};
-    const Affine t{toDest_.m11(), toDest_.m12(), toDest_.m21(), toDest_.m22(), toDest_.dx(), toDest_.dy()};
-    const Path onDest = Mapped(areas_.AreaOf(step), t);
-    const QRegion rows = PixelsOf(ToQPath(PathInside(onDest, device) ? onDest : ClipFill(onDest, device), step.rule));
+    const QRegion rows = PixelsOf(ToQPath(ShownPart(areas_.AreaOf(step), toDest_, device_), step.rule));
     rects_ += size_t(rows.rectCount());
     return rows;
 }
@@ -173,16 +177,26 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
     transform_ = toDest;
     painter_.save();
     const ClipAreas::Worked worked = areas_.Of(clip);
+    const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
+    if (shownFor_ != toDest) shown_.clear(), rows_.reset(), shownFor_ = toDest;
+    painter_.resetTransform();
     if (!worked.onPixels) {
         for (const auto& list : worked.lists)
-            for (auto at = list; at; at = at->next) painter_.setClipPath(at->path, Qt::IntersectClip);
-        return;
+            for (auto at = list; at; at = at->next) painter_.setClipPath(ShownPath(*at, device), Qt::IntersectClip);
+    } else {
+        if (!rows_) rows_.emplace(areas_, toDest, device);
+        painter_.setClipRegion(rows_->Of(clip), Qt::IntersectClip);
     }
-    const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
-    if (!rows_ || rows_->Transform() != toDest) rows_.emplace(areas_, toDest, device);
-    painter_.resetTransform();
-    painter_.setClipRegion(rows_->Of(clip), Qt::IntersectClip);
     painter_.setTransform(toDest);
+}
+
+const QPainterPath& ClipSetter::ShownPath(const ClipAreas::Intersected& path, const QRect& device) {
+    auto [at, added] = shown_.try_emplace(&path);
+    if (added) {
+        at->second = ToQPath(ShownPart(FromQPath(path.path), shownFor_, device), FillRule::NonZero);
+        at->second.setFillRule(path.path.fillRule());
+    }
+    return at->second;
 }
 
 }  // namespace platform::gfx

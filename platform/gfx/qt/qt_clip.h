@@ -80,6 +80,10 @@ private:
     size_t combinations_ = 0, combinedElements_ = 0;
 };
 
+// The area as `toDest` maps it onto a device, cut to the device and a pixel
+// round it: Qt rasterizes a clip's edges for every row they cross, seen or not.
+Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device);
+
 // The clips worked out on one destination's pixels, each step once.
 class ClipRows {
 public:
@@ -87,7 +91,6 @@ public:
         : areas_(areas), toDest_(toDest), device_(device) {}
     // The clip's region of pixels.
     QRegion Of(const Clip& clip);
-    const QTransform& Transform() const { return toDest_; }
     // The rectangles of the regions made so far: the work done.
     size_t Rects() const { return rects_; }
 
@@ -104,7 +107,8 @@ private:
 };
 
 // Sets a clip on the painter, over whatever clip the painter had, only when
-// it differs from the one set last, and lifts it when done.
+// it differs from the one set last, and lifts it when done. Its paths are
+// cut to the device where they are set.
 class ClipSetter {
 public:
     ClipSetter(QPainter& painter, ClipAreas& areas) : painter_(painter), areas_(areas) {}
@@ -117,8 +121,13 @@ public:
     void Set(const Clip& clip, const QTransform& toDest);
 
 private:
+    // The path cut to the device (ShownPart) through shownFor_.
+    const QPainterPath& ShownPath(const ClipAreas::Intersected& path, const QRect& device);
     QPainter& painter_;
     ClipAreas& areas_;
+    // What is worked out on the device through shownFor_, kept while it holds.
+    QTransform shownFor_;
+    std::unordered_map<const ClipAreas::Intersected*, QPainterPath> shown_;
     std::optional<ClipRows> rows_;
     std::optional<Clip> set_;
     QTransform transform_;

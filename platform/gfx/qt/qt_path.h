@@ -17,5 +17,7 @@ struct QPathSink {
 };
 
 QPainterPath ToQPath(const Path& path, FillRule rule);
+// A Qt path's figures as ours (its fill rule left out).
+Path FromQPath(const QPainterPath& q);
 
 }  // namespace platform::gfx

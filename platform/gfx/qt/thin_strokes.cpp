@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/gfx/picture.h"
+#include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
 
@@ -55,25 +56,6 @@ private:
     PointD start_, current_;
     bool broken_ = false;  // the last segment left out
 };
-
-Path FromQPath(const QPainterPath& q) {
-    Path path;
-    for (int i = 0; i < q.elementCount(); ++i) {
-        const QPainterPath::Element e = q.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement: path.MoveTo({e.x, e.y}); break;
-        case QPainterPath::LineToElement: path.LineTo({e.x, e.y}); break;
-        case QPainterPath::CurveToElement: {
-            const QPainterPath::Element c2 = q.elementAt(i + 1), p = q.elementAt(i + 2);
-            path.CubicTo({e.x, e.y}, {c2.x, c2.y}, {p.x, p.y});
-            i += 2;
-            break;
-        }
-        case QPainterPath::CurveToDataElement: break;
-        }
-    }
-    return path;
-}
 
 // The outline a pen `width` wide (pixels for a cosmetic stroke, else the
 // picture's units) draws along the path, in the picture's units; each
