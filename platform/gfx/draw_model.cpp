@@ -400,8 +400,10 @@ void WalkShapes(BandWalk& walk, const Picture& picture) {
 
 }  // namespace
 
-double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows) {
+double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows,
+                  std::optional<PointD> clipsCutTo) {
     BandWalk walk(toDest, cells, rows, picture.DrawnRegion());
+    if (clipsCutTo) walk.CutClipsTo(*clipsCutTo);
     WalkShapes(walk, picture);
     return walk.Cells();
 }

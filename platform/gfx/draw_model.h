@@ -237,8 +237,10 @@ private:
     double lines_ = 0;  // the cells of the lines, one piece each
 };
 
-// The band walk of the picture's shapes.
-double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows);
+// The band walk of the picture's shapes; with `clipsCutTo`, its clips are
+// set on a device that many pixels large (BandWalk::CutClipsTo).
+double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows,
+                  std::optional<PointD> clipsCutTo = std::nullopt);
 
 // What drawing bitmaps costs, in cells: every pixel they cover on the
 // destination, at most all of it for each, and the source pixel read for

@@ -2,19 +2,24 @@
 // What the drawing-cost model counts for a picture as the surface draws it:
 // whole, or reduced to a share of the resolution.
 
+#include <optional>
+
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
 
 // The cells the model counts for the drawing on `dest` scaled by its
 // resolution, `toDest` mapping the picture onto `dest`; the curves of its
-// pens flattened for that resolution first when `flattenPens`.
+// pens flattened for that resolution first when `flattenPens`. Drawn at a
+// lower resolution, into an image of its own, its clips are cut to that.
 inline double CellsOfDrawing(const platform::gfx::ReducedDrawing& drawn, const platform::gfx::Affine& toDest,
                              const platform::RectF& dest, bool flattenPens) {
     using namespace platform::gfx;
     const Affine toImage = Scaled(toDest, drawn.resolution);
     const double width = dest.width * drawn.resolution, height = dest.height * drawn.resolution;
-    return DrawModel::EstimateOf(DrawCost(drawn.picture, toImage, flattenPens), toImage, width, height,
-                                 [&](double cells) { return BandWalkOf(drawn.picture, toImage, cells, height); })
+    const auto clipsCutTo = drawn.resolution < 1 ? std::optional(PointD{width, height}) : std::nullopt;
+    return DrawModel::EstimateOf(
+               DrawCost(drawn.picture, toImage, flattenPens), toImage, width, height,
+               [&](double cells) { return BandWalkOf(drawn.picture, toImage, cells, height, clipsCutTo); })
         .Cells();
 }
 
