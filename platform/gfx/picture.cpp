@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <type_traits>
@@ -170,50 +171,88 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
 
 namespace {
 
-// The picture's part in the box: `Source` is const to copy what is kept as
-// it is, else what is kept is moved out of it.
-template <typename Source>
-Picture PartOf(Source& picture, const RectD& box, const Affine& toDest) {
-    auto take = [](auto& kept) {
-        if constexpr (std::is_const_v<Source>)
-            return kept;
-        else
-            return std::move(kept);
-    };
-    // A curve piece crossing the box's edge is cut no finer than a pixel.
-    const double pixel = 1 / std::max(std::abs(toDest.m11), std::abs(toDest.m22));
-    Picture part{picture.frame, {}};
-    auto add = [&](Path path, const auto& fill, const auto& stroke, const Clip& clip) {
-        if (!path.Empty()) part.shapes.push_back({std::move(path), fill, stroke, clip});
-    };
-    for (auto& shape : picture.shapes) {
-        if (shape.bitmap) {
-            if (auto cut = shape.bitmap->PartIn(box))
-                part.shapes.push_back({{}, {}, {}, shape.clip, std::make_shared<const PlacedBitmap>(std::move(*cut))});
-            continue;
-        }
-        if (!shape.path.AllFinite()) continue;
-        if (PathInside(shape.path, box)) {
-            part.shapes.push_back(take(shape));
-            continue;
-        }
-        if (shape.fill) add(ClipFill(shape.path, box, pixel), shape.fill, std::nullopt, shape.clip);
-        if (!shape.stroke) continue;
-        Stroke reaching = *shape.stroke;
-        reaching.width = picture.DrawnWidth(reaching);
-        const auto [reachX, reachY] = ReachOf(reaching, toDest, picture.frame);
-        const RectD grown = Grown(box, reachX, reachY);
-        add(PathInside(shape.path, grown) ? take(shape.path) : ClipStroke(shape.path, grown, pixel), std::nullopt,
-            shape.stroke, shape.clip);
+// Cuts shapes to what of them reaches a box (Picture::PartIn).
+class ShapeCutter {
+public:
+    ShapeCutter(const Picture& picture, const RectD& box, const Affine& toDest)
+        : picture_(picture),
+          box_(box),
+          toDest_(toDest),
+          // A curve piece crossing the box's edge is cut no finer than a pixel.
+          pixel_(1 / std::max(std::abs(toDest.m11), std::abs(toDest.m22))) {}
+
+    // Whether the shape is cut into two, its fill and its stroke apart.
+    bool Splits(const Shape& shape) const {
+        return !shape.bitmap && shape.fill && shape.stroke && shape.path.AllFinite() && !PathInside(shape.path, box_);
     }
-    return part;
-}
+
+    // Calls emit(part) for each part of the shape; from a shape that is not
+    // const, what is kept as it is is moved.
+    template <typename S, typename Emit>
+    void Cut(S& shape, Emit&& emit) const {
+        auto take = [](auto& kept) {
+            if constexpr (std::is_const_v<S>)
+                return kept;
+            else
+                return std::move(kept);
+        };
+        auto add = [&](Path path, const auto& fill, const auto& stroke) {
+            if (!path.Empty()) emit(Shape{std::move(path), fill, stroke, shape.clip});
+        };
+        if (shape.bitmap) {
+            if (auto cut = shape.bitmap->PartIn(box_))
+                emit(Shape{{}, {}, {}, shape.clip, std::make_shared<const PlacedBitmap>(std::move(*cut))});
+            return;
+        }
+        if (!shape.path.AllFinite()) return;
+        if (PathInside(shape.path, box_)) {
+            emit(take(shape));
+            return;
+        }
+        if (shape.fill) add(ClipFill(shape.path, box_, pixel_), shape.fill, std::nullopt);
+        if (!shape.stroke) return;
+        Stroke reaching = *shape.stroke;
+        reaching.width = picture_.DrawnWidth(reaching);
+        const auto [reachX, reachY] = ReachOf(reaching, toDest_, picture_.frame);
+        const RectD grown = Grown(box_, reachX, reachY);
+        add(PathInside(shape.path, grown) ? take(shape.path) : ClipStroke(shape.path, grown, pixel_), std::nullopt,
+            shape.stroke);
+    }
+
+private:
+    const Picture& picture_;
+    RectD box_;
+    Affine toDest_;
+    double pixel_;
+};
 
 }  // namespace
 
-Picture Picture::PartIn(const RectD& box, const Affine& toDest) const& { return PartOf(*this, box, toDest); }
+Picture Picture::PartIn(const RectD& box, const Affine& toDest) const& {
+    const ShapeCutter cutter(*this, box, toDest);
+    Picture part{frame, {}};
+    for (const Shape& shape : shapes) cutter.Cut(shape, [&](Shape cut) { part.shapes.push_back(std::move(cut)); });
+    return part;
+}
 
-Picture Picture::PartIn(const RectD& box, const Affine& toDest) && { return PartOf(*this, box, toDest); }
+Picture Picture::PartIn(const RectD& box, const Affine& toDest) && {
+    const ShapeCutter cutter(*this, box, toDest);
+    Picture part{frame, {}};
+    // In place, each shape giving at most one, unless one is cut in two.
+    const bool inPlace = std::ranges::none_of(shapes, [&](const Shape& s) { return cutter.Splits(s); });
+    size_t kept = 0;
+    for (Shape& shape : shapes)
+        cutter.Cut(shape, [&](Shape cut) {
+            if (inPlace)
+                shapes[kept++] = std::move(cut);
+            else
+                part.shapes.push_back(std::move(cut));
+        });
+    if (!inPlace) return part;
+    shapes.erase(shapes.begin() + ptrdiff_t(kept), shapes.end());
+    part.shapes = std::move(shapes);
+    return part;
+}
 
 StrokesAsDrawn::StrokesAsDrawn(const Picture& picture, const Affine& toDest)
     : toDest_(toDest), maxPenWidth_(MaxPenWidth(picture.frame)) {}
