@@ -34,7 +34,9 @@ PointD RasterizedTravel(const Path& area, PointD most) {
 // What a clip holds up to a step: what setting it costs (its meta region's
 // areas and its clipping region's, the latter one box while it is boxes
 // intersected), the rows its steps' edges cross so far, whether one combines
-// other than by intersecting, and whether the step was counted.
+// other than by intersecting, and whether the step was counted. And the
+// step's own place: its area (none for a meta step), the step before it,
+// whether its box replaces that one's, and how many clips set end at it.
 struct SoFar {
     PointD meta, region;
     double metaSegments = 0, regionSegments = 0;
@@ -43,35 +45,72 @@ struct SoFar {
     double rowsCrossed = 0;
     bool combines = false;
     bool counted = false;
+    const Path* area = nullptr;
+    std::optional<size_t> before;
+    bool replacesBefore = false;
+    double sets = 0;
 };
 
+// The steps of the clips worked out, each once, in the order first seen (a
+// step after the one before it).
 class Steps {
 public:
     explicit Steps(PointD most) : most_(most) {}
 
-    // The clip as worked out, each step once.
-    const SoFar& Of(const Clip& clip) {
-        const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return seen_.contains(s.KeyOf()); });
-        SoFar last = since.known ? seen_.at(since.known->KeyOf()) : SoFar{};
-        for (const ClipStep& step : since.steps) seen_[step.KeyOf()] = last = Then(last, step);
-        return seen_.at((since.steps.empty() ? *since.known : since.steps.back()).KeyOf());
-    }
+    // The clip as worked out.
+    const SoFar& Of(const Clip& clip) { return steps_[IndexOf(clip)]; }
+    // Counts the clip as set once more.
+    void Set(const Clip& clip) { ++steps_[IndexOf(clip)].sets; }
 
     // Counts the steps of a clip that combines, not counted yet, as worked
     // out row by row.
     void CountRows(const Clip& clip, ClipSetting& setting) {
-        const auto uncounted = clip.StepsSince([this](const ClipStep& s) { return seen_.at(s.KeyOf()).counted; });
+        const auto uncounted = clip.StepsSince([this](const ClipStep& s) { return At(s).counted; });
         for (const ClipStep& step : uncounted.steps) {
-            SoFar& at = seen_.at(step.KeyOf());
+            SoFar& at = At(step);
             at.counted = true;
             setting.travel.y += at.rowsCrossed;
             if (step.kind == ClipStep::Kind::Combine) setting.segments += double(step.area->Verbs().size());
         }
     }
 
+    // Calls area(path, times) for each step's area rasterized as the clips
+    // counted by Set are set: each time, every area of the clip's making but
+    // those that boxes intersected after them replace.
+    void ForEachArea(const std::function<void(const Path&, double)>& area) const {
+        std::vector<double> through(steps_.size()), rasterized(steps_.size());
+        // A later step first: the clips going on from it go on from the one before.
+        for (size_t i = steps_.size(); i-- > 0;) {
+            through[i] += steps_[i].sets, rasterized[i] += steps_[i].sets;
+            const std::optional<size_t> before = steps_[i].before;
+            if (!before) continue;
+            through[*before] += through[i];
+            if (!steps_[i].replacesBefore) rasterized[*before] += through[i];
+        }
+        for (size_t i = 0; i < steps_.size(); ++i)
+            if (steps_[i].area && rasterized[i] > 0) area(*steps_[i].area, rasterized[i]);
+    }
+
 private:
+    SoFar& At(const ClipStep& step) { return steps_[index_.at(step.KeyOf())]; }
+
+    // Works out the clip's steps not seen yet; the index of its last.
+    size_t IndexOf(const Clip& clip) {
+        const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return index_.contains(s.KeyOf()); });
+        std::optional<size_t> last;
+        if (since.known) last = index_.at(since.known->KeyOf());
+        for (const ClipStep& step : since.steps) {
+            SoFar next = Then(last ? steps_[*last] : SoFar{}, step);
+            next.before = last;
+            index_[step.KeyOf()] = steps_.size();
+            steps_.push_back(std::move(next));
+            last = steps_.size() - 1;
+        }
+        return *last;
+    }
+
     SoFar Then(SoFar s, const ClipStep& step) const {
-        s.counted = false;
+        s.counted = false, s.sets = 0, s.area = step.area, s.replacesBefore = false;
         if (step.kind == ClipStep::Kind::Meta) {
             s.meta = s.meta + s.region, s.metaSegments += s.regionSegments;
             s.region = {}, s.regionSegments = 0, s.everywhere = true, s.box.reset();
@@ -82,6 +121,7 @@ private:
         std::optional<RectD> box = BoxOf(*step.area);
         if (box) *box = Moved(*box, step.offset);
         if (step.op == ClipOp::And && box && (s.everywhere || s.box)) {
+            s.replacesBefore = !s.everywhere;
             s.box = s.everywhere ? *box : Intersection(*s.box, *box);
             s.region = RasterizedTravel(BoxPath(*s.box), most_), s.regionSegments = 4;
         } else {
@@ -94,7 +134,8 @@ private:
     }
 
     PointD most_;
-    std::unordered_map<ClipStep::Key, SoFar, ClipStepKeyHash> seen_;
+    std::unordered_map<ClipStep::Key, size_t, ClipStepKeyHash> index_;
+    std::vector<SoFar> steps_;
 };
 
 // Calls set(clip) for every clip set on the shapes: each time the next
@@ -109,64 +150,12 @@ void ForEachClipSet(const std::vector<Shape>& shapes, Set&& set) {
     }
 }
 
-// The steps of the clips set, each once in the order first seen (a step
-// after the one before it), with how often clips set go on from each.
-class StepUses {
-public:
-    void Set(const Clip& clip) {
-        const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return index_.contains(s.KeyOf()); });
-        std::optional<size_t> before;
-        if (since.known) before = index_.at(since.known->KeyOf());
-        for (const ClipStep& step : since.steps) {
-            index_[step.KeyOf()] = steps_.size();
-            steps_.push_back(Then(before, step));
-            before = steps_.size() - 1;
-        }
-        ++steps_[*before].sets;
-    }
-
-    // Calls area(path, times) for each step's area that is rasterized.
-    void ForEachArea(const std::function<void(const Path&, double)>& area) {
-        // A later step first: the clips going on from it go on from the one before.
-        for (size_t i = steps_.size(); i-- > 0;) {
-            Use& use = steps_[i];
-            use.through += use.sets, use.rasterized += use.sets;
-            if (!use.before) continue;
-            Use& before = steps_[*use.before];
-            before.through += use.through;
-            if (!use.replacesBefore) before.rasterized += use.through;
-        }
-        for (const Use& use : steps_)
-            if (use.area && use.rasterized > 0) area(*use.area, use.rasterized);
-    }
-
-private:
-    struct Use {
-        std::optional<size_t> before;
-        const Path* area = nullptr;  // none for a meta step
-        bool oneBox = false;         // the clipping region is then one box
-        bool replacesBefore = false;
-        double sets = 0, through = 0, rasterized = 0;
-    };
-
-    Use Then(std::optional<size_t> before, const ClipStep& step) const {
-        if (step.kind == ClipStep::Kind::Meta) return {before};
-        const bool everywhereBefore = !before || !steps_[*before].area;
-        const bool boxBefore = before && steps_[*before].oneBox;
-        const bool intersectsABox = step.op == ClipOp::And && BoxOf(*step.area).has_value();
-        return {before, step.area, intersectsABox && (everywhereBefore || boxBefore), intersectsABox && boxBefore};
-    }
-
-    std::unordered_map<ClipStep::Key, size_t, ClipStepKeyHash> index_;
-    std::vector<Use> steps_;
-};
-
 }  // namespace
 
 void ForEachClipAreaSet(const std::vector<Shape>& shapes, const std::function<void(const Path&, double)>& area) {
-    StepUses uses;
-    ForEachClipSet(shapes, [&](const Clip& clip) { uses.Set(clip); });
-    uses.ForEachArea(area);
+    Steps steps({HUGE_VAL, HUGE_VAL});
+    ForEachClipSet(shapes, [&](const Clip& clip) { steps.Set(clip); });
+    steps.ForEachArea(area);
 }
 
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment) {

@@ -66,10 +66,7 @@ double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double row
         walk.BeginShape(parts[i].fill.has_value(), parts[i].stroke.has_value());
         ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { ReplaySegment(walk, verb, p); });
     }
-    for (const auto& [area, times] : clipAreas) {
-        walk.BeginClipArea(times);
-        ReplayPath(*area, walk);
-    }
+    for (const auto& [area, times] : clipAreas) walk.AddClipArea(*area, times);
     return walk.Cells();
 }
 

@@ -43,14 +43,14 @@ double CellsOfDrawing(const Picture& picture, const Affine& toDest, const RectF&
 // share.
 class CostAtShares {
 public:
-    // Its clips are cut to the part of the destination shown, `shown`.
+    // On a destination `shown` pixels large, its clips cut to it.
     CostAtShares(const Picture& picture, const Affine& toDest, const RectF& shown)
-        : cost_(picture, toDest), walk_(picture, toDest, {shown.width, shown.height}), toDest_(toDest) {}
-    // The cells at share `f` of a destination `shown` pixels large; where
-    // they pass `limit`, any count past it, and within it, any count within.
-    double CellsAt(double f, const RectF& shown, double limit) const {
+        : cost_(picture, toDest), walk_(picture, toDest, {shown.width, shown.height}), toDest_(toDest), shown_(shown) {}
+    // The cells at share `f`; where they pass `limit`, any count past it,
+    // and within it, any count within.
+    double CellsAt(double f, double limit) const {
         const Affine scaled = Scaled(toDest_, f);
-        const RectF drawn{0, 0, shown.width * float(f), shown.height * float(f)};
+        const RectF drawn{0, 0, shown_.width * float(f), shown_.height * float(f)};
         return cost_.CellsAt(f, limit, [&](const DrawCost& cost) {
             return CellsOfDrawing(
                 cost, scaled, drawn, [&](double cells) { return walk_.At(f, cells, drawn.height); }, limit);
@@ -61,6 +61,7 @@ private:
     FlattenedCost cost_;
     ScaledBandWalk walk_;
     Affine toDest_;
+    RectF shown_;
 };
 
 }  // namespace
@@ -83,8 +84,8 @@ ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF&
     const RectD box = ShownBox(picture, toDest, shown);
     Picture part = std::move(picture).PartIn(box, toDest);
     const CostAtShares cost(part, toDest, shown);
-    const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, shown, limit); },
-                                               DrawBudget(shown.width, shown.height));
+    const double budget = DrawBudget(shown.width, shown.height);
+    const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, limit); }, budget);
     return {CurvesFlattenedUnderPens(std::move(part), Scaled(toDest, resolution)), resolution};
 }
 

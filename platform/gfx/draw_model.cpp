@@ -326,9 +326,10 @@ void BandWalk::BeginShape(bool filled, bool stroked) {
     fillTimes_ = filled ? 1 : 0, strokeTimes_ = stroked ? 2 : 0, inClip_ = false;
 }
 
-void BandWalk::BeginClipArea(double times) {
+void BandWalk::AddClipArea(const Path& area, double times) {
     EndFigure();
     fillTimes_ = times, strokeTimes_ = 0, inClip_ = true;
+    ReplayPath(area, *this);
 }
 
 void BandWalk::CutClipsTo(PointD size) {
@@ -374,7 +375,7 @@ void BandWalk::AddEdge(double across, double rows, double times, double offChord
     const double dy = std::min(rows, most.y);
     const double cells = times * (std::min(across, most.x) + dy) * dy;
     if (edges_ && cells > 0)
-        edges_->push_back({cells, std::isnan(offChord) ? HUGE_VAL : offChord});  // cut finest, as FlatPiecesOf
+        edges_->push_back({cells, offChord});
     else
         sum_ += cells * bandsPerRow_ / FlatPiecesOf(offChord, kMostCurvePieces);
 }
@@ -392,10 +393,7 @@ void WalkShapes(BandWalk& walk, const Picture& picture) {
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
         ReplayPath(shape.path, walk);
     }
-    ForEachClipAreaSet(picture.shapes, [&](const Path& area, double times) {
-        walk.BeginClipArea(times);
-        ReplayPath(area, walk);
-    });
+    ForEachClipAreaSet(picture.shapes, [&](const Path& area, double times) { walk.AddClipArea(area, times); });
 }
 
 }  // namespace

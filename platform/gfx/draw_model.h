@@ -181,7 +181,7 @@ public:
     // outline (both sides); a figure of a fill closes on its start.
     void BeginShape(bool filled, bool stroked);
     // A clip's area, rasterized as a fill is `times` times.
-    void BeginClipArea(double times);
+    void AddClipArea(const Path& area, double times);
     // Clip areas are cut to the device they are set on, `size` pixels and
     // one round it: their edges span no more.
     void CutClipsTo(PointD size);

@@ -21,12 +21,14 @@ double OffChord(PointD a, PointD b, PointD c, PointD d) {
     // every curve many times.
     auto length = [](double dx, double dy) { return std::sqrt(dx * dx + dy * dy); };
     const double dx = d.x - a.x, dy = d.y - a.y, chord = length(dx, dy);
-    if (!(chord > 0)) return length(b.x - a.x, b.y - a.y) + length(c.x - a.x, c.y - a.y);
-    return (std::abs(dx * (b.y - a.y) - dy * (b.x - a.x)) + std::abs(dx * (c.y - a.y) - dy * (c.x - a.x))) / chord;
+    auto across = [&](PointD p) { return std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)); };
+    const double off = chord > 0 ? (across(b) + across(c)) / chord
+                                 : length(b.x - a.x, b.y - a.y) + length(c.x - a.x, c.y - a.y);
+    // A curve so far out that its distances overflow is cut finest.
+    return std::isnan(off) ? HUGE_VAL : off;
 }
 
 double FlatPiecesOf(double offChord, double most) {
-    // A curve so far out that its distances overflow is cut finest.
     const double pieces = std::sqrt(offChord / kFlatPixels);
     return pieces < most ? std::max(pieces, 1.0) : most;
 }
@@ -154,12 +156,7 @@ void FlatSegmentBounds::AddPath(const Path& path, const Affine& toDest) {
     least_ += segments;
 }
 
-void FlatSegmentBounds::Finish() {
-    // A curve so far out that its distance overflows is cut finest: it sorts last.
-    for (double& offChord : offChords_)
-        if (std::isnan(offChord)) offChord = HUGE_VAL;
-    std::sort(offChords_.begin(), offChords_.end());
-}
+void FlatSegmentBounds::Finish() { std::sort(offChords_.begin(), offChords_.end()); }
 
 double FlatSegmentBounds::MostAt(double share, int most) const {
     // A curve is cut into a piece, and one more for every n below `most`

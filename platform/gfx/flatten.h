@@ -19,7 +19,8 @@ inline constexpr double kNearPixels = kFlatPixels / 2;
 // How many pieces the curve from `a` with controls `b`, `c` to `d` (in
 // pixels) is flattened into, at most `most`: FlatPiecesOf its OffChord, how
 // far its controls lie from its chord together (from its start when the
-// chord has no length).
+// chord has no length; infinite where the distances overflow, so that such a
+// curve is cut finest).
 double FlatPieces(PointD a, PointD b, PointD c, PointD d, double most);
 double OffChord(PointD a, PointD b, PointD c, PointD d);
 double FlatPiecesOf(double offChord, double most);

@@ -41,20 +41,16 @@ Ranges Shifted(Ranges r, double by) {
     return r;
 }
 
-struct Box {
-    double left, top, right, bottom;
-};
-
 // The region as bands of rows, each with its ranges.
 class Bands {
 public:
-    explicit Bands(const std::vector<Box>& boxes) {
-        for (const Box& b : boxes) edges_.push_back(b.top), edges_.push_back(b.bottom);
+    explicit Bands(const std::vector<RectD>& boxes) {
+        for (const RectD& b : boxes) edges_.push_back(b.top), edges_.push_back(b.bottom);
         std::sort(edges_.begin(), edges_.end());
         edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
         for (size_t i = 0; i + 1 < edges_.size(); ++i) {
             Ranges row;
-            for (const Box& b : boxes)
+            for (const RectD& b : boxes)
                 if (b.top <= edges_[i] && b.bottom >= edges_[i + 1]) row.push_back({b.left, b.right});
             ranges_.push_back(Merged(std::move(row)));
         }
@@ -87,9 +83,9 @@ private:
 }  // namespace
 
 Path RegionFrame(const std::vector<RectL>& rects, PointD size) {
-    std::vector<Box> boxes;
+    std::vector<RectD> boxes;
     for (const RectL& r : rects) {
-        const Box b{double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)),
+        const RectD b{double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)),
                     double(std::max(r.left, r.right)), double(std::max(r.top, r.bottom))};
         if (b.left < b.right && b.top < b.bottom) boxes.push_back(b);
     }

@@ -1,11 +1,11 @@
 #pragma once
 // What the Qt back end keeps with an image between draws: its clips as
 // worked out, its compact picture's paths, built at its first draw as it
-// is, and the images it was
-// drawn into past its budget, one for every place it was drawn at (a size,
-// a part shown and an offset from it). Reduced images of all images are
-// kept together within kMaxKeptReducedBytes, the least recently used
-// dropped first to make room; one larger than that is drawn anew each time.
+// is, and the images it was drawn into past its budget, one for every place
+// it was drawn at (a size, a part shown and an offset from it). Reduced
+// images of all images are kept together within kMaxKeptReducedBytes, the
+// least recently used dropped first to make room; one larger than that is
+// drawn anew each time.
 //
 // Images are drawn, and their kept images used, on one thread (the
 // user-interface thread): the caches and the store of kept images are not

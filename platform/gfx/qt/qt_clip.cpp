@@ -165,29 +165,30 @@ ClipSetter::~ClipSetter() {
 
 void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
     const bool unchanged = set_ ? *set_ == clip && toDest == transform_ : clip.IsNone();
-    if (unchanged) {
-        painter_.setTransform(toDest);
-        return;
+    if (!unchanged) {
+        if (set_) painter_.restore();
+        set_.reset();
+        if (!clip.IsNone()) SetOnDevice(clip, toDest);
     }
-    if (set_) painter_.restore();
-    set_.reset();
     painter_.setTransform(toDest);
-    if (clip.IsNone()) return;
+}
+
+// Clips are set in the device's pixels, cut to the device.
+void ClipSetter::SetOnDevice(const Clip& clip, const QTransform& toDest) {
     set_ = clip;
     transform_ = toDest;
     painter_.save();
+    painter_.resetTransform();
     const ClipAreas::Worked worked = areas_.Of(clip);
     const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
     if (shownFor_ != toDest) shown_.clear(), rows_.reset(), shownFor_ = toDest;
-    painter_.resetTransform();
     if (!worked.onPixels) {
         for (const auto& list : worked.lists)
             for (auto at = list; at; at = at->next) painter_.setClipPath(ShownPath(*at, device), Qt::IntersectClip);
-    } else {
-        if (!rows_) rows_.emplace(areas_, toDest, device);
-        painter_.setClipRegion(rows_->Of(clip), Qt::IntersectClip);
+        return;
     }
-    painter_.setTransform(toDest);
+    if (!rows_) rows_.emplace(areas_, toDest, device);
+    painter_.setClipRegion(rows_->Of(clip), Qt::IntersectClip);
 }
 
 const QPainterPath& ClipSetter::ShownPath(const ClipAreas::Intersected& path, const QRect& device) {

@@ -121,6 +121,7 @@ public:
     void Set(const Clip& clip, const QTransform& toDest);
 
 private:
+    void SetOnDevice(const Clip& clip, const QTransform& toDest);
     // The path cut to the device (ShownPart) through shownFor_.
     const QPainterPath& ShownPath(const ClipAreas::Intersected& path, const QRect& device);
     QPainter& painter_;
