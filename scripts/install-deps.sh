@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev
   libemf-dev emf2svg librsvg2-bin pngcheck
   libharfbuzz-dev fonts-sil-awami-nastaliq
-  xvfb xauth
+  xvfb xauth xclip
 )
 
 missing=()

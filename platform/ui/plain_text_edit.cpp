@@ -6,16 +6,27 @@ namespace platform {
 
 namespace {
 
-bool HoldsText(const QMimeData* source) { return source && source->hasText() && !source->text().isEmpty(); }
+// QMimeData::text() reads this format first, then "text/plain", then a list
+// of addresses, one to a line; hasText() knows only the last two.
+const QString kUtf8TextFormat = QStringLiteral("text/plain;charset=utf-8");
 
 }  // namespace
 
+// Decides from the list of formats alone: fetching the text here would spend
+// the one answer of an owner that answers once, and the paste that follows
+// would find nothing.
 bool PlainTextEdit::canInsertFromMimeData(const QMimeData* source) const {
-    return HoldsText(source) && QPlainTextEdit::canInsertFromMimeData(source);
+    return source && (source->hasText() || source->hasFormat(kUtf8TextFormat));
 }
 
+// Reads the text once and inserts that text, as one step of undo; the data
+// is not asked again for the same paste.
 void PlainTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (HoldsText(source)) QPlainTextEdit::insertFromMimeData(source);
+    if (!source || isReadOnly()) return;
+    const QString text = source->text();
+    if (text.isEmpty()) return;
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 // The program's multi-line text box: a QPlainTextEdit that takes in pasted or
-// dropped data only when it holds text. Qt's own text box crashes on
-// clipboard data that lists no format at all, which is what an X desktop
-// hands out when nothing has been copied since login, or when the program
-// that copied has quit.
+// dropped data as plain text only, read once. The data of a paste may be the
+// X clipboard or selection, whose owner may answer one request and quit; Qt's
+// own text box asks such data again after reading it, and Qt 6.4 crashes
+// when that second request finds no format.
 
 #include <QPlainTextEdit>
 

@@ -1,5 +1,7 @@
 #include "platform/ui/plain_text_edit.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <functional>
@@ -10,37 +12,100 @@ namespace {
 
 using MimeMaker = std::function<std::unique_ptr<QMimeData>()>;
 
+const QString kSelected = QStringLiteral("ab");
+
 std::unique_ptr<QMimeData> WithData(const char* format, const QByteArray& data) {
     auto mime = std::make_unique<QMimeData>();
     mime->setData(QString::fromLatin1(format), data);
     return mime;
 }
 
-// Pasted or dropped data is taken in when it holds text, a file's address
-// included, and refused, without a crash, when it holds none: no data at all,
-// data of no format (what an empty X clipboard hands out) or of other formats.
-TEST(PlainTextEdit, TakesInPastedDataOnlyWhenItHoldsText) {
+// Pasted or dropped data is offered when it lists a text, a file's address
+// included, and its text replaces the selection as one step of undo; data of
+// no text (no data at all, data of no format, as an empty X clipboard hands
+// out, or of other formats) and an empty text change nothing.
+TEST(PlainTextEdit, TakesInTheTextOfPastedData) {
     const struct {
         const char* what;
         MimeMaker make;
+        bool offered;
         QString inserted;
     } cases[] = {
-        {"no data", [] { return std::unique_ptr<QMimeData>(); }, {}},
-        {"no format", [] { return std::make_unique<QMimeData>(); }, {}},
-        {"an image", [] { return WithData("image/png", "\x89PNG"); }, {}},
-        {"markup only", [] { return WithData("text/html", "<b>a</b>"); }, {}},
-        {"a file link", [] { return WithData("text/uri-list", "file:///tmp/a.kelv\r\n"); },
+        {"no data", [] { return std::unique_ptr<QMimeData>(); }, false, {}},
+        {"no format", [] { return std::make_unique<QMimeData>(); }, false, {}},
+        {"an image", [] { return WithData("image/png", "\x89PNG"); }, false, {}},
+        {"markup only", [] { return WithData("text/html", "<b>a</b>"); }, false, {}},
+        {"markdown only", [] { return WithData("text/markdown", "**a**"); }, false, {}},
+        {"a file link", [] { return WithData("text/uri-list", "file:///tmp/a.kelv\r\n"); }, true,
          QStringLiteral("file:///tmp/a.kelv")},
-        {"an empty text", [] { return WithData("text/plain", ""); }, {}},
-        {"a text", [] { return WithData("text/plain", "سلام"); }, QString::fromUtf8("سلام")},
-        {"lines", [] { return WithData("text/plain", "a\nb"); }, QStringLiteral("a\nb")},
+        {"an empty text", [] { return WithData("text/plain", ""); }, true, {}},
+        {"a text", [] { return WithData("text/plain", "سلام"); }, true, QString::fromUtf8("سلام")},
+        {"a text in UTF-8 alone", [] { return WithData("text/plain;charset=utf-8", "سلام"); }, true,
+         QString::fromUtf8("سلام")},
+        {"lines", [] { return WithData("text/plain", "a\r\nb\nc"); }, true, QStringLiteral("a\nb\nc")},
     };
     for (const auto& c : cases) {
         platform::PlainTextEdit edit;
+        edit.setPlainText(kSelected);
+        edit.selectAll();
         std::unique_ptr<QMimeData> mime = c.make();
-        EXPECT_EQ(edit.canInsertFromMimeData(mime.get()), !c.inserted.isEmpty()) << c.what;
+        EXPECT_EQ(edit.canInsertFromMimeData(mime.get()), c.offered) << c.what;
         edit.insertFromMimeData(mime.get());
-        EXPECT_EQ(edit.toPlainText(), c.inserted) << c.what;
+        EXPECT_EQ(edit.toPlainText(), c.inserted.isEmpty() ? kSelected : c.inserted) << c.what;
+        edit.undo();
+        EXPECT_EQ(edit.toPlainText(), kSelected) << c.what;
+    }
+}
+
+// The data of another program that hands its text out once and quits: from
+// then on it lists no format and holds nothing, as the X clipboard does once
+// its owner is gone.
+class OwnerThatQuits : public QMimeData {
+public:
+    OwnerThatQuits(const char* format, const QByteArray& text) : format_(QString::fromLatin1(format)), text_(text) {}
+    QStringList formats() const override { return quit_ ? QStringList() : QStringList{format_}; }
+    bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        if (!hasFormat(format)) return {};
+        quit_ = true;
+        return text_;
+    }
+
+private:
+    QString format_;
+    QByteArray text_;
+    mutable bool quit_ = false;
+};
+
+// A drag that enters the text box and drops there; the box is asked whether
+// it takes the data on entering and on dropping.
+void DragAndDrop(platform::PlainTextEdit& edit, const QMimeData& data) {
+    const QPoint at(1, 1);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit.viewport(), &drop);
+}
+
+// A paste or a drop from a program that quits once it has answered takes its
+// text in once, whichever text format it offers it in; the same data pasted
+// again changes nothing.
+TEST(PlainTextEdit, TakesInTheTextOfAProgramThatQuitsOnce) {
+    const QString text = QString::fromUtf8("سلام من");
+    const std::function<void(platform::PlainTextEdit&, const QMimeData&)> routes[] = {
+        [](platform::PlainTextEdit& edit, const QMimeData& data) { edit.insertFromMimeData(&data); },
+        DragAndDrop,
+    };
+    for (const char* format : {"text/plain", "text/plain;charset=utf-8"}) {
+        for (const auto& route : routes) {
+            platform::PlainTextEdit edit;
+            OwnerThatQuits data(format, text.toUtf8());
+            route(edit, data);
+            route(edit, data);
+            EXPECT_EQ(edit.toPlainText(), text) << format;
+        }
     }
 }
 
