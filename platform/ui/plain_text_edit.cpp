@@ -1,6 +1,7 @@
 #include "platform/ui/plain_text_edit.h"
 
 #include <QMimeData>
+#include <QTextCursor>
 
 namespace platform {
 
@@ -19,13 +20,18 @@ bool PlainTextEdit::canInsertFromMimeData(const QMimeData* source) const {
     return source && (source->hasText() || source->hasFormat(kUtf8TextFormat));
 }
 
-// Reads the text once and inserts that text, as one step of undo; the data
-// is not asked again for the same paste.
+// Reads the text once and inserts that text; the data is not asked again for
+// the same paste. The edit block makes the paste one step of undo, which
+// would otherwise merge with the text typed or pasted just before it.
 void PlainTextEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || isReadOnly()) return;
     const QString text = source->text();
     if (text.isEmpty()) return;
-    insertPlainText(text);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
     ensureCursorVisible();
 }
 

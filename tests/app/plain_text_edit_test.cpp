@@ -21,9 +21,9 @@ std::unique_ptr<QMimeData> WithData(const char* format, const QByteArray& data) 
 }
 
 // Pasted or dropped data is offered when it lists a text, a file's address
-// included, and its text replaces the selection as one step of undo; data of
-// no text (no data at all, data of no format, as an empty X clipboard hands
-// out, or of other formats) and an empty text change nothing.
+// included. Its text replaces the selection, and each paste is one step of
+// undo. Data of no text (no data at all, data of no format, as an empty X
+// clipboard hands out, or of other formats) and an empty text change nothing.
 TEST(PlainTextEdit, TakesInTheTextOfPastedData) {
     const struct {
         const char* what;
@@ -50,10 +50,17 @@ TEST(PlainTextEdit, TakesInTheTextOfPastedData) {
         edit.selectAll();
         std::unique_ptr<QMimeData> mime = c.make();
         EXPECT_EQ(edit.canInsertFromMimeData(mime.get()), c.offered) << c.what;
-        edit.insertFromMimeData(mime.get());
-        EXPECT_EQ(edit.toPlainText(), c.inserted.isEmpty() ? kSelected : c.inserted) << c.what;
-        edit.undo();
-        EXPECT_EQ(edit.toPlainText(), kSelected) << c.what;
+        const auto afterPastes = [&](int count) {
+            return count == 0 || c.inserted.isEmpty() ? kSelected : c.inserted.repeated(count);
+        };
+        for (int pastes = 1; pastes <= 2; ++pastes) {
+            edit.insertFromMimeData(mime.get());
+            EXPECT_EQ(edit.toPlainText(), afterPastes(pastes)) << c.what;
+        }
+        for (int pastes = 1; pastes >= 0; --pastes) {
+            edit.undo();
+            EXPECT_EQ(edit.toPlainText(), afterPastes(pastes)) << c.what << ", undone";
+        }
     }
 }
 
