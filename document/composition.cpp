@@ -1,5 +1,6 @@
 #include "document/composition.h"
 
+#include "document/composition_limit.h"
 #include "document/word_list_copy.h"
 
 namespace {
@@ -7,17 +8,23 @@ namespace {
 // The starting composition, below every recorded edit.
 constexpr size_t kBaseSnapshots = 1;
 
+// Gives the letters of piece `wordIndex` their real addresses.
+void NumberLetters(Word& piece, size_t wordIndex) {
+    for (size_t i = 0; i < piece.m_letters.size(); ++i) {
+        piece.m_letters[i]->m_wordIndex = static_cast<int32_t>(wordIndex);
+        piece.m_letters[i]->m_indexInWord = static_cast<int32_t>(i);
+    }
+}
+
 // Letters as the editing finds them: each at its real address, with the
 // fields of the file record alone cleared, and nothing selected.
 void TakeLetters(WordList& words) {
     for (size_t w = 0; w < words.size(); ++w) {
-        auto& letters = words[w]->m_letters;
-        for (size_t i = 0; i < letters.size(); ++i) {
-            letters[i]->m_wordIndex = static_cast<int32_t>(w);
-            letters[i]->m_indexInWord = static_cast<int32_t>(i);
-            ClearRecordOnlyFields(*letters[i]);
-            letters[i]->m_selected = false;
-            letters[i]->m_markSelected = false;
+        NumberLetters(*words[w], w);
+        for (const auto& letter : words[w]->m_letters) {
+            ClearRecordOnlyFields(*letter);
+            letter->m_selected = false;
+            letter->m_markSelected = false;
         }
     }
 }
@@ -56,6 +63,20 @@ bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
     PushUndoSnapshot();
     m_run = run;
     return true;
+}
+
+std::optional<std::string> Composition::Add(WordList pieces, const Prepare& prepare) {
+    const CompositionSize now = SizeOf(m_words), added = SizeOf(pieces);
+    if (auto refusal = RefusalToGrow({now.pieces + added.pieces, now.letters + added.letters})) return refusal;
+    Apply([&](WordList& words) {
+        if (prepare) prepare(words);
+        for (auto& piece : pieces) {
+            NumberLetters(*piece, words.size());
+            words.push_back(std::move(piece));
+        }
+        return true;
+    });
+    return std::nullopt;
 }
 
 void Composition::Show(const UndoRedo& snapshot) {

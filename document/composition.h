@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/word.h"
@@ -31,6 +32,14 @@ public:
     // one step together: the first records it, the others fold into it.
     // False when the edit changed nothing.
     bool Apply(const Edit& edit, std::optional<uint64_t> run = std::nullopt);
+
+    // Appends `pieces` to the word list as one undo step, numbering their
+    // letters by their new places, after `prepare` (when given) changed the
+    // list in the same step. When the composition would grow past its limit
+    // (composition_limit.h) nothing changes and neither runs: the result says
+    // why, for the user.
+    using Prepare = std::function<void(WordList&)>;
+    [[nodiscard]] std::optional<std::string> Add(WordList pieces, const Prepare& prepare = nullptr);
 
     // Brings back the snapshot below the top, or the one last undone; both
     // count as a change. False when there is nothing to undo or redo.

@@ -4,13 +4,6 @@
 
 #include "platform/base/archive.h"
 
-namespace {
-
-// A stored piece holds at least its own letter count.
-constexpr uint64_t kMinimumPieceSize = 4;
-
-}  // namespace
-
 void StoreWordList(platform::Archive& ar, WordList& words) {
     ar.WriteInt32(static_cast<int32_t>(words.size()));
     for (const auto& word : words) word->Serialize(ar);
@@ -21,7 +14,8 @@ platform::Result<LoadedWords> ReadWordList(platform::Archive& ar) {
     const int32_t wordCount = ar.ReadInt32();
     // No writer stores a negative piece count: such a file is not a document.
     if (wordCount < 0) ar.Refuse("piece count " + std::to_string(wordCount) + " is negative");
-    if (wordCount > 0 && ar.RequireRemaining(static_cast<uint64_t>(wordCount), kMinimumPieceSize, "piece count"))
+    // Every stored piece holds its letter count at least.
+    if (wordCount > 0 && ar.RequireRemaining(static_cast<uint64_t>(wordCount), kStoredCountBytes, "piece count"))
         loaded.words.reserve(static_cast<size_t>(wordCount));
     for (int32_t i = 0; i < wordCount && !ar.Failed(); ++i) {
         loaded.words.push_back(std::make_unique<Word>());

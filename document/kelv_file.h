@@ -17,11 +17,21 @@ class Archive;
 
 // The longest .kelv file opened. A letter is a 130-byte record, so even a
 // composition of thousands of letters is a few hundred KB; 2 MiB holds 16,000
-// letters. The bound also keeps what any file costs small in absolute terms:
-// loading takes at most 16 times the stream's length (see ReadWordList), 32
-// MiB at this bound, and opening a document, which also holds the file's
-// bytes and the undo history's copy of the list, at most 32 times, 64 MiB.
+// letters, and the composition's own limit (composition_limit.h) keeps every
+// save within it. The bound also keeps what any file costs small in absolute
+// terms: loading takes at most 16 times the stream's length (see
+// ReadWordList), 32 MiB at this bound, and opening a document, which also
+// holds the file's bytes and the undo history's copy of the list, at most 32
+// times, 64 MiB.
 inline constexpr size_t kMaxKelvFileBytes = size_t{2} << 20;
+
+// The piece count and each piece's letter count are int32s.
+inline constexpr uint64_t kStoredCountBytes = 4;
+
+// The length of the stream of `pieces` pieces holding `letters` letters in all.
+constexpr uint64_t StoredBytes(uint64_t pieces, uint64_t letters) {
+    return kStoredCountBytes + pieces * kStoredCountBytes + letters * Letters::kRecordSize;
+}
 
 // Writes the piece count and every piece. Storing marks every letter saved,
 // as its record keeps it: the saved flag set and the saved metrics taken from

@@ -77,8 +77,9 @@ public:
     void ToggleGrid();
 
     // Lays `text` out with `pen` from the pen position as one edit, at the
-    // size of the letter-size selector.
-    void ShapeText(const shaper::Pen& pen, const std::u16string& text);
+    // size of the letter-size selector. False, with the reason shown and
+    // nothing changed, when the composition cannot take its letters.
+    bool ShapeText(const shaper::Pen& pen, const std::u16string& text);
 
     // The Change Letters and Show Changeables switches.
     void OnChangeLetters();
@@ -121,7 +122,8 @@ public:
     // The symbol tools: a tool's command arms it, or disarms it when armed.
     void OnSymbolTool(int command);
     void OnUpdateSymbolTool(platform::CmdUI& cmdUI, int command) const;
-    // Places the armed tool's symbol centred on a logical point, as one edit;
+    // Places the armed tool's symbol centred on a logical point, as one edit
+    // (none, with the reason shown, when the composition cannot take it);
     // false when no tool is armed.
     bool PlaceArmedSymbol(Point logical);
 
@@ -218,7 +220,7 @@ private:
     void StartRetyping(const Letters& first, const std::u16string& retypedText);
     // Lays `text` out as ShapeText does, in one edit with `prepare`, which
     // changes the same word list first.
-    void ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&));
+    bool ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&));
 
     // Key and letter commands.
     // Nudges, deletes or clears the selection by a key.
@@ -242,6 +244,10 @@ private:
     void ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run = std::nullopt);
     // Applies one of the letter edits that always make a step.
     void ApplyToLetters(void (*edit)(WordList&));
+    // Adds new pieces as one edit after `prepare` (Composition::Add); false,
+    // with the reason shown and nothing changed, when the composition cannot
+    // take them.
+    bool AddPieces(WordList pieces, const Composition::Prepare& prepare = nullptr);
 
     // The left press's branches.
     void PressInsideSelection(uint32_t flags, Point point, std::optional<LetterPlace> hit);

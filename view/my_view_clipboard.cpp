@@ -11,10 +11,8 @@ namespace {
 // How far pasted letters land right of and below their clipboard copies.
 constexpr float kPasteOffset = 20.0f;
 
-std::unique_ptr<Letters> PastedCopy(const Letters& source, int32_t wordIndex, int32_t indexInWord) {
+std::unique_ptr<Letters> PastedCopy(const Letters& source) {
     std::unique_ptr<Letters> copy = CopyLetter(source);
-    copy->m_wordIndex = wordIndex;
-    copy->m_indexInWord = indexInWord;
     copy->m_x += kPasteOffset;
     copy->m_y += kPasteOffset;
     copy->m_markX += kPasteOffset;
@@ -58,22 +56,19 @@ void CMyView::OnEditCopy() {
 }
 
 // The pasted letters are numbered by their places in this view's list and
-// selected as their clipboard copies are, in place of what was selected.
+// selected as their clipboard copies are, in place of what was selected. A
+// paste the composition cannot take keeps the selection too.
 void CMyView::OnEditPaste() {
     const WordList& clipboard = services_.WordClipboard();
     if (clipboard.empty()) return;
-    DeselectAll();
-    ApplyEdit([&clipboard](WordList& words) {
-        for (const auto& source : clipboard) {
-            const auto wordIndex = static_cast<int32_t>(words.size());
-            auto piece = std::make_unique<Word>();
-            for (const auto& letter : source->m_letters)
-                piece->m_letters.push_back(
-                    PastedCopy(*letter, wordIndex, static_cast<int32_t>(piece->m_letters.size())));
-            words.push_back(std::move(piece));
-        }
-        return true;
-    });
+    WordList pasted;
+    pasted.reserve(clipboard.size());
+    for (const auto& source : clipboard) {
+        auto& piece = pasted.emplace_back(std::make_unique<Word>())->m_letters;
+        piece.reserve(source->m_letters.size());
+        for (const auto& letter : source->m_letters) piece.push_back(PastedCopy(*letter));
+    }
+    AddPieces(std::move(pasted), [this](WordList&) { DeselectAll(); });
 }
 
 void CMyView::OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const {

@@ -52,17 +52,20 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
 }
 
 // The letters are found again after the dialog, and deleted in the same edit
-// that lays the text out.
+// that lays the text out. A text the composition cannot take leaves the pen
+// where it was.
 void CMyView::Retype(const EnteredText& entered) {
     const Retyped retyped = FindRetyped(Words());
     const auto first =
         std::find_if(retyped.letters.begin(), retyped.letters.end(), [](const Letters* l) { return IsRetyped(*l); });
+    const float penX = PenX(), baselineY = BaselineY();
     if (first != retyped.letters.end()) StartRetyping(**first, TextOf(retyped));
-    ShapeTextAfter(PenOrPen01(ChosenPen(entered)), entered.text, [](WordList& words) {
+    const bool laidOut = ShapeTextAfter(PenOrPen01(ChosenPen(entered)), entered.text, [](WordList& words) {
         for (const auto& word : words)
             for (const auto& letter : word->m_letters)
                 if (IsRetyped(*letter)) DeleteAndPark(*letter);
     });
+    if (!laidOut) SetPenPosition(penX, baselineY);
 }
 
 // The pen position that the retyped text, laid out again with the pen of

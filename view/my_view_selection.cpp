@@ -1,5 +1,6 @@
 // The selection box of the view: clearing the selection, recomputing the box
-// from the selected letters, and repainting the area that changed.
+// from the selected letters, and repainting the area that changed; and the
+// edits, after which it is recomputed.
 
 #include "view/device_units.h"
 #include "view/my_view.h"
@@ -27,6 +28,15 @@ void CMyView::AfterEdit() {
 void CMyView::ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run) {
     composition_.Apply(edit, run);
     AfterEdit();
+}
+
+bool CMyView::AddPieces(WordList pieces, const Composition::Prepare& prepare) {
+    if (const std::optional<std::string> refusal = composition_.Add(std::move(pieces), prepare)) {
+        services_.ShowError(*refusal);
+        return false;
+    }
+    AfterEdit();
+    return true;
 }
 
 void CMyView::ApplyToLetters(void (*edit)(WordList&)) {

@@ -44,11 +44,10 @@ bool CMyView::DisarmSymbolTools() {
 bool CMyView::PlaceArmedSymbol(Point logical) {
     const int tool = ArmedSymbolTool();
     if (tool < 0) return false;
-    const int glyphKey = SymbolTools()[tool].glyphKey;
-    ApplyEdit([&](WordList& words) {
-        words.push_back(MakeSymbolPiece(glyphKey, m_glyphScale, logical, static_cast<int32_t>(words.size())));
-        return true;
-    });
+    WordList symbol;
+    symbol.push_back(
+        MakeSymbolPiece(SymbolTools()[tool].glyphKey, m_glyphScale, logical, static_cast<int32_t>(Words().size())));
+    AddPieces(std::move(symbol));
     return true;
 }
 

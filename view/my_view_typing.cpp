@@ -37,12 +37,13 @@ void CMyView::RequestText(Point screen) {
 // The pen number is recorded before the text is laid out, the text after.
 // The entry of a pen that is not installed records no number and types with
 // pen "01". An empty text is recorded but changes nothing on the canvas: no
-// undo step, no change to save.
+// undo step, no change to save. A text the composition cannot take is not
+// recorded.
 void CMyView::LayOutText(const EnteredText& entered) {
     platform::Profile& profile = services_.GetProfile();
     const shaper::Pen* pen = ChosenPen(entered);
     if (pen) profile.WriteProfileInt(res::kPenNumberSection, res::kPenNumberEntry, pen->number);
-    if (!entered.text.empty()) ShapeText(pen ? *pen : shaper::Pen01(), entered.text);
+    if (!entered.text.empty() && !ShapeText(pen ? *pen : shaper::Pen01(), entered.text)) return;
     profile.WriteProfileString(res::kLastTextSection, res::kLastTextEntry, platform::ToUtf8(entered.text));
 }
 
@@ -51,24 +52,25 @@ const shaper::Pen* CMyView::ChosenPen(const EnteredText& entered) {
 }
 
 // A view that is not set up yet keeps no new piece.
-void CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) { ShapeTextAfter(pen, text, nullptr); }
+bool CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
+    return ShapeTextAfter(pen, text, nullptr);
+}
 
-// The letters change inside the one edit; the pen position moves after it,
-// to where the laid-out text ended.
-void CMyView::ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&)) {
+// The text is laid out apart first, so that the composition sees the pieces
+// before it takes them. The letters change inside the one edit; the pen
+// position moves after it, to where the laid-out text ended.
+bool CMyView::ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&)) {
     shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
     m_wordGap = shaper::WordGapAt(m_glyphScale);
     if (m_initialised != kInitialisedView) {
         InvalidateView();
-        return;
-    }
-    const shaper::ShapingInput input{text, PenX(), BaselineY(), m_glyphScale, m_wordGap};
-    shaper::ShapingResult placed;
-    ApplyEdit([&pen, &input, prepare, &placed](WordList& words) {
-        if (prepare) prepare(words);
-        placed = shaper::ShapeText(pen, input, words);
         return true;
-    });
+    }
+    WordList pieces;
+    const shaper::ShapingResult placed =
+        shaper::ShapeText(pen, {text, PenX(), BaselineY(), m_glyphScale, m_wordGap}, pieces);
+    if (!AddPieces(std::move(pieces), prepare)) return false;
     SetPenPosition(placed.penX, placed.baselineY);
     services_.ReportUndrawable(placed.undrawable);
+    return true;
 }

@@ -17,6 +17,12 @@ std::string DescribeDamage(const std::filesystem::path& path, const ReadError& e
     return name + " is not a document of this program, or it is damaged.";
 }
 
+// Why a document of `bytes` bytes is not written.
+std::string TooLongToOpen(size_t bytes, size_t maxBytes) {
+    return "Its file would be " + std::to_string(bytes) + " bytes long, and a document longer than " +
+           std::to_string(maxBytes) + " bytes cannot be opened again. Nothing was written.";
+}
+
 }  // namespace
 
 bool Document::OnNewDocument() {
@@ -67,6 +73,10 @@ void Document::SetTitle(const std::string& title) {
 bool Document::WriteDocumentFile(const std::filesystem::path& path) {
     auto ar = Archive::ForStoring();
     Serialize(ar);
+    if (ar.Bytes().size() > MaxFileBytes()) {
+        ReportError(std::string(kFailedToSave) + "\n" + TooLongToOpen(ar.Bytes().size(), MaxFileBytes()));
+        return false;
+    }
     if (auto failure = WriteFileAtomically(path, ar.Bytes())) {
         ReportError(std::string(kFailedToSave) + "\n" + *failure);
         return false;

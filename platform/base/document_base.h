@@ -63,7 +63,8 @@ public:
 protected:
     // Stores the document through Serialize and writes it safely to the path;
     // reports "Failed to save document." with the reason and returns false
-    // when the file cannot be written. The old file then stays as it was.
+    // when the file cannot be written, or would be longer than MaxFileBytes
+    // and so could not be opened again. The old file then stays as it was.
     bool WriteDocumentFile(const std::filesystem::path& path);
     void ReportError(const std::string& text) const;
 
