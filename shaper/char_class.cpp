@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "shaper/unicode_groups.h"
+
 namespace shaper {
 
 namespace {
@@ -73,6 +75,14 @@ bool IsAsciiPunctuation(int code) {
 
 bool IsArabicPunctuation(int code) { return code == 0x060C || code == 0x061F || code == 0x0621; }
 
+UnicodeGroup GroupOfCode(int code) {
+    return code < 0 ? UnicodeGroup::Other : GroupOf(static_cast<char32_t>(code));
+}
+
+// The controls that space text: tab, line feed, line and form feed, carriage
+// return, the information separators and the next-line control.
+bool IsSpacingControl(int code) { return InRange(code, 0x09, 0x0D) || InRange(code, 0x1C, 0x1F) || code == 0x85; }
+
 }  // namespace
 
 CharClass ClassOf(int code) {
@@ -87,11 +97,22 @@ bool IsDropped(int code) {
     return InRange(code, 'a', 'z') || code == 0x0640 || InRange(code, 0x064B, 0x065F) || code == 0x0670;
 }
 
+bool IsUnseen(int code) {
+    switch (GroupOfCode(code)) {
+        case UnicodeGroup::Format:
+            return code != kHalfSpace;
+        case UnicodeGroup::Control:
+            return !IsSpacingControl(code);
+        default:
+            return false;
+    }
+}
+
 bool IsHalfSpace(int code) { return code == kHalfSpace; }
 
 bool IsDigit(int code) { return InRange(code, '0', '9') || InRange(code, 0x0660, 0x0669) || InRange(code, 0x06F0, 0x06F9); }
 
-bool IsBlankLike(int code) { return code == 0x20 || code == 0x0A || code == 0x0D; }
+bool IsBlankLike(int code) { return IsSpacingControl(code) || GroupOfCode(code) == UnicodeGroup::Separator; }
 
 bool IsDigitOrPunctuation(int code) {
     return IsAsciiPunctuation(code) || IsArabicPunctuation(code) || IsDigit(code);
@@ -113,6 +134,10 @@ bool IsClosingUnlessLast(int code) {
 
 bool IsAlwaysClosing(int code) {
     return code == 0x0D || IsAsciiPunctuation(code) || IsArabicPunctuation(code) || InRange(code, 0x06F0, 0x06F9);
+}
+
+bool IsUndrawnPunctuation(int code) {
+    return GroupOfCode(code) == UnicodeGroup::PunctuationOrSymbol && !IsDigitOrPunctuation(code);
 }
 
 }  // namespace shaper

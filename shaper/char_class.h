@@ -41,9 +41,10 @@ inline constexpr ClassSet kAnyClass = 0;
 // letters do.
 CharClass ClassOf(int code);
 
-// Segmentation sets.
-bool IsDropped(int code);        // skipped as if never typed
-bool IsBlankLike(int code);      // space, line feed, carriage return
+// Segmentation sets, by code point.
+bool IsDropped(int code);        // skipped as if never typed, and counted as not drawn
+bool IsUnseen(int code);         // format and control characters that are no blank: skipped, not counted
+bool IsBlankLike(int code);      // space, line feed, carriage return, tab, the other spacing controls and separators
 inline constexpr char16_t kHalfSpace = 0x200C;  // the zero-width non-joiner
 bool IsHalfSpace(int code);      // the zero-width non-joiner: ends a piece, adds no blank
 bool IsDigit(int code);          // 0 to 9 in ASCII, Arabic-Indic and extended Arabic-Indic
@@ -51,5 +52,8 @@ bool IsDigitOrPunctuation(int code);
 bool IsDualJoining(int code);
 bool IsClosingUnlessLast(int code);
 bool IsAlwaysClosing(int code);
+// Punctuation and symbols that no pen draws: keyless letters that stand
+// apart from the letters around them, as the pens' own punctuation does.
+bool IsUndrawnPunctuation(int code);
 
 }  // namespace shaper

@@ -19,8 +19,8 @@ constexpr double kPieceGaps = 1.3;
 Pen01Placer::Pen01Placer(const ShapingInput& input) : PiecePlacer(input, kLineBreakKey) {}
 
 // Half a gap left of the pen, less the blank units themselves.
-float Pen01Placer::SingleX(const Letters& letter) const {
-    const float penLessBlanks = Pen() - static_cast<float>(letter.m_blanksBefore);
+float Pen01Placer::SingleX(const Letters& letter, int32_t blankUnits) const {
+    const float penLessBlanks = Pen() - static_cast<float>(blankUnits);
     return static_cast<float>(static_cast<double>(penLessBlanks) - static_cast<double>(Gap()) * kHalf) +
            letter.m_metrics.entryDx;
 }

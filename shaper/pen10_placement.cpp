@@ -11,8 +11,8 @@ constexpr int kLineBreakKey = 4329;  // enter
 Pen10Placer::Pen10Placer(const ShapingInput& input) : PiecePlacer(input, kLineBreakKey) {}
 
 // The letter's blank units times the gap left of the pen.
-float Pen10Placer::SingleX(const Letters& letter) const {
-    return (Pen() - static_cast<float>(letter.m_blanksBefore) * Gap()) + letter.m_metrics.entryDx;
+float Pen10Placer::SingleX(const Letters& letter, int32_t blankUnits) const {
+    return (Pen() - static_cast<float>(blankUnits) * Gap()) + letter.m_metrics.entryDx;
 }
 
 // The first letter's exit less a gap, then the piece advance further.

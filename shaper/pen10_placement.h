@@ -10,7 +10,7 @@ public:
     explicit Pen10Placer(const ShapingInput& input);
 
 protected:
-    float SingleX(const Letters& letter) const override;
+    float SingleX(const Letters& letter, int32_t blankUnits) const override;
     float PenPastPiece(float exitX, float x, const Letters& first) const override;
     void PlaceMark(Letters& letter, Placement placement) const override;
 };

@@ -1,5 +1,8 @@
 #include "shaper/piece_placement.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "document/parking.h"
 #include "shaper/char_class.h"
 #include "shaper/glyph_choice.h"
@@ -8,6 +11,11 @@
 namespace shaper {
 
 namespace {
+
+bool HasGlyph(const Word& word) {
+    return std::any_of(word.m_letters.begin(), word.m_letters.end(),
+                       [](const auto& letter) { return letter->m_glyphKey != kNoGlyph; });
+}
 
 // A piece of one digit that has a glyph.
 bool IsPlacedDigit(const Word& word) {
@@ -65,16 +73,21 @@ void PiecePlacer::PlaceNumber(WordList& words, size_t first, size_t end) {
         join = digit.m_x + m.exitX;
     }
     const Letters& firstDigit = *words[first]->m_letters.front();
-    const float shift = (SingleX(firstDigit) - firstDigit.m_metrics.entryDx) - right;
+    const float shift = (SingleX(firstDigit, BlankUnitsBefore(firstDigit)) - firstDigit.m_metrics.entryDx) - right;
     for (size_t p = first; p < end; ++p) {
         Letters& digit = *words[p]->m_letters.front();
         digit.m_x += shift;
         PlaceMark(digit, Placement::Isolated);
     }
     m_pen = firstDigit.m_x - m_gap;
+    m_carriedUnits = 0;
 }
 
 void PiecePlacer::PlacePiece(Word& word) {
+    if (!HasGlyph(word)) {
+        PassOver(word);
+        return;
+    }
     const size_t count = word.m_letters.size();
     const Letters& first = *word.m_letters.front();
     // Every piece hangs from the baseline, also when its last letter has no glyph.
@@ -82,6 +95,7 @@ void PiecePlacer::PlacePiece(Word& word) {
     for (size_t index = count; index-- > 0;) {
         Letters& letter = *word.m_letters[index];
         letter.m_shapeAltCopy = letter.m_hasShapeAlternates;
+        TakeRunScale(letter);
         if (letter.m_glyphKey == kNoGlyph) {
             // A keyless letter is not placed. A keyless first letter still
             // moves the pen past the piece, as a first letter with zero
@@ -91,9 +105,27 @@ void PiecePlacer::PlacePiece(Word& word) {
             if (count > 1 && index == 0) m_pen = PenPastPiece(0.0f, m_pen, first);
             continue;
         }
-        TakeRunScale(letter);
         PlaceLetter(letter, index, count, first);
     }
+    m_carriedUnits = 0;
+}
+
+int32_t PiecePlacer::BlankUnitsBefore(const Letters& first) const {
+    const int64_t units = int64_t{first.m_blanksBefore} + m_carriedUnits;
+    return static_cast<int32_t>(std::min<int64_t>(units, std::numeric_limits<int32_t>::max()));
+}
+
+// A longer piece still moves the pen past it, as a first letter with zero
+// metrics standing at the pen would.
+void PiecePlacer::PassOver(Word& word) {
+    for (auto& letter : word.m_letters) {
+        letter->m_shapeAltCopy = letter->m_hasShapeAlternates;
+        TakeRunScale(*letter);
+    }
+    const Letters& first = *word.m_letters.front();
+    if (word.m_letters.size() > 1) m_pen = PenPastPiece(0.0f, m_pen, first);
+    const int32_t own = SegmentationOf(first.m_penNumber).blankUnitsPerLetter;
+    if (first.m_blanksBefore > own) m_carriedUnits = BlankUnitsBefore(first) - own;
 }
 
 void PiecePlacer::TakeRunScale(Letters& letter) const {
@@ -124,7 +156,7 @@ void PiecePlacer::PlaceLineBreak(Letters& letter) {
 
 void PiecePlacer::PlaceSingle(Letters& letter) {
     const GlyphMetrics& m = letter.m_metrics;
-    letter.m_x = ShiftedX(letter, Placement::Isolated, SingleX(letter));
+    letter.m_x = ShiftedX(letter, Placement::Isolated, SingleX(letter, BlankUnitsBefore(letter)));
     letter.m_y = m_baselineY + m.entryDy;
     m_pen = (m.exitX - m_gap) + letter.m_x;
     PlaceMark(letter, Placement::Isolated);
@@ -132,7 +164,7 @@ void PiecePlacer::PlaceSingle(Letters& letter) {
 
 void PiecePlacer::PlaceLast(Letters& letter, const Letters& first) {
     const GlyphMetrics& m = letter.m_metrics;
-    const float x = (m_pen - static_cast<float>(first.m_blanksBefore) * m_gap) - first.m_pieceAdvance;
+    const float x = (m_pen - static_cast<float>(BlankUnitsBefore(first)) * m_gap) - first.m_pieceAdvance;
     letter.m_x = ShiftedX(letter, Placement::Last, x);
     letter.m_y = m_baselineY + m.entryDy;
     m_pen = m.exitX + letter.m_x;

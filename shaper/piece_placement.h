@@ -28,8 +28,9 @@ public:
     ShapingResult Result() const { return {m_pen, m_baselineY, 0}; }
 
 protected:
-    // The x of a piece's single letter, from the pen and its blank units.
-    virtual float SingleX(const Letters& letter) const = 0;
+    // The x of a piece's single letter, from the pen and the blank units
+    // typed before it.
+    virtual float SingleX(const Letters& letter, int32_t blankUnits) const = 0;
     // The pen after a longer piece whose first letter stands at `x` and exits at `exitX`.
     virtual float PenPastPiece(float exitX, float x, const Letters& first) const = 0;
     // Gives a placed letter its mark.
@@ -52,6 +53,12 @@ private:
     void PlaceLetter(Letters& letter, size_t index, size_t count, const Letters& first);
     // The letter and its mark take the run's glyph scale.
     void TakeRunScale(Letters& letter) const;
+    // The blank units typed before the piece whose first letter is `first`:
+    // its own and those of the pieces without a glyph right before it.
+    int32_t BlankUnitsBefore(const Letters& first) const;
+    // A piece without a glyph is not placed; the blanks typed before it go
+    // to the next piece that is.
+    void PassOver(Word& word);
     void PlaceLineBreak(Letters& letter);
     void PlaceSingle(Letters& letter);
     void PlaceLast(Letters& letter, const Letters& first);
@@ -66,6 +73,7 @@ private:
     float m_glyphScale;  // every placed letter's and mark's scale
     float m_baselineY;   // the run's baseline, moved by line breaks
     float m_y = 0;       // where the next letter of the current piece attaches
+    int32_t m_carriedUnits = 0;  // blank units of the pieces without a glyph since the last placed piece
 };
 
 // Places every piece from `firstNew` on and returns where the pen and the

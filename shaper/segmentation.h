@@ -25,9 +25,10 @@ inline constexpr SegmentationRules kPen10Segmentation{5, true, false};
 // other number.
 const SegmentationRules& SegmentationOf(int penNumber);
 
-// Whether a typed character becomes a letter: not a blank, a line feed, a
-// half-space or a character that is skipped.
-bool MakesLetter(char16_t c);
+// Whether a typed character, by its code point, becomes a letter: not a
+// blank other than the carriage return, a half-space or a character that is
+// skipped. Each code unit of such a character makes a letter.
+bool MakesLetter(int code);
 
 // For each letter that SegmentText makes of `text`, in order: whether it is
 // a digit typed right after another digit, with no blank between them, so

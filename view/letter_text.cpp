@@ -10,17 +10,15 @@ namespace {
 
 constexpr int32_t kArabicYeh = 0x0649;
 constexpr int32_t kFarsiYeh = 0x06CC;
-constexpr int32_t kHamza = 0x0621;
 constexpr int32_t kLineBreak = 13;
 constexpr char16_t kBlank = u' ';
 constexpr char16_t kLineBreakText[] = u"\r\n";
 
-bool IsRetypedAsItself(int32_t code) {
-    const std::span<const CodeRange> ranges = RetypedAsThemselves();
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [code](const CodeRange& range) { return range.first <= code && code <= range.last; }) ||
-           shaper::IsDigitOrPunctuation(code) || code == kHamza;
-}
+constexpr int32_t kLastCodeUnit = 0xFFFF;
+
+// Every code unit that the shaper keeps as a letter, drawn or not; the two
+// halves of a character beyond 16 bits come back one after the other.
+bool IsRetypedAsItself(int32_t code) { return code >= 0 && code <= kLastCodeUnit && shaper::MakesLetter(code); }
 
 bool EndsWord(const Letters& letter) {
     if (letter.m_positionCode != kFinal && letter.m_positionCode != kIsolated) return false;

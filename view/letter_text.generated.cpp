@@ -4,18 +4,6 @@
 
 namespace {
 
-// The code ranges that are retyped as themselves: first, last.
-constexpr CodeRange kRetypedAsThemselves[] = {
-    {0x0622, 0x063A},  // آ to غ
-    {0x0641, 0x0648},  // ف to و
-    {0x064A, 0x064A},  // ي
-    {0x067E, 0x067E},  // پ
-    {0x0686, 0x0686},  // چ
-    {0x0698, 0x0698},  // ژ
-    {0x06A9, 0x06A9},  // ک
-    {0x06AF, 0x06AF},  // گ
-};
-
 // The letters after which a final or isolated form ends a word with a blank.
 constexpr int kWordEndCodes[] = {
     0x0626,  // ئ
@@ -51,7 +39,5 @@ constexpr int kWordEndCodes[] = {
 };
 
 }  // namespace
-
-std::span<const CodeRange> RetypedAsThemselves() { return kRetypedAsThemselves; }
 
 std::span<const int> WordEndCodes() { return kWordEndCodes; }

@@ -9,21 +9,14 @@
 
 #include "document/word.h"
 
-struct CodeRange {
-    int first;
-    int last;
-};
-
-// The letters retyped as their own character, in ranges.
-std::span<const CodeRange> RetypedAsThemselves();
 // The letters that join on both sides: a final or isolated one ends a word.
 std::span<const int> WordEndCodes();
 
 // The characters that stand for a letter's code, or the empty string for a
 // code that cannot be typed again (a symbol). Both forms of yeh come back as
-// U+06CC; digits, punctuation and the hamza as themselves, since the pen-01
-// shaper lays them out; a line break as the carriage return and line feed
-// that the text dialog gives for one.
+// U+06CC; a line break as the carriage return and line feed that the text
+// dialog gives for one; every other character that the shaper keeps as a
+// letter, drawn or not, as itself.
 std::u16string LetterToString(int32_t code);
 
 // Whether Edit Word retypes the letter: a selected letter that is neither

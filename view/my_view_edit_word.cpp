@@ -2,8 +2,6 @@
 // a changed text is laid out in place of them, from the pen position they
 // were laid out from. Symbols, which cannot be typed again, stay.
 
-#include <algorithm>
-
 #include "document/parking.h"
 #include "shaper/pens.h"
 #include "view/letter_text.h"
@@ -21,6 +19,19 @@ bool AsksForChange(const EnteredText& entered, const shaper::Pen* chosen, const 
     const shaper::Pen* laidWith = request.penNumber ? shaper::FindPen(*request.penNumber) : nullptr;
     const bool otherPen = PenOrPen01(chosen).number != PenOrPen01(laidWith).number;
     return entered.text != request.text || (otherPen && !entered.text.empty());
+}
+
+// The retyped letter whose place tells where the text was laid out from: the
+// first one drawn, as letters that no pen draws have no place; the first one
+// when none is drawn.
+const Letters* StartLetter(const Retyped& retyped) {
+    const Letters* first = nullptr;
+    for (const Letters* letter : retyped.letters) {
+        if (!IsRetyped(*letter)) continue;
+        if (letter->m_glyphKey != -1) return letter;
+        if (!first) first = letter;
+    }
+    return first;
 }
 
 }  // namespace
@@ -56,10 +67,8 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
 // where it was.
 void CMyView::Retype(const EnteredText& entered) {
     const Retyped retyped = FindRetyped(Words());
-    const auto first =
-        std::find_if(retyped.letters.begin(), retyped.letters.end(), [](const Letters* l) { return IsRetyped(*l); });
     const float penX = PenX(), baselineY = BaselineY();
-    if (first != retyped.letters.end()) StartRetyping(**first, TextOf(retyped));
+    if (const Letters* first = StartLetter(retyped)) StartRetyping(*first, TextOf(retyped));
     const bool laidOut = ShapeTextAfter(PenOrPen01(ChosenPen(entered)), entered.text, [](WordList& words) {
         for (const auto& word : words)
             for (const auto& letter : word->m_letters)

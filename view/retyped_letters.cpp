@@ -52,25 +52,40 @@ std::optional<float> BaselineOf(const Word& word) {
     return std::nullopt;
 }
 
+// The baseline of the line that flat[at] is typed on: that of its piece, or,
+// for a piece that no pen draws, which has no place of its own, that of the
+// nearest drawn piece of typed letters from it on (`step` 1) or back (-1).
+std::optional<float> LineBaselineAt(const WordList& words, const FlatLetters& flat, size_t at, int step) {
+    for (size_t i = at; i < flat.size() && OnTypedLine(*flat[i].letter); i += static_cast<size_t>(step))
+        if (const std::optional<float> baseline = BaselineOf(*words[flat[i].word])) return baseline;
+    return std::nullopt;
+}
+
 // Where the line that ends with flat[last] starts: back from it over the
-// letters of its pen and size whose pieces hang from the same baseline.
+// letters of its pen and size whose pieces hang from the same baseline, and
+// over the pieces between them that no pen draws.
 size_t LineStart(const WordList& words, const FlatLetters& flat, size_t last, float baseline) {
     size_t start = last;
     for (; start > 0; --start) {
         const FlatLetter& previous = flat[start - 1];
         if (!OnTypedLine(*previous.letter) || !SamePenAndSize(*previous.letter, *flat[last].letter)) break;
         if (previous.word == flat[start].word) continue;
-        const std::optional<float> previousBaseline = BaselineOf(*words[previous.word]);
+        const std::optional<float> previousBaseline = LineBaselineAt(words, flat, start - 1, -1);
         if (!previousBaseline || !Near(*previousBaseline, baseline)) break;
     }
     return start;
 }
 
-// The letters of flat[first]'s piece from it on.
+// The letters from flat[first] to the end of the first piece from it on that
+// a pen draws.
 std::vector<const Letters*> PieceFrom(const FlatLetters& flat, size_t first) {
     std::vector<const Letters*> piece;
-    for (size_t i = first; i < flat.size() && flat[i].word == flat[first].word && OnTypedLine(*flat[i].letter); ++i)
+    bool drawn = false;
+    for (size_t i = first; i < flat.size() && OnTypedLine(*flat[i].letter); ++i) {
+        if (drawn && flat[i].word != flat[i - 1].word) break;
         piece.push_back(flat[i].letter);
+        drawn = drawn || HasGlyph(*flat[i].letter);
+    }
     return piece;
 }
 
@@ -99,8 +114,8 @@ bool ContinuesAcrossLineBreaks(const WordList& words, const FlatLetters& flat, s
     const Letters& last = *flat[before].letter;
     const Letters& next = *flat[after].letter;
     if (!OnTypedLine(last) || !OnTypedLine(next) || !SamePenAndSize(last, next)) return false;
-    const std::optional<float> lineBaseline = BaselineOf(*words[flat[before].word]);
-    const std::optional<float> nextBaseline = BaselineOf(*words[flat[after].word]);
+    const std::optional<float> lineBaseline = LineBaselineAt(words, flat, before, -1);
+    const std::optional<float> nextBaseline = LineBaselineAt(words, flat, after, 1);
     if (!lineBaseline || !nextBaseline) return false;
     float drop = 0;
     for (size_t i = before + 1; i < after; ++i)

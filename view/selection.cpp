@@ -16,6 +16,8 @@ bool Selectable(const Letters& letter) { return HasGlyph(letter) && !letter.m_lo
 
 bool SelectedThrough(const Letters& letter) { return letter.m_selected && Selectable(letter); }
 
+bool Live(const Letters& letter) { return !letter.m_locked && !letter.m_deleted; }
+
 bool HasLiveMark(const Letters& letter) { return letter.m_markKey >= 0 && !letter.m_markDeleted; }
 
 bool MarkSelectedWithoutLetter(const Letters& letter) {
@@ -172,7 +174,7 @@ void Selection::SelectMarkAlone(WordList& words, LetterPlace place) {
 void Selection::SelectAll(WordList& words) {
     ++version_;
     for (const auto& word : words) {
-        if (!AnyLetter(*word, Selectable)) continue;
+        if (!AnyLetter(*word, Selectable) && (AnyLetter(*word, HasGlyph) || !AnyLetter(*word, Live))) continue;
         for (const auto& letter : word->m_letters) letter->m_selected = letter->m_markSelected = true;
     }
     Settle(words);

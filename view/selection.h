@@ -66,7 +66,9 @@ public:
     // Selects the mark of the letter at `place` alone.
     void SelectMarkAlone(WordList& words, LetterPlace place);
     // Selects every piece that holds a selectable letter, its other letters
-    // with it.
+    // with it, and every piece of letters that no pen draws (quotation
+    // marks, for instance) that are neither locked nor deleted, so that
+    // Edit Word gives back the whole text.
     void SelectAll(WordList& words);
     // Reads the selection again from the flags after the words changed (an
     // edit, Undo, Redo, Open, Paste): the live marks of the selected

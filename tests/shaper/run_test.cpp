@@ -46,8 +46,10 @@ TEST(ShapingRun, PlacedLettersTakeTheRunsScaleAndPenZero) {
     EXPECT_TRUE(ghain.m_shapeAltCopy);
     EXPECT_EQ(ghain.m_penNumber, 0);
     EXPECT_EQ(capital.m_penNumber, 0);
-    // Keyless letters stay unplaced and unscaled.
-    EXPECT_EQ(capital.m_scale, 0.0f);
+    // Keyless letters stay unplaced, but take the run's scale, at which
+    // their blank units are read.
+    EXPECT_EQ(capital.m_scale, 0.07f);
+    EXPECT_EQ(capital.m_x, 0.0f);
     EXPECT_EQ(capital.m_markKey, -1);
 }
 
@@ -194,13 +196,16 @@ TEST(ShapingRun, NumbersStandApartFromTheWordsAroundThem) {
 }
 
 // The characters no glyph stands for: skipped ones and keyless letters, not
-// blanks, line breaks or half-spaces; one for a character beyond 16 bits.
+// blanks, line breaks, half-spaces or the invisible format and control
+// characters; one for a character beyond 16 bits.
 TEST(ShapingRun, CountsTheCharactersThePenCannotDraw) {
     const std::pair<std::u16string, int> cases[] = {
         {u"Hello \u062F\u0648\u0633\u062A", 5},
         {u"\u0628\u200C\u0628 \r\n\u0628", 0},
         {u"\u0628\u064E\u0628", 1},
         {u"\U0001F600", 1},
+        {u"\u00AB\u0633\u0644\u0627\u0645\u00BB\u061B \"'", 5},
+        {u"\u200F\u0633\u0644\u0627\u0645\u200E\t\u0645\u0646\u202B\u2069\uFEFF\u00AD\u200D\x1B", 0},
     };
     for (const Pen& pen : Pens())
         for (const auto& [text, count] : cases) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/support/kelvtool.h"
 #include "tests/support/temp_dir.h"
 
@@ -86,5 +90,24 @@ TEST(KelvtoolShape, HelpPrintsTheUsage) {
         EXPECT_EQ(result.out,
                   "usage: kelvtool shape [--pen 01|10] [--scale S] [--x X] [--y Y] (TEXT | --text-file FILE|-)\n")
             << option;
+    }
+}
+
+// «کتاب»؛ دفتر: the guillemets and the semicolon, which no pen draws, are the
+// only letters without a glyph, with either pen.
+TEST(KelvtoolShape, DrawsTheLettersBesideCharactersNoPenDraws) {
+    const std::string text =
+        "\xc2\xab\xda\xa9\xd8\xaa\xd8\xa7\xd8\xa8\xc2\xbb\xd8\x9b \xd8\xaf\xd9\x81\xd8\xaa\xd8\xb1";
+    for (const char* pen : {"01", "10"}) {
+        auto result = Kelvtool(std::string("shape --pen ") + pen + " " + Quoted(text));
+        ASSERT_EQ(result.exitCode, 0) << result.out;
+        std::istringstream lines(result.out);
+        std::vector<std::string> keyless;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(" key=-1 ") != std::string::npos) keyless.push_back(line.substr(line.find("code=")));
+        EXPECT_THAT(keyless, ::testing::ElementsAre(HasSubstr("code=171 "), HasSubstr("code=187 "),
+                                                    HasSubstr("code=1563 ")))
+            << pen << "\n"
+            << result.out;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/base/utf.h"
 #include "shaper/char_class.h"
 #include "shaper/pens.h"
+#include "shaper/segmentation.h"
 #include "tests/view/view_commands.h"
 #include "tests/view/view_fixture.h"
 #include "view/letter_text.h"
@@ -27,17 +28,20 @@ TEST(LetterToString, GivesTheCharacterOfEveryCodeTheShaperLaysOut) {
         {0x0622, u"آ"}, {0x063A, u"غ"}, {0x0641, u"ف"}, {0x0648, u"و"}, {0x064A, u"ي"}, {0x067E, u"پ"},
         {0x0686, u"چ"}, {0x0698, u"ژ"}, {0x06A9, u"ک"}, {0x06AF, u"گ"}, {0x0649, u"ی"}, {0x06CC, u"ی"},
         {'7', u"7"},    {0x0665, u"٥"}, {0x06F5, u"۵"}, {'!', u"!"},    {0x060C, u"،"}, {0x061F, u"؟"},
-        {0x0621, u"ء"}, {13, u"\r\n"},      {111, u""},     {0x0640, u""},  {0x063B, u""},  {0x0649 + 0x100, u""},
+        {0x0621, u"ء"}, {13, u"\r\n"},      {111, u""},     {0x0640, u""},  {0x063B, u"\u063B"},
+        {0x0749, u"\u0749"}, {'A', u"A"}, {0x00AB, u"«"}, {0x061B, u"؛"}, {'"', u"\""}, {0xD83D, u"\xD83D"},
+        {'\t', u""}, {' ', u""}, {0x200C, u""}, {0x200F, u""}, {0xFEFF, u""}, {0x1B, u""}, {0x10000, u""}, {-1, u""},
     };
     for (const Case& c : cases) EXPECT_EQ(LetterToString(c.code), c.text) << std::hex << c.code;
 }
 
-TEST(LetterToString, FortyOneLettersBeyondDigitsPunctuationAndHamza) {
-    int letters = 0;
-    for (int32_t code = 0; code <= 0xFFFF; ++code)
-        if (!shaper::IsDigitOrPunctuation(code) && code != 0x0621 && code != 13 && !LetterToString(code).empty())
-            ++letters;
-    EXPECT_EQ(letters, 41);
+// Every character that the shaper keeps as a letter, drawn or not, comes
+// back; every other one (a symbol's code among them) does not.
+TEST(LetterToString, GivesBackEveryCharacterTheShaperKeepsAsALetter) {
+    for (int32_t code = 0; code <= 0xFFFF; ++code) {
+        if (code == 13 || code == 0x0649) continue;
+        EXPECT_EQ(LetterToString(code).empty(), !shaper::MakesLetter(code)) << std::hex << code;
+    }
     EXPECT_EQ(WordEndCodes().size(), 30u);
     for (int code : WordEndCodes()) EXPECT_TRUE(shaper::IsDualJoining(code)) << std::hex << code;
 }
@@ -481,6 +485,50 @@ TEST_F(EditWordOfTypedText, OkOnTheShownTextChangesNothing) {
         ASSERT_TRUE(RunCommand(*view, ID_UNDO)) << c.name;
         EXPECT_EQ(StatesOf(Words()), typed) << c.name;
     }
+}
+
+// Characters that no pen draws come back from Edit Word as typed, with both
+// pens, but for the invisible format characters, which the shaper skips, and
+// a tab, which comes back as the blank it is. OK on the text shown changes
+// nothing, and a longer text is laid out from where the typed one started.
+TEST_F(EditWordOfTypedText, CharactersNoPenDrawsComeBack) {
+    const std::u16string invisible[] = {u"\u200E", u"\u200F", u"\u202A", u"\u202B", u"\u202C", u"\u202D",
+                                        u"\u202E", u"\u2066", u"\u2067", u"\u2068", u"\u2069", u"\u200D",
+                                        u"\uFEFF", u"\u00AD"};
+    std::vector<std::pair<std::u16string, std::u16string>> characters = {
+        {u"\u00AB", u"\u00AB"}, {u"\u00BB", u"\u00BB"}, {u"\u061B", u"\u061B"}, {u"\"", u"\""},
+        {u"'", u"'"},           {u"A", u"A"},           {u"\t", u" "},
+    };
+    for (const std::u16string& mark : invisible) characters.emplace_back(mark, u"");
+    // «سلام» من, «کتاب»» دفتر, a character inside a word, and on two lines.
+    const std::u16string texts[] = {u"X\u0633\u0644\u0627\u0645X \u0645\u0646",
+                                    u"X\u06A9\u062A\u0627\u0628XX \u062F\u0641\u062A\u0631", u"\u0645X\u0646",
+                                    u"X\u0633\u0644\u0627\u0645X\r\nX\u062A\u0648X \u0645\u0646"};
+    auto put = [](const std::u16string& text, const std::u16string& character) {
+        std::u16string out;
+        for (char16_t c : text) out += c == u'X' ? character : std::u16string(1, c);
+        return out;
+    };
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (const auto& [typed, kept] : characters)
+            for (const std::u16string& text : texts) {
+                const std::u16string shown = put(text, kept);
+                const std::string name = "pen " + std::to_string(pen) + ": " + platform::ToUtf8(put(text, typed));
+                StartOver();
+                TypeAt(kTypedAt, put(text, typed), pen);
+                EXPECT_EQ(EditAll(std::nullopt), shown) << name;
+                const auto states = StatesOf(Words());
+                ConfirmAllWith();
+                EXPECT_EQ(StatesOf(Words()), states) << name;
+                const size_t before = Words().size();
+                ConfirmAllWith(u" \u062A\u0648");
+                const auto changed = PlacesFrom(Words(), before);
+                StartOver();
+                TypeAt(kTypedAt, shown + u" \u062A\u0648", pen);
+                const auto typedAnew = PlacesFrom(Words(), 0);
+                ASSERT_EQ(changed.size(), typedAnew.size()) << name;
+                ExpectNear(changed, typedAnew, name);
+            }
 }
 
 // Another pen for the same text lays it out again with that pen.
