@@ -135,8 +135,8 @@ private:
     // The frame's runs in [from, to) at y: the row's runs less those from
     // which steps across, up and down all stay in the region.
     Ranges FrameRuns(double from, double to) const {
-        const Ranges here = rows_[0].RunsIn(from, to);
         const Ranges across = rows_[0].RunsIn(from - size_.x, to + size_.x);
+        const Ranges here = Intersection(across, {{from, to}});
         Ranges inner = Intersection(Intersection(here, Shifted(across, size_.x)), Shifted(across, -size_.x));
         inner = Intersection(Intersection(inner, rows_[1].RunsIn(from, to)), rows_[2].RunsIn(from, to));
         steps_ += here.size() + across.size() + inner.size();
