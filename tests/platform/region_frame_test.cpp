@@ -102,7 +102,8 @@ TEST(RegionFrame, WorkAndRectanglesGrowWithTheRegionsRectangles) {
     for (const auto& c : cases) {
         const size_t n = c.region.rects.size();
         emf::FrameWork work;
-        const auto path = emf::RegionFrame(c.region.rects, {double(c.region.frame.cx), double(c.region.frame.cy)}, &work);
+        const PointD size{double(c.region.frame.cx), double(c.region.frame.cy)};
+        const auto path = emf::RegionFrame(c.region.rects, size, &work);
         const size_t rects = RectsOf(path).size();
         EXPECT_EQ(rects, work.rects) << c.region.name;
         EXPECT_LE(rects, c.mostRectsPerRect * n) << c.region.name;

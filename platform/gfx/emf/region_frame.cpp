@@ -86,9 +86,7 @@ public:
         return true;
     }
     const std::vector<RectD>& Rects() const { return rects_; }
-    size_t Steps() const {
-        return steps_ + rows_[0].Steps() + rows_[1].Steps() + rows_[2].Steps();
-    }
+    size_t Steps() const { return steps_ + rows_[0].Steps() + rows_[1].Steps() + rows_[2].Steps(); }
 
 private:
     struct Event {
@@ -111,7 +109,8 @@ private:
     void Apply(const Event& e, Ranges& changed) {
         rows_[size_t(e.tree)].Add(e.from, e.to, e.by);
         changed.push_back({e.from, e.to});
-        if (e.tree == 0) changed.insert(changed.end(), {{e.from + size_.x, e.to + size_.x}, {e.from - size_.x, e.to - size_.x}});
+        if (e.tree == 0)
+            changed.insert(changed.end(), {{e.from + size_.x, e.to + size_.x}, {e.from - size_.x, e.to - size_.x}});
     }
 
     // The windows grown to hold whole every open run they meet or touch.
@@ -203,9 +202,11 @@ OnGrid OnGridOf(const std::vector<RectD>& boxes, PointD size, int cells) {
     const PointD steps{std::min(std::ceil(size.x / cell.x), double(cells)),
                        std::min(std::ceil(size.y / cell.y), double(cells))};
     OnGrid grid{{}, steps, bounds, cell};
+    const auto x = [&](double v) { return (v - bounds.left) / cell.x; };
+    const auto y = [&](double v) { return (v - bounds.top) / cell.y; };
     for (const RectD& b : boxes)
-        grid.boxes.push_back({std::floor((b.left - bounds.left) / cell.x), std::floor((b.top - bounds.top) / cell.y),
-                              std::ceil((b.right - bounds.left) / cell.x), std::ceil((b.bottom - bounds.top) / cell.y)});
+        grid.boxes.push_back(
+            {std::floor(x(b.left)), std::floor(y(b.top)), std::ceil(x(b.right)), std::ceil(y(b.bottom))});
     return grid;
 }
 
