@@ -10,7 +10,7 @@
 // they are: the charge for Qt's stroker is fitted on them. And every hostile
 // glyph, and every file that clips much, end to end, as `kelvtool
 // emf-render` takes it (read, decide, draw, encode the PNG), beside the
-// three largest stand-in glyphs.
+// three largest stand-in glyphs; and regions framed by FrameRgn end to end.
 
 #include <benchmark/benchmark.h>
 
@@ -30,10 +30,12 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
+#include "platform/gfx/emf/region_frame.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/drawing_estimate.h"
+#include "tests/support/framed_regions.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/hostile_glyphs.h"
 
@@ -286,5 +288,48 @@ void EndToEndArguments(benchmark::internal::Benchmark* b) {
         for (long side = 0; side < long(std::size(kEndToEndSides)); ++side) b->Args({g, side});
 }
 BENCHMARK(BM_EndToEnd)->Apply(EndToEndArguments)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- region frames ------------------------------------------------------------
+
+// Regions whose bands of rows cross many rectangles, each framed in one
+// FrameRgn record or several: `records` of `region`.
+struct FramedFamily {
+    framed_regions::Region region;
+    int records;
+};
+std::vector<FramedFamily> FramedFamilies() {
+    return {{framed_regions::StaggeredStrips(4090), 1}, {framed_regions::StaggeredStrips(510), 8},
+            {framed_regions::OverlappingRects(2000), 1}, {framed_regions::CrossedBars(2000), 1}};
+}
+
+// End to end as above, beside the three largest stand-in glyphs, with the
+// rectangles and the sweep's steps of one record's frame.
+void BM_FramedRegion(benchmark::State& state) {
+    const FramedFamily family = FramedFamilies().at(size_t(state.range(0)));
+    const int side = kEndToEndSides[state.range(1)];
+    const auto bytes = framed_regions::FramedGlyph(family.region, family.records);
+    double seconds = 0, slowestStandIn = 0;
+    for (auto _ : state) {
+        seconds = EndToEndSeconds(bytes, side);
+        for (const auto& standIn : LargestStandIns())
+            slowestStandIn = std::max(slowestStandIn, EndToEndSeconds(standIn, side));
+    }
+    platform::gfx::emf::FrameWork work;
+    platform::gfx::emf::RegionFrame(family.region.rects,
+                                    {double(family.region.frame.cx), double(family.region.frame.cy)}, &work);
+    state.counters["end_to_end_ms"] = 1e3 * seconds;
+    state.counters["standin_ratio"] = seconds / slowestStandIn;
+    state.counters["frame_rects"] = double(work.rects);
+    state.counters["frame_steps"] = double(work.steps);
+    const std::string grid = work.gridCells ? " (on a grid of " + std::to_string(work.gridCells) + ")" : "";
+    state.SetLabel(std::to_string(family.records) + " x " + family.region.name + grid + " at " + std::to_string(side) +
+                   " x " + std::to_string(side));
+}
+
+void FramedRegionArguments(benchmark::internal::Benchmark* b) {
+    for (long f = 0; f < long(FramedFamilies().size()); ++f)
+        for (long side = 0; side < long(std::size(kEndToEndSides)); ++side) b->Args({f, side});
+}
+BENCHMARK(BM_FramedRegion)->Apply(FramedRegionArguments)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "export/image_export.h"
 #include "tests/export/export_fixture.h"
+#include "tests/support/hostile_clips.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -212,4 +213,42 @@ TEST_F(ImageExport, GlyphsAtTheBoxsFarEdgesStayInsideThePng) {
     const QImage image = QImage::fromData(file->data(), int(file->size()));
     ASSERT_EQ(image.size(), QSize(10, 5));
     EXPECT_GT(qAlpha(image.pixel(9, 4)), 200);  // the glyph covers nearly all of the corner pixel
+}
+
+// A clip path draws nothing: a glyph drawn under one reaching a million
+// units past its frame exports with bounds and frame round its ink, within
+// the image the PNG export of the same letter fills.
+TEST_F(ImageExport, EmfBoundsComeFromTheInkNotFromAClipPath) {
+    constexpr int kClipped = 8;
+    glyphs.images.emplace(kClipped, platform::gfx::Image::FromBytes(hostile_clips::FarReachingClip(1'000'000).bytes,
+                                                                    "far-reaching clip"));
+    const WordList words = MakeWords({{.key = kClipped, .x = 0, .y = 0, .width = 100, .height = 100}});
+    const ImageRequest request{LetterChoice::Undeleted, {0, 0, 100, 100}, kBoxSizeQuality};
+    const auto png = exporter::ExportPng(words, request, ImageTarget::CompositionPng, glyphs);
+    ASSERT_TRUE(png.ok()) << ErrorOf(png);
+    const QImage image = QImage::fromData(png->data(), int(png->size()));
+    ASSERT_EQ(image.size(), QSize(100, 100));
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Inked(image, x, y)) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+
+    const auto file = exporter::ExportEmf(words, request, glyphs);
+    ASSERT_TRUE(file.ok()) << ErrorOf(file);
+    ASSERT_EQ(WalkEmf(*file).fault, "");
+    const QRect bounds(QPoint(I32(*file, 8), I32(*file, 12)), QPoint(I32(*file, 16), I32(*file, 20)));
+    EXPECT_TRUE(QRect(QPoint(0, 0), image.size()).contains(bounds)) << bounds.x() << " " << bounds.y() << " "
+                                                                    << bounds.width() << " x " << bounds.height();
+    EXPECT_TRUE(bounds.contains(ink));
+    // The frame, in hundredths of a millimetre, spans the bounds' pixels.
+    const double acrossPerPixel = 100.0 * I32(*file, 80) / I32(*file, 72);
+    const double downPerPixel = 100.0 * I32(*file, 84) / I32(*file, 76);
+    EXPECT_NEAR(I32(*file, 32) - I32(*file, 24), bounds.width() * acrossPerPixel, acrossPerPixel);
+    EXPECT_NEAR(I32(*file, 36) - I32(*file, 28), bounds.height() * downPerPixel, downPerPixel);
+
+    const QImage theirs = RenderIndependently(dir, *file);
+    ASSERT_FALSE(theirs.isNull());
+    EXPECT_LE(theirs.width(), 2 * image.width());
+    EXPECT_LE(theirs.height(), 2 * image.height());
 }

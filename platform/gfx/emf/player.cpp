@@ -204,9 +204,11 @@ struct Player::State {
         Affine toDevice;
         Path out;
         explicit Builder(State& st) : s(st), toDevice(st.LogicalToDevice()) {}
+        // A point of a figure; one in an open path draws nothing yet (the
+        // path is touched when it is painted), so it bounds nothing.
         PointD Dev(PointD p) {
             PointD d = toDevice.Map(p);
-            s.Touch(d);
+            if (!s.inPath) s.Touch(d);
             return d;
         }
         void MoveTo(PointD p) { out.MoveTo(Dev(p)); }
@@ -521,10 +523,10 @@ struct Player::State {
     void On(const ExtSelectClipRgn& r) { dc.clip = ClipAfter(dc.clip, r, Clipping()); }
     void On(const OffsetClipRgn& r) { dc.clip = ClipAfter(dc.clip, r, Clipping()); }
     void On(const SetMetaRgn&) { dc.clip = dc.clip.WithMeta(); }
-    // The closed path becomes an area under the fill mode and is used up.
+    // The closed path becomes an area under the fill mode and is used up;
+    // it draws nothing, so it bounds nothing.
     void On(const SelectClipPath& r) {
         if (inPath) return;
-        TouchPath(path);
         dc.clip = CombinedByMode(dc.clip, r.value, std::exchange(path, {}), dc.fillRule, everywhere);
     }
 

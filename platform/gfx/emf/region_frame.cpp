@@ -1,16 +1,18 @@
 #include "platform/gfx/emf/region_frame.h"
 
 #include <algorithm>
-#include <utility>
+#include <array>
+#include <cmath>
+#include <map>
+#include <cstdint>
+#include <optional>
 
 #include "platform/gfx/clip.h"
+#include "platform/gfx/emf/covered_runs.h"
 
 namespace platform::gfx::emf {
 
 namespace {
-
-// Disjoint ranges [from, to) along a row, in order.
-using Ranges = std::vector<std::pair<double, double>>;
 
 Ranges Intersection(const Ranges& a, const Ranges& b) {
     Ranges out;
@@ -41,70 +43,223 @@ Ranges Shifted(Ranges r, double by) {
     return r;
 }
 
-// The region as bands of rows, each with its ranges.
-class Bands {
+// Windows, in order, overlapping or touching ones made one.
+Ranges Merged(Ranges windows) {
+    std::sort(windows.begin(), windows.end());
+    Ranges out;
+    for (const auto& w : windows) {
+        if (!out.empty() && w.first <= out.back().second)
+            out.back().second = std::max(out.back().second, w.second);
+        else
+            out.push_back(w);
+    }
+    return out;
+}
+
+// The sweep down the region. Three trees keep the region's runs across the
+// row at y, a step up (y - size.y) and a step down (y + size.y); the
+// frame's runs at y are open rectangles, closed where a run changes.
+class FrameSweep {
 public:
-    explicit Bands(const std::vector<RectD>& boxes) {
-        for (const RectD& b : boxes) edges_.push_back(b.top), edges_.push_back(b.bottom);
-        std::sort(edges_.begin(), edges_.end());
-        edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
-        for (size_t i = 0; i + 1 < edges_.size(); ++i) {
-            Ranges row;
-            for (const RectD& b : boxes)
-                if (b.top <= edges_[i] && b.bottom >= edges_[i + 1]) row.push_back({b.left, b.right});
-            ranges_.push_back(Merged(std::move(row)));
+    FrameSweep(const std::vector<RectD>& boxes, PointD size)
+        : size_(size), rows_{Tree(boxes), Tree(boxes), Tree(boxes)} {
+        // The row a step up reaches a box's edge a step later, the row a step down a step sooner.
+        const double shifts[] = {0, size.y, -size.y};
+        for (const RectD& b : boxes)
+            for (int tree = 0; tree < 3; ++tree) {
+                events_.push_back({b.top + shifts[tree], tree, b.left, b.right, 1});
+                events_.push_back({b.bottom + shifts[tree], tree, b.left, b.right, -1});
+            }
+        std::sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.y < b.y; });
+    }
+
+    // Sweeps to the end, or stops once past `mostRects` or `mostSteps`;
+    // whether it got to the end.
+    bool Run(size_t mostRects, size_t mostSteps) {
+        for (size_t i = 0; i < events_.size();) {
+            const double y = events_[i].y;
+            Ranges changed;
+            for (; i < events_.size() && events_[i].y == y; ++i) Apply(events_[i], changed);
+            for (const auto& [from, to] : Grown(Merged(std::move(changed)))) Rework(from, to, y);
+            if (rects_.size() > mostRects || Steps() > mostSteps) return false;
         }
+        return true;
     }
-    const std::vector<double>& Edges() const { return edges_; }
-    // The ranges of the band holding row `y`.
-    const Ranges& At(double y) const {
-        static const Ranges kNone;
-        const auto above = std::upper_bound(edges_.begin(), edges_.end(), y);
-        if (above == edges_.begin() || above == edges_.end()) return kNone;
-        return ranges_[size_t(above - edges_.begin()) - 1];
-    }
+    const std::vector<RectD>& Rects() const { return rects_; }
+    size_t Steps() const { return steps_ + rows_[0].Steps() + rows_[1].Steps() + rows_[2].Steps(); }
 
 private:
-    static Ranges Merged(Ranges row) {
-        std::sort(row.begin(), row.end());
-        Ranges out;
-        for (const auto& r : row) {
-            if (!out.empty() && r.first <= out.back().second)
-                out.back().second = std::max(out.back().second, r.second);
-            else
-                out.push_back(r);
-        }
-        return out;
+    struct Event {
+        double y;
+        int tree;
+        double from, to;
+        int by;
+    };
+    struct Open {
+        double to, top;
+    };
+    static CoveredRuns Tree(const std::vector<RectD>& boxes) {
+        std::vector<double> edges;
+        for (const RectD& b : boxes) edges.insert(edges.end(), {b.left, b.right});
+        return CoveredRuns(std::move(edges));
     }
-    std::vector<double> edges_;
-    std::vector<Ranges> ranges_;
+
+    // Where the frame may change: where the row changes and a step across
+    // either way from there, or where the rows a step up or down change.
+    void Apply(const Event& e, Ranges& changed) {
+        rows_[size_t(e.tree)].Add(e.from, e.to, e.by);
+        changed.push_back({e.from, e.to});
+        if (e.tree == 0)
+            changed.insert(changed.end(), {{e.from + size_.x, e.to + size_.x}, {e.from - size_.x, e.to - size_.x}});
+    }
+
+    // The windows grown to hold whole every open run they meet or touch.
+    Ranges Grown(Ranges windows) {
+        for (auto& [from, to] : windows) {
+            steps_ += 2;
+            if (auto open = OpenAt(from)) from = std::min(from, open->first);
+            if (auto open = OpenAt(to)) to = std::max(to, open->second);
+        }
+        return Merged(std::move(windows));
+    }
+    // The open run holding or touching x.
+    std::optional<std::pair<double, double>> OpenAt(double x) const {
+        auto after = open_.upper_bound(x);
+        if (after == open_.begin()) return std::nullopt;
+        --after;
+        if (after->second.to < x) return std::nullopt;
+        return std::pair{after->first, after->second.to};
+    }
+
+    // The frame's runs in [from, to) at y: the row's runs less those from
+    // which steps across, up and down all stay in the region.
+    Ranges FrameRuns(double from, double to) const {
+        const Ranges across = rows_[0].RunsIn(from - size_.x, to + size_.x);
+        const Ranges here = Intersection(across, {{from, to}});
+        Ranges inner = Intersection(Intersection(here, Shifted(across, size_.x)), Shifted(across, -size_.x));
+        inner = Intersection(Intersection(inner, rows_[1].RunsIn(from, to)), rows_[2].RunsIn(from, to));
+        steps_ += here.size() + across.size() + inner.size();
+        return Less(here, inner);
+    }
+
+    // Closes the open runs in [from, to) that are not among the frame's
+    // runs there at y, and opens those that are new.
+    void Rework(double from, double to, double y) {
+        const Ranges runs = FrameRuns(from, to);
+        auto open = open_.lower_bound(from);
+        size_t next = 0;
+        while (open != open_.end() && open->first < to) {
+            ++steps_;
+            while (next < runs.size() && runs[next].first < open->first) OpenRun(runs[next++], y);
+            if (next < runs.size() && runs[next] == std::pair{open->first, open->second.to}) {
+                ++next, ++open;
+                continue;
+            }
+            rects_.push_back({open->first, open->second.top, open->second.to, y});
+            open = open_.erase(open);
+        }
+        while (next < runs.size()) OpenRun(runs[next++], y);
+    }
+    void OpenRun(const std::pair<double, double>& run, double y) {
+        ++steps_;
+        open_.emplace(run.first, Open{run.second, y});
+    }
+
+    PointD size_;
+    std::array<CoveredRuns, 3> rows_;  // at y, a step up, a step down
+    std::vector<Event> events_;
+    std::map<double, Open> open_;  // by where each starts
+    std::vector<RectD> rects_;
+    mutable size_t steps_ = 0;
 };
 
-}  // namespace
+// The most grid cells across and down whose frame is made of at most
+// `mostRects` rectangles: 3 * (cells + 1) rows of bands (the grid's lines,
+// and those a step up and down from them), each with at most
+// cells / 2 + 1 runs.
+int GridCellsWithin(size_t mostRects) {
+    const auto most = [](size_t cells) { return 3 * (cells + 1) * (cells / 2 + 1); };
+    size_t cells = 1;
+    while (most(cells + 1) <= mostRects) ++cells;
+    return int(cells);
+}
 
-Path RegionFrame(const std::vector<RectL>& rects, PointD size) {
+// The boxes, and the frame's size, on a grid of `cells` across and down
+// their bounds, grown out to its lines: in cells.
+struct OnGrid {
+    std::vector<RectD> boxes;
+    PointD size;
+    RectD bounds;
+    PointD cell;
+};
+OnGrid OnGridOf(const std::vector<RectD>& boxes, PointD size, int cells) {
+    RectD bounds = boxes.front();
+    for (const RectD& b : boxes)
+        bounds = {std::min(bounds.left, b.left), std::min(bounds.top, b.top), std::max(bounds.right, b.right),
+                  std::max(bounds.bottom, b.bottom)};
+    const PointD cell{bounds.Width() / cells, bounds.Height() / cells};
+    // A step of the grid's span or more leaves it from anywhere.
+    const PointD steps{std::min(std::ceil(size.x / cell.x), double(cells)),
+                       std::min(std::ceil(size.y / cell.y), double(cells))};
+    OnGrid grid{{}, steps, bounds, cell};
+    const auto x = [&](double v) { return (v - bounds.left) / cell.x; };
+    const auto y = [&](double v) { return (v - bounds.top) / cell.y; };
+    for (const RectD& b : boxes)
+        grid.boxes.push_back(
+            {std::floor(x(b.left)), std::floor(y(b.top)), std::ceil(x(b.right)), std::ceil(y(b.bottom))});
+    return grid;
+}
+
+// The frame of the boxes on that grid, back in device units.
+std::vector<RectD> FrameOnGrid(const std::vector<RectD>& boxes, PointD size, int cells, FrameWork& work) {
+    const OnGrid grid = OnGridOf(boxes, size, cells);
+    FrameSweep sweep(grid.boxes, grid.size);
+    sweep.Run(SIZE_MAX, SIZE_MAX);  // bounded by the grid
+    work.steps += sweep.Steps();
+    work.gridCells = cells;
+    std::vector<RectD> frame;
+    const auto x = [&grid](double cells) { return grid.bounds.left + cells * grid.cell.x; };
+    const auto y = [&grid](double cells) { return grid.bounds.top + cells * grid.cell.y; };
+    for (const RectD& r : sweep.Rects()) frame.push_back({x(r.left), y(r.top), x(r.right), y(r.bottom)});
+    return frame;
+}
+
+std::vector<RectD> Boxes(const std::vector<RectL>& rects) {
     std::vector<RectD> boxes;
     for (const RectL& r : rects) {
         const RectD b{double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)),
-                    double(std::max(r.left, r.right)), double(std::max(r.top, r.bottom))};
+                      double(std::max(r.left, r.right)), double(std::max(r.top, r.bottom))};
         if (b.left < b.right && b.top < b.bottom) boxes.push_back(b);
     }
-    const Bands region(boxes);
-    // Across the frame's bands the region, and the region a step up or down,
-    // stay as they are.
-    std::vector<double> rows;
-    for (double e : region.Edges()) rows.insert(rows.end(), {e, e - size.y, e + size.y});
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    Path frame;
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        const Ranges& here = region.At(rows[i]);
-        if (here.empty()) continue;
-        Ranges inner = Intersection(Intersection(here, Shifted(here, size.x)), Shifted(here, -size.x));
-        inner = Intersection(Intersection(inner, region.At(rows[i] - size.y)), region.At(rows[i] + size.y));
-        for (const auto& [from, to] : Less(here, inner)) frame.Append(BoxPath({from, rows[i], to, rows[i + 1]}));
-    }
-    return frame;
+    return boxes;
+}
+
+std::vector<RectD> FrameOf(const std::vector<RectD>& boxes, PointD size, FrameWork& work) {
+    if (boxes.empty()) return {};
+    const size_t mostRects = MostFrameRects(boxes.size());
+    FrameSweep exact(boxes, size);
+    const bool finished = exact.Run(mostRects, MostFrameSteps(boxes.size()));
+    work.steps = exact.Steps();
+    if (finished) return exact.Rects();
+    return FrameOnGrid(boxes, size, GridCellsWithin(mostRects), work);
+}
+
+}  // namespace
+
+size_t MostFrameSteps(size_t regionRects) {
+    constexpr size_t kStepsPerRectAndLevel = 128, kLeastLevels = 4;
+    return kStepsPerRectAndLevel * (regionRects + 1) * (size_t(std::log2(double(regionRects) + 1)) + kLeastLevels);
+}
+
+Path RegionFrame(const std::vector<RectL>& rects, PointD size, FrameWork* work) {
+    FrameWork done;
+    const std::vector<RectD> frame = FrameOf(Boxes(rects), size, done);
+    Path path;
+    path.Reserve(5 * frame.size(), 4 * frame.size());
+    for (const RectD& r : frame) path.Append(BoxPath(r));
+    done.rects = frame.size();
+    if (work) *work = done;
+    return path;
 }
 
 }  // namespace platform::gfx::emf

@@ -1,7 +1,7 @@
 // Writes seeds for the metafile fuzz targets beside tests/data/emf/ into a
 // folder: the records beyond paths and polygons, clips at the file limits,
 // clip paths reaching far past the frame or crossing themselves, files
-// that clip and frame regions much,
+// that clip and frame regions much, regions whose frames cross many bands,
 // a bitmap of every depth, and bitmaps whose headers lie about their size,
 // their rows or their colour table. Usage: emf_seed_writer FOLDER
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "tests/platform/emf_figures.h"
 #include "tests/support/bitmap_fixtures.h"
+#include "tests/support/framed_regions.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,6 +38,10 @@ void WriteFigureSeeds(const std::filesystem::path& folder) {
     for (const auto& glyph : hostile_clips::Costly()) write("costly_clips", glyph.bytes);
     for (const auto& file : hostile_clips::Plausible()) write("plausible_clips", file.glyph.bytes);
     for (const auto& figure : figures::FigureCases()) write("figure", figures::FigureBytes(figure.records));
+    for (const auto& region : {framed_regions::StaggeredStrips(4090), framed_regions::OverlappingRects(2000),
+                               framed_regions::CrossedBars(2000)})
+        write("framed_region", framed_regions::FramedGlyph(region, 1));
+    write("framed_region", framed_regions::FramedGlyph(framed_regions::StaggeredStrips(510), 8));
 }
 
 void WriteBitmapSeeds(const std::filesystem::path& folder) {
