@@ -19,7 +19,7 @@ QPainterPath ToQPath(const CompactPicture& picture, size_t part) {
 
 }  // namespace
 
-CachedPaths::CachedPaths(const CompactPicture& picture, ClipAreas& clips) : clips_(clips) {
+CachedPaths::CachedPaths(const CompactPicture& picture, QtClips& clips) : clips_(clips) {
     items_.reserve(picture.parts.size());
     for (size_t i = 0; i < picture.parts.size(); ++i) {
         const auto& part = picture.parts[i];

@@ -100,7 +100,8 @@ QPen ToQPen(const Stroke& s) {
 
 QPainterCanvas::QPainterCanvas(QPainter& painter)
     : painter_(painter),
-      own_(std::make_unique<ClipAreas>(RectD{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL})),
+      own_(std::make_unique<QtClips>(
+          std::make_shared<ClipPlan>(std::vector<Clip>{}, RectD{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL}))),
       clipSetter_(painter, *own_) {}
 
 void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
