@@ -277,6 +277,87 @@ TEST(ClipMask, CombinedDrawsAsTheCombinedClipPath) {
         }
 }
 
+// Strips a pixel high: the first pixels wholly, a half of the third and a
+// half of the fifth (A); a quarter of the second, the third and fourth
+// wholly and a quarter of the fifth (B).
+TEST(ClipMask, CombinesHandPixelsExactly) {
+    // Drawn up the left side first, so that Qt takes none for a clip rectangle.
+    const auto strip = [](double from, double to) {
+        return Polygon({{from, 0}, {from, 1}, {to, 1}, {to, 0}}, Qt::WindingFill);
+    };
+    QPainterPath a = strip(0, 2.5);
+    a.addPath(strip(4, 4.5));
+    const ClipMask left = ClipMask::OfArea(a, kDevice), right = ClipMask::OfArea(strip(1.75, 4.25), kDevice);
+    struct Pixel {
+        int a, b, both, either, one, aLessB;
+    };
+    const Pixel pixels[] = {{255, 0, 0, 255, 255, 255},   {255, 64, 64, 255, 191, 191}, {128, 255, 128, 255, 127, 0},
+                            {0, 255, 0, 255, 255, 0},     {128, 64, 32, 160, 128, 96}};
+    for (int x = 0; x < 5; ++x) {
+        SCOPED_TRACE(x);
+        const Pixel& p = pixels[x];
+        ASSERT_EQ(left.At(x, 0), p.a);
+        ASSERT_EQ(right.At(x, 0), p.b);
+        EXPECT_EQ(left.Combined(ClipOp::And, right).At(x, 0), p.both);
+        EXPECT_EQ(left.Combined(ClipOp::Or, right).At(x, 0), p.either);
+        EXPECT_EQ(left.Combined(ClipOp::Xor, right).At(x, 0), p.one);
+        EXPECT_EQ(left.Combined(ClipOp::Diff, right).At(x, 0), p.aLessB);
+    }
+}
+
+// Masks held as bytes and masks covering their boxes wholly, overlapping,
+// apart, nested and empty, combine pixel by pixel by the rules, within the
+// box the cost model gives.
+TEST(ClipMask, CombinesEveryPairByTheRulesWithinTheModelsBox) {
+    const auto rule = [](ClipOp op, int a, int b) {
+        const auto div = [](int x) { return int(std::lround(x / 255.0)); };
+        switch (op) {
+        case ClipOp::And: return div(a * b);
+        case ClipOp::Or: return a + b - div(a * b);
+        case ClipOp::Xor: return a + b - div(2 * a * b);
+        case ClipOp::Diff: return div(a * (255 - b));
+        }
+        return a;
+    };
+    const std::vector<ClipMask> masks = {
+        ClipMask::OfArea(Triangle(), kDevice), ClipMask::OfArea(Star(Qt::WindingFill), kDevice),
+        ClipMask::Solid(QRect(5, 6, 20, 30), kDevice), ClipMask::Solid(QRect(40, 38, 20, 20), kDevice),
+        ClipMask::Solid(QRect(10, 10, 5, 5), kDevice), ClipMask::Everywhere(kDevice), ClipMask()};
+    for (const ClipOp op : {ClipOp::And, ClipOp::Or, ClipOp::Xor, ClipOp::Diff})
+        for (size_t i = 0; i < masks.size(); ++i)
+            for (size_t j = 0; j < masks.size(); ++j) {
+                SCOPED_TRACE(testing::Message() << "op " << int(op) << ", masks " << i << " and " << j);
+                const ClipMask& a = masks[i];
+                const ClipMask& b = masks[j];
+                const ClipMask combined = a.Combined(op, b);
+                const Rect box = CombinedMaskBox(op, RectOf(a.Box()), RectOf(b.Box()));
+                EXPECT_TRUE(combined.Empty() || RectOf(combined.Box()) == box);
+                EXPECT_LE(combined.Work(), CombinedMaskWork(op, RectOf(a.Box()), RectOf(b.Box())));
+                for (int y = 0; y < kSize; ++y)
+                    for (int x = 0; x < kSize; ++x)
+                        ASSERT_EQ(combined.At(x, y), rule(op, a.At(x, y), b.At(x, y))) << x << "," << y;
+            }
+}
+
+// A draw under a mask paints within its reach alone, and works the pixels
+// of its reach within the mask's box.
+TEST(ClipMask, DrawsWithinItsReach) {
+    const ClipMask mask = ClipMask::OfArea(Star(Qt::OddEvenFill), kDevice);
+    const QRect reach(20, 15, 50, 12);
+    QImage image = Background();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int64_t work = DrawUnderMask(painter, mask, reach, FillCover());
+    painter.end();
+    const QRect worked = reach.intersected(mask.Box());
+    EXPECT_EQ(work, UnderMaskWork(RectOf(worked)));
+    const QImage everywhere = DrawnUnder(Route::Mask, Star(Qt::OddEvenFill), FillCover());
+    const QImage before = Background();
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(image.pixel(x, y), (worked.contains(x, y) ? everywhere : before).pixel(x, y)) << x << "," << y;
+}
+
 // Intersected, even areas that cross themselves draw as Qt draws them under
 // one clip path set over another.
 TEST(ClipMask, IntersectedDrawsAsOneClipPathOverAnother) {

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kFull = 255;
 
-// x / 255 rounded to the nearest, for x up to 255 * 255 * 2, as Qt divides
-// one coverage's product by another's.
-int Div255(int x) { return (x + (x >> 8) + 0x80) >> 8; }
+// x / 255 rounded to the nearest (never a half, 255 being odd), as Qt
+// divides the product of two coverages.
+int Div255(int x) { return (x + kFull / 2) / kFull; }
 
 uint8_t CombinedCoverage(ClipOp op, int a, int b) {
     switch (op) {
