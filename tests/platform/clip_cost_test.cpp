@@ -162,12 +162,11 @@ TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsAsTheModelCounts) {
         {
             QPainter painter(&device);
             ClipSetter setter(painter, clips);
-            for (const Shape& shape : picture.shapes) setter.Set(shape.clip, ToQTransform(toDest));
+            for (const Shape& shape : picture.shapes) {
+                setter.Set(shape.clip, ToQTransform(toDest));
+                setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
+            }
             passes = setter.PixelPasses();
-            painter.setClipping(true);
-            setter.Set(clip, ToQTransform(toDest));
-            painter.resetTransform();
-            painter.fillRect(device.rect(), Qt::black);
         }
         ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
         const RectD region = picture.DrawnRegion();

@@ -74,7 +74,10 @@ QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr) {
     }
     if (pixelPasses) {
         ClipSetter setter(painter, clips);
-        for (const Shape& shape : picture.shapes) setter.Set(shape.clip, {});
+        for (const Shape& shape : picture.shapes) {
+            setter.Set(shape.clip, {});
+            setter.Paint([](QPainter&) {});
+        }
         *pixelPasses = setter.PixelPasses();
     }
     painter.end();
@@ -276,7 +279,7 @@ TEST(ClipPlan, AClipIsSetAgainWhenTheTransformChanges) {
             ClipSetter setter(painter, clips);
             setter.Set(clip, QTransform::fromScale(0.5, 1));
             setter.Set(clip, QTransform::fromScale(2, 1));
-            painter.fillRect(QRectF(0, 0, 100, 100), Qt::black);
+            setter.Paint([](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
         }
         EXPECT_TRUE(Inked(image, 70, 50));
         EXPECT_FALSE(Inked(image, 90, 50));

@@ -35,8 +35,10 @@ void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     ClipSetter clipSetter(painter, clips_);
     for (const Item& item : items_) {
         clipSetter.Set(item.clip, toDest);
-        if (item.fill) painter.fillPath(item.path, *item.fill);
-        if (item.pen) painter.strokePath(item.path, *item.pen);
+        clipSetter.Paint([&](QPainter& on) {
+            if (item.fill) on.fillPath(item.path, *item.fill);
+            if (item.pen) on.strokePath(item.path, *item.pen);
+        });
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/gfx/qt/qt_clip.h"
 
 #include <QPainter>
-#include <QPolygon>
 
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
@@ -9,16 +8,6 @@
 namespace platform::gfx {
 
 namespace {
-
-QRegion CombinedRows(const QRegion& region, ClipOp op, const QRegion& area) {
-    switch (op) {
-    case ClipOp::And: return region.intersected(area);
-    case ClipOp::Or: return region.united(area);
-    case ClipOp::Xor: return region.xored(area);
-    case ClipOp::Diff: return region.subtracted(area);
-    }
-    return region;
-}
 
 Path Mapped(const Path& path, const Affine& t) {
     Path out;
@@ -28,21 +17,6 @@ Path Mapped(const Path& path, const Affine& t) {
         ReplaySegment(out, verb, mapped);
     });
     return out;
-}
-
-// The pixels whose centres the area holds, its figures joined into one
-// polygon through its first point, there and back, so that the joins cancel
-// under either fill rule.
-QRegion RowsOf(const QPainterPath& area) {
-    QPolygon all;
-    for (const QPolygonF& figure : area.toSubpathPolygons()) {
-        if (figure.isEmpty()) continue;
-        const QPolygon points = figure.toPolygon();
-        if (all.isEmpty()) all << points.first();
-        const QPoint anchor = all.first();
-        all << points << points.first() << anchor;
-    }
-    return all.isEmpty() ? QRegion() : QRegion(all, area.fillRule());
 }
 
 }  // namespace
@@ -104,7 +78,7 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
     const bool unchanged = set_ ? *set_ == clip && !moved : clip.IsNone();
     if (!unchanged) {
         if (set_) painter_.restore();
-        set_.reset();
+        set_.reset(), mask_.reset();
         if (!clip.IsNone()) {
             set_ = clip;
             painter_.save();
@@ -117,8 +91,20 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
                 SetOnPaths(planned, device);
         }
     }
-    if (set_ && clips_.Plan().Of(*set_).onPixels) ++passes_;  // the shape drawn under it
     painter_.setTransform(toDest);
+}
+
+void ClipSetter::Paint(const std::function<void(QPainter&)>& paint) {
+    if (!mask_) {
+        paint(painter_);
+        return;
+    }
+    ++passes_;
+    const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
+    work_ += DrawUnderMask(painter_, *mask_, device, [&](QPainter& painter, const QTransform& deviceToPainter) {
+        painter.setTransform(transform_ * deviceToPainter);
+        paint(painter);
+    });
 }
 
 // Clips are set in the device's pixels, cut to the device.
@@ -132,25 +118,34 @@ QPainterPath ClipSetter::OnDevice(const PlacedArea& placed, const QRect& device)
     return ToQPath(ShownPart(*area.path, toDevice, device), area.rule);
 }
 
-QRegion ClipSetter::PixelsOf(const PlacedArea& placed, const QRect& device) { return RowsOf(OnDevice(placed, device)); }
+ClipMask ClipSetter::MaskOf(const PlacedArea& placed, const QRect& device) {
+    ClipMask mask = ClipMask::OfArea(OnDevice(placed, device), device, painter_.testRenderHint(QPainter::Antialiasing));
+    work_ += mask.Work();
+    return mask;
+}
 
 void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
     const PixelRun run = walk_.Next(clip);
     if (!run.fromHeld) meta_.reset(), region_.reset();
-    const QRegion everywhere(device);
+    auto met = [&](const ClipMask& a, const std::optional<ClipMask>& b) {
+        if (!b) return a;
+        ClipMask both = a.Combined(ClipOp::And, *b);
+        work_ += both.Work();
+        return both;
+    };
     for (const PixelStep& step : run.steps) {
         if (step.meta) {
-            const QRegion region = region_.value_or(everywhere);
-            meta_ = meta_ ? meta_->intersected(region) : region;
+            meta_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
             region_.reset();
+        } else if (region_) {
+            region_ = region_->Combined(step.op, MaskOf(step.area, device));
+            work_ += region_->Work();
         } else {
-            const QRegion area = PixelsOf(step.area, device);
-            region_ = region_ ? CombinedRows(*region_, step.op, area) : area;
+            region_ = MaskOf(step.area, device);
         }
         ++passes_;
     }
-    const QRegion region = region_.value_or(everywhere);
-    painter_.setClipRegion(meta_ ? meta_->intersected(region) : region, Qt::IntersectClip);
+    mask_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
     ++passes_;
 }
 

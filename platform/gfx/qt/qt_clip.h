@@ -2,11 +2,11 @@
 // Clips set on a painter as a picture's clip plan sets them (clip_plan.h,
 // Qt back end): on paths, each area intersected set on the painter cut to
 // the device, an area combined worked out once by a path boolean; on
-// pixels, the steps the plan's pixel walk takes applied to the device's
-// pixels, each a pass over them.
+// pixels, the steps the plan's pixel walk takes applied to coverage masks
+// of the device (clip_mask.h), each a pass over its pixels, and shapes
+// drawn under the mask.
 
 #include <QPainterPath>
-#include <QRegion>
 #include <QTransform>
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/qt/clip_mask.h"
 
 class QPainter;
 
@@ -56,7 +57,8 @@ private:
 Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device);
 
 // Sets a clip on the painter, over whatever clip the painter had, only when
-// it or the transform differs from what was set last, and lifts it when done.
+// it or the transform differs from what was set last, and lifts it when
+// done; what is drawn under it is drawn through Paint.
 class ClipSetter {
 public:
     ClipSetter(QPainter& painter, QtClips& clips) : painter_(painter), clips_(clips), walk_(clips.Plan()) {}
@@ -67,23 +69,31 @@ public:
     // Clips to the clip (none: no clip) mapped by `toDest`, and leaves the
     // painter's transform `toDest`.
     void Set(const Clip& clip, const QTransform& toDest);
-    // The passes over the device's pixels made so far on the pixel route.
+    // Calls paint(painter) to paint under the clip set, the painter's
+    // transform that clip's (or one that follows it onto a part of the device).
+    void Paint(const std::function<void(QPainter&)>& paint);
+    // The passes over the device's pixels made so far on the pixel route
+    // (each step, each clip met with its meta region, each shape drawn under
+    // a mask), and the pixels they worked.
     size_t PixelPasses() const { return passes_; }
+    int64_t PixelWork() const { return work_; }
 
 private:
     void SetOnPaths(const PlannedClip& clip, const QRect& device);
     void SetOnPixels(const Clip& clip, const QRect& device);
-    QRegion PixelsOf(const PlacedArea& placed, const QRect& device);
+    ClipMask MaskOf(const PlacedArea& placed, const QRect& device);
     // The placed area as a clip path on the device, cut to it.
     QPainterPath OnDevice(const PlacedArea& placed, const QRect& device);
     QPainter& painter_;
     QtClips& clips_;
     // The pixel walk on this device and transform, and the regions it holds.
     PixelWalk walk_;
-    std::optional<QRegion> meta_, region_;
+    std::optional<ClipMask> meta_, region_;
+    std::optional<ClipMask> mask_;  // the clip set, on pixels
     std::optional<Clip> set_;
     QTransform transform_;
     size_t passes_ = 0;
+    int64_t work_ = 0;
 };
 
 }  // namespace platform::gfx
