@@ -1,7 +1,6 @@
 #include "platform/gfx/clip.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace platform::gfx {
 
@@ -68,7 +67,8 @@ std::vector<ClipStep> Clip::Steps() const {
     std::vector<ClipStep> steps;
     PointD moved;  // by the moves after a step, up to the next meta step
     const std::vector<ClipLink> links = LinksSince([](const void*) { return false; }).links;
-    for (const ClipLink& link : links | std::views::reverse) {
+    for (auto at = links.rbegin(); at != links.rend(); ++at) {
+        const ClipLink& link = *at;
         switch (link.kind) {
         case ClipLink::Kind::Move: moved = {moved.x + link.offset.x, moved.y + link.offset.y}; break;
         case ClipLink::Kind::Meta:

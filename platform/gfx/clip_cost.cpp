@@ -4,6 +4,7 @@
 #include <functional>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -64,7 +65,7 @@ public:
             const PixelRun run = walk_.Next(shape.clip);
             for (const PixelStep& step : run.steps)
                 if (!step.meta) Rasterize(step.area, visit);
-            visit.passes(double(run.steps.size()) + 1);
+            visit.passes(run.Passes());
         }
     }
 
@@ -92,8 +93,14 @@ private:
 
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment) {
     ClipSetting setting;
+    std::unordered_map<const Path*, PointD> travels;  // each area's, worked out once
+    auto travelOf = [&](const Path& area) {
+        auto [at, added] = travels.try_emplace(&area);
+        if (added) at->second = RasterizedTravel(area, mostPerSegment);
+        return at->second;
+    };
     ClipWork(plan).Walk(
-        shapes, {[&](const Path& area, PointD) { setting.travel = setting.travel + RasterizedTravel(area, mostPerSegment); },
+        shapes, {[&](const Path& area, PointD) { setting.travel = setting.travel + travelOf(area); },
                  [&](double lines) { setting.segments += lines; },
                  [&](double pairs) { setting.crossedPairs += pairs; },
                  [&](double passes) { setting.maskPasses += passes; }});

@@ -16,9 +16,8 @@ namespace platform::gfx {
 // is; an area combined is worked out once, by a path boolean over the
 // pairs of segments it may cross, and has at most the lines its plan
 // bounds. A clip on pixels works out the steps its pixel walk takes, each
-// an area rasterized as a fill is and a pass over the device's pixels, one
-// more pass to meet the meta region, and a pass for every shape drawn under
-// it. The travel of the areas counts each segment at most `mostPerSegment`
+// an area rasterized as a fill is and passes over the device's pixels
+// (PixelRun::Passes), and a pass for every shape drawn under it. The travel of the areas counts each segment at most `mostPerSegment`
 // (Travel, picture.h), lines along a row none.
 struct ClipSetting {
     PointD travel;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <unordered_set>
 #include <utility>
 
@@ -91,6 +90,7 @@ std::optional<PlacedArea> ClipPlan::Combined(const PlacedArea& a, ClipOp op, con
         combined.segments = areas_[a.area].segments + areas_[b.area].segments + 2 * pairs;
         combined.crossedPairs = pairs;
     }
+    if (combined.segments > kMostCombinedLines) return std::nullopt;
     combined.byParity = true;
     return PlacedArea{Add(std::move(combined)), {}};
 }
@@ -168,6 +168,12 @@ std::vector<Clip> ClipsOf(const std::vector<Shape>& shapes) {
     return clips;
 }
 
+double PixelRun::Passes() const {
+    double passes = 1;
+    for (const PixelStep& step : steps) passes += step.meta ? 1 : 2;
+    return passes;
+}
+
 PixelRun PixelWalk::Next(const Clip& clip) {
     const void* held = std::exchange(held_, clip.Id());
     ClipLinksSince since = clip.LinksSince([&](const void* id) { return id == held; });
@@ -177,7 +183,8 @@ PixelRun PixelWalk::Next(const Clip& clip) {
     if (!run.fromHeld) since = clip.LinksSince([](const void*) { return false; });
     // A move shifts the areas combined before it, up to the last meta step.
     PointD moved;
-    for (const ClipLink& link : since.links | std::views::reverse) {
+    for (auto at = since.links.rbegin(); at != since.links.rend(); ++at) {
+        const ClipLink& link = *at;
         if (link.kind == ClipLink::Kind::Move) moved = moved + link.offset;
         if (link.kind == ClipLink::Kind::Meta) run.steps.push_back({true, ClipOp::And, {}}), moved = {};
         if (link.kind == ClipLink::Kind::Combine)

@@ -11,8 +11,9 @@
 // - on paths: areas intersected, set one after another; boxes intersected
 //   stay one box, areas combined otherwise are combined into one while the
 //   pairs of segments a path boolean may cross (the product of the two
-//   paths' segments) stay within kMostCrossedPairs; two areas filled by
-//   parity are xor'd by taking their figures together, no boolean at all;
+//   paths' segments) stay within kMostCrossedPairs and what comes out within
+//   kMostCombinedLines; two areas filled by parity are xor'd by taking their
+//   figures together, no boolean at all;
 // - on pixels past that: the clip's steps applied one by one to a coverage
 //   mask of the device, each step's work its rows times its width; a device
 //   keeps the last clip it worked out there, and goes on from it when the
@@ -35,6 +36,10 @@ namespace platform::gfx {
 inline constexpr size_t kMostIntersectedAreas = 16;
 // The most pairs of segments one path boolean may cross.
 inline constexpr double kMostCrossedPairs = 512;
+// The most lines an area combined of others may have: it is rasterized each
+// time a clip holding it is set, so a chain growing it before every fill
+// goes on on pixels past that, a step at a time.
+inline constexpr double kMostCombinedLines = 2048;
 // A cubic counts as this many of the lines a path boolean cuts it into.
 inline constexpr double kLinesPerCubic = 4;
 
@@ -85,6 +90,10 @@ struct PixelStep {
 struct PixelRun {
     bool fromHeld = false;  // from the clip the device holds; else from the start
     std::vector<PixelStep> steps;
+    // The passes over the device's pixels the run makes at most: a meta
+    // step meets two masks, a combining step makes the area's mask and
+    // combines it, and the clip is met with its meta region at the end.
+    double Passes() const;
 };
 
 class ClipPlan {

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -63,11 +66,14 @@ Picture FillsUnder(const std::vector<Clip>& clips) {
 
 // The picture drawn on kSide pixels square by the back end, through a plan
 // of its own clips.
-QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr) {
+// With `pixelPasses`, the passes over the pixels that setting its clips
+// makes, and the pixels they work, as drawing them again counts them.
+QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr, int64_t* pixelWork = nullptr) {
     QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     {
         QPainterCanvas canvas(painter, clips);
         picture.Draw(canvas, {0, 0, kSide, kSide});
@@ -79,6 +85,7 @@ QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr) {
             setter.Paint([](QPainter&) {});
         }
         *pixelPasses = setter.PixelPasses();
+        if (pixelWork) *pixelWork = setter.PixelWork();
     }
     painter.end();
     return image;
@@ -136,6 +143,13 @@ TEST(ClipPlan, AMoveAfterAMetaStepLeavesTheMetaRegionWhereItIs) {
     ClipPlan plan({onPaths, onPixels}, FillsUnder({}).InkReach());
     EXPECT_FALSE(plan.Of(onPaths).onPixels);
     EXPECT_TRUE(plan.Of(onPixels).onPixels);
+
+    // A second meta region meets the first: y < 60 as well.
+    const Clip twice = OnPixels(Then(meta, ClipOp::And, BoxPath({0, 0, 100, 60})).WithMeta());
+    const QImage image = Drawn(FillsUnder({twice}));
+    EXPECT_TRUE(Inked(image, 20, 20));
+    EXPECT_FALSE(Inked(image, 20, 80));
+    EXPECT_FALSE(Inked(image, 80, 20));
 }
 
 TEST(ClipPlan, AnAreaIsCutOnceToHoldWhatItsMovesBringIn) {
@@ -176,6 +190,9 @@ TEST(ClipPlan, OnlyABoxAlongTheAxesIntersectsAsOneBox) {
 TEST(ClipPlan, APathBooleanIsBoundedByTheProductOfItsSegments) {
     const Path triangle = Polygon({{0, 0}, {100, 10}, {10, 100}});
     const Clip box = Then({}, ClipOp::And, BoxPath({20, 20, 80, 80}));
+    // Xor'd by parity one after another, past the lines an area combined may have.
+    Clip xors = Then({}, ClipOp::And, Zigzag(126, false), FillRule::EvenOdd);
+    for (int i = 1; i * 126 <= kMostCombinedLines; ++i) xors = Then(xors, ClipOp::Xor, Zigzag(126, i % 2), FillRule::EvenOdd);
     const struct {
         const char* what;
         Clip clip;
@@ -187,6 +204,7 @@ TEST(ClipPlan, APathBooleanIsBoundedByTheProductOfItsSegments) {
         {"filled by parity, xor'd", Then(Then({}, ClipOp::And, Zigzag(126, false), FillRule::EvenOdd), ClipOp::Xor,
                                         Zigzag(126, true), FillRule::EvenOdd),
          false, 0},
+        {"filled by parity, xor'd again and again", xors, true, 0},
         {"filled by winding, xor'd", Then(Then({}, ClipOp::And, Zigzag(126, false)), ClipOp::Xor, Zigzag(126, true)),
          true, 0},
         {"a triangle or'd with a box", Then(box, ClipOp::Or, triangle), false, 1},
@@ -222,18 +240,25 @@ TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
         std::vector<Clip> clips;
         size_t passes;
     } cases[] = {
-        // Each step once, the meta region met, each shape drawn under its mask.
-        // The first clip is on paths; the second starts on pixels with two steps.
-        {"a fill after each step", chain, 3 * kSteps - 2},
+        // Each step once (its mask made and combined), the meta region met,
+        // each shape drawn under its mask. The first clip is on paths; the
+        // second starts on pixels with two steps.
+        {"a fill after each step", chain, 4 * kSteps - 2},
         // The move works the chain out again from its start, once.
-        {"then moved, and a step more", moved, 3 * kSteps - 2 + (kSteps + 2) + (1 + 2)},
+        {"then moved, and a step more", moved, 4 * kSteps - 2 + (2 * kSteps + 2) + 4},
     };
     for (const auto& c : cases) {
         const Picture picture = FillsUnder(c.clips);
         size_t passes = 0;
-        Drawn(picture, &passes);
+        int64_t work = 0;
+        Drawn(picture, &passes, &work);
         EXPECT_EQ(passes, c.passes) << c.what;
+        EXPECT_LE(work, int64_t(passes) * kSide * kSide) << c.what;
         EXPECT_EQ(Counted(picture).maskPasses, double(c.passes)) << c.what;
+        // Each pass over every pixel of the destination.
+        const DrawEstimate estimate = DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}),
+                                                            kSide, kSide, [](double) { return 0.0; });
+        EXPECT_EQ(estimate.maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
     }
 }
 
@@ -320,4 +345,23 @@ TEST(PictureClips, ShapesCutOrSplitKeepTheirClipsAndOrder) {
     const std::vector<Clip> split{a, b, b, a, a, b};  // fills drawn apart from their strokes
     ASSERT_EQ(flattened.shapes.size(), split.size());
     for (size_t i = 0; i < split.size(); ++i) EXPECT_EQ(flattened.shapes[i].clip, split[i]) << i;
+}
+
+TEST(ClipPlan, BothRoutesDrawAClipAlikeAndMeetWithoutASeam) {
+    const Clip clip = Then(Then({}, ClipOp::And, BoxPath({10, 10, 90, 90})), ClipOp::Or,
+                           Polygon({{0, 0}, {100, 13}, {23, 100}}));
+    const Clip onPixels = OnPixels(clip);
+    const QImage paths = Drawn(FillsUnder({clip})), pixels = Drawn(FillsUnder({onPixels}));
+    int most = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) most = std::max(most, std::abs(qAlpha(paths.pixel(x, y)) - qAlpha(pixels.pixel(x, y))));
+    EXPECT_LE(most, 2);
+
+    // The left half under the clip on paths, the right under it on pixels.
+    Picture halves{kFrame,
+                   {{BoxPath({0, 0, 50, 100}), Fill{}, std::nullopt, clip},
+                    {BoxPath({50, 0, 100, 100}), Fill{}, std::nullopt, onPixels}}};
+    const QImage met = Drawn(halves);
+    for (int y = 20; y < 80; ++y)
+        for (int x : {49, 50}) EXPECT_EQ(qAlpha(met.pixel(x, y)), 255) << x << ", " << y;
 }

@@ -49,7 +49,11 @@ const CachedPaths& ImageCache::Paths(const CompactPicture& picture) const {
 }
 
 QtClips& ImageCache::Clips(const CompactPicture& picture) const {
-    if (!clips_ || clipsOf_ != &picture) clips_ = std::make_unique<QtClips>(picture.clipPlan), clipsOf_ = &picture;
+    if (!clips_ || clipsOf_ != &picture) {
+        auto plan = picture.clipPlan ? picture.clipPlan : std::make_shared<ClipPlan>(std::vector<Clip>{}, picture.inkBox);
+        clips_ = std::make_unique<QtClips>(std::move(plan));
+        clipsOf_ = &picture;
+    }
     return *clips_;
 }
 

@@ -143,10 +143,9 @@ void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
         } else {
             region_ = MaskOf(step.area, device);
         }
-        ++passes_;
     }
     mask_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
-    ++passes_;
+    passes_ += size_t(run.Passes());
 }
 
 }  // namespace platform::gfx
