@@ -63,33 +63,40 @@ Clip Clip::Moved(PointD by) const {
     return Then(std::move(node));
 }
 
-size_t ClipStepKeyHash::operator()(const ClipStep::Key& k) const {
-    const size_t h = std::hash<const void*>()(k.node);
-    return h ^ (std::hash<double>()(k.dx) * 31 + std::hash<double>()(k.dy)) * 0x9E3779B97F4A7C15ull;
-}
-
 std::vector<ClipStep> Clip::Steps() const {
-    return StepsSince([](const ClipStep&) { return false; }).steps;
-}
-
-ClipStepsSince Clip::StepsSince(const std::function<bool(const ClipStep&)>& known) const {
-    ClipStepsSince since;
+    std::vector<ClipStep> steps;
     PointD moved;  // by the moves after a step, up to the next meta step
-    for (const Node* at = node_.get(); at; at = at->previous.get()) {
-        ClipStep step;
-        switch (at->kind) {
-        case Node::Kind::Move: moved = {moved.x + at->offset.x, moved.y + at->offset.y}; continue;
-        case Node::Kind::Meta: step = {ClipStep::Kind::Meta, ClipOp::And, nullptr, FillRule::NonZero, {}, at}; break;
-        case Node::Kind::Combine: step = {ClipStep::Kind::Combine, at->op, &at->area, at->rule, moved, at}; break;
-        }
-        if (known(step)) {
-            since.known = step;
+    const std::vector<ClipLink> links = LinksSince([](const void*) { return false; }).links;
+    for (auto at = links.rbegin(); at != links.rend(); ++at) {
+        const ClipLink& link = *at;
+        switch (link.kind) {
+        case ClipLink::Kind::Move: moved = {moved.x + link.offset.x, moved.y + link.offset.y}; break;
+        case ClipLink::Kind::Meta:
+            steps.push_back({ClipStep::Kind::Meta, ClipOp::And, nullptr, FillRule::NonZero, {}});
+            moved = {};
+            break;
+        case ClipLink::Kind::Combine:
+            steps.push_back({ClipStep::Kind::Combine, link.op, link.area, link.rule, moved});
             break;
         }
-        since.steps.push_back(step);
-        if (at->kind == Node::Kind::Meta) moved = {};
     }
-    std::reverse(since.steps.begin(), since.steps.end());
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
+ClipLinksSince Clip::LinksSince(const std::function<bool(const void*)>& known) const {
+    ClipLinksSince since;
+    for (const Node* at = node_.get(); at; at = at->previous.get()) {
+        if (known(at)) {
+            since.known = at;
+            break;
+        }
+        ClipLink link{ClipLink::Kind::Combine, at->op, &at->area, at->rule, at->offset, at};
+        if (at->kind == Node::Kind::Meta) link.kind = ClipLink::Kind::Meta, link.area = nullptr;
+        if (at->kind == Node::Kind::Move) link.kind = ClipLink::Kind::Move, link.area = nullptr;
+        since.links.push_back(link);
+    }
+    std::reverse(since.links.begin(), since.links.end());
     return since;
 }
 

@@ -34,27 +34,25 @@ struct ClipStep {
     const Path* area = nullptr;
     FillRule rule = FillRule::NonZero;
     PointD offset;
-    // The step's place in the clip's making: what is worked out up to a step
-    // depends on its node and offset alone, so clips sharing their first
-    // steps share what is worked out of them.
-    const void* node = nullptr;
-
-    struct Key {
-        const void* node;
-        double dx, dy;
-        bool operator==(const Key&) const = default;
-    };
-    Key KeyOf() const { return {node, offset.x, offset.y}; }
 };
 
-struct ClipStepKeyHash {
-    size_t operator()(const ClipStep::Key& k) const;
+// One link of a clip's making as the records made it: an area combined, a
+// meta step, or the clipping region moved. A link is shared by every clip
+// going on from it, and `id` names it.
+struct ClipLink {
+    enum class Kind { Combine, Meta, Move };
+    Kind kind = Kind::Combine;
+    ClipOp op = ClipOp::And;    // Combine
+    const Path* area = nullptr;  // Combine
+    FillRule rule = FillRule::NonZero;
+    PointD offset;  // Move
+    const void* id = nullptr;
 };
 
-// The steps of a clip after the last one already worked out, and that one.
-struct ClipStepsSince {
-    std::optional<ClipStep> known;  // none: worked out from the start
-    std::vector<ClipStep> steps;
+// The links of a clip after the last one already known, in order, and that one.
+struct ClipLinksSince {
+    const void* known = nullptr;  // null: from the start
+    std::vector<ClipLink> links;
 };
 
 class Clip {
@@ -75,12 +73,13 @@ public:
     // The clipping region moved; the meta region stays.
     Clip Moved(PointD by) const;
 
-    // The steps from the first; their areas live as long as the clip.
+    // The steps from the first, each area moved by the moves after it up to
+    // the next meta step; their areas live as long as the clip.
     std::vector<ClipStep> Steps() const;
-    // The steps after the last one for which `known(step)` holds, walking
-    // back from the last: each step is worked out once however many clips
-    // go on from it.
-    ClipStepsSince StepsSince(const std::function<bool(const ClipStep&)>& known) const;
+    // The links after the last one whose id `known` holds, walking back from
+    // the last: what is worked out of a link is worked out once however many
+    // clips go on from it.
+    ClipLinksSince LinksSince(const std::function<bool(const void*)>& known) const;
 
     // Clips are the same when one was copied from the other.
     friend bool operator==(const Clip& a, const Clip& b) { return a.node_ == b.node_; }

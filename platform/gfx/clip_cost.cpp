@@ -1,10 +1,12 @@
 #include "platform/gfx/clip_cost.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
-#include <optional>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/gfx/picture.h"
 
@@ -31,144 +33,86 @@ PointD RasterizedTravel(const Path& area, PointD most) {
     return travel;
 }
 
-// What a clip holds up to a step: what setting it costs (its meta region's
-// areas and its clipping region's, the latter one box while it is boxes
-// intersected), the rows its steps' edges cross so far, whether one combines
-// other than by intersecting, and whether the step was counted. And the
-// step's own place: its area (none for a meta step), the step before it,
-// whether its box replaces that one's, and how many clips set end at it.
-struct SoFar {
-    PointD meta, region;
-    double metaSegments = 0, regionSegments = 0;
-    bool everywhere = true;
-    std::optional<RectD> box;
-    double rowsCrossed = 0;
-    bool combines = false;
-    bool counted = false;
-    const Path* area = nullptr;
-    std::optional<size_t> before;
-    bool replacesBefore = false;
-    double sets = 0;
+// What setting a clip does, as the walk over the shapes reports it.
+struct ClipVisitor {
+    std::function<void(const Path&, PointD)> given;  // an area's edges rasterized, moved
+    std::function<void(double)> lines;               // the lines of an area rasterized, at most
+    std::function<void(double)> booleans;            // the pairs a path boolean may cross
+    std::function<void(double)> passes;              // passes over the device's pixels
 };
 
-// The steps of the clips worked out, each once, in the order first seen (a
-// step after the one before it).
-class Steps {
+// What setting the shapes' clips does, in the order a canvas does it.
+class ClipWork {
 public:
-    explicit Steps(PointD most) : most_(most) {}
+    explicit ClipWork(ClipPlan& plan) : plan_(plan), walk_(plan) {}
 
-    // The clip as worked out.
-    const SoFar& Of(const Clip& clip) { return steps_[IndexOf(clip)]; }
-    // Counts the clip as set once more.
-    void Set(const Clip& clip) { ++steps_[IndexOf(clip)].sets; }
-
-    // Counts the steps of a clip that combines, not counted yet, as worked
-    // out row by row.
-    void CountRows(const Clip& clip, ClipSetting& setting) {
-        const auto uncounted = clip.StepsSince([this](const ClipStep& s) { return At(s).counted; });
-        for (const ClipStep& step : uncounted.steps) {
-            SoFar& at = At(step);
-            at.counted = true;
-            setting.travel.y += at.rowsCrossed;
-            if (step.kind == ClipStep::Kind::Combine) setting.segments += double(step.area->Verbs().size());
+    void Walk(const std::vector<Shape>& shapes, const ClipVisitor& visit) {
+        const Clip* last = nullptr;
+        for (const Shape& shape : shapes) {
+            const bool again = last && shape.clip == *last;
+            last = &shape.clip;
+            if (shape.clip.IsNone()) continue;
+            const PlannedClip& clip = plan_.Of(shape.clip);
+            if (clip.onPixels) visit.passes(1);  // the shape drawn under the mask
+            if (again) continue;
+            if (!clip.onPixels) {
+                for (const PlacedArea& placed : clip.intersected) {
+                    WorkOut(placed.area, visit);
+                    Rasterize(placed, visit);
+                }
+                continue;
+            }
+            const PixelRun run = walk_.Next(shape.clip);
+            for (const PixelStep& step : run.steps)
+                if (!step.meta) Rasterize(step.area, visit);
+            visit.passes(run.Passes());
         }
-    }
-
-    // Calls area(path, times) for each step's area rasterized as the clips
-    // counted by Set are set: each time, every area of the clip's making but
-    // those that boxes intersected after them replace.
-    void ForEachArea(const std::function<void(const Path&, double)>& area) const {
-        std::vector<double> through(steps_.size()), rasterized(steps_.size());
-        // A later step first: the clips going on from it go on from the one before.
-        for (size_t i = steps_.size(); i-- > 0;) {
-            through[i] += steps_[i].sets, rasterized[i] += steps_[i].sets;
-            const std::optional<size_t> before = steps_[i].before;
-            if (!before) continue;
-            through[*before] += through[i];
-            if (!steps_[i].replacesBefore) rasterized[*before] += through[i];
-        }
-        for (size_t i = 0; i < steps_.size(); ++i)
-            if (steps_[i].area && rasterized[i] > 0) area(*steps_[i].area, rasterized[i]);
     }
 
 private:
-    SoFar& At(const ClipStep& step) { return steps_[index_.at(step.KeyOf())]; }
-
-    // Works out the clip's steps not seen yet; the index of its last.
-    size_t IndexOf(const Clip& clip) {
-        const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return index_.contains(s.KeyOf()); });
-        std::optional<size_t> last;
-        if (since.known) last = index_.at(since.known->KeyOf());
-        for (const ClipStep& step : since.steps) {
-            SoFar next = Then(last ? steps_[*last] : SoFar{}, step);
-            next.before = last;
-            index_[step.KeyOf()] = steps_.size();
-            steps_.push_back(std::move(next));
-            last = steps_.size() - 1;
-        }
-        return *last;
+    void Rasterize(const PlacedArea& placed, const ClipVisitor& visit) {
+        visit.lines(plan_.Area(placed.area).segments);
+        plan_.ForEachGivenArea(placed, visit.given);
+    }
+    // The booleans the area takes, each once for all the clips.
+    void WorkOut(size_t index, const ClipVisitor& visit) {
+        const PlanArea& area = plan_.Area(index);
+        if (area.kind == PlanArea::Kind::Given || area.kind == PlanArea::Kind::Box || !done_.insert(index).second)
+            return;
+        visit.booleans(area.crossedPairs);
+        WorkOut(area.left.area, visit);
+        if (area.kind != PlanArea::Kind::Simplified) WorkOut(area.right.area, visit);
     }
 
-    SoFar Then(SoFar s, const ClipStep& step) const {
-        s.counted = false, s.sets = 0, s.area = step.area, s.replacesBefore = false;
-        if (step.kind == ClipStep::Kind::Meta) {
-            s.meta = s.meta + s.region, s.metaSegments += s.regionSegments;
-            s.region = {}, s.regionSegments = 0, s.everywhere = true, s.box.reset();
-            return s;
-        }
-        s.rowsCrossed += RasterizedTravel(*step.area, most_).y;
-        s.combines = s.combines || step.op != ClipOp::And;
-        std::optional<RectD> box = BoxOf(*step.area);
-        if (box) *box = Moved(*box, step.offset);
-        if (step.op == ClipOp::And && box && (s.everywhere || s.box)) {
-            s.replacesBefore = !s.everywhere;
-            s.box = s.everywhere ? *box : Intersection(*s.box, *box);
-            s.region = RasterizedTravel(BoxPath(*s.box), most_), s.regionSegments = 4;
-        } else {
-            s.region = s.region + RasterizedTravel(*step.area, most_);
-            s.regionSegments += double(step.area->Verbs().size());
-            s.box.reset();
-        }
-        s.everywhere = false;
-        return s;
-    }
-
-    PointD most_;
-    std::unordered_map<ClipStep::Key, size_t, ClipStepKeyHash> index_;
-    std::vector<SoFar> steps_;
+    ClipPlan& plan_;
+    PixelWalk walk_;
+    std::unordered_set<size_t> done_;
 };
-
-// Calls set(clip) for every clip set on the shapes: each time the next
-// shape's clip is another, but no clip.
-template <typename Set>
-void ForEachClipSet(const std::vector<Shape>& shapes, Set&& set) {
-    const Clip* last = nullptr;
-    for (const Shape& shape : shapes) {
-        const bool again = last && shape.clip == *last;
-        last = &shape.clip;
-        if (!again && !shape.clip.IsNone()) set(shape.clip);
-    }
-}
 
 }  // namespace
 
-void ForEachClipAreaSet(const std::vector<Shape>& shapes, const std::function<void(const Path&, double)>& area) {
-    Steps steps({HUGE_VAL, HUGE_VAL});
-    ForEachClipSet(shapes, [&](const Clip& clip) { steps.Set(clip); });
-    steps.ForEachArea(area);
+ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment) {
+    ClipSetting setting;
+    std::unordered_map<const Path*, PointD> travels;  // each area's, worked out once
+    auto travelOf = [&](const Path& area) {
+        auto [at, added] = travels.try_emplace(&area);
+        if (added) at->second = RasterizedTravel(area, mostPerSegment);
+        return at->second;
+    };
+    ClipWork(plan).Walk(
+        shapes, {[&](const Path& area, PointD) { setting.travel = setting.travel + travelOf(area); },
+                 [&](double lines) { setting.segments += lines; },
+                 [&](double pairs) { setting.crossedPairs += pairs; },
+                 [&](double passes) { setting.maskPasses += passes; }});
+    return setting;
 }
 
-ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment) {
-    ClipSetting setting;
-    Steps steps(mostPerSegment);
-    std::unordered_set<const void*> distinct;
-    ForEachClipSet(shapes, [&](const Clip& set) {
-        const SoFar& clip = steps.Of(set);
-        setting.travel = setting.travel + clip.meta + clip.region;
-        setting.segments += clip.metaSegments + clip.regionSegments;
-        if (clip.combines && distinct.insert(set.Id()).second) steps.CountRows(set, setting);
-    });
-    return setting;
+void ForEachClipAreaSet(const std::vector<Shape>& shapes, ClipPlan& plan, const ClipAreaVisit& area) {
+    std::map<std::pair<const Path*, std::pair<double, double>>, double> times;
+    auto none = [](double) {};
+    ClipWork(plan).Walk(
+        shapes, {[&](const Path& path, PointD offset) { ++times[{&path, {offset.x, offset.y}}]; }, none, none, none});
+    for (const auto& [at, n] : times) area(*at.first, {at.second.first, at.second.second}, n);
 }
 
 }  // namespace platform::gfx

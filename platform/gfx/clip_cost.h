@@ -1,34 +1,36 @@
 #pragma once
-// What a picture's clips cost a rasterizer, for the drawing-cost model: the
-// clips set as its shapes are drawn, and the areas combined, each step of a
-// clip's making once however many clips go on from it.
+// What a picture's clips cost a rasterizer, for the drawing-cost model, read
+// from the plan the back end draws them by (clip_plan.h): the clips set as
+// the shapes are drawn, each time the next shape's clip is another.
 
 #include <functional>
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/gfx/clip_plan.h"
 #include "platform/gfx/shapes.h"
 
 namespace platform::gfx {
 
-// A clip is set again each time the next shape's is another, its areas
-// rasterized as a fill is, boxes intersected one after another as one box:
-// the travel of its areas, each segment at most `mostPerSegment` (Travel,
-// picture.h) and lines along a row none, and their segments.
-// A clip whose making combines areas other than by intersecting them may be
-// worked out row by row on the destination, every row holding the edges of
-// every step so far that cross it: each such step counts once, with the rows
-// those edges cross.
+// A clip on paths is set by rasterizing each area it intersects as a fill
+// is; an area combined is worked out once, by a path boolean over the
+// pairs of segments it may cross, and has at most the lines its plan
+// bounds. A clip on pixels works out the steps its pixel walk takes, each
+// an area rasterized as a fill is and passes over the device's pixels
+// (PixelRun::Passes), and a pass for every shape drawn under it. The travel of the areas counts each segment at most `mostPerSegment`
+// (Travel, picture.h), lines along a row none.
 struct ClipSetting {
     PointD travel;
     double segments = 0;
+    double crossedPairs = 0;
+    double maskPasses = 0;
 };
-ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, PointD mostPerSegment);
+ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment);
 
-// Calls area(path, times) for every area of the shapes' clips that is
-// rasterized as they are set, with how many times: each time a clip is set
-// (as ClipSettingOf counts it), every area of its making but those that
-// boxes intersected after them replace. The band walk counts their edges.
-void ForEachClipAreaSet(const std::vector<Shape>& shapes, const std::function<void(const Path&, double)>& area);
+// Calls area(path, offset, times) for every area rasterized as the shapes'
+// clips are set (as ClipSettingOf counts them), moved by `offset`, and how
+// many times. The band walk counts their edges.
+using ClipAreaVisit = std::function<void(const Path&, PointD, double)>;
+void ForEachClipAreaSet(const std::vector<Shape>& shapes, ClipPlan& plan, const ClipAreaVisit& area);
 
 }  // namespace platform::gfx

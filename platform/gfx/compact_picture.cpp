@@ -52,8 +52,10 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
             reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
     }
     compact.cost = DrawCost(picture);
-    ForEachClipAreaSet(picture.shapes,
-                       [&](const Path& area, double times) { compact.clipAreas.push_back({&area, times}); });
+    compact.clipPlan = std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach());
+    ForEachClipAreaSet(picture.shapes, *compact.clipPlan, [&](const Path& area, PointD offset, double times) {
+        compact.clipAreas.push_back({&area, offset, times});
+    });
     compact.runs.shrink_to_fit();
     compact.points.shrink_to_fit();
     compact.inkBox = BoxOf(compact.points, reach);
@@ -66,7 +68,7 @@ double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double row
         walk.BeginShape(parts[i].fill.has_value(), parts[i].stroke.has_value());
         ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { ReplaySegment(walk, verb, p); });
     }
-    for (const auto& [area, times] : clipAreas) walk.AddClipArea(*area, times);
+    for (const auto& [area, offset, times] : clipAreas) walk.AddClipArea(*area, offset, times);
     return walk.Cells();
 }
 

@@ -5,11 +5,13 @@
 // drawing it needs no cutting whatever the destination.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/gfx/clip_plan.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/picture.h"
 
@@ -38,9 +40,16 @@ struct CompactPicture {
     bool cosmeticStrokes = false;
     // What drawing the picture it was made from costs.
     DrawCost cost;
-    // The areas of its parts' clips rasterized as they are set, and how
-    // often (ForEachClipAreaSet); the parts' clips hold them.
-    std::vector<std::pair<const Path*, double>> clipAreas;
+    // The plan of its parts' clips, which the back end draws them by, and
+    // the areas it rasterizes as they are set, moved, and how often
+    // (ForEachClipAreaSet); the plan holds them.
+    std::shared_ptr<ClipPlan> clipPlan;
+    struct ClipAreaSet {
+        const Path* area;
+        PointD offset;
+        double times;
+    };
+    std::vector<ClipAreaSet> clipAreas;
 
     // Nothing when a shape of the picture is not drawn as it is.
     static std::optional<CompactPicture> From(const Picture& picture);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/flatten.h"
@@ -167,7 +168,7 @@ void DrawCost::Add(const Picture& picture, const Affine* toDest) {
         AddShape(shape, most, shape.stroke ? std::optional(strokes.Next(shape.path, *shape.stroke)) : std::nullopt,
                  nullptr);
     }
-    AddClips(picture.shapes, most);
+    AddClips(picture, most);
 }
 
 void DrawCost::AddShape(const Shape& shape, PointD most, const std::optional<DrawnStroke>& drawn,
@@ -208,11 +209,13 @@ void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
     ++bitmaps_;
 }
 
-// Each clip set is rasterized as a fill is.
-void DrawCost::AddClips(const std::vector<Shape>& shapes, PointD most) {
-    const ClipSetting clips = ClipSettingOf(shapes, most);
+// Each clip set is rasterized as a fill is, as the picture's clip plan sets it.
+void DrawCost::AddClips(const Picture& picture, PointD most) {
+    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
+    const ClipSetting clips = ClipSettingOf(picture.shapes, plan, most);
     travel_ = travel_ + clips.travel;
-    fixed_ += kCellsPerSegment * clips.segments;
+    fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
+    maskPasses_ += clips.maskPasses;
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -262,7 +265,7 @@ FlattenedCost::FlattenedCost(const Picture& picture, const Affine& toDest) : pic
         bounds_.back().lines.AddPath(shape.path, toDest);
     }
     for (PenLines& pen : bounds_) pen.lines.Finish();
-    fixed_.AddClips(picture.shapes, most);
+    fixed_.AddClips(picture, most);
 }
 
 DrawCost FlattenedCost::At(double share) const { return WithLines(Shared(share), share); }
@@ -326,10 +329,13 @@ void BandWalk::BeginShape(bool filled, bool stroked) {
     fillTimes_ = filled ? 1 : 0, strokeTimes_ = stroked ? 2 : 0, inClip_ = false;
 }
 
-void BandWalk::AddClipArea(const Path& area, double times) {
+void BandWalk::AddClipArea(const Path& area, PointD offset, double times) {
     EndFigure();
     fillTimes_ = times, strokeTimes_ = 0, inClip_ = true;
+    const Affine toDest = std::exchange(toDest_, toDest_.After({1, 0, 0, 1, offset.x, offset.y}));
     ReplayPath(area, *this);
+    EndFigure();
+    toDest_ = toDest;
 }
 
 void BandWalk::CutClipsTo(PointD size) {
@@ -393,7 +399,9 @@ void WalkShapes(BandWalk& walk, const Picture& picture) {
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
         ReplayPath(shape.path, walk);
     }
-    ForEachClipAreaSet(picture.shapes, [&](const Path& area, double times) { walk.AddClipArea(area, times); });
+    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
+    ForEachClipAreaSet(picture.shapes, plan,
+                       [&](const Path& area, PointD offset, double times) { walk.AddClipArea(area, offset, times); });
 }
 
 }  // namespace
@@ -483,7 +491,7 @@ DrawEstimate OrdinaryGlyphOn(double width, double height) {
 double DrawBudget(double width, double height) { return OrdinaryGlyphOn(width, height).Cells(); }
 
 double DrawEstimate::Cells() const {
-    return fixed + scaled + walk + scaled * std::min(width, scaled / rows) * kListShare + bitmapCells;
+    return fixed + scaled + walk + scaled * std::min(width, scaled / rows) * kListShare + bitmapCells + maskCells;
 }
 
 // ---- bitmaps -------------------------------------------------------------------

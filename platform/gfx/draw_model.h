@@ -71,7 +71,7 @@ private:
     // The lines a pen `width` wide draws besides those added with its shape.
     void AddFlatLines(double width, double lines);
     void AddBitmap(const PlacedBitmap& bitmap, const RectD& region);
-    void AddClips(const std::vector<Shape>& shapes, PointD most);
+    void AddClips(const Picture& picture, PointD most);
     // What the strokes of a pen `width` wide cost whose outline's edges
     // travel `edges`, along `outline` segments and figures, `smooth` of them
     // going on smoothly, with `dashes` dashes and `stroker` cells of its
@@ -84,6 +84,8 @@ private:
     // Bitmaps: the area they cover in the picture's units, and how many.
     double bitmapArea_ = 0;
     double bitmaps_ = 0;
+    // Clips on pixels: passes over every pixel of the destination (ClipSetting).
+    double maskPasses_ = 0;
 };
 
 // What a picture costs drawn through `toDest` scaled by any share of the
@@ -145,6 +147,7 @@ struct DrawEstimate {
     double walk = 0;    // BandWalk
     double width = 0, rows = 1;  // the destination's, in pixels
     double bitmapCells = 0;      // BitmapCells
+    double maskCells = 0;        // clips on pixels: kCellsPerMaskPixel a pixel a pass
 
     double Cells() const;
 };
@@ -180,8 +183,8 @@ public:
     // Each shape's edges count once for a fill and twice for a stroke's
     // outline (both sides); a figure of a fill closes on its start.
     void BeginShape(bool filled, bool stroked);
-    // A clip's area, rasterized as a fill is `times` times.
-    void AddClipArea(const Path& area, double times);
+    // A clip's area moved by `offset`, rasterized as a fill is `times` times.
+    void AddClipArea(const Path& area, PointD offset, double times);
     // Clip areas are cut to the device they are set on, `size` pixels and
     // one round it: their edges span no more.
     void CutClipsTo(PointD size);
@@ -246,6 +249,10 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
 // destination, at most all of it for each, and the source pixel read for
 // it.
 inline constexpr double kCellsPerBitmapPixel = 2;
+// What combining a pixel of two coverage masks, or drawing a pixel under
+// one, costs against a cell; and a pair of segments a path boolean tests.
+inline constexpr double kCellsPerMaskPixel = 0.25;
+inline constexpr double kCellsPerCrossedPair = 8;
 double BitmapCells(double coveredPixels, double bitmaps, double width, double height);
 // The area a bitmap covers in the picture's units, within `region`.
 double CoveredArea(const PlacedBitmap& bitmap, const RectD& region);
@@ -278,9 +285,14 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
                                    WalkOf&& walkOf) {
     const double cells = CellsOn(cost, toDest), stroker = StrokerCellsOn(cost, toDest);
     const double walk = WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? 0 : walkOf(cells - stroker);
-    return {cost.fixed_ + stroker, cells - cost.fixed_ - stroker, walk, std::abs(width), std::max(std::abs(height), 1.0),
+    return {cost.fixed_ + stroker,
+            cells - cost.fixed_ - stroker,
+            walk,
+            std::abs(width),
+            std::max(std::abs(height), 1.0),
             BitmapCells(cost.bitmapArea_ * std::abs(toDest.m11 * toDest.m22 - toDest.m12 * toDest.m21), cost.bitmaps_,
-                        width, height)};
+                        width, height),
+            kCellsPerMaskPixel * cost.maskPasses_ * std::abs(width) * std::abs(height)};
 }
 
 // The largest share of the resolution, between kLeastResolution and 1, at

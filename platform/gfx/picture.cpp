@@ -272,6 +272,23 @@ RectD Picture::DrawnRegion() const {
     return Grown(frame, kMarginInFrames * std::abs(frame.Width()), kMarginInFrames * std::abs(frame.Height()));
 }
 
+RectD Picture::InkReach() const {
+    double pen = 0;
+    RectD reach = DrawnRegion();
+    for (const Shape& shape : shapes) {
+        if (shape.bitmap && shape.bitmap->AllFinite()) {
+            const RectD box = shape.bitmap->Box();
+            reach = {std::min(reach.left, box.left), std::min(reach.top, box.top), std::max(reach.right, box.right),
+                     std::max(reach.bottom, box.bottom)};
+        }
+        if (!shape.stroke) continue;
+        // A cosmetic pen reaches a few pixels: no more than a frame (ReachOf).
+        const double frames = std::max(std::abs(frame.Width()), std::abs(frame.Height()));
+        pen = std::max(pen, shape.stroke->cosmetic ? frames : kPenReachInWidths * DrawnWidth(*shape.stroke));
+    }
+    return Grown(reach, 2 * pen, 2 * pen);
+}
+
 double Picture::DrawnWidth(const Stroke& stroke) const { return gfx::DrawnWidth(stroke.width, MaxPenWidth(frame)); }
 
 bool Picture::DrawsAsIs(const Shape& shape) const {

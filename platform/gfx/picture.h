@@ -60,6 +60,11 @@ struct Picture {
     // What of the shapes Draw hands on uncut: the frame and a margin of two
     // frames around it.
     RectD DrawnRegion() const;
+    // A box holding all the ink Draw may give the shapes on any destination:
+    // the drawn region grown by twice the reach of the widest pen (a stroke
+    // is cut that far out, and reaches that far from its cut ends), and the
+    // bitmaps' boxes.
+    RectD InkReach() const;
     // The width Draw gives a stroke that is not cosmetic.
     double DrawnWidth(const Stroke& stroke) const;
     // Whether Draw hands the shape to the canvas unchanged, into any

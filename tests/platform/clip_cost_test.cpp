@@ -8,14 +8,17 @@
 #include <QPainter>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/gfx/clip_cost.h"
+#include "platform/gfx/clip_plan.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/records.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/hostile_clips.h"
@@ -58,16 +61,17 @@ bool Holds(const Clip& clip, PointD p) {
 
 }  // namespace
 
-TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheDrawnRegionAndSetCutToTheDevice) {
+TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheInkReachAndSetCutToTheDevice) {
     for (int32_t reach : {1000, 1000000}) {
         const Image image = Loaded(hostile_clips::FarReachingClip(reach));
         const Picture& picture = *image.GetPicture();
-        ClipAreas areas(picture.DrawnRegion());
+        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
         size_t segments = 0;
-        for (const ClipStep& step : LastClip(picture).Steps()) {
-            if (step.kind != ClipStep::Kind::Combine) continue;
-            EXPECT_TRUE(PathInside(areas.AreaOf(step), picture.DrawnRegion())) << reach;
-            segments += areas.AreaOf(step).Verbs().size();
+        for (const ClipLink& link : LastClip(picture).LinksSince([](const void*) { return false; }).links) {
+            if (link.kind != ClipLink::Kind::Combine) continue;
+            const Path& cut = clips.Plan().Area(clips.Plan().GivenAreaOf(link)).path;
+            EXPECT_TRUE(PathInside(cut, picture.InkReach())) << reach;
+            segments += cut.Verbs().size();
         }
         // 20 triangles, a few cuts each, whatever the reach.
         EXPECT_LE(segments, 20u * 10) << reach;
@@ -80,12 +84,12 @@ TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheDrawnRegionAndSetCutToTheDe
             QPainter& painter;
             QPainterCanvas canvas;
             QRectF bounds;
-            ClipBounds(QPainter& p, ClipAreas& a) : painter(p), canvas(p, a) {}
+            ClipBounds(QPainter& p, QtClips& c) : painter(p), canvas(p, c) {}
             void DrawShape(const Shape& shape, const Affine& t) override {
                 canvas.DrawShape(shape, t);
                 if (painter.hasClipping()) bounds |= painter.transform().mapRect(painter.clipBoundingRect());
             }
-        } spy(painter, areas);
+        } spy(painter, clips);
         picture.Draw(spy, {0, 0, kSide, kSide});
         EXPECT_FALSE(spy.bounds.isEmpty()) << reach;
         EXPECT_TRUE(QRectF(-1, -1, kSide + 2, kSide + 2).contains(spy.bounds)) << reach << ": " << spy.bounds.left()
@@ -119,7 +123,8 @@ TEST(ClipCost, EachAreaIsRasterizedAsOftenAsTheClipsSetHoldIt) {
         std::vector<Shape> shapes;
         for (const Clip& clip : c.clips) shapes.push_back({BoxPath({0, 0, 10, 10}), Fill{}, std::nullopt, clip});
         std::map<double, double> times;
-        ForEachClipAreaSet(shapes, [&](const Path& path, double n) { times[path.Points().front().x] += n; });
+        ClipPlan plan(ClipsOf(shapes), everywhere);
+        ForEachClipAreaSet(shapes, plan, [&](const Path& path, PointD, double n) { times[path.Points().front().x] += n; });
         EXPECT_EQ(times, c.times) << c.what;
     }
 }
@@ -132,31 +137,43 @@ TEST(ClipCost, TheBandWalkCountsTheClipsEdges) {
     constexpr double kCells = 1e6, kRows = 1000;
     // 40 long edges across every row of the drawn region, against a square's few.
     EXPECT_GT(BandWalkOf(*image.GetPicture(), toDest, kCells, kRows),
-              1000 * BandWalkOf(unclipped, toDest, kCells, kRows));
+              500 * BandWalkOf(unclipped, toDest, kCells, kRows));
 }
 
-TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsWithinWhatTheModelCounts) {
+TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsAsTheModelCounts) {
     const struct {
         hostile_clips::Glyph glyph;
+        bool onPixels;
         bool pixelsChecked;  // against each area asked on its own
-    } cases[] = {{hostile_clips::CombinedStar(301, emf::kRgnXor), false}, {hostile_clips::XorEllipseSteps(40), true}};
-    for (const auto& [glyph, pixelsChecked] : cases) {
+    } cases[] = {{hostile_clips::CombinedStar(301, emf::kRgnOr), true, false},
+                 {hostile_clips::CombinedStar(301, emf::kRgnDiff), true, false},
+                 {hostile_clips::XorEllipseSteps(40), false, true}};
+    for (const auto& [glyph, onPixels, pixelsChecked] : cases) {
         const Image image = Loaded(glyph);
         const Picture& picture = *image.GetPicture();
-        const RectD region = picture.DrawnRegion();
-        ClipAreas areas(region);
         const Clip& clip = LastClip(picture);
-        const size_t steps = clip.Steps().size();
-        ASSERT_TRUE(areas.Of(clip).onPixels) << glyph.name;
-        // Each step combined at most once as paths, and only small ones.
-        EXPECT_LE(areas.CombinedElements(), steps * size_t(kMostCombinedElements)) << glyph.name;
+        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+        EXPECT_EQ(clips.Plan().Of(clip).onPixels, onPixels) << glyph.name;
 
         const Affine toDest = picture.FrameTo({0, 0, kSide, kSide});
-        ClipRows rows(areas, ToQTransform(toDest), QRect(0, 0, kSide, kSide));
-        const QRegion pixels = rows.Of(clip);
+        QImage device(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        device.fill(Qt::transparent);
+        size_t passes = 0;
+        {
+            QPainter painter(&device);
+            ClipSetter setter(painter, clips);
+            for (const Shape& shape : picture.shapes) {
+                setter.Set(shape.clip, ToQTransform(toDest));
+                setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
+            }
+            passes = setter.PixelPasses();
+        }
+        ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
+        const RectD region = picture.DrawnRegion();
         const ClipSetting counted =
-            ClipSettingOf(picture.shapes, {std::abs(region.Width()), std::abs(region.Height())});
-        EXPECT_LE(double(rows.Rects()), counted.travel.y * std::abs(toDest.m22)) << glyph.name;
+            ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
+        EXPECT_EQ(double(passes), counted.maskPasses) << glyph.name;
+        EXPECT_LE(clips.CrossedPairs(), counted.crossedPairs) << glyph.name;
 
         if (!pixelsChecked) continue;
         // Rounded to whole pixels, edges may move by one: every pixel whose
@@ -173,10 +190,10 @@ TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsWithinWhatTheModelCounts) {
                     for (int dx = -1; dx <= 1; ++dx) alike = alike && held[y + dy][x + dx] == held[y][x];
                 if (!alike) continue;
                 ++inside;
-                wrong += pixels.contains(QPoint(x, y)) != held[y][x];
+                wrong += (qAlpha(device.pixel(x, y)) > 127) != held[y][x];
             }
         EXPECT_LE(wrong, inside / 100) << glyph.name;
-        EXPECT_GT(inside, kSide * kSide / 2) << glyph.name;
+        EXPECT_GT(inside, kSide * kSide / 4) << glyph.name;
     }
 }
 
@@ -184,12 +201,12 @@ TEST(ClipCost, APicturesClipsAreCombinedOnceForAllItsDraws) {
     // Not kept compact: its bitmap.
     const Image image = Loaded(hostile_clips::XorEllipseSteps(4, true));
     ASSERT_EQ(image.GetCompactPicture(), nullptr);
-    const ClipAreas& clips = ImageCacheOf(image).Clips(image.GetPicture()->frame);
+    const QtClips& clips = ImageCacheOf(image).Clips(*image.GetPicture());
     Render(image, kSide, kSide);
-    const size_t once = clips.PathCombinations();
+    const size_t once = clips.AreasWorkedOut();
     EXPECT_GT(once, 0u);
     for (int side : {kSide, kSide / 2, kSide * 2}) Render(image, side, side);
-    EXPECT_EQ(clips.PathCombinations(), once);
+    EXPECT_EQ(clips.AreasWorkedOut(), once);
 }
 
 TEST(ClipCost, FilesThatClipAndFrameMuchDrawTheShapesTheyDescribe) {

@@ -19,7 +19,7 @@ QPainterPath ToQPath(const CompactPicture& picture, size_t part) {
 
 }  // namespace
 
-CachedPaths::CachedPaths(const CompactPicture& picture, ClipAreas& clips) : clips_(clips) {
+CachedPaths::CachedPaths(const CompactPicture& picture, QtClips& clips) : clips_(clips) {
     items_.reserve(picture.parts.size());
     for (size_t i = 0; i < picture.parts.size(); ++i) {
         const auto& part = picture.parts[i];
@@ -35,8 +35,10 @@ void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     ClipSetter clipSetter(painter, clips_);
     for (const Item& item : items_) {
         clipSetter.Set(item.clip, toDest);
-        if (item.fill) painter.fillPath(item.path, *item.fill);
-        if (item.pen) painter.strokePath(item.path, *item.pen);
+        clipSetter.Paint([&](QPainter& on) {
+            if (item.fill) on.fillPath(item.path, *item.fill);
+            if (item.pen) on.strokePath(item.path, *item.pen);
+        });
     }
 }
 

@@ -21,7 +21,7 @@ namespace platform::gfx {
 class CachedPaths {
 public:
     // Its clips are worked out in `clips`, which must outlive it.
-    CachedPaths(const CompactPicture& picture, ClipAreas& clips);
+    CachedPaths(const CompactPicture& picture, QtClips& clips);
     CachedPaths(const CachedPaths&) = delete;
     CachedPaths& operator=(const CachedPaths&) = delete;
     // Draws every shape mapped by `toDest`, as QPainterCanvas draws it.
@@ -35,7 +35,7 @@ private:
         Clip clip;
     };
     std::vector<Item> items_;
-    ClipAreas& clips_;
+    QtClips& clips_;
 };
 
 }  // namespace platform::gfx

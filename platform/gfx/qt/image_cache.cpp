@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gfx/compact_picture.h"
+
 #include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/qt_clip.h"
 
@@ -42,12 +44,24 @@ private:
 ImageCache::~ImageCache() { DropReduced(); }
 
 const CachedPaths& ImageCache::Paths(const CompactPicture& picture) const {
-    if (!paths_) paths_ = std::make_unique<CachedPaths>(picture, Clips(picture.frame));
+    if (!paths_) paths_ = std::make_unique<CachedPaths>(picture, Clips(picture));
     return *paths_;
 }
 
-ClipAreas& ImageCache::Clips(const RectD& frame) const {
-    if (!clips_) clips_ = std::make_unique<ClipAreas>(Picture{frame, {}}.DrawnRegion());
+QtClips& ImageCache::Clips(const CompactPicture& picture) const {
+    if (!clips_ || clipsOf_ != &picture) {
+        auto plan = picture.clipPlan ? picture.clipPlan : std::make_shared<ClipPlan>(std::vector<Clip>{}, picture.inkBox);
+        clips_ = std::make_unique<QtClips>(std::move(plan));
+        clipsOf_ = &picture;
+    }
+    return *clips_;
+}
+
+QtClips& ImageCache::Clips(const Picture& picture) const {
+    if (!clips_ || clipsOf_ != &picture) {
+        clips_ = std::make_unique<QtClips>(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+        clipsOf_ = &picture;
+    }
     return *clips_;
 }
 

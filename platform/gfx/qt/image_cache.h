@@ -25,7 +25,7 @@
 namespace platform::gfx {
 
 class CachedPaths;
-class ClipAreas;
+class QtClips;
 
 inline constexpr size_t kMaxKeptReducedBytes = size_t{64} << 20;
 // What keeping an image costs besides its pixels, so that however small the
@@ -55,8 +55,10 @@ class ImageCache : public DrawCache {
 public:
     ~ImageCache() override;
     const CachedPaths& Paths(const CompactPicture& picture) const;
-    // The picture's clips as worked out so far, for every draw of it.
-    ClipAreas& Clips(const RectD& frame) const;
+    // The picture's clips as worked out so far, for every draw of it: a
+    // compact picture's by its own plan, another's by a plan of its shapes.
+    QtClips& Clips(const CompactPicture& picture) const;
+    QtClips& Clips(const Picture& picture) const;
     // The image drawn at `place`, or null when none is kept for it; found, it
     // is the most recently used.
     const QImage* Reduced(const ReducedPlace& place) const;
@@ -75,7 +77,8 @@ private:
     std::vector<ReducedPlace> KeptPlaces() const;
     // The bytes all kept reduced images hold, overheads included.
     static size_t KeptReducedBytes();
-    mutable std::unique_ptr<ClipAreas> clips_;
+    mutable std::unique_ptr<QtClips> clips_;
+    mutable const void* clipsOf_ = nullptr;  // the picture they were planned for
     mutable std::unique_ptr<CachedPaths> paths_;
     mutable std::vector<std::list<KeptReduced>::iterator> kept_;
 };

@@ -118,13 +118,13 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
         return;
     }
     QImage reduced = DrawReduced(compact ? compact->ToPicture() : *image.GetPicture(), dest, area,
-                                 cache.Clips(compact ? compact->frame : image.GetPicture()->frame));
+                                 compact ? cache.Clips(*compact) : cache.Clips(*image.GetPicture()));
     LayOver(reduced, area);
     cache.KeepReduced(place, std::move(reduced));
 }
 
 QImage QImageSurface::DrawReduced(Picture picture, const RectF& dest, const QRect& area,
-                                  ClipAreas& clips) const {
+                                  QtClips& clips) const {
     const RectF shown{float(area.x()), float(area.y()), float(area.width()), float(area.height())};
     ReducedDrawing drawing = ReducedDrawingOf(std::move(picture), dest, shown);
     const double areaPixels = double(area.width()) * double(area.height());
@@ -162,7 +162,7 @@ void QImageSurface::DrawWhole(QPainter& painter, const Image& image, const RectF
     const CompactPicture* compact = image.GetCompactPicture();
     if (!compact) {
         const Picture& picture = *image.GetPicture();
-        QPainterCanvas canvas(painter, ImageCacheOf(image).Clips(picture.frame));
+        QPainterCanvas canvas(painter, ImageCacheOf(image).Clips(picture));
         picture.Draw(canvas, dest);
         return;
     }

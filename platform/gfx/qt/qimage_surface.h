@@ -20,7 +20,7 @@
 
 namespace platform::gfx {
 
-class ClipAreas;
+class QtClips;
 
 class QImageSurface : public SurfaceBase {
 public:
@@ -40,7 +40,7 @@ private:
     // The picture drawn past its budget: the part of `dest` in `area` at
     // the share of its pixels the model allows (and at most a few MiB of
     // them), pens narrower than a pixel there a pixel wide and as faint.
-    QImage DrawReduced(Picture picture, const RectF& dest, const QRect& area, ClipAreas& clips) const;
+    QImage DrawReduced(Picture picture, const RectF& dest, const QRect& area, QtClips& clips) const;
     // Scales the reduced image onto `area` of the surface, over what is there.
     void LayOver(const QImage& reduced, const QRect& area);
     static bool ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device);

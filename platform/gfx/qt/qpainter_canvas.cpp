@@ -99,17 +99,19 @@ QPen ToQPen(const Stroke& s) {
 }
 
 QPainterCanvas::QPainterCanvas(QPainter& painter)
-    : painter_(painter),
-      own_(std::make_unique<ClipAreas>(RectD{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL})),
+    : own_(std::make_unique<QtClips>(
+          std::make_shared<ClipPlan>(std::vector<Clip>{}, RectD{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL}))),
       clipSetter_(painter, *own_) {}
 
 void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
     const QTransform toCanvas = ToQTransform(t);
     clipSetter_.Set(shape.clip, toCanvas);
     const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
-    if (shape.fill) painter_.fillPath(path, ToQColor(shape.fill->color));
-    if (shape.stroke) painter_.strokePath(path, ToQPen(*shape.stroke));
-    if (shape.bitmap) DrawBitmap(painter_, *shape.bitmap, ToQTransform(t));
+    clipSetter_.Paint([&](QPainter& painter) {
+        if (shape.fill) painter.fillPath(path, ToQColor(shape.fill->color));
+        if (shape.stroke) painter.strokePath(path, ToQPen(*shape.stroke));
+        if (shape.bitmap) DrawBitmap(painter, *shape.bitmap, painter.transform());
+    });
 }
 
 }  // namespace platform::gfx

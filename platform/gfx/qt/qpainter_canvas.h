@@ -26,14 +26,13 @@ void DrawBitmap(QPainter& painter, const PlacedBitmap& bitmap, const QTransform&
 class QPainterCanvas : public ShapeCanvas {
 public:
     // Clips worked out in `clips`, kept with the picture for its next draws.
-    QPainterCanvas(QPainter& painter, ClipAreas& clips) : painter_(painter), clipSetter_(painter, clips) {}
-    // Clips worked out for this canvas alone, their areas uncut.
+    QPainterCanvas(QPainter& painter, QtClips& clips) : clipSetter_(painter, clips) {}
+    // Clips planned for this canvas alone, their areas uncut.
     explicit QPainterCanvas(QPainter& painter);
     void DrawShape(const Shape& shape, const Affine& toCanvas) override;
 
 private:
-    QPainter& painter_;
-    std::unique_ptr<ClipAreas> own_;
+    std::unique_ptr<QtClips> own_;
     ClipSetter clipSetter_;
 };
 

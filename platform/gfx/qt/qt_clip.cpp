@@ -1,9 +1,6 @@
 #include "platform/gfx/qt/qt_clip.h"
 
 #include <QPainter>
-#include <QPolygon>
-
-#include <optional>
 
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
@@ -11,26 +8,6 @@
 namespace platform::gfx {
 
 namespace {
-
-QPainterPath CombinedPaths(const QPainterPath& region, ClipOp op, const QPainterPath& area) {
-    switch (op) {
-    case ClipOp::And: return region.intersected(area);
-    case ClipOp::Or: return region.united(area);
-    case ClipOp::Xor: return region.subtracted(area).united(area.subtracted(region));
-    case ClipOp::Diff: return region.subtracted(area);
-    }
-    return region;
-}
-
-QRegion CombinedRows(const QRegion& region, ClipOp op, const QRegion& area) {
-    switch (op) {
-    case ClipOp::And: return region.intersected(area);
-    case ClipOp::Or: return region.united(area);
-    case ClipOp::Xor: return region.xored(area);
-    case ClipOp::Diff: return region.subtracted(area);
-    }
-    return region;
-}
 
 Path Mapped(const Path& path, const Affine& t) {
     Path out;
@@ -40,21 +17,6 @@ Path Mapped(const Path& path, const Affine& t) {
         ReplaySegment(out, verb, mapped);
     });
     return out;
-}
-
-// The pixels whose centres the area holds, its figures joined into one
-// polygon through its first point, there and back, so that the joins cancel
-// under either fill rule.
-QRegion PixelsOf(const QPainterPath& area) {
-    QPolygon all;
-    for (const QPolygonF& figure : area.toSubpathPolygons()) {
-        if (figure.isEmpty()) continue;
-        const QPolygon points = figure.toPolygon();
-        if (all.isEmpty()) all << points.first();
-        const QPoint anchor = all.first();
-        all << points << points.first() << anchor;
-    }
-    return all.isEmpty() ? QRegion() : QRegion(all, area.fillRule());
 }
 
 }  // namespace
@@ -69,94 +31,36 @@ Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device) 
     return PathInside(onDest, shown) ? onDest : ClipFill(onDest, shown);
 }
 
-const ClipAreas::Area& ClipAreas::CutArea(const ClipStep& step) {
-    auto [at, added] = areas_.try_emplace(step.KeyOf());
-    if (!added) return at->second;
-    // Cut where the shapes are, before the moves after the step.
-    const RectD box = Moved(region_, {-step.offset.x, -step.offset.y});
-    const Path cut = PathInside(*step.area, box) ? *step.area : ClipFill(*step.area, box);
-    at->second.cut = Mapped(cut, {1, 0, 0, 1, step.offset.x, step.offset.y});
-    at->second.path = ToQPath(at->second.cut, step.rule);
-    return at->second;
+QPainterPath QtClips::QPathOf(const PlacedArea& placed) {
+    const AreaPath area = PathOf(placed.area);
+    return ToQPath(*area.path, area.rule).translated(placed.offset.x, placed.offset.y);
 }
 
-std::optional<QPainterPath> ClipAreas::Combined(const QPainterPath& a, ClipOp op, const QPainterPath& b) {
-    if (a.elementCount() + b.elementCount() > kMostCombinedElements) return std::nullopt;
-    ++combinations_;
-    combinedElements_ += size_t(a.elementCount() + b.elementCount());
-    return CombinedPaths(a, op, b);
-}
-
-ClipAreas::UpTo ClipAreas::Then(const UpTo& before, const ClipStep& step) {
-    UpTo upTo = before;
-    if (before.onPixels) return upTo;
-    if (step.kind == ClipStep::Kind::Meta) {
-        auto meta = std::make_shared<std::vector<std::shared_ptr<const Intersected>>>();
-        if (before.meta) *meta = *before.meta;
-        if (before.region) meta->push_back(before.region);
-        upTo.meta = std::move(meta);
-        upTo.region = nullptr;
-        return upTo;
+QtClips::AreaPath QtClips::PathOf(size_t index) {
+    const PlanArea& area = plan_->Area(index);
+    if (area.kind == PlanArea::Kind::Given || area.kind == PlanArea::Kind::Box) return {&area.path, area.rule};
+    if (const auto at = worked_.find(index); at != worked_.end()) return {&at->second.first, at->second.second};
+    const QPainterPath left = QPathOf(area.left);
+    QPainterPath made;
+    switch (area.kind) {
+    case PlanArea::Kind::Joined:
+        // Two areas parity fills, xor'd: their figures together.
+        made = left;
+        made.addPath(QPathOf(area.right));
+        made.setFillRule(Qt::OddEvenFill);
+        break;
+    case PlanArea::Kind::Simplified: made = left.simplified(); break;
+    default: {
+        const QPainterPath right = QPathOf(area.right);
+        made = area.op == ClipOp::And ? left.intersected(right)
+               : area.op == ClipOp::Or ? left.united(right)
+                                       : left.subtracted(right);
     }
-    const Area& area = CutArea(step);
-    const std::optional<RectD> box = BoxOf(area.cut);
-    const bool oneBox = before.region && before.region->box && !before.region->next;
-    if (step.op == ClipOp::And && box && oneBox) {
-        // Boxes intersected stay one box, set at once.
-        const RectD both = Intersection(*before.region->box, *box);
-        upTo.region = std::make_shared<const Intersected>(Intersected{ToQPath(BoxPath(both), step.rule), nullptr, both});
-        return upTo;
     }
-    if (step.op == ClipOp::And || !before.region) {
-        upTo.region = std::make_shared<const Intersected>(
-            Intersected{area.path, before.region, before.region ? std::nullopt : box});
-        return upTo;
-    }
-    // Other combinations take the clipping region as one path.
-    std::optional<QPainterPath> whole = before.region->path;
-    for (auto at = before.region->next; at && whole; at = at->next) whole = Combined(*whole, ClipOp::And, at->path);
-    if (whole) whole = Combined(*whole, step.op, area.path);
-    if (!whole) return {nullptr, nullptr, true};
-    upTo.region = std::make_shared<const Intersected>(Intersected{*whole, nullptr, std::nullopt});
-    return upTo;
-}
-
-ClipAreas::Worked ClipAreas::Of(const Clip& clip) {
-    const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return worked_.contains(s.KeyOf()); });
-    UpTo upTo = since.known ? worked_.at(since.known->KeyOf()) : UpTo{};
-    if (!since.steps.empty()) kept_.push_back(clip);
-    for (const ClipStep& step : since.steps) worked_[step.KeyOf()] = upTo = Then(upTo, step);
-    Worked worked;
-    worked.onPixels = upTo.onPixels;
-    if (upTo.meta) worked.lists = *upTo.meta;
-    if (upTo.region) worked.lists.push_back(upTo.region);
-    return worked;
-}
-
-QRegion ClipRows::RowsOf(const ClipStep& step) {
-    const QRegion rows = PixelsOf(ToQPath(ShownPart(areas_.AreaOf(step), toDest_, device_), step.rule));
-    rects_ += size_t(rows.rectCount());
-    return rows;
-}
-
-QRegion ClipRows::Of(const Clip& clip) {
-    const ClipStepsSince since = clip.StepsSince([this](const ClipStep& s) { return worked_.contains(s.KeyOf()); });
-    UpTo upTo = since.known ? worked_.at(since.known->KeyOf()) : UpTo{};
-    const QRegion everywhere(device_);
-    for (const ClipStep& step : since.steps) {
-        if (step.kind == ClipStep::Kind::Meta) {
-            const QRegion region = upTo.region.value_or(everywhere);
-            upTo.meta = upTo.meta ? upTo.meta->intersected(region) : region;
-            upTo.region.reset();
-        } else {
-            const QRegion area = RowsOf(step);
-            upTo.region = upTo.region ? CombinedRows(*upTo.region, step.op, area) : area;
-        }
-        rects_ += size_t(upTo.region ? upTo.region->rectCount() : 0) + size_t(upTo.meta ? upTo.meta->rectCount() : 0);
-        worked_[step.KeyOf()] = upTo;
-    }
-    const QRegion region = upTo.region.value_or(everywhere);
-    return upTo.meta ? upTo.meta->intersected(region) : region;
+    if (area.kind != PlanArea::Kind::Joined) ++booleans_, crossedPairs_ += area.crossedPairs;
+    const auto& kept = worked_[index] = {FromQPath(made), made.fillRule() == Qt::OddEvenFill ? FillRule::EvenOdd
+                                                                                           : FillRule::NonZero};
+    return {&kept.first, kept.second};
 }
 
 ClipSetter::~ClipSetter() {
@@ -164,40 +68,84 @@ ClipSetter::~ClipSetter() {
 }
 
 void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
-    const bool unchanged = set_ ? *set_ == clip && toDest == transform_ : clip.IsNone();
+    const bool moved = toDest != transform_;
+    if (moved) {
+        // What was worked out on the device held for the transform before.
+        walk_ = PixelWalk(clips_.Plan());
+        meta_.reset(), region_.reset();
+        transform_ = toDest;
+    }
+    const bool unchanged = set_ ? *set_ == clip && !moved : clip.IsNone();
     if (!unchanged) {
         if (set_) painter_.restore();
-        set_.reset();
-        if (!clip.IsNone()) SetOnDevice(clip, toDest);
+        set_.reset(), mask_.reset();
+        if (!clip.IsNone()) {
+            set_ = clip;
+            painter_.save();
+            painter_.resetTransform();
+            const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
+            const PlannedClip& planned = clips_.Plan().Of(clip);
+            if (planned.onPixels)
+                SetOnPixels(clip, device);
+            else
+                SetOnPaths(planned, device);
+        }
     }
     painter_.setTransform(toDest);
 }
 
-// Clips are set in the device's pixels, cut to the device.
-void ClipSetter::SetOnDevice(const Clip& clip, const QTransform& toDest) {
-    set_ = clip;
-    transform_ = toDest;
-    painter_.save();
-    painter_.resetTransform();
-    const ClipAreas::Worked worked = areas_.Of(clip);
-    const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
-    if (shownFor_ != toDest) shown_.clear(), rows_.reset(), shownFor_ = toDest;
-    if (!worked.onPixels) {
-        for (const auto& list : worked.lists)
-            for (auto at = list; at; at = at->next) painter_.setClipPath(ShownPath(*at, device), Qt::IntersectClip);
+void ClipSetter::Paint(const std::function<void(QPainter&)>& paint) {
+    if (!mask_) {
+        paint(painter_);
         return;
     }
-    if (!rows_) rows_.emplace(areas_, toDest, device);
-    painter_.setClipRegion(rows_->Of(clip), Qt::IntersectClip);
+    ++passes_;
+    const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
+    work_ += DrawUnderMask(painter_, *mask_, device, [&](QPainter& painter, const QTransform& deviceToPainter) {
+        painter.setTransform(transform_ * deviceToPainter);
+        paint(painter);
+    });
 }
 
-const QPainterPath& ClipSetter::ShownPath(const ClipAreas::Intersected& path, const QRect& device) {
-    auto [at, added] = shown_.try_emplace(&path);
-    if (added) {
-        at->second = ToQPath(ShownPart(FromQPath(path.path), shownFor_, device), FillRule::NonZero);
-        at->second.setFillRule(path.path.fillRule());
+// Clips are set in the device's pixels, cut to the device.
+void ClipSetter::SetOnPaths(const PlannedClip& clip, const QRect& device) {
+    for (const PlacedArea& placed : clip.intersected) painter_.setClipPath(OnDevice(placed, device), Qt::IntersectClip);
+}
+
+QPainterPath ClipSetter::OnDevice(const PlacedArea& placed, const QRect& device) {
+    const QtClips::AreaPath area = clips_.PathOf(placed.area);
+    const QTransform toDevice = QTransform::fromTranslate(placed.offset.x, placed.offset.y) * transform_;
+    return ToQPath(ShownPart(*area.path, toDevice, device), area.rule);
+}
+
+ClipMask ClipSetter::MaskOf(const PlacedArea& placed, const QRect& device) {
+    ClipMask mask = ClipMask::OfArea(OnDevice(placed, device), device, painter_.testRenderHint(QPainter::Antialiasing));
+    work_ += mask.Work();
+    return mask;
+}
+
+void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
+    const PixelRun run = walk_.Next(clip);
+    if (!run.fromHeld) meta_.reset(), region_.reset();
+    auto met = [&](const ClipMask& a, const std::optional<ClipMask>& b) {
+        if (!b) return a;
+        ClipMask both = a.Combined(ClipOp::And, *b);
+        work_ += both.Work();
+        return both;
+    };
+    for (const PixelStep& step : run.steps) {
+        if (step.meta) {
+            meta_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
+            region_.reset();
+        } else if (region_) {
+            region_ = region_->Combined(step.op, MaskOf(step.area, device));
+            work_ += region_->Work();
+        } else {
+            region_ = MaskOf(step.area, device);
+        }
     }
-    return at->second;
+    mask_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
+    passes_ += size_t(run.Passes());
 }
 
 }  // namespace platform::gfx

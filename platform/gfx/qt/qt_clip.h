@@ -1,117 +1,67 @@
 #pragma once
-// Clips worked out for Qt and set on a painter for the shapes that have them
-// (Qt back end). Each step's area is cut to the picture's drawn region, as
-// its shapes are, and made a Qt path once. Areas intersected are set on the
-// painter one after another; areas combined otherwise are combined as
-// paths while both are small, since Qt's path booleans grow with the
-// crossings of the two and nothing bounds those. A clip combining past that
-// is worked out on the destination's pixels, a region of rows whose work
-// grows with the rows and the edges crossing each (clip_cost.h counts it).
+// Clips set on a painter as a picture's clip plan sets them (clip_plan.h,
+// Qt back end): on paths, each area intersected set on the painter cut to
+// the device, an area combined worked out once by a path boolean; on
+// pixels, the steps the plan's pixel walk takes applied to coverage masks
+// of the device (clip_mask.h), each a pass over its pixels, and shapes
+// drawn under the mask.
 
 #include <QPainterPath>
-#include <QRegion>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <unordered_map>
-#include <vector>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/qt/clip_mask.h"
 
 class QPainter;
 
 namespace platform::gfx {
 
-// The most elements (Qt's: a point of a line, three of a cubic) two areas
-// combined as paths may have together.
-inline constexpr int kMostCombinedElements = 256;
-
-// The clips of one picture worked out as paths, each step once for all its
-// clips and all draws; kept with the picture's image.
-class ClipAreas {
+// A picture's clip plan and its areas as worked out for Qt, each once for
+// all clips and draws; kept with the picture's image.
+class QtClips {
 public:
-    // Areas are cut to `region`, the picture's drawn region.
-    explicit ClipAreas(const RectD& region) : region_(region) {}
-    ClipAreas(const ClipAreas&) = delete;
-    ClipAreas& operator=(const ClipAreas&) = delete;
+    explicit QtClips(std::shared_ptr<ClipPlan> plan) : plan_(std::move(plan)) {}
+    QtClips(const QtClips&) = delete;
+    QtClips& operator=(const QtClips&) = delete;
 
-    // Paths intersected, in the picture's device space; null: everywhere.
-    struct Intersected {
-        QPainterPath path;
-        std::shared_ptr<const Intersected> next;
-        std::optional<RectD> box;  // the path's, when it is one
+    ClipPlan& Plan() { return *plan_; }
+    // The plan's area as a path in the picture's device space, and its rule.
+    struct AreaPath {
+        const Path* path;
+        FillRule rule;
     };
-    struct Worked {
-        // Every path of every list: the clip. Empty when it is worked out on
-        // pixels instead.
-        std::vector<std::shared_ptr<const Intersected>> lists;
-        bool onPixels = false;
-    };
-    // The clip, which must not be none.
-    Worked Of(const Clip& clip);
-    // The step's area as cut and moved, in the picture's device space.
-    const Path& AreaOf(const ClipStep& step) { return CutArea(step).cut; }
-    // The path booleans done so far, and the elements of the paths they
-    // combined: what working the clips out as paths has cost.
-    size_t PathCombinations() const { return combinations_; }
-    size_t CombinedElements() const { return combinedElements_; }
+    AreaPath PathOf(size_t area);
+    // The path booleans done so far, and the pairs of segments the plan
+    // let them cross: what working the clips out as paths has cost.
+    size_t PathBooleans() const { return booleans_; }
+    double CrossedPairs() const { return crossedPairs_; }
+    // The areas worked out by combining others.
+    size_t AreasWorkedOut() const { return worked_.size(); }
 
 private:
-    // The clip up to a step: the meta region's lists and the clipping
-    // region's list.
-    struct UpTo {
-        std::shared_ptr<const std::vector<std::shared_ptr<const Intersected>>> meta;
-        std::shared_ptr<const Intersected> region;
-        bool onPixels = false;
-    };
-    struct Area {
-        Path cut;  // moved by the step's offset
-        QPainterPath path;
-    };
-    const Area& CutArea(const ClipStep& step);
-    UpTo Then(const UpTo& before, const ClipStep& step);
-    std::optional<QPainterPath> Combined(const QPainterPath& a, ClipOp op, const QPainterPath& b);
-
-    RectD region_;
-    std::unordered_map<ClipStep::Key, Area, ClipStepKeyHash> areas_;
-    std::unordered_map<ClipStep::Key, UpTo, ClipStepKeyHash> worked_;
-    std::vector<Clip> kept_;  // the clips whose steps are entries
-    size_t combinations_ = 0, combinedElements_ = 0;
+    QPainterPath QPathOf(const PlacedArea& placed);
+    std::shared_ptr<ClipPlan> plan_;
+    std::unordered_map<size_t, std::pair<Path, FillRule>> worked_;  // areas made by booleans
+    size_t booleans_ = 0;
+    double crossedPairs_ = 0;
 };
 
 // The area as `toDest` maps it onto a device, cut to the device and a pixel
 // round it: Qt rasterizes a clip's edges for every row they cross, seen or not.
 Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device);
 
-// The clips worked out on one destination's pixels, each step once.
-class ClipRows {
-public:
-    ClipRows(ClipAreas& areas, const QTransform& toDest, const QRect& device)
-        : areas_(areas), toDest_(toDest), device_(device) {}
-    // The clip's region of pixels.
-    QRegion Of(const Clip& clip);
-    // The rectangles of the regions made so far: the work done.
-    size_t Rects() const { return rects_; }
-
-private:
-    struct UpTo {
-        std::optional<QRegion> meta, region;
-    };
-    QRegion RowsOf(const ClipStep& step);
-    ClipAreas& areas_;
-    QTransform toDest_;
-    QRect device_;
-    std::unordered_map<ClipStep::Key, UpTo, ClipStepKeyHash> worked_;
-    size_t rects_ = 0;
-};
-
 // Sets a clip on the painter, over whatever clip the painter had, only when
-// it differs from the one set last, and lifts it when done. Its paths are
-// cut to the device where they are set.
+// it or the transform differs from what was set last, and lifts it when
+// done; what is drawn under it is drawn through Paint.
 class ClipSetter {
 public:
-    ClipSetter(QPainter& painter, ClipAreas& areas) : painter_(painter), areas_(areas) {}
+    ClipSetter(QPainter& painter, QtClips& clips) : painter_(painter), clips_(clips), walk_(clips.Plan()) {}
     ~ClipSetter();
     ClipSetter(const ClipSetter&) = delete;
     ClipSetter& operator=(const ClipSetter&) = delete;
@@ -119,19 +69,31 @@ public:
     // Clips to the clip (none: no clip) mapped by `toDest`, and leaves the
     // painter's transform `toDest`.
     void Set(const Clip& clip, const QTransform& toDest);
+    // Calls paint(painter) to paint under the clip set, the painter's
+    // transform that clip's (or one that follows it onto a part of the device).
+    void Paint(const std::function<void(QPainter&)>& paint);
+    // The passes over the device's pixels made so far on the pixel route
+    // (each step, each clip met with its meta region, each shape drawn under
+    // a mask), and the pixels they worked.
+    size_t PixelPasses() const { return passes_; }
+    int64_t PixelWork() const { return work_; }
 
 private:
-    void SetOnDevice(const Clip& clip, const QTransform& toDest);
-    // The path cut to the device (ShownPart) through shownFor_.
-    const QPainterPath& ShownPath(const ClipAreas::Intersected& path, const QRect& device);
+    void SetOnPaths(const PlannedClip& clip, const QRect& device);
+    void SetOnPixels(const Clip& clip, const QRect& device);
+    ClipMask MaskOf(const PlacedArea& placed, const QRect& device);
+    // The placed area as a clip path on the device, cut to it.
+    QPainterPath OnDevice(const PlacedArea& placed, const QRect& device);
     QPainter& painter_;
-    ClipAreas& areas_;
-    // What is worked out on the device through shownFor_, kept while it holds.
-    QTransform shownFor_;
-    std::unordered_map<const ClipAreas::Intersected*, QPainterPath> shown_;
-    std::optional<ClipRows> rows_;
+    QtClips& clips_;
+    // The pixel walk on this device and transform, and the regions it holds.
+    PixelWalk walk_;
+    std::optional<ClipMask> meta_, region_;
+    std::optional<ClipMask> mask_;  // the clip set, on pixels
     std::optional<Clip> set_;
     QTransform transform_;
+    size_t passes_ = 0;
+    int64_t work_ = 0;
 };
 
 }  // namespace platform::gfx

@@ -19,7 +19,7 @@ namespace platform::gfx {
 // edges piled on one row overflow the rasterizer's coverage.
 class ThinStrokesAsOutlines : public ShapeCanvas {
 public:
-    ThinStrokesAsOutlines(QPainter& painter, ClipAreas& clips, double resolution)
+    ThinStrokesAsOutlines(QPainter& painter, QtClips& clips, double resolution)
         : canvas_(painter, clips), resolution_(resolution) {}
     void DrawShape(const Shape& shape, const Affine& toImage) override;
 

@@ -1,0 +1,122 @@
+// Reads its bytes as clip operations (areas combined by each mode, meta
+// steps, moves, saves and restores, and fills under the clips), draws the
+// fills at a few destinations, and stops when the work the clips' drawing
+// reports exceeds what their plan charges: the passes over the pixels and
+// the pixels worked on the pixel route, and the pairs the path booleans may
+// cross.
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/clip_cost.h"
+#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/picture.h"
+#include "platform/gfx/qt/qt_clip.h"
+
+using namespace platform::gfx;
+
+namespace {
+
+constexpr size_t kMostOperations = 4096;
+constexpr int kMostPoints = 256;
+const RectD kFrame{0, 0, 100, 100};
+const RectD kEverywhere{-1600, -1600, 1700, 1700};
+
+class Bytes {
+public:
+    Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    bool More() const { return at_ < size_; }
+    uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
+    // A coordinate of the frame and round it, now and then one far out.
+    double Coordinate() {
+        const uint8_t b = Next();
+        return b == 255 ? 2e9 : b == 254 ? -2e9 : double(b) - 64;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_, at_ = 0;
+};
+
+Path AreaOf(Bytes& bytes) {
+    Path path;
+    const uint8_t kind = bytes.Next();
+    if (kind % 3 == 0) return BoxPath({bytes.Coordinate(), bytes.Coordinate(), bytes.Coordinate(), bytes.Coordinate()});
+    const int points = 3 + bytes.Next() % kMostPoints;
+    const bool curved = kind % 3 == 2;
+    path.MoveTo({bytes.Coordinate(), bytes.Coordinate()});
+    for (int i = 1; i < points; ++i) {
+        const PointD p{double(i * 100 / points), i % 2 ? 95.0 - bytes.Next() % 8 : 5.0 + bytes.Next() % 8};
+        const PointD q = kind % 2 ? PointD{p.y, p.x} : p;
+        if (curved)
+            path.CubicTo({q.x, 0}, {0, q.y}, q);
+        else
+            path.LineTo(q);
+    }
+    path.Close();
+    return path;
+}
+
+Picture PictureOf(Bytes& bytes) {
+    Picture picture{kFrame, {}};
+    Clip clip;
+    std::vector<Clip> saved;
+    for (size_t n = 0; n < kMostOperations && bytes.More(); ++n) {
+        switch (bytes.Next() % 8) {
+        case 0: {
+            const auto op = ClipOp(bytes.Next() % 4);
+            const FillRule rule = bytes.Next() % 2 ? FillRule::EvenOdd : FillRule::NonZero;
+            clip = clip.Combined(op, AreaOf(bytes), rule, kEverywhere);
+            break;
+        }
+        case 1: clip = clip.WithMeta(); break;
+        case 2: clip = clip.Moved({bytes.Coordinate(), bytes.Coordinate()}); break;
+        case 3: saved.push_back(clip); break;
+        case 4:
+            if (!saved.empty()) clip = saved.back(), saved.pop_back();
+            break;
+        case 5: clip = clip.Reset(); break;
+        default: picture.shapes.push_back({BoxPath(kFrame), Fill{}, std::nullopt, clip});
+        }
+    }
+    return picture;
+}
+
+void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Bytes bytes(data, size);
+    const Picture picture = PictureOf(bytes);
+    ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
+    const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
+    for (int side : {16, 100, 333}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        {
+            ClipSetter setter(painter, clips);
+            const QTransform toDest = QTransform::fromScale(side / 100.0, side / 100.0);
+            for (const Shape& shape : picture.shapes) {
+                setter.Set(shape.clip, toDest);
+                setter.Paint([&](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
+            }
+            Check(double(setter.PixelPasses()) <= charged.maskPasses);
+            Check(double(setter.PixelWork()) <= charged.maskPasses * side * side);
+        }
+        Check(clips.CrossedPairs() <= charged.crossedPairs);
+    }
+    return 0;
+}

@@ -1,0 +1,197 @@
+#include "platform/gfx/clip_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/gfx/path_clip.h"
+
+namespace platform::gfx {
+
+namespace {
+
+PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
+
+// The lines of a path's outline as a path boolean cuts it: a cubic
+// kLinesPerCubic, a closing edge one.
+double LinesOf(const Path& path) {
+    double lines = 0;
+    for (Path::Verb verb : path.Verbs())
+        lines += verb == Path::Verb::Cubic ? kLinesPerCubic : verb == Path::Verb::Move ? 0 : 1;
+    return lines;
+}
+
+// How far the moves of the clips reach together, on each axis.
+PointD MovesReach(const std::vector<Clip>& clips) {
+    std::unordered_set<const void*> seen;
+    PointD reach;
+    for (const Clip& clip : clips) {
+        const ClipLinksSince since = clip.LinksSince([&](const void* id) { return seen.contains(id); });
+        for (const ClipLink& link : since.links) {
+            seen.insert(link.id);
+            if (link.kind == ClipLink::Kind::Move) reach = reach + PointD{std::abs(link.offset.x), std::abs(link.offset.y)};
+        }
+    }
+    return reach;
+}
+
+}  // namespace
+
+ClipPlan::ClipPlan(const std::vector<Clip>& clips, const RectD& reach) {
+    const PointD moves = MovesReach(clips);
+    cut_ = {reach.left - moves.x, reach.top - moves.y, reach.right + moves.x, reach.bottom + moves.y};
+    for (const Clip& clip : clips)
+        if (!clip.IsNone()) Of(clip);
+}
+
+size_t ClipPlan::Add(PlanArea area) {
+    areas_.push_back(std::move(area));
+    return areas_.size() - 1;
+}
+
+size_t ClipPlan::GivenAreaOf(const ClipLink& link) {
+    if (const auto at = given_.find(link.id); at != given_.end()) return at->second;
+    PlanArea area;
+    area.path = PathInside(*link.area, cut_) ? *link.area : ClipFill(*link.area, cut_);
+    area.rule = link.rule;
+    area.box = BoxOf(area.path);
+    area.segments = LinesOf(area.path);
+    area.byParity = link.rule == FillRule::EvenOdd || area.box.has_value();
+    const size_t index = Add(std::move(area));
+    given_[link.id] = index;
+    return index;
+}
+
+std::optional<PlacedArea> ClipPlan::ByParity(const PlacedArea& a) {
+    const PlanArea& area = areas_[a.area];
+    if (area.byParity) return a;
+    const double pairs = area.segments * area.segments;
+    if (pairs > kMostCrossedPairs) return std::nullopt;
+    PlanArea simplified;
+    simplified.kind = PlanArea::Kind::Simplified, simplified.left = a;
+    simplified.segments = area.segments + 2 * pairs, simplified.crossedPairs = pairs, simplified.byParity = true;
+    return PlacedArea{Add(std::move(simplified)), {}};
+}
+
+std::optional<PlacedArea> ClipPlan::Combined(const PlacedArea& a, ClipOp op, const PlacedArea& b) {
+    PlanArea combined;
+    combined.op = op, combined.left = a, combined.right = b;
+    if (op == ClipOp::Xor) {
+        // Xor'd by parity, figures together: no boolean, however they cross.
+        const auto left = ByParity(a), right = ByParity(b);
+        if (!left || !right) return std::nullopt;
+        combined.kind = PlanArea::Kind::Joined, combined.left = *left, combined.right = *right;
+        combined.segments = areas_[left->area].segments + areas_[right->area].segments;
+    } else {
+        const double pairs = areas_[a.area].segments * areas_[b.area].segments;
+        if (pairs > kMostCrossedPairs) return std::nullopt;
+        combined.kind = PlanArea::Kind::Combined;
+        combined.segments = areas_[a.area].segments + areas_[b.area].segments + 2 * pairs;
+        combined.crossedPairs = pairs;
+    }
+    if (combined.segments > kMostCombinedLines) return std::nullopt;
+    combined.byParity = true;
+    return PlacedArea{Add(std::move(combined)), {}};
+}
+
+std::optional<PlacedArea> ClipPlan::Intersected(const std::vector<PlacedArea>& areas, size_t from) {
+    std::optional<PlacedArea> one = areas[from];
+    for (size_t i = from + 1; i < areas.size() && one; ++i) one = Combined(*one, ClipOp::And, areas[i]);
+    return one;
+}
+
+ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
+    PlannedClip& clip = state.clip;
+    std::vector<PlacedArea>& list = clip.intersected;
+    if (clip.onPixels) return state;
+    switch (link.kind) {
+    case ClipLink::Kind::Meta: state.metaAreas = list.size(); return state;
+    case ClipLink::Kind::Move:
+        for (size_t i = state.metaAreas; i < list.size(); ++i) list[i].offset = list[i].offset + link.offset;
+        return state;
+    case ClipLink::Kind::Combine: break;
+    }
+    const PlacedArea placed{GivenAreaOf(link), {}};
+    const size_t region = list.size() - state.metaAreas;
+    std::optional<PlacedArea> one;
+    if (region == 0 || link.op == ClipOp::And) {
+        const auto& last = areas_[list.empty() ? placed.area : list.back().area];
+        const std::optional<RectD> box = areas_[placed.area].box;
+        if (region == 1 && last.box && box) {
+            // Boxes intersected stay one box.
+            PlanArea both;
+            both.kind = PlanArea::Kind::Box;
+            both.box = Intersection(Moved(*last.box, list.back().offset), *box);
+            both.path = BoxPath(*both.box), both.segments = LinesOf(both.path), both.byParity = true;
+            list.back() = {Add(std::move(both)), {}};
+        } else {
+            list.push_back(placed);
+        }
+    } else if ((one = Intersected(list, state.metaAreas)) && (one = Combined(*one, link.op, placed))) {
+        list.resize(state.metaAreas);
+        list.push_back(*one);
+    } else {
+        list.clear();
+        clip.onPixels = true;
+    }
+    if (list.size() > kMostIntersectedAreas) list.clear(), clip.onPixels = true;
+    return state;
+}
+
+const PlannedClip& ClipPlan::Of(const Clip& clip) {
+    const ClipLinksSince since = clip.LinksSince([this](const void* id) { return states_.contains(id); });
+    State state = since.known ? states_.at(since.known) : State{};
+    if (!since.links.empty()) kept_.push_back(clip);
+    for (const ClipLink& link : since.links) state = states_[link.id] = Then(std::move(state), link);
+    return states_.at(clip.Id()).clip;
+}
+
+void ClipPlan::ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const {
+    const PlanArea& area = areas_[placed.area];
+    switch (area.kind) {
+    case PlanArea::Kind::Given:
+    case PlanArea::Kind::Box: given(area.path, placed.offset); return;
+    case PlanArea::Kind::Combined:
+    case PlanArea::Kind::Joined:
+        ForEachGivenArea({area.right.area, area.right.offset + placed.offset}, given);
+        [[fallthrough]];
+    case PlanArea::Kind::Simplified: ForEachGivenArea({area.left.area, area.left.offset + placed.offset}, given);
+    }
+}
+
+std::vector<Clip> ClipsOf(const std::vector<Shape>& shapes) {
+    std::vector<Clip> clips;
+    std::unordered_set<const void*> seen;
+    for (const Shape& shape : shapes)
+        if (!shape.clip.IsNone() && seen.insert(shape.clip.Id()).second) clips.push_back(shape.clip);
+    return clips;
+}
+
+double PixelRun::Passes() const {
+    double passes = 1;
+    for (const PixelStep& step : steps) passes += step.meta ? 1 : 2;
+    return passes;
+}
+
+PixelRun PixelWalk::Next(const Clip& clip) {
+    const void* held = std::exchange(held_, clip.Id());
+    ClipLinksSince since = clip.LinksSince([&](const void* id) { return id == held; });
+    const auto isMove = [](const ClipLink& link) { return link.kind == ClipLink::Kind::Move; };
+    PixelRun run;
+    run.fromHeld = held && since.known == held && std::ranges::none_of(since.links, isMove);
+    if (!run.fromHeld) since = clip.LinksSince([](const void*) { return false; });
+    // A move shifts the areas combined before it, up to the last meta step.
+    PointD moved;
+    for (auto at = since.links.rbegin(); at != since.links.rend(); ++at) {
+        const ClipLink& link = *at;
+        if (link.kind == ClipLink::Kind::Move) moved = moved + link.offset;
+        if (link.kind == ClipLink::Kind::Meta) run.steps.push_back({true, ClipOp::And, {}}), moved = {};
+        if (link.kind == ClipLink::Kind::Combine)
+            run.steps.push_back({false, link.op, {plan_->GivenAreaOf(link), moved}});
+    }
+    std::reverse(run.steps.begin(), run.steps.end());
+    return run;
+}
+
+}  // namespace platform::gfx

@@ -1,0 +1,157 @@
+#pragma once
+// One plan of a picture's clips, worked out once from the clips its shapes
+// have and read alike by the drawing-cost model and by the back end that
+// draws them, so that what is charged is what is drawn.
+//
+// Each area a record gives is cut once, to a box holding all the ink the
+// picture may draw (grown by how far its clips are ever moved), and kept
+// once. A clip is worked out link by link from the one it goes on from:
+// a move shifts the areas already placed, it makes none anew. A clip is
+// set on one of two routes, chosen here from sizes a file cannot lie about:
+// - on paths: areas intersected, set one after another; boxes intersected
+//   stay one box, areas combined otherwise are combined into one while the
+//   pairs of segments a path boolean may cross (the product of the two
+//   paths' segments) stay within kMostCrossedPairs and what comes out within
+//   kMostCombinedLines; two areas filled by parity are xor'd by taking their
+//   figures together, no boolean at all;
+// - on pixels past that: the clip's steps applied one by one to a coverage
+//   mask of the device, each step's work its rows times its width; a device
+//   keeps the last clip it worked out there, and goes on from it when the
+//   next grows it by steps (PixelWalk).
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/clip.h"
+#include "platform/gfx/shapes.h"
+
+namespace platform::gfx {
+
+// The most areas a clip on paths intersects, its meta region's included;
+// past that it is worked out on pixels, a step at a time.
+inline constexpr size_t kMostIntersectedAreas = 16;
+// The most pairs of segments one path boolean may cross.
+inline constexpr double kMostCrossedPairs = 512;
+// The most lines an area combined of others may have: it is rasterized each
+// time a clip holding it is set, so a chain growing it before every fill
+// goes on on pixels past that, a step at a time.
+inline constexpr double kMostCombinedLines = 2048;
+// A cubic counts as this many of the lines a path boolean cuts it into.
+inline constexpr double kLinesPerCubic = 4;
+
+// An area of the plan moved by `offset`.
+struct PlacedArea {
+    size_t area = 0;
+    PointD offset;
+};
+
+struct PlanArea {
+    enum class Kind {
+        Given,     // a record's area, cut to the plan's box
+        Box,       // boxes intersected
+        Combined,  // `left` `op` `right` by one path boolean
+        Joined,    // `left` xor `right`: their figures together, filled by parity
+        Simplified,  // `left` made one that parity fills, by one path boolean
+    };
+    Kind kind = Kind::Given;
+    Path path;  // Given: the area as cut; Box: the box's outline
+    FillRule rule = FillRule::NonZero;
+    std::optional<RectD> box;  // Box, or a Given area that is one
+    ClipOp op = ClipOp::And;
+    PlacedArea left, right;  // Combined, Joined
+    // The most lines its outline has, and, of a boolean, the pairs of
+    // segments it may cross: bounds from the sizes of the areas given.
+    double segments = 0;
+    double crossedPairs = 0;
+    // Whether filling it by parity fills it: no figure of it overlaps another
+    // unless its own rule is parity.
+    bool byParity = false;
+};
+
+// A clip as the plan sets it.
+struct PlannedClip {
+    bool onPixels = false;
+    // On paths: the areas intersected, the meta region's first.
+    std::vector<PlacedArea> intersected;
+};
+
+// One step a device applies to its coverage masks on the pixel route: the
+// clipping region combined with an area, or a meta step. The clipping
+// region is everywhere at the start and after a meta step.
+struct PixelStep {
+    bool meta = false;
+    ClipOp op = ClipOp::And;
+    PlacedArea area;
+};
+struct PixelRun {
+    bool fromHeld = false;  // from the clip the device holds; else from the start
+    std::vector<PixelStep> steps;
+    // The passes over the device's pixels the run makes at most: a meta
+    // step meets two masks, a combining step makes the area's mask and
+    // combines it, and the clip is met with its meta region at the end.
+    double Passes() const;
+};
+
+class ClipPlan {
+public:
+    // Plans `clips` (each once, in any order), their areas cut to `reach`, a
+    // box holding all the ink of the shapes they clip, grown by how far
+    // their moves together reach. A clip not among them is planned when
+    // first asked for, its areas cut to the same box.
+    ClipPlan(const std::vector<Clip>& clips, const RectD& reach);
+    ClipPlan(const ClipPlan&) = delete;
+    ClipPlan& operator=(const ClipPlan&) = delete;
+
+    // The clip, which must not be none.
+    const PlannedClip& Of(const Clip& clip);
+    const PlanArea& Area(size_t index) const { return areas_[index]; }
+    size_t AreaCount() const { return areas_.size(); }
+    // The given areas whose edges bound the placed area's, each moved.
+    void ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const;
+    // The given area a combining link of a planned clip brought.
+    size_t GivenAreaOf(const ClipLink& link);
+    // The box areas are cut to.
+    const RectD& CutBox() const { return cut_; }
+
+private:
+    struct State {
+        PlannedClip clip;
+        size_t metaAreas = 0;  // of clip.intersected, the meta region's
+    };
+    State Then(State state, const ClipLink& link);
+    // The placed areas intersected as one, or none past the bound.
+    std::optional<PlacedArea> Intersected(const std::vector<PlacedArea>& areas, size_t from);
+    std::optional<PlacedArea> Combined(const PlacedArea& a, ClipOp op, const PlacedArea& b);
+    // The area as parity fills it, or none past the bound.
+    std::optional<PlacedArea> ByParity(const PlacedArea& a);
+    size_t Add(PlanArea area);
+
+    RectD cut_;
+    std::deque<PlanArea> areas_;  // where they stay as more are added
+    std::unordered_map<const void*, size_t> given_;  // by link
+    std::unordered_map<const void*, State> states_;  // by link
+    std::vector<Clip> kept_;  // holding the links planned
+};
+
+// The distinct clips of the shapes, none left out, in the order first met.
+std::vector<Clip> ClipsOf(const std::vector<Shape>& shapes);
+
+// The steps a device works out on its pixels to set one clip after
+// another, going on from the clip it worked out last when the next one
+// grows it by steps and moves none of it; from the start otherwise.
+class PixelWalk {
+public:
+    explicit PixelWalk(ClipPlan& plan) : plan_(&plan) {}
+    // The steps to the clip, which is then the one held.
+    PixelRun Next(const Clip& clip);
+
+private:
+    ClipPlan* plan_;
+    const void* held_ = nullptr;
+};
+
+}  // namespace platform::gfx

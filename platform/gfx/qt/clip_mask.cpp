@@ -1,0 +1,193 @@
+#include "platform/gfx/qt/clip_mask.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include <optional>
+
+#include "platform/gfx/clip_mask_cost.h"
+
+namespace platform::gfx {
+
+namespace {
+
+constexpr int kFull = 255;
+
+// x / 255 rounded to the nearest (never a half, 255 being odd), as Qt
+// divides the product of two coverages.
+int Div255(int x) { return (x + kFull / 2) / kFull; }
+
+uint8_t CombinedCoverage(ClipOp op, int a, int b) {
+    switch (op) {
+    case ClipOp::And: return uint8_t(Div255(a * b));
+    case ClipOp::Or: return uint8_t(a + b - Div255(a * b));
+    case ClipOp::Xor: return uint8_t(a + b - Div255(2 * a * b));
+    case ClipOp::Diff: return uint8_t(Div255(a * (kFull - b)));
+    }
+    return uint8_t(a);
+}
+
+Rect ToRect(const QRect& r) { return r.isEmpty() ? Rect{} : Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+QRect ToQRect(const Rect& r) { return r.IsEmpty() ? QRect() : QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// Qt sets a path that is a rectangle drawn from its top left corner
+// rightwards, with no clip before it, as a clip rectangle of whole pixels,
+// its edges rounded to the nearest.
+std::optional<QRect> AsQtClipRect(const QPainterPath& path) {
+    const int count = path.elementCount();
+    if (count != 4 && count != 5) return std::nullopt;
+    QPointF p[5];
+    for (int k = 0; k < count; ++k) {
+        const QPainterPath::Element e = path.elementAt(k);
+        if (e.type != (k ? QPainterPath::LineToElement : QPainterPath::MoveToElement)) return std::nullopt;
+        p[k] = e;
+    }
+    const bool closed = count == 4 || p[4] == p[0];
+    const bool rect = closed && p[0].x() == p[3].x() && p[1].x() == p[2].x() && p[0].y() == p[1].y() &&
+                      p[2].y() == p[3].y() && p[0].x() < p[2].x() && p[0].y() < p[2].y();
+    if (!rect) return std::nullopt;
+    const QPoint a(qRound(p[0].x()), qRound(p[0].y())), b(qRound(p[2].x()), qRound(p[2].y()));
+    return QRect(a, b - QPoint(1, 1));
+}
+
+// The pixels at least half covered, for a device whose pixels cannot be
+// read back: a region of the mask's rows.
+QRegion HalfCovered(const ClipMask& mask) {
+    if (mask.IsSolid()) return QRegion(mask.Box());
+    QRegion region;
+    const QRect box = mask.Box();
+    constexpr int kHalf = 128;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right();) {
+            const int from = x;
+            while (x <= box.right() && mask.At(x, y) >= kHalf) ++x;
+            if (x > from) region += QRect(from, y, x - from, 1);
+            else ++x;
+        }
+    return region;
+}
+
+// The painter's state that decides what a draw paints, on another painter.
+void CopyState(const QPainter& from, QPainter& to, const QTransform& deviceToTo) {
+    to.setRenderHints(from.renderHints());
+    to.setCompositionMode(from.compositionMode());
+    to.setPen(from.pen());
+    to.setBrush(from.brush());
+    to.setBrushOrigin(from.brushOrigin());
+    to.setOpacity(from.opacity());
+    to.setBackground(from.background());
+    to.setBackgroundMode(from.backgroundMode());
+    to.setFont(from.font());
+    to.setTransform(from.deviceTransform() * deviceToTo);
+}
+
+// Each byte (a channel of a 32-bit pixel) of `before` blended towards the
+// same of `after` by the mask's coverage there: how Qt applies a clip's
+// coverage under any composition.
+void BlendByCoverage(QImage& after, const QImage& before, const ClipMask& mask, const QPoint& at) {
+    constexpr int kChannels = 4;
+    for (int y = 0; y < after.height(); ++y) {
+        uchar* out = after.scanLine(y);
+        const uchar* in = before.constScanLine(y);
+        for (int x = 0; x < after.width(); ++x) {
+            const int m = mask.At(at.x() + x, at.y() + y);
+            for (int c = x * kChannels; c < (x + 1) * kChannels; ++c)
+                out[c] = uchar(Div255(out[c] * m + in[c] * (kFull - m)));
+        }
+    }
+}
+
+// Whether two masks combined cover the result's box wholly, seen from their
+// boxes alone: then no pixel need be worked out.
+bool SolidWhenCombined(ClipOp op, const ClipMask& a, const ClipMask& b, const QRect& box) {
+    const bool aAlone = a.IsSolid() && !a.Box().intersects(b.Box()) && a.Box() == box;
+    const bool bAlone = b.IsSolid() && !b.Box().intersects(a.Box()) && b.Box() == box;
+    switch (op) {
+    case ClipOp::And: return a.IsSolid() && b.IsSolid();
+    case ClipOp::Or: return (a.IsSolid() && a.Box() == box) || (b.IsSolid() && b.Box() == box);
+    case ClipOp::Xor: return aAlone || bAlone;
+    case ClipOp::Diff: return a.IsSolid() && !a.Box().intersects(b.Box());
+    }
+    return false;
+}
+
+}  // namespace
+
+ClipMask ClipMask::Solid(const QRect& box, const QRect& device) {
+    const QRect cut = box.intersected(device);
+    return cut.isEmpty() ? ClipMask() : ClipMask(cut, {});
+}
+
+ClipMask ClipMask::OfArea(const QPainterPath& onDevice, const QRect& device, bool antialiased) {
+    if (const std::optional<QRect> rect = AsQtClipRect(onDevice)) return Solid(*rect, device);
+    const QRectF points = onDevice.controlPointRect();
+    const QRect box = ToQRect(MaskBoxOf({points.left(), points.top(), points.right(), points.bottom()}, ToRect(device)));
+    if (box.isEmpty()) return {};
+    std::vector<uint8_t> coverage(size_t(box.width()) * size_t(box.height()), 0);
+    // The box starts at or before every point of the area, so moving the area
+    // onto it keeps the rasterizer's fixed-point rounding of each point.
+    QImage image(coverage.data(), box.width(), box.height(), box.width(), QImage::Format_Alpha8);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.translate(-box.left(), -box.top());
+    painter.fillPath(onDevice, Qt::white);
+    painter.end();
+    return ClipMask(box, std::move(coverage));
+}
+
+uint8_t ClipMask::At(int x, int y) const {
+    if (!box_.contains(x, y)) return 0;
+    if (coverage_.empty()) return kFull;
+    return coverage_[size_t(y - box_.top()) * size_t(box_.width()) + size_t(x - box_.left())];
+}
+
+ClipMask ClipMask::Combined(ClipOp op, const ClipMask& other) const {
+    const QRect box = ToQRect(CombinedMaskBox(op, ToRect(box_), ToRect(other.box_)));
+    if (box.isEmpty()) return {};
+    if (SolidWhenCombined(op, *this, other, box)) return ClipMask(box, {});
+    std::vector<uint8_t> coverage(size_t(box.width()) * size_t(box.height()));
+    auto out = coverage.begin();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) *out++ = CombinedCoverage(op, At(x, y), other.At(x, y));
+    return ClipMask(box, std::move(coverage));
+}
+
+int64_t DrawUnderMask(QPainter& painter, const ClipMask& mask, const QRect& reach,
+                      const std::function<void(QPainter&, const QTransform& deviceToPainter)>& draw) {
+    QPaintDevice* device = painter.device();
+    const QRect area = reach.intersected(mask.Box()).intersected(QRect(0, 0, device->width(), device->height()));
+    if (area.isEmpty()) return 0;
+    auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    if (mask.IsSolid() || !image || image->depth() != 32) {
+        painter.save();
+        const QTransform transform = painter.transform();
+        painter.resetTransform();
+        painter.setClipRegion(mask.IsSolid() ? QRegion(area) : HalfCovered(mask).intersected(area), Qt::IntersectClip);
+        painter.setTransform(transform);
+        draw(painter, QTransform());
+        painter.restore();
+        return mask.IsSolid() ? 0 : MaskPixels(ToRect(mask.Box()));
+    }
+    const QImage before = image->copy(area);
+    QImage drawn = before.copy();
+    {
+        QPainter on(&drawn);
+        const QTransform deviceToPatch = QTransform::fromTranslate(-area.left(), -area.top());
+        CopyState(painter, on, deviceToPatch);
+        draw(on, deviceToPatch);
+    }
+    BlendByCoverage(drawn, before, mask, area.topLeft());
+    // Written back through the painter's own clip, which Qt applies by its
+    // coverage in turn, as it would under both clips.
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), drawn);
+    painter.restore();
+    return UnderMaskWork(ToRect(area));
+}
+
+}  // namespace platform::gfx

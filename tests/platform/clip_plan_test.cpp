@@ -1,0 +1,367 @@
+// The plan of a picture's clips: areas cut once for all the ink, moves that
+// shift what is placed, chains grown by their last step, booleans bounded
+// by the product of their segments, the pixel route as the model counts it;
+// and the shapes cut and split keeping their clips.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "platform/gfx/clip_cost.h"
+#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/draw_model.h"
+#include "platform/gfx/qt/cached_paths.h"
+#include "platform/gfx/qt/image_cache.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_clip.h"
+
+using namespace platform::gfx;
+
+namespace {
+
+constexpr int kSide = 100;  // pixels, a picture unit each
+const RectD kFrame{0, 0, 100, 100};
+const RectD kEverywhere{-1000, -1000, 1100, 1100};
+
+Clip Then(const Clip& clip, ClipOp op, Path area, FillRule rule = FillRule::NonZero) {
+    return clip.Combined(op, std::move(area), rule, kEverywhere);
+}
+
+Path Polygon(const std::vector<PointD>& points) {
+    Path path;
+    path.MoveTo(points.front());
+    for (size_t i = 1; i < points.size(); ++i) path.LineTo(points[i]);
+    path.Close();
+    return path;
+}
+
+// A polygon of `points` zigzagging across the frame, down it when `down`:
+// two of them cross nearly every segment of one with every one of the other.
+Path Zigzag(int points, bool down) {
+    std::vector<PointD> at;
+    for (int i = 0; i < points; ++i) {
+        const double along = 100.0 * i / (points - 1), across = i % 2 ? 95 : 5;
+        at.push_back(down ? PointD{across, along} : PointD{along, across});
+    }
+    return Polygon(at);
+}
+
+Path Diamond(PointD c, double r) { return Polygon({{c.x, c.y - r}, {c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}}); }
+
+// The frame filled black under each clip in turn.
+Picture FillsUnder(const std::vector<Clip>& clips) {
+    Picture picture{kFrame, {}};
+    for (const Clip& clip : clips) picture.shapes.push_back({BoxPath(kFrame), Fill{}, std::nullopt, clip});
+    return picture;
+}
+
+// The picture drawn on kSide pixels square by the back end, through a plan
+// of its own clips.
+// With `pixelPasses`, the passes over the pixels that setting its clips
+// makes, and the pixels they work, as drawing them again counts them.
+QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr, int64_t* pixelWork = nullptr) {
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    {
+        QPainterCanvas canvas(painter, clips);
+        picture.Draw(canvas, {0, 0, kSide, kSide});
+    }
+    if (pixelPasses) {
+        ClipSetter setter(painter, clips);
+        for (const Shape& shape : picture.shapes) {
+            setter.Set(shape.clip, {});
+            setter.Paint([](QPainter&) {});
+        }
+        *pixelPasses = setter.PixelPasses();
+        if (pixelWork) *pixelWork = setter.PixelWork();
+    }
+    painter.end();
+    return image;
+}
+
+bool Inked(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) > 127; }
+
+ClipSetting Counted(const Picture& picture) {
+    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
+    return ClipSettingOf(picture.shapes, plan, {1000, 1000});
+}
+
+// More areas than a clip on paths intersects, each holding the frame but not
+// the drawn region round it (not a box, cut there): the clip goes on on pixels.
+Clip OnPixels(Clip clip) {
+    for (size_t i = 0; i <= kMostIntersectedAreas; ++i) clip = Then(clip, ClipOp::And, Diamond({50, 50}, 300 + i));
+    return clip;
+}
+
+}  // namespace
+
+TEST(ClipPlan, AMoveShiftsTheAreasPlacedAndMakesNoNewOne) {
+    constexpr int kMoves = 50;
+    const Clip star = Then({}, ClipOp::And, Zigzag(16, false), FillRule::EvenOdd);
+    std::vector<Clip> clips{star};
+    for (int k = 1; k <= kMoves; ++k) clips.push_back(clips.back().Moved({1, 0.5}));
+    ClipPlan plan(clips, kFrame);
+    for (int k = 0; k <= kMoves; ++k) {
+        const PlannedClip& planned = plan.Of(clips[size_t(k)]);
+        ASSERT_EQ(planned.intersected.size(), 1u) << k;
+        EXPECT_EQ(planned.intersected[0].area, 0u) << k;
+        EXPECT_EQ(planned.intersected[0].offset.x, k) << k;
+        EXPECT_EQ(planned.intersected[0].offset.y, 0.5 * k) << k;
+    }
+    EXPECT_EQ(plan.AreaCount(), 1u);
+
+    // Drawn, each fill lands where its own moves put the clip.
+    const Clip box = Then({}, ClipOp::And, BoxPath({10, 0, 20, 100}));
+    const QImage image = Drawn(FillsUnder({box.Moved({30, 0}), box.Moved({30, 0}).Moved({30, 0})}));
+    for (int x : {45, 75}) EXPECT_TRUE(Inked(image, x, 50)) << x;
+    for (int x : {15, 55, 85}) EXPECT_FALSE(Inked(image, x, 50)) << x;
+}
+
+TEST(ClipPlan, AMoveAfterAMetaStepLeavesTheMetaRegionWhereItIs) {
+    // The meta region x < 60; the clipping region 40 < x < 100 moved 30 to
+    // the left: 10 < x < 60 is left.
+    const Clip meta = Then({}, ClipOp::And, BoxPath({0, 0, 60, 100})).WithMeta();
+    const Clip onPaths = Then(meta, ClipOp::And, BoxPath({40, 0, 100, 100})).Moved({-30, 0});
+    const Clip onPixels = OnPixels(Then(meta, ClipOp::And, BoxPath({40, 0, 100, 100}))).Moved({-30, 0});
+    for (const Clip& clip : {onPaths, onPixels}) {
+        const QImage image = Drawn(FillsUnder({clip}));
+        for (int x : {15, 45, 55}) EXPECT_TRUE(Inked(image, x, 50)) << x;
+        for (int x : {5, 65}) EXPECT_FALSE(Inked(image, x, 50)) << x;
+    }
+    ClipPlan plan({onPaths, onPixels}, FillsUnder({}).InkReach());
+    EXPECT_FALSE(plan.Of(onPaths).onPixels);
+    EXPECT_TRUE(plan.Of(onPixels).onPixels);
+
+    // A second meta region meets the first: y < 60 as well.
+    const Clip twice = OnPixels(Then(meta, ClipOp::And, BoxPath({0, 0, 100, 60})).WithMeta());
+    const QImage image = Drawn(FillsUnder({twice}));
+    EXPECT_TRUE(Inked(image, 20, 20));
+    EXPECT_FALSE(Inked(image, 20, 80));
+    EXPECT_FALSE(Inked(image, 80, 20));
+}
+
+TEST(ClipPlan, AnAreaIsCutOnceToHoldWhatItsMovesBringIn) {
+    // A box far to the left of the frame, and a triangle, moved into it.
+    const Clip far = Then({}, ClipOp::And, BoxPath({-5000, 0, -4950, 100})).Moved({5000, 0});
+    const Clip triangle = Then({}, ClipOp::And, Polygon({{-5000, 0}, {-4900, 0}, {-4900, 100}})).Moved({5000, 0});
+    for (const Clip& clip : {far, triangle, OnPixels(far)}) {
+        const QImage image = Drawn(FillsUnder({clip}));
+        EXPECT_TRUE(Inked(image, 40, 20));
+        EXPECT_FALSE(Inked(image, 70, 80));
+    }
+}
+
+TEST(ClipPlan, OnlyABoxAlongTheAxesIntersectsAsOneBox) {
+    const Clip box = Then({}, ClipOp::And, BoxPath({0, 0, 60, 100}));
+    const struct {
+        const char* what;
+        Path area;
+        size_t intersected;
+    } cases[] = {
+        {"a box", BoxPath({20, 0, 100, 100}), 1},
+        {"a diamond", Diamond({50, 50}, 50), 2},
+        {"a parallelogram, two sides along a row", Polygon({{20, 0}, {100, 0}, {80, 100}, {0, 100}}), 2},
+        {"a box turned a little", Polygon({{20, 0}, {100, 0.5}, {100, 100}, {20, 100}}), 2},
+    };
+    for (const auto& c : cases) {
+        const Clip both = Then(box, ClipOp::And, c.area);
+        ClipPlan plan({both}, FillsUnder({}).InkReach());
+        EXPECT_EQ(plan.Of(both).intersected.size(), c.intersected) << c.what;
+    }
+    // The diamond's corner beyond the box's is not drawn.
+    const QImage image = Drawn(FillsUnder({Then(box, ClipOp::And, Diamond({50, 50}, 50))}));
+    EXPECT_TRUE(Inked(image, 50, 50));
+    EXPECT_FALSE(Inked(image, 20, 80));
+    EXPECT_FALSE(Inked(image, 70, 50));
+}
+
+TEST(ClipPlan, APathBooleanIsBoundedByTheProductOfItsSegments) {
+    const Path triangle = Polygon({{0, 0}, {100, 10}, {10, 100}});
+    const Clip box = Then({}, ClipOp::And, BoxPath({20, 20, 80, 80}));
+    // Xor'd by parity one after another, past the lines an area combined may have.
+    Clip xors = Then({}, ClipOp::And, Zigzag(126, false), FillRule::EvenOdd);
+    for (int i = 1; i * 126 <= kMostCombinedLines; ++i) xors = Then(xors, ClipOp::Xor, Zigzag(126, i % 2), FillRule::EvenOdd);
+    const struct {
+        const char* what;
+        Clip clip;
+        bool onPixels;
+        size_t booleans;
+    } cases[] = {
+        {"two zigzags of 126 points or'd", Then(Then({}, ClipOp::And, Zigzag(126, false)), ClipOp::Or, Zigzag(126, true)),
+         true, 0},
+        {"filled by parity, xor'd", Then(Then({}, ClipOp::And, Zigzag(126, false), FillRule::EvenOdd), ClipOp::Xor,
+                                        Zigzag(126, true), FillRule::EvenOdd),
+         false, 0},
+        {"filled by parity, xor'd again and again", xors, true, 0},
+        {"filled by winding, xor'd", Then(Then({}, ClipOp::And, Zigzag(126, false)), ClipOp::Xor, Zigzag(126, true)),
+         true, 0},
+        {"a triangle or'd with a box", Then(box, ClipOp::Or, triangle), false, 1},
+        {"a triangle by winding xor'd with a box", Then(box, ClipOp::Xor, triangle), false, 1},
+        {"a triangle taken from a box", Then(box, ClipOp::Diff, triangle), false, 1},
+    };
+    for (const auto& c : cases) {
+        const Picture picture = FillsUnder({c.clip});
+        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+        EXPECT_EQ(clips.Plan().Of(c.clip).onPixels, c.onPixels) << c.what;
+        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            QPainterCanvas canvas(painter, clips);
+            picture.Draw(canvas, {0, 0, kSide, kSide});
+        }
+        EXPECT_EQ(clips.PathBooleans(), c.booleans) << c.what;
+        EXPECT_LE(clips.CrossedPairs(), kMostCrossedPairs * double(c.booleans)) << c.what;
+        EXPECT_EQ(Counted(picture).crossedPairs, clips.CrossedPairs()) << c.what;
+    }
+}
+
+TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
+    constexpr int kSteps = 40;
+    const Clip start = Then({}, ClipOp::And, Zigzag(126, false));
+    std::vector<Clip> chain{start};
+    for (int i = 1; i < kSteps; ++i) chain.push_back(Then(chain.back(), i % 2 ? ClipOp::Xor : ClipOp::Or, Zigzag(126, true)));
+    std::vector<Clip> moved = chain;
+    moved.push_back(chain.back().Moved({3, 0}));
+    moved.push_back(Then(moved.back(), ClipOp::Diff, Diamond({50, 50}, 20)));
+    const struct {
+        const char* what;
+        std::vector<Clip> clips;
+        size_t passes;
+    } cases[] = {
+        // Each step once (its mask made and combined), the meta region met,
+        // each shape drawn under its mask. The first clip is on paths; the
+        // second starts on pixels with two steps.
+        {"a fill after each step", chain, 4 * kSteps - 2},
+        // The move works the chain out again from its start, once.
+        {"then moved, and a step more", moved, 4 * kSteps - 2 + (2 * kSteps + 2) + 4},
+    };
+    for (const auto& c : cases) {
+        const Picture picture = FillsUnder(c.clips);
+        size_t passes = 0;
+        int64_t work = 0;
+        Drawn(picture, &passes, &work);
+        EXPECT_EQ(passes, c.passes) << c.what;
+        EXPECT_LE(work, int64_t(passes) * kSide * kSide) << c.what;
+        EXPECT_EQ(Counted(picture).maskPasses, double(c.passes)) << c.what;
+        // Each pass over every pixel of the destination.
+        const DrawEstimate estimate = DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}),
+                                                            kSide, kSide, [](double) { return 0.0; });
+        EXPECT_EQ(estimate.maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
+    }
+}
+
+TEST(ClipPlan, AClipHoldingEverythingKeepsAllTheInk) {
+    // The drawn region reaches two frames past the frame: a square cap and
+    // a bitmap reach beyond it.
+    const Clip everything = Then({}, ClipOp::And, BoxPath({-1e6, -1e6, 1e6, 1e6}));
+    Path line;
+    line.MoveTo({50, 50}), line.LineTo({290, 50});
+    Stroke squareCap;
+    squareCap.width = 60, squareCap.cosmetic = false, squareCap.cap = LineCap::Square;
+    auto pixels = std::make_shared<BitmapPixels>(BitmapPixels{2, 2, std::vector<uint32_t>(4, 0xFF000000u)});
+    const PlacedBitmap bitmap{pixels, {100, 0, 0, 100, 280, 0}};
+    const Shape shapes[] = {{line, std::nullopt, squareCap}, {{}, {}, {}, {}, std::make_shared<PlacedBitmap>(bitmap)}};
+    for (const Shape& shape : shapes) {
+        Shape clipped = shape;
+        clipped.clip = everything;
+        // A destination a fifth of the device: what lies past the frame shows.
+        auto draw = [](const Shape& s) {
+            QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            const Picture picture{{0, 0, 100, 100}, {s}};
+            QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+            QPainter painter(&image);
+            QPainterCanvas canvas(painter, clips);
+            picture.Draw(canvas, {0, 0, 20, 20});
+            return image;
+        };
+        const QImage plain = draw(shape), underClip = draw(clipped);
+        EXPECT_TRUE(Inked(plain, 62, 10));
+        EXPECT_EQ(plain, underClip);
+    }
+}
+
+TEST(ClipPlan, AClipIsSetAgainWhenTheTransformChanges) {
+    const Clip left = Then({}, ClipOp::And, BoxPath({0, 0, 40, 100}));
+    for (const Clip& clip : {left, OnPixels(left)}) {
+        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QtClips clips(std::make_shared<ClipPlan>(std::vector<Clip>{clip}, FillsUnder({}).InkReach()));
+        {
+            QPainter painter(&image);
+            ClipSetter setter(painter, clips);
+            setter.Set(clip, QTransform::fromScale(0.5, 1));
+            setter.Set(clip, QTransform::fromScale(2, 1));
+            setter.Paint([](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
+        }
+        EXPECT_TRUE(Inked(image, 70, 50));
+        EXPECT_FALSE(Inked(image, 90, 50));
+    }
+}
+
+TEST(ClipPlan, AnImagesClipsArePlannedForThePictureAsked) {
+    const Clip clip = Then({}, ClipOp::And, BoxPath({-5000, 0, 5000, 100}));
+    const Picture small = FillsUnder({clip});
+    Picture large = small;
+    large.frame = {0, 0, 1000, 1000};
+    const ImageCache cache;
+    for (const Picture* picture : std::initializer_list<const Picture*>{&small, &large}) {
+        const RectD cut = cache.Clips(*picture).Plan().CutBox(), reach = picture->InkReach();
+        EXPECT_EQ(cut.right, reach.right);
+        EXPECT_EQ(cut.bottom, reach.bottom);
+    }
+}
+
+TEST(PictureClips, ShapesCutOrSplitKeepTheirClipsAndOrder) {
+    const Clip a = Then({}, ClipOp::And, BoxPath({0, 0, 50, 50})), b = Then({}, ClipOp::And, BoxPath({0, 0, 60, 60}));
+    Stroke pen;
+    pen.width = 2, pen.cosmetic = false;
+    Picture picture{kFrame,
+                    {{BoxPath({10, 10, 20, 20}), Fill{}, std::nullopt, a},
+                     {BoxPath({-50, 10, 150, 20}), Fill{}, pen, b},
+                     {BoxPath({30, 30, 40, 40}), Fill{}, pen, a},
+                     {BoxPath({40, 40, 45, 45}), std::nullopt, pen, b}}};
+    const Affine toDest;
+    const Picture copied = picture.PartIn(kFrame, toDest);
+    const Picture moved = Picture(picture).PartIn(kFrame, toDest);
+    const std::vector<Clip> clips{a, b, b, a, b};  // the second shape cut in two, fill then stroke
+    for (const Picture* part : {&copied, &moved}) {
+        ASSERT_EQ(part->shapes.size(), clips.size());
+        for (size_t i = 0; i < clips.size(); ++i) EXPECT_EQ(part->shapes[i].clip, clips[i]) << i;
+    }
+    const Picture flattened = CurvesFlattenedUnderPens(picture, toDest);
+    const std::vector<Clip> split{a, b, b, a, a, b};  // fills drawn apart from their strokes
+    ASSERT_EQ(flattened.shapes.size(), split.size());
+    for (size_t i = 0; i < split.size(); ++i) EXPECT_EQ(flattened.shapes[i].clip, split[i]) << i;
+}
+
+TEST(ClipPlan, BothRoutesDrawAClipAlikeAndMeetWithoutASeam) {
+    const Clip clip = Then(Then({}, ClipOp::And, BoxPath({10, 10, 90, 90})), ClipOp::Or,
+                           Polygon({{0, 0}, {100, 13}, {23, 100}}));
+    const Clip onPixels = OnPixels(clip);
+    const QImage paths = Drawn(FillsUnder({clip})), pixels = Drawn(FillsUnder({onPixels}));
+    int most = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) most = std::max(most, std::abs(qAlpha(paths.pixel(x, y)) - qAlpha(pixels.pixel(x, y))));
+    EXPECT_LE(most, 2);
+
+    // The left half under the clip on paths, the right under it on pixels.
+    Picture halves{kFrame,
+                   {{BoxPath({0, 0, 50, 100}), Fill{}, std::nullopt, clip},
+                    {BoxPath({50, 0, 100, 100}), Fill{}, std::nullopt, onPixels}}};
+    const QImage met = Drawn(halves);
+    for (int y = 20; y < 80; ++y)
+        for (int x : {49, 50}) EXPECT_EQ(qAlpha(met.pixel(x, y)), 255) << x << ", " << y;
+}
