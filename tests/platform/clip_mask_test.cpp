@@ -358,6 +358,22 @@ TEST(ClipMask, DrawsWithinItsReach) {
             ASSERT_EQ(image.pixel(x, y), (worked.contains(x, y) ? everywhere : before).pixel(x, y)) << x << "," << y;
 }
 
+// On an image whose pixels are not 32-bit, the pixels at least half covered
+// are drawn on, and no others.
+TEST(ClipMask, DrawsOnOtherImagesWhereMostlyCovered) {
+    const ClipMask mask = ClipMask::OfArea(Ellipse(), kDevice);
+    const QImage before = Background().convertToFormat(QImage::Format_RGB16);
+    QImage image = before;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawUnderMask(painter, mask, kDevice, FillCover(Qt::black));
+    }
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(image.pixel(x, y), mask.At(x, y) >= 128 ? qRgb(0, 0, 0) : before.pixel(x, y)) << x << "," << y;
+}
+
 // Intersected, even areas that cross themselves draw as Qt draws them under
 // one clip path set over another.
 TEST(ClipMask, IntersectedDrawsAsOneClipPathOverAnother) {
@@ -379,6 +395,15 @@ TEST(ClipMask, IntersectedDrawsAsOneClipPathOverAnother) {
                 DrawUnderMask(painter, both, kDevice, FillCover());
             }
             EXPECT_LE(MaxDifference(masked, paths), kRounding);
+            // The same with one area set as a clip path and the other a mask.
+            QImage mixed = Background();
+            {
+                QPainter painter(&mixed);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipPath(a.path);
+                DrawUnderMask(painter, ClipMask::OfArea(b.path, kDevice), kDevice, FillCover());
+            }
+            EXPECT_LE(MaxDifference(mixed, paths), kRounding);
         }
 }
 
