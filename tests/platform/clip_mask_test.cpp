@@ -207,6 +207,20 @@ TEST(ClipMask, AMaskOnAHugeDeviceHoldsItsBoxAlone) {
     EXPECT_EQ(ClipMask::Everywhere(device).Bytes(), 0u);
 }
 
+// Areas reaching far past the device are cut to it, as a rectangle Qt sets
+// whole and as a figure it fills.
+TEST(ClipMask, AreasReachingFarAreCutToTheDevice) {
+    constexpr double kFar = 1e12;
+    QPainterPath box;
+    box.addRect(QRectF(-kFar, 5.3, 2 * kFar, 20.4));
+    const ClipMask wide = ClipMask::OfArea(box, kDevice);
+    EXPECT_EQ(wide.Box(), QRect(0, 5, kSize, 21));
+    EXPECT_TRUE(wide.IsSolid());
+    const ClipMask far = ClipMask::OfArea(Polygon({{-kFar, -kFar}, {kFar, 0}, {0, kFar}}, Qt::WindingFill), kDevice);
+    EXPECT_EQ(far.Box(), kDevice);
+    EXPECT_EQ(far.At(kSize / 2, kSize / 2), 255);
+}
+
 QPainterPath CombinedPaths(const QPainterPath& a, ClipOp op, const QPainterPath& b) {
     switch (op) {
     case ClipOp::And: return a.intersected(b);
