@@ -207,6 +207,20 @@ TEST(ClipMask, AMaskOnAHugeDeviceHoldsItsBoxAlone) {
     EXPECT_EQ(ClipMask::Everywhere(device).Bytes(), 0u);
 }
 
+// Areas reaching far past the device are cut to it, as a rectangle Qt sets
+// whole and as a figure it fills.
+TEST(ClipMask, AreasReachingFarAreCutToTheDevice) {
+    constexpr double kFar = 1e12;
+    QPainterPath box;
+    box.addRect(QRectF(-kFar, 5.3, 2 * kFar, 20.4));
+    const ClipMask wide = ClipMask::OfArea(box, kDevice);
+    EXPECT_EQ(wide.Box(), QRect(0, 5, kSize, 21));
+    EXPECT_TRUE(wide.IsSolid());
+    const ClipMask far = ClipMask::OfArea(Polygon({{-kFar, -kFar}, {kFar, 0}, {0, kFar}}, Qt::WindingFill), kDevice);
+    EXPECT_EQ(far.Box(), kDevice);
+    EXPECT_EQ(far.At(kSize / 2, kSize / 2), 255);
+}
+
 QPainterPath CombinedPaths(const QPainterPath& a, ClipOp op, const QPainterPath& b) {
     switch (op) {
     case ClipOp::And: return a.intersected(b);
@@ -358,6 +372,22 @@ TEST(ClipMask, DrawsWithinItsReach) {
             ASSERT_EQ(image.pixel(x, y), (worked.contains(x, y) ? everywhere : before).pixel(x, y)) << x << "," << y;
 }
 
+// On an image whose pixels are not 32-bit, the pixels at least half covered
+// are drawn on, and no others.
+TEST(ClipMask, DrawsOnOtherImagesWhereMostlyCovered) {
+    const ClipMask mask = ClipMask::OfArea(Ellipse(), kDevice);
+    const QImage before = Background().convertToFormat(QImage::Format_RGB16);
+    QImage image = before;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawUnderMask(painter, mask, kDevice, FillCover(Qt::black));
+    }
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(image.pixel(x, y), mask.At(x, y) >= 128 ? qRgb(0, 0, 0) : before.pixel(x, y)) << x << "," << y;
+}
+
 // Intersected, even areas that cross themselves draw as Qt draws them under
 // one clip path set over another.
 TEST(ClipMask, IntersectedDrawsAsOneClipPathOverAnother) {
@@ -379,6 +409,15 @@ TEST(ClipMask, IntersectedDrawsAsOneClipPathOverAnother) {
                 DrawUnderMask(painter, both, kDevice, FillCover());
             }
             EXPECT_LE(MaxDifference(masked, paths), kRounding);
+            // The same with one area set as a clip path and the other a mask.
+            QImage mixed = Background();
+            {
+                QPainter painter(&mixed);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setClipPath(a.path);
+                DrawUnderMask(painter, ClipMask::OfArea(b.path, kDevice), kDevice, FillCover());
+            }
+            EXPECT_LE(MaxDifference(mixed, paths), kRounding);
         }
 }
 

@@ -33,8 +33,9 @@ QRect ToQRect(const Rect& r) { return r.IsEmpty() ? QRect() : QRect(r.left, r.to
 
 // Qt sets a path that is a rectangle drawn from its top left corner
 // rightwards, with no clip before it, as a clip rectangle of whole pixels,
-// its edges rounded to the nearest.
-std::optional<QRect> AsQtClipRect(const QPainterPath& path) {
+// its edges rounded to the nearest; it is cut to the device here first, so
+// that any coordinates round within range.
+std::optional<QRect> AsQtClipRect(const QPainterPath& path, const QRect& device) {
     const int count = path.elementCount();
     if (count != 4 && count != 5) return std::nullopt;
     QPointF p[5];
@@ -47,24 +48,27 @@ std::optional<QRect> AsQtClipRect(const QPainterPath& path) {
     const bool rect = closed && p[0].x() == p[3].x() && p[1].x() == p[2].x() && p[0].y() == p[1].y() &&
                       p[2].y() == p[3].y() && p[0].x() < p[2].x() && p[0].y() < p[2].y();
     if (!rect) return std::nullopt;
-    const QPoint a(qRound(p[0].x()), qRound(p[0].y())), b(qRound(p[2].x()), qRound(p[2].y()));
+    const QRectF cut = QRectF(p[0], p[2]).intersected(QRectF(device));
+    if (cut.isEmpty()) return QRect();
+    const QPoint a(qRound(cut.left()), qRound(cut.top())), b(qRound(cut.right()), qRound(cut.bottom()));
     return QRect(a, b - QPoint(1, 1));
 }
 
 // The pixels at least half covered, for a device whose pixels cannot be
-// read back: a region of the mask's rows.
+// read back: a region of runs along the mask's rows.
 QRegion HalfCovered(const ClipMask& mask) {
     if (mask.IsSolid()) return QRegion(mask.Box());
-    QRegion region;
-    const QRect box = mask.Box();
     constexpr int kHalf = 128;
+    const QRect box = mask.Box();
+    std::vector<QRect> runs;
     for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right();) {
+        for (int x = box.left(); x <= box.right(); ++x) {
             const int from = x;
             while (x <= box.right() && mask.At(x, y) >= kHalf) ++x;
-            if (x > from) region += QRect(from, y, x - from, 1);
-            else ++x;
+            if (x > from) runs.emplace_back(from, y, x - from, 1);
         }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
     return region;
 }
 
@@ -120,7 +124,7 @@ ClipMask ClipMask::Solid(const QRect& box, const QRect& device) {
 }
 
 ClipMask ClipMask::OfArea(const QPainterPath& onDevice, const QRect& device, bool antialiased) {
-    if (const std::optional<QRect> rect = AsQtClipRect(onDevice)) return Solid(*rect, device);
+    if (const std::optional<QRect> rect = AsQtClipRect(onDevice, device)) return Solid(*rect, device);
     const QRectF points = onDevice.controlPointRect();
     const QRect box = ToQRect(MaskBoxOf({points.left(), points.top(), points.right(), points.bottom()}, ToRect(device)));
     if (box.isEmpty()) return {};
