@@ -11,12 +11,12 @@ constexpr float kHalf = 0.5f;
 
 bool HasGlyph(const Letters& letter) { return letter.m_glyphKey != -1; }
 
+bool Live(const Letters& letter) { return !letter.m_locked && !letter.m_deleted; }
+
 // A letter that a press, a band or Select All can select through.
-bool Selectable(const Letters& letter) { return HasGlyph(letter) && !letter.m_locked && !letter.m_deleted; }
+bool Selectable(const Letters& letter) { return HasGlyph(letter) && Live(letter); }
 
 bool SelectedThrough(const Letters& letter) { return letter.m_selected && Selectable(letter); }
-
-bool Live(const Letters& letter) { return !letter.m_locked && !letter.m_deleted; }
 
 bool HasLiveMark(const Letters& letter) { return letter.m_markKey >= 0 && !letter.m_markDeleted; }
 
@@ -34,6 +34,12 @@ bool AnyLetter(const Word& word, Test test) {
 template <class Test>
 bool AnyLetter(const WordList& words, Test test) {
     return std::any_of(words.begin(), words.end(), [&test](const auto& word) { return AnyLetter(*word, test); });
+}
+
+// A piece with a glyph when it holds a selectable letter; a piece that no
+// pen draws when it holds a letter neither locked nor deleted.
+bool TakenBySelectAll(const Word& word) {
+    return AnyLetter(word, HasGlyph) ? AnyLetter(word, Selectable) : AnyLetter(word, Live);
 }
 
 void AddLetter(BoxExtent& extent, const Letters& letter) {
@@ -174,7 +180,7 @@ void Selection::SelectMarkAlone(WordList& words, LetterPlace place) {
 void Selection::SelectAll(WordList& words) {
     ++version_;
     for (const auto& word : words) {
-        if (!AnyLetter(*word, Selectable) && (AnyLetter(*word, HasGlyph) || !AnyLetter(*word, Live))) continue;
+        if (!TakenBySelectAll(*word)) continue;
         for (const auto& letter : word->m_letters) letter->m_selected = letter->m_markSelected = true;
     }
     Settle(words);
