@@ -77,9 +77,12 @@ const Image& SlowestStandIn() {
     return slowest;
 }
 
-// The costly clip families, then the ordinary files that clip much.
+// The costly clip families, those whose cost once escaped, then the
+// ordinary files that clip much.
 std::vector<hostile_glyphs::Glyph> ClipFamilies() {
     auto glyphs = hostile_clips::Costly();
+    for (auto& escaped : hostile_clips::Escaped()) glyphs.push_back(std::move(escaped));
+    for (auto& moved : hostile_clips::StillCostly()) glyphs.push_back(std::move(moved));
     for (auto& file : hostile_clips::Plausible()) glyphs.push_back(std::move(file.glyph));
     return glyphs;
 }

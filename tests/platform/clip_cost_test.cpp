@@ -21,6 +21,7 @@
 #include "platform/gfx/qt/qt_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 #include "tests/platform/pixel_checks.h"
+#include "tests/support/drawing_estimate.h"
 #include "tests/support/hostile_clips.h"
 
 using namespace platform::gfx;
@@ -220,5 +221,41 @@ TEST(ClipCost, FilesThatClipAndFrameMuchDrawTheShapesTheyDescribe) {
             for (int x = 0; x < drawn.side; ++x) differing += a->PixelArgb(x, y) != b->PixelArgb(x, y);
         EXPECT_EQ(differing, 0) << drawn.glyph.name;
         EXPECT_GT(CountOpaque(*b), drawn.side * drawn.side / 10) << drawn.glyph.name;
+    }
+}
+
+TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
+    // Drawn through the clip setter on a small device, the booleans cross no
+    // more pairs and the pixel route makes no more passes than the plan
+    // charges; at the sizes a letter is drawn at, the drawing as the
+    // surface takes it (whole or reduced) is estimated within the budget.
+    constexpr int kSmall = 16;
+    for (const auto& glyph : hostile_clips::Escaped()) {
+        const Image image = Loaded(glyph);
+        if (!image.HasContent()) continue;
+        const Picture& picture = *image.GetPicture();
+        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+        QImage device(kSmall, kSmall, QImage::Format_ARGB32_Premultiplied);
+        device.fill(Qt::transparent);
+        size_t passes = 0;
+        {
+            QPainter painter(&device);
+            ClipSetter setter(painter, clips);
+                    const QTransform toDest = ToQTransform(picture.FrameTo({0, 0, kSmall, kSmall}));
+            for (const Shape& shape : picture.shapes) {
+                setter.Set(shape.clip, toDest);
+                setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
+            }
+            passes = setter.PixelPasses();
+        }
+        ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
+        const RectD region = picture.DrawnRegion();
+        const ClipSetting charged =
+            ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
+        EXPECT_EQ(double(passes), charged.maskPasses) << glyph.name;
+        EXPECT_LE(clips.CrossedPairs(), charged.crossedPairs) << glyph.name;
+        for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
+            EXPECT_LE(EstimatedCells(picture, dest), DrawBudget(dest.width, dest.height))
+                << glyph.name << " at " << dest.width;
     }
 }

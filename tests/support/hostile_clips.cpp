@@ -205,6 +205,164 @@ std::vector<Glyph> Costly() {
             XorEllipseSteps(40),                 XorEllipseSteps(40, true)};
 }
 
+// ---- clip files whose cost once escaped ----------------------------------
+
+namespace {
+
+// Fills black without a pen from here on, in fine units when `fine`.
+void StartFilling(emf::Writer& w, bool fine = true) {
+    w.SelectObject(emf::kStockNullPen);
+    w.SelectObject(emf::kStockBlackBrush);
+    if (fine) w.SetWorldTransform({1.0f / kFine, 0, 0, 1.0f / kFine, 0, 0});
+}
+
+// The frame filled with a rectangle, in fine units when `fine`: one record a fill.
+void FillFrameBox(emf::Writer& w, bool fine = true) {
+    const int32_t side = fine ? kSide * kFine : kSide;
+    w.Rectangle({0, 0, side, side});
+}
+
+// `points` points zigzagging across the frame from edge to edge, in fine
+// units: down it, each edge across the frame, when `down`.
+std::vector<emf::PointL> FineZigzag(int points, bool down) {
+    std::vector<emf::PointL> zigzag;
+    const int32_t span = kSide * kFine;
+    for (int i = 0; i < points; ++i) {
+        const auto along = int32_t(int64_t(i) * span / std::max(points - 1, 1));
+        const int32_t across = i % 2 ? span : 0;
+        zigzag.push_back(down ? emf::PointL{across, along} : emf::PointL{along, across});
+    }
+    return zigzag;
+}
+
+// Combines the figures `figures` adds to a path by `mode`.
+template <typename Figures>
+void CombinePath(emf::Writer& w, uint32_t mode, Figures figures) {
+    w.BeginPath();
+    figures(w);
+    w.EndPath();
+    w.Add(emf::SelectClipPath{mode});
+}
+
+std::vector<emf::PointL> FineStar(int points, double radius) {
+    const int step = (points - 1) / 2;
+    std::vector<emf::PointL> star;
+    for (int i = 0; i < points; ++i) star.push_back(AroundTheMiddle(radius, double(int64_t(i) * step % points) / points));
+    return star;
+}
+
+// An ellipse of `points` points round a centre, in fine units.
+std::vector<emf::PointL> FineEllipse(emf::PointL centre, int32_t rx, int32_t ry, int points) {
+    std::vector<emf::PointL> ellipse;
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * std::numbers::pi * i / points;
+        ellipse.push_back({centre.x + int32_t(std::lround(rx * std::cos(a))), centre.y + int32_t(std::lround(ry * std::sin(a)))});
+    }
+    return ellipse;
+}
+
+}  // namespace
+
+Glyph CrossingZigzags(int points, uint32_t mode, int steps) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    for (int i = 0; i < steps; ++i) {
+        CombinePath(w, i == 0 ? emf::kRgnCopy : mode, [&](emf::Writer& p) { p.Polygon(FineZigzag(points, false)); });
+        CombinePath(w, mode, [&](emf::Writer& p) { p.Polygon(FineZigzag(points, true)); });
+        FillFrameBox(w);
+    }
+    return {std::to_string(steps) + " x two zigzags of " + std::to_string(points) + " points, " + ModeName(mode),
+            w.Finish()};
+}
+
+Glyph MovedStar(int points, int moves, int32_t by, bool thereAndBack) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    CombinePath(w, emf::kRgnCopy, [&](emf::Writer& p) { p.Polygon(FineStar(points, 45)); });
+    for (int i = 0; i < moves; ++i) {
+        w.Add(emf::OffsetClipRgn{{thereAndBack && i % 2 ? -by : by, 0}});
+        FillFrameBox(w);
+    }
+    return {"a star of " + std::to_string(points) + " points moved " + std::to_string(moves) + " times by " +
+                std::to_string(by),
+            w.Finish()};
+}
+
+Glyph IntersectedEllipses(int steps) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    for (int i = 0; i < steps; ++i) {
+        const emf::PointL c = AroundTheMiddle(3, i * 0.381966);
+        const int32_t rx = 40 * kFine - i % 7 * kFine, ry = 38 * kFine - i % 5 * kFine;
+        CombinePath(w, emf::kRgnAnd, [&](emf::Writer& p) { p.Ellipse({c.x - rx, c.y - ry, c.x + rx, c.y + ry}); });
+        FillFrameBox(w);
+    }
+    return {std::to_string(steps) + " ellipses intersected, each before a fill", w.Finish()};
+}
+
+Glyph MetaBoxes(int steps) {
+    emf::Writer w(Setup());
+    StartFilling(w, false);
+    for (int i = 0; i < steps; ++i) {
+        w.Add(emf::ExtSelectClipRgn{emf::kRgnCopy, true, {{i % 20, i % 17, kSide - i % 13, kSide - i % 11}}});
+        w.Add(emf::SetMetaRgn{});
+        FillFrameBox(w, false);
+    }
+    return {std::to_string(steps) + " boxes selected and made the meta region", w.Finish()};
+}
+
+Glyph SkewedBoxes(int steps) {
+    emf::Writer w(Setup());
+    StartFilling(w, false);
+    w.SetWorldTransform({1, 0.01f, 0, 1, 0, 0});
+    for (int i = 0; i < steps; ++i) {
+        w.Add(emf::IntersectClipRect{{i % 30, i % 29, kSide - i % 31, kSide - i % 27}});
+        FillFrameBox(w, false);
+    }
+    return {std::to_string(steps) + " boxes intersected under a skew", w.Finish()};
+}
+
+Glyph XorEllipsePairs(int steps) {
+    constexpr int kPoints = 9;
+    emf::Writer w(Setup());
+    StartFilling(w);
+    for (int i = 0; i < steps; ++i) {
+        const emf::PointL a = AroundTheMiddle(20, i * 0.381966), b = AroundTheMiddle(25, i * 0.618034);
+        CombinePath(w, i == 0 ? emf::kRgnCopy : emf::kRgnXor, [&](emf::Writer& p) {
+            p.Polygon(FineEllipse(a, 20 * kFine, 12 * kFine, kPoints));
+            p.Polygon(FineEllipse(b, 14 * kFine, 22 * kFine, kPoints));
+        });
+        FillFrameBox(w);
+    }
+    return {std::to_string(steps) + " xor steps of two ellipse paths", w.Finish()};
+}
+
+Glyph BitmapUnderAClip(int32_t width, int32_t height) {
+    using namespace bitmap_fixtures;
+    Rgb image{width, height, std::vector<uint32_t>(size_t(width) * size_t(height))};
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = (i / 7 + i / size_t(width) / 7) % 2 ? kRed : kBlue;
+    emf::Writer w(Setup());
+    StartFilling(w);
+    CombinePath(w, emf::kRgnCopy, [&](emf::Writer& p) { p.Polygon(FineStar(101, 45)); });
+    w.Add(Stretched(MakeDib(image, {}), 0, 0, kSide * kFine, kSide * kFine, emf::rop::kSrcCopy));
+    return {"a " + std::to_string(width) + " x " + std::to_string(height) + " bitmap under a star clip", w.Finish()};
+}
+
+std::vector<Glyph> Escaped() {
+    return {CrossingZigzags(126, emf::kRgnXor, 1),
+            CrossingZigzags(126, emf::kRgnOr, 1),
+            CrossingZigzags(126, emf::kRgnXor, 64),
+            MovedStar(501, 20, 2'000'000'000, true),
+            IntersectedEllipses(817),
+            MetaBoxes(680),
+            SkewedBoxes(2'040),
+            XorEllipsePairs(160),
+            CrossingZigzags(8'000, emf::kRgnXor, 1),
+            BitmapUnderAClip(2'048, 2'040)};
+}
+
+std::vector<Glyph> StillCostly() { return {MovedStar(8'001, 2'000, 1)}; }
+
 // ---- ordinary files that clip much -----------------------------------------
 
 namespace {

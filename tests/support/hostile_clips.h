@@ -47,6 +47,38 @@ Glyph XorEllipseSteps(int steps, bool bitmap = false);
 // 140 and 40 ellipse steps, and 40 holding a bitmap.
 std::vector<Glyph> Costly();
 
+// Clip files whose cost once escaped every bound, each in a 100-unit frame:
+// - `steps` combinations by `mode` of two zigzags of `points` points, one
+//   across the frame and one down it, crossing each other at nearly every
+//   pair of edges, the frame filled after each;
+// - a star of `points` points as the clip, moved by `by` units before each
+//   of `moves` fills (by `by` and back by turns when `there_and_back`);
+// - `steps` ellipses, each intersected with the clip before a fill, each
+//   another;
+// - `steps` times: a box selected as the clip, made the meta region, and
+//   the frame filled;
+// - `steps` IntersectClipRect steps under a world transform skewed by 0.01,
+//   the frame filled under each;
+// - `steps` xor steps of two 9-point ellipse paths, the frame filled after
+//   each;
+// - a `width` by `height` bitmap stretched over the frame under a star clip.
+Glyph CrossingZigzags(int points, uint32_t mode, int steps);
+Glyph MovedStar(int points, int moves, int32_t by, bool there_and_back = false);
+Glyph IntersectedEllipses(int steps);
+Glyph MetaBoxes(int steps);
+Glyph SkewedBoxes(int steps);
+Glyph XorEllipsePairs(int steps);
+Glyph BitmapUnderAClip(int32_t width, int32_t height);
+
+// Those at the sizes that escaped: xor and or of two 126-point zigzags, 64
+// such xors, a star of 501 points moved by ±2 x 10^9 by turns, 817
+// ellipses, 680 meta boxes, 2,040 skewed boxes, 160 ellipse pairs, a zigzag
+// of 16,000 points xor'd, and a 2,048 x 2,040 bitmap under a clip.
+std::vector<Glyph> Escaped();
+// One that still costs past the budget: a star of 8,001 points moved before
+// each of 2,000 fills, its clip rasterized again at every move.
+std::vector<Glyph> StillCostly();
+
 // An ordinary file that clips or frames regions much, beside the same
 // picture made of plain polygons (filled without a pen, with the brushes
 // of the file): drawn on `side` pixels square, a logical unit is a pixel

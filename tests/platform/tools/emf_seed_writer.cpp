@@ -1,6 +1,7 @@
 // Writes seeds for the metafile fuzz targets beside tests/data/emf/ into a
 // folder: the records beyond paths and polygons, clips at the file limits,
-// clip paths reaching far past the frame or crossing themselves, files
+// clip paths reaching far past the frame or crossing themselves, clip
+// files whose cost once escaped its bound, files
 // that clip and frame regions much, regions whose frames cross many bands,
 // a bitmap of every depth, and bitmaps whose headers lie about their size,
 // their rows or their colour table. Usage: emf_seed_writer FOLDER
@@ -36,6 +37,8 @@ void WriteFigureSeeds(const std::filesystem::path& folder) {
     };
     for (const auto& glyph : hostile_clips::WithinLimits()) write("clips", glyph.bytes);
     for (const auto& glyph : hostile_clips::Costly()) write("costly_clips", glyph.bytes);
+    for (const auto& glyph : hostile_clips::Escaped()) write("escaped_clips", glyph.bytes);
+    for (const auto& glyph : hostile_clips::StillCostly()) write("still_costly_clips", glyph.bytes);
     for (const auto& file : hostile_clips::Plausible()) write("plausible_clips", file.glyph.bytes);
     for (const auto& figure : figures::FigureCases()) write("figure", figures::FigureBytes(figure.records));
     for (const auto& region : {framed_regions::StaggeredStrips(4090), framed_regions::OverlappingRects(2000),
