@@ -147,7 +147,7 @@ TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsAsTheModelCounts) {
         bool onPixels;
         bool pixelsChecked;  // against each area asked on its own
     } cases[] = {{hostile_clips::CombinedStar(301, emf::kRgnOr), true, false},
-                 {hostile_clips::CombinedStar(301, emf::kRgnDiff), true, false},
+                 {hostile_clips::CombinedStar(301, emf::kRgnDiff), true, true},
                  {hostile_clips::XorEllipseSteps(40), false, true}};
     for (const auto& [glyph, onPixels, pixelsChecked] : cases) {
         const Image image = Loaded(glyph);

@@ -98,6 +98,16 @@ ClipSetting Counted(const Picture& picture) {
     return ClipSettingOf(picture.shapes, plan, {1000, 1000});
 }
 
+DrawEstimate Estimated(const Picture& picture) {
+    return DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide,
+                                 [](double) { return 0.0; });
+}
+
+Picture Unclipped(Picture picture) {
+    for (Shape& shape : picture.shapes) shape.clip = {};
+    return picture;
+}
+
 // More areas than a clip on paths intersects, each holding the frame but not
 // the drawn region round it (not a box, cut there): the clip goes on on pixels.
 Clip OnPixels(Clip clip) {
@@ -224,6 +234,10 @@ TEST(ClipPlan, APathBooleanIsBoundedByTheProductOfItsSegments) {
         EXPECT_EQ(clips.PathBooleans(), c.booleans) << c.what;
         EXPECT_LE(clips.CrossedPairs(), kMostCrossedPairs * double(c.booleans)) << c.what;
         EXPECT_EQ(Counted(picture).crossedPairs, clips.CrossedPairs()) << c.what;
+        // The estimate charges every pair the booleans crossed, whatever the scale.
+        EXPECT_GE(Estimated(picture).fixed - Estimated(Unclipped(picture)).fixed,
+                  kCellsPerCrossedPair * clips.CrossedPairs())
+            << c.what;
     }
 }
 
@@ -254,11 +268,12 @@ TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
         Drawn(picture, &passes, &work);
         EXPECT_EQ(passes, c.passes) << c.what;
         EXPECT_LE(work, int64_t(passes) * kSide * kSide) << c.what;
-        EXPECT_EQ(Counted(picture).maskPasses, double(c.passes)) << c.what;
+        const ClipSetting counted = Counted(picture);
+        EXPECT_EQ(counted.maskPasses, double(c.passes)) << c.what;
+        // Every step's area rasterized into its mask, a zigzag of 126 lines.
+        EXPECT_GE(counted.segments, 126.0 * kSteps) << c.what;
         // Each pass over every pixel of the destination.
-        const DrawEstimate estimate = DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}),
-                                                            kSide, kSide, [](double) { return 0.0; });
-        EXPECT_EQ(estimate.maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
+        EXPECT_EQ(Estimated(picture).maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
     }
 }
 
