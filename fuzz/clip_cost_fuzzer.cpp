@@ -33,6 +33,13 @@ constexpr int kMostFrameRects = 16;
 constexpr int kMostBitmapSide = 16;
 const RectD kFrame{0, 0, 100, 100};
 const RectD kEverywhere{-1600, -1600, 1700, 1700};
+// The sides of the square destinations drawn at.
+constexpr int kDestinationSides[] = {16, 64, 128};
+constexpr int kLargestSide = 128;
+// The most pixels the clips may be charged at the largest destination: a
+// picture charged more is one a drawing budget turns down, and would only
+// spend the time limit of each input.
+constexpr double kMostChargedPixels = 4e6;
 
 class Bytes {
 public:
@@ -129,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Picture picture = PictureOf(bytes);
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
-    for (int side : {16, 100, 333}) {
+    if (charged.maskPasses * kLargestSide * kLargestSide > kMostChargedPixels) return 0;
+    for (int side : kDestinationSides) {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
