@@ -1,6 +1,6 @@
 // Reads its bytes as clip operations (areas combined by each mode, meta
-// steps, moves, saves and restores, and fills under the clips), draws the
-// fills at a few destinations, and stops when the work the clips' drawing
+// steps, moves, saves and restores, and fills, region frames and bitmaps
+// under the clips), draws them at a few destinations, and stops when the work the clips' drawing
 // reports exceeds what their plan charges: the passes over the pixels and
 // the pixels worked on the pixel route, and the pairs the path booleans may
 // cross.
@@ -17,8 +17,11 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/emf/region_frame.h"
 #include "platform/gfx/picture.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_clip.h"
+#include "platform/gfx/qt/qt_path.h"
 
 using namespace platform::gfx;
 
@@ -26,8 +29,17 @@ namespace {
 
 constexpr size_t kMostOperations = 4096;
 constexpr int kMostPoints = 256;
+constexpr int kMostFrameRects = 16;
+constexpr int kMostBitmapSide = 16;
 const RectD kFrame{0, 0, 100, 100};
 const RectD kEverywhere{-1600, -1600, 1700, 1700};
+// The sides of the square destinations drawn at.
+constexpr int kDestinationSides[] = {16, 64, 128};
+constexpr int kLargestSide = 128;
+// The most pixels the clips may be charged at the largest destination: a
+// picture charged more is one a drawing budget turns down, and would only
+// spend the time limit of each input.
+constexpr double kMostChargedPixels = 4e6;
 
 class Bytes {
 public:
@@ -64,12 +76,33 @@ Path AreaOf(Bytes& bytes) {
     return path;
 }
 
+// A region of a few rectangles and the frame FrameRgn paints round it.
+Path FrameOf(Bytes& bytes) {
+    std::vector<emf::RectL> rects(1 + bytes.Next() % kMostFrameRects);
+    for (emf::RectL& r : rects) {
+        r.left = int32_t(bytes.Coordinate()), r.top = int32_t(bytes.Coordinate());
+        r.right = r.left + bytes.Next(), r.bottom = r.top + bytes.Next();
+    }
+    return emf::RegionFrame(rects, {double(1 + bytes.Next() % 8), double(1 + bytes.Next() % 8)});
+}
+
+// A small bitmap placed by a scale and a move, now and then far out or huge.
+std::shared_ptr<const PlacedBitmap> BitmapOf(Bytes& bytes) {
+    auto pixels = std::make_shared<BitmapPixels>();
+    pixels->width = 1 + bytes.Next() % kMostBitmapSide;
+    pixels->height = 1 + bytes.Next() % kMostBitmapSide;
+    pixels->argb.assign(size_t(pixels->width) * size_t(pixels->height), 0xff204080u);
+    const double scale = bytes.Next() == 255 ? 1e6 : 0.25 * (1 + bytes.Next() % 32);
+    const Affine place{scale, 0, 0, scale, bytes.Coordinate(), bytes.Coordinate()};
+    return std::make_shared<PlacedBitmap>(PlacedBitmap{pixels, place, BitmapBlend(bytes.Next() % 4)});
+}
+
 Picture PictureOf(Bytes& bytes) {
     Picture picture{kFrame, {}};
     Clip clip;
     std::vector<Clip> saved;
     for (size_t n = 0; n < kMostOperations && bytes.More(); ++n) {
-        switch (bytes.Next() % 8) {
+        switch (bytes.Next() % 10) {
         case 0: {
             const auto op = ClipOp(bytes.Next() % 4);
             const FillRule rule = bytes.Next() % 2 ? FillRule::EvenOdd : FillRule::NonZero;
@@ -83,6 +116,9 @@ Picture PictureOf(Bytes& bytes) {
             if (!saved.empty()) clip = saved.back(), saved.pop_back();
             break;
         case 5: clip = clip.Reset(); break;
+        case 6: picture.shapes.push_back({AreaOf(bytes), Fill{}, std::nullopt, clip}); break;
+        case 7: picture.shapes.push_back({FrameOf(bytes), Fill{}, std::nullopt, clip}); break;
+        case 8: picture.shapes.push_back({Path{}, std::nullopt, std::nullopt, clip, BitmapOf(bytes)}); break;
         default: picture.shapes.push_back({BoxPath(kFrame), Fill{}, std::nullopt, clip});
         }
     }
@@ -100,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Picture picture = PictureOf(bytes);
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
-    for (int side : {16, 100, 333}) {
+    if (charged.maskPasses * kLargestSide * kLargestSide > kMostChargedPixels) return 0;
+    for (int side : kDestinationSides) {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
@@ -111,7 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const QTransform toDest = QTransform::fromScale(side / 100.0, side / 100.0);
             for (const Shape& shape : picture.shapes) {
                 setter.Set(shape.clip, toDest);
-                setter.Paint([&](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
+                const QPainterPath path = ToQPath(shape.path, FillRule::EvenOdd);
+                setter.Paint([&](QPainter& on) {
+                    if (shape.fill) on.fillPath(path, Qt::black);
+                    if (shape.bitmap) DrawBitmap(on, *shape.bitmap, on.transform());
+                });
             }
             Check(double(setter.PixelPasses()) <= charged.maskPasses);
             Check(double(setter.PixelWork()) <= charged.maskPasses * side * side);
