@@ -60,6 +60,33 @@ bool Holds(const Clip& clip, PointD p) {
     return meta && region;
 }
 
+// The picture's shapes filled through the clip setter on the device, each
+// as big as the frame and more, beside what the model charges for their
+// clips: what the drawing did, and what was charged.
+struct DrawnAndCharged {
+    size_t passes = 0;
+    double crossedPairs = 0;
+    ClipSetting charged;
+};
+DrawnAndCharged DrawThroughTheSetter(const Picture& picture, QtClips& clips, QImage& device) {
+    DrawnAndCharged drawn;
+    {
+        QPainter painter(&device);
+        ClipSetter setter(painter, clips);
+        const QTransform toDest = ToQTransform(picture.FrameTo({0, 0, float(device.width()), float(device.height())}));
+        for (const Shape& shape : picture.shapes) {
+            setter.Set(shape.clip, toDest);
+            setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
+        }
+        drawn.passes = setter.PixelPasses();
+    }
+    drawn.crossedPairs = clips.CrossedPairs();
+    ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
+    const RectD region = picture.DrawnRegion();
+    drawn.charged = ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
+    return drawn;
+}
+
 }  // namespace
 
 TEST(ClipCost, AClipReachingFarPastTheFrameIsCutToTheInkReachAndSetCutToTheDevice) {
@@ -159,22 +186,9 @@ TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsAsTheModelCounts) {
         const Affine toDest = picture.FrameTo({0, 0, kSide, kSide});
         QImage device(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         device.fill(Qt::transparent);
-        size_t passes = 0;
-        {
-            QPainter painter(&device);
-            ClipSetter setter(painter, clips);
-            for (const Shape& shape : picture.shapes) {
-                setter.Set(shape.clip, ToQTransform(toDest));
-                setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
-            }
-            passes = setter.PixelPasses();
-        }
-        ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
-        const RectD region = picture.DrawnRegion();
-        const ClipSetting counted =
-            ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
-        EXPECT_EQ(double(passes), counted.maskPasses) << glyph.name;
-        EXPECT_LE(clips.CrossedPairs(), counted.crossedPairs) << glyph.name;
+        const DrawnAndCharged drawn = DrawThroughTheSetter(picture, clips, device);
+        EXPECT_EQ(double(drawn.passes), drawn.charged.maskPasses) << glyph.name;
+        EXPECT_LE(drawn.crossedPairs, drawn.charged.crossedPairs) << glyph.name;
 
         if (!pixelsChecked) continue;
         // Rounded to whole pixels, edges may move by one: every pixel whose
@@ -237,23 +251,9 @@ TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
         QImage device(kSmall, kSmall, QImage::Format_ARGB32_Premultiplied);
         device.fill(Qt::transparent);
-        size_t passes = 0;
-        {
-            QPainter painter(&device);
-            ClipSetter setter(painter, clips);
-                    const QTransform toDest = ToQTransform(picture.FrameTo({0, 0, kSmall, kSmall}));
-            for (const Shape& shape : picture.shapes) {
-                setter.Set(shape.clip, toDest);
-                setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
-            }
-            passes = setter.PixelPasses();
-        }
-        ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
-        const RectD region = picture.DrawnRegion();
-        const ClipSetting charged =
-            ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
-        EXPECT_EQ(double(passes), charged.maskPasses) << glyph.name;
-        EXPECT_LE(clips.CrossedPairs(), charged.crossedPairs) << glyph.name;
+        const DrawnAndCharged drawn = DrawThroughTheSetter(picture, clips, device);
+        EXPECT_EQ(double(drawn.passes), drawn.charged.maskPasses) << glyph.name;
+        EXPECT_LE(drawn.crossedPairs, drawn.charged.crossedPairs) << glyph.name;
         for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
             EXPECT_LE(EstimatedCells(picture, dest), DrawBudget(dest.width, dest.height))
                 << glyph.name << " at " << dest.width;
