@@ -82,7 +82,6 @@ const Image& SlowestStandIn() {
 std::vector<hostile_glyphs::Glyph> ClipFamilies() {
     auto glyphs = hostile_clips::Costly();
     for (auto& escaped : hostile_clips::Escaped()) glyphs.push_back(std::move(escaped));
-    for (auto& moved : hostile_clips::StillCostly()) glyphs.push_back(std::move(moved));
     for (auto& file : hostile_clips::Plausible()) glyphs.push_back(std::move(file.glyph));
     return glyphs;
 }

@@ -18,6 +18,7 @@
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_plan.h"
 #include "platform/gfx/emf/region_frame.h"
+#include "platform/gfx/kept_masks.h"
 #include "platform/gfx/picture.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_clip.h"
@@ -137,7 +138,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
     if (charged.maskPasses * kLargestSide * kLargestSide > kMostChargedPixels) return 0;
+    std::vector<PlacedArea> onPixels;
+    for (const PixelAreaSet& set : charged.pixelAreas) onPixels.push_back(set.placed);
     for (int side : kDestinationSides) {
+        size_t chargedMasks = 0;
+        ForEachRasterized(onPixels, {side / 100.0, 0, 0, side / 100.0, 0, 0}, [&](size_t) { ++chargedMasks; });
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
@@ -156,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             Check(double(setter.PixelPasses()) <= charged.maskPasses);
             Check(double(setter.PixelWork()) <= charged.maskPasses * side * side);
+            Check(setter.MasksRasterized() <= chargedMasks);
         }
         Check(clips.CrossedPairs() <= charged.crossedPairs);
     }

@@ -39,6 +39,7 @@ struct ClipVisitor {
     std::function<void(double)> lines;               // the lines of an area rasterized, at most
     std::function<void(double)> booleans;            // the pairs a path boolean may cross
     std::function<void(double)> passes;              // passes over the device's pixels
+    std::function<void(const PlacedArea&)> pixelArea;  // an area's mask set on pixels
 };
 
 // What setting the shapes' clips does, in the order a canvas does it.
@@ -64,7 +65,7 @@ public:
             }
             const PixelRun run = walk_.Next(shape.clip);
             for (const PixelStep& step : run.steps)
-                if (!step.meta) Rasterize(step.area, visit);
+                if (!step.meta) visit.pixelArea(step.area);
             visit.passes(run.Passes());
         }
     }
@@ -99,19 +100,33 @@ ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, Poin
         if (added) at->second = RasterizedTravel(area, mostPerSegment);
         return at->second;
     };
-    ClipWork(plan).Walk(
-        shapes, {[&](const Path& area, PointD) { setting.travel = setting.travel + travelOf(area); },
-                 [&](double lines) { setting.segments += lines; },
-                 [&](double pairs) { setting.crossedPairs += pairs; },
-                 [&](double passes) { setting.maskPasses += passes; }});
+    ClipWork(plan).Walk(shapes,
+                        {[&](const Path& area, PointD) { setting.travel = setting.travel + travelOf(area); },
+                         [&](double lines) { setting.segments += lines; },
+                         [&](double pairs) { setting.crossedPairs += pairs; },
+                         [&](double passes) { setting.maskPasses += passes; },
+                         [&](const PlacedArea& placed) {
+                             PixelAreaSet set{placed, {}, plan.Area(placed.area).segments};
+                             plan.ForEachGivenArea(placed, [&](const Path& area, PointD) {
+                                 set.travel = set.travel + travelOf(area);
+                             });
+                             setting.pixelAreas.push_back(set);
+                         }});
     return setting;
 }
 
 void ForEachClipAreaSet(const std::vector<Shape>& shapes, ClipPlan& plan, const ClipAreaVisit& area) {
     std::map<std::pair<const Path*, std::pair<double, double>>, double> times;
     auto none = [](double) {};
-    ClipWork(plan).Walk(
-        shapes, {[&](const Path& path, PointD offset) { ++times[{&path, {offset.x, offset.y}}]; }, none, none, none});
+    auto given = [&](const Path& path, PointD offset) { ++times[{&path, {offset.x, offset.y}}]; };
+    // An area on pixels is counted every time it is set, where it was first
+    // set: a chain moving it before every fill walks its edges once here.
+    std::unordered_map<const Path*, PointD> firstOnPixels;
+    auto onPixels = [&](const Path& path, PointD offset) {
+        given(path, firstOnPixels.try_emplace(&path, offset).first->second);
+    };
+    ClipWork(plan).Walk(shapes, {given, none, none, none,
+                                 [&](const PlacedArea& placed) { plan.ForEachGivenArea(placed, onPixels); }});
     for (const auto& [at, n] : times) area(*at.first, {at.second.first, at.second.second}, n);
 }
 

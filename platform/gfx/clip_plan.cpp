@@ -108,7 +108,11 @@ ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
     switch (link.kind) {
     case ClipLink::Kind::Meta: state.metaAreas = list.size(); return state;
     case ClipLink::Kind::Move:
-        for (size_t i = state.metaAreas; i < list.size(); ++i) list[i].offset = list[i].offset + link.offset;
+        for (size_t i = state.metaAreas; i < list.size(); ++i) {
+            list[i].offset = list[i].offset + link.offset;
+            movedLines_ += areas_[list[i].area].segments;
+        }
+        if (movedLines_ > kMostMovedLines) list.clear(), clip.onPixels = true;
         return state;
     case ClipLink::Kind::Combine: break;
     }
@@ -177,20 +181,31 @@ double PixelRun::Passes() const {
 PixelRun PixelWalk::Next(const Clip& clip) {
     const void* held = std::exchange(held_, clip.Id());
     ClipLinksSince since = clip.LinksSince([&](const void* id) { return id == held; });
-    const auto isMove = [](const ClipLink& link) { return link.kind == ClipLink::Kind::Move; };
-    PixelRun run;
-    run.fromHeld = held && since.known == held && std::ranges::none_of(since.links, isMove);
-    if (!run.fromHeld) since = clip.LinksSince([](const void*) { return false; });
-    // A move shifts the areas combined before it, up to the last meta step.
-    PointD moved;
-    for (auto at = since.links.rbegin(); at != since.links.rend(); ++at) {
-        const ClipLink& link = *at;
-        if (link.kind == ClipLink::Kind::Move) moved = moved + link.offset;
-        if (link.kind == ClipLink::Kind::Meta) run.steps.push_back({true, ClipOp::And, {}}), moved = {};
-        if (link.kind == ClipLink::Kind::Combine)
-            run.steps.push_back({false, link.op, {plan_->GivenAreaOf(link), moved}});
+    const bool goesOn = held && since.known == held;
+    if (!goesOn) {
+        since = clip.LinksSince([](const void*) { return false; });
+        steps_.clear(), lastMeta_ = 0;
     }
-    std::reverse(run.steps.begin(), run.steps.end());
+    const size_t before = steps_.size();
+    bool moved = false;
+    for (const ClipLink& link : since.links) {
+        switch (link.kind) {
+        case ClipLink::Kind::Meta:
+            steps_.push_back({true, ClipOp::And, {}});
+            lastMeta_ = steps_.size();
+            break;
+        case ClipLink::Kind::Move:
+            // A move shifts the areas combined since the last meta step.
+            for (size_t i = lastMeta_; i < steps_.size(); ++i)
+                steps_[i].area.offset = steps_[i].area.offset + link.offset;
+            moved = true;
+            break;
+        case ClipLink::Kind::Combine: steps_.push_back({false, link.op, {plan_->GivenAreaOf(link), {}}}); break;
+        }
+    }
+    PixelRun run;
+    run.fromHeld = goesOn && !moved;
+    run.steps.assign(steps_.begin() + std::ptrdiff_t(run.fromHeld ? before : 0), steps_.end());
     return run;
 }
 

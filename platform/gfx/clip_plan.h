@@ -40,6 +40,11 @@ inline constexpr double kMostCrossedPairs = 512;
 // time a clip holding it is set, so a chain growing it before every fill
 // goes on on pixels past that, a step at a time.
 inline constexpr double kMostCombinedLines = 2048;
+// The most lines of areas the clips on paths may set again for their moves:
+// each move makes a clip that rasterizes its areas anew when set, so past
+// that a moved clip goes on on pixels, where a device keeps the masks of
+// the places an area is set at (kept_masks.h).
+inline constexpr double kMostMovedLines = 4 * kMostCombinedLines;
 // A cubic counts as this many of the lines a path boolean cuts it into.
 inline constexpr double kLinesPerCubic = 4;
 
@@ -134,6 +139,7 @@ private:
     std::deque<PlanArea> areas_;  // where they stay as more are added
     std::unordered_map<const void*, size_t> given_;  // by link
     std::unordered_map<const void*, State> states_;  // by link
+    double movedLines_ = 0;  // set again on paths for moves, all clips
     std::vector<Clip> kept_;  // holding the links planned
 };
 
@@ -152,6 +158,10 @@ public:
 private:
     ClipPlan* plan_;
     const void* held_ = nullptr;
+    // The held clip's steps from the start, and where those after its last
+    // meta step begin: a clip going on from it takes them up from there.
+    std::vector<PixelStep> steps_;
+    size_t lastMeta_ = 0;
 };
 
 }  // namespace platform::gfx

@@ -7,6 +7,7 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/flatten.h"
+#include "platform/gfx/kept_masks.h"
 
 namespace platform::gfx {
 
@@ -212,10 +213,12 @@ void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
 // Each clip set is rasterized as a fill is, as the picture's clip plan sets it.
 void DrawCost::AddClips(const Picture& picture, PointD most) {
     ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
-    const ClipSetting clips = ClipSettingOf(picture.shapes, plan, most);
+    ClipSetting clips = ClipSettingOf(picture.shapes, plan, most);
     travel_ = travel_ + clips.travel;
     fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
     maskPasses_ += clips.maskPasses;
+    if (!clips.pixelAreas.empty())
+        pixelAreas_ = std::make_shared<const std::vector<PixelAreaSet>>(std::move(clips.pixelAreas));
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -456,10 +459,33 @@ double PenScale(const Affine& t) { return std::max(std::hypot(t.m11, t.m12), std
 
 }  // namespace
 
+namespace {
+
+// The cells of edges travelling `travel` on the destination `t` maps onto.
+double TravelCellsOn(PointD travel, const Affine& t) {
+    return travel.x * (std::abs(t.m11) + std::abs(t.m12)) + travel.y * (std::abs(t.m21) + std::abs(t.m22));
+}
+
+}  // namespace
+
+DrawModel::SplitCells DrawModel::PixelAreaCellsOn(const DrawCost& cost, const Affine& t) {
+    if (!cost.pixelAreas_) return {};
+    const std::vector<PixelAreaSet>& sets = *cost.pixelAreas_;
+    std::vector<PlacedArea> placed;
+    placed.reserve(sets.size());
+    for (const PixelAreaSet& set : sets) placed.push_back(set.placed);
+    SplitCells cells;
+    ForEachRasterized(placed, t, [&](size_t i) {
+        cells.fixed += kCellsPerSegment * sets[i].segments;
+        cells.scaled += TravelCellsOn(sets[i].travel, t);
+    });
+    return cells;
+}
+
 double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
-    const double scaleX = std::abs(t.m11) + std::abs(t.m12), scaleY = std::abs(t.m21) + std::abs(t.m22);
-    auto on = [&](PointD travel) { return travel.x * scaleX + travel.y * scaleY; };
-    double cells = on(cost.travel_) + cost.fixed_;
+    auto on = [&](PointD travel) { return TravelCellsOn(travel, t); };
+    const SplitCells pixelAreas = PixelAreaCellsOn(cost, t);
+    double cells = on(cost.travel_) + cost.fixed_ + pixelAreas.fixed + pixelAreas.scaled;
     const double penScale = PenScale(t);
     for (const DrawCost::PenCost& pen : cost.pens_) {
         cells += pen.width * penScale <= 1 ? on(pen.thinTravel) + pen.thinFixed : on(pen.wideTravel) + pen.wideFixed;

@@ -25,10 +25,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/gfx/clip_cost.h"
 #include "platform/gfx/flatten.h"
 #include "platform/gfx/picture.h"
 
@@ -84,8 +86,10 @@ private:
     // Bitmaps: the area they cover in the picture's units, and how many.
     double bitmapArea_ = 0;
     double bitmaps_ = 0;
-    // Clips on pixels: passes over every pixel of the destination (ClipSetting).
+    // Clips on pixels: passes over every pixel of the destination, and the
+    // areas set, charged on a destination as it rasterizes them (ClipSetting).
     double maskPasses_ = 0;
+    std::shared_ptr<const std::vector<PixelAreaSet>> pixelAreas_;
 };
 
 // What a picture costs drawn through `toDest` scaled by any share of the
@@ -277,6 +281,12 @@ private:
     static PointD Travel(const DrawCost& cost);
     // Of the cells, what the stroker does whatever the scale.
     static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
+    // The cells of the areas on pixels rasterized there: of their segments,
+    // whatever the scale, and of their travel.
+    struct SplitCells {
+        double fixed = 0, scaled = 0;
+    };
+    static SplitCells PixelAreaCellsOn(const DrawCost& cost, const Affine& toDest);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
 };
 
@@ -285,8 +295,9 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
                                    WalkOf&& walkOf) {
     const double cells = CellsOn(cost, toDest), stroker = StrokerCellsOn(cost, toDest);
     const double walk = WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? 0 : walkOf(cells - stroker);
-    return {cost.fixed_ + stroker,
-            cells - cost.fixed_ - stroker,
+    const double fixed = cost.fixed_ + stroker + PixelAreaCellsOn(cost, toDest).fixed;
+    return {fixed,
+            cells - fixed,
             walk,
             std::abs(width),
             std::max(std::abs(height), 1.0),

@@ -15,6 +15,7 @@
 #include "platform/gfx/clip_plan.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/records.h"
+#include "platform/gfx/kept_masks.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
@@ -65,8 +66,10 @@ bool Holds(const Clip& clip, PointD p) {
 // clips: what the drawing did, and what was charged.
 struct DrawnAndCharged {
     size_t passes = 0;
+    size_t rasterized = 0;
     double crossedPairs = 0;
     ClipSetting charged;
+    size_t chargedRasterized = 0;  // of the areas set on pixels, as the model keeps their masks
 };
 DrawnAndCharged DrawThroughTheSetter(const Picture& picture, QtClips& clips, QImage& device) {
     DrawnAndCharged drawn;
@@ -79,11 +82,16 @@ DrawnAndCharged DrawThroughTheSetter(const Picture& picture, QtClips& clips, QIm
             setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
         }
         drawn.passes = setter.PixelPasses();
+        drawn.rasterized = setter.MasksRasterized();
     }
     drawn.crossedPairs = clips.CrossedPairs();
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const RectD region = picture.DrawnRegion();
     drawn.charged = ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
+    std::vector<PlacedArea> placed;
+    for (const PixelAreaSet& set : drawn.charged.pixelAreas) placed.push_back(set.placed);
+    ForEachRasterized(placed, picture.FrameTo({0, 0, float(device.width()), float(device.height())}),
+                      [&](size_t) { ++drawn.chargedRasterized; });
     return drawn;
 }
 
@@ -253,6 +261,7 @@ TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
         device.fill(Qt::transparent);
         const DrawnAndCharged drawn = DrawThroughTheSetter(picture, clips, device);
         EXPECT_EQ(double(drawn.passes), drawn.charged.maskPasses) << glyph.name;
+        EXPECT_EQ(drawn.rasterized, drawn.chargedRasterized) << glyph.name;
         EXPECT_LE(drawn.crossedPairs, drawn.charged.crossedPairs) << glyph.name;
         for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
             EXPECT_LE(EstimatedCells(picture, dest), DrawBudget(dest.width, dest.height))

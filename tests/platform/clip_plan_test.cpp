@@ -19,6 +19,7 @@
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_plan.h"
 #include "platform/gfx/draw_model.h"
+#include "platform/gfx/kept_masks.h"
 #include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
@@ -270,8 +271,10 @@ TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
         EXPECT_LE(work, int64_t(passes) * kSide * kSide) << c.what;
         const ClipSetting counted = Counted(picture);
         EXPECT_EQ(counted.maskPasses, double(c.passes)) << c.what;
-        // Every step's area rasterized into its mask, a zigzag of 126 lines.
-        EXPECT_GE(counted.segments, 126.0 * kSteps) << c.what;
+        // Every step's area set into its mask, a zigzag of 126 lines.
+        double lines = counted.segments;
+        for (const PixelAreaSet& set : counted.pixelAreas) lines += set.segments;
+        EXPECT_GE(lines, 126.0 * kSteps) << c.what;
         // Each pass over every pixel of the destination.
         EXPECT_EQ(Estimated(picture).maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
     }
@@ -379,4 +382,63 @@ TEST(ClipPlan, BothRoutesDrawAClipAlikeAndMeetWithoutASeam) {
     const QImage met = Drawn(halves);
     for (int y = 20; y < 80; ++y)
         for (int x : {49, 50}) EXPECT_EQ(qAlpha(met.pixel(x, y)), 255) << x << ", " << y;
+}
+
+TEST(ClipPlan, AMovedAreaOnPixelsIsPlacedToAQuarterPixel) {
+    // A disc whose edges cross pixels at every slant, moved on and off the
+    // placing grid: on pixels it is where the clip on paths is, to within
+    // rounding on the grid and an eighth of a pixel on each axis off it (a
+    // pixel an edge crosses aslant changes by up to a quarter).
+    Path disc;
+    constexpr int kPoints = 64;
+    for (int i = 0; i < kPoints; ++i) {
+        const double a = 2 * std::numbers::pi * i / kPoints;
+        const PointD p{50 + 31 * std::cos(a), 50 + 27 * std::sin(a)};
+        i ? disc.LineTo(p) : disc.MoveTo(p);
+    }
+    disc.Close();
+    const Clip clip = Then({}, ClipOp::And, disc);
+    const struct {
+        PointD by;
+        int most;  // levels
+    } cases[] = {{{0.25, -0.5}, 2}, {{3.75, 2}, 2}, {{0.13, 0}, 2 + 255 / 4}, {{-0.37, 0.62}, 2 + 255 / 4}};
+    for (const auto& c : cases) {
+        const Clip moved = clip.Moved(c.by);
+        const QImage paths = Drawn(FillsUnder({moved})), pixels = Drawn(FillsUnder({OnPixels(moved)}));
+        int most = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                most = std::max(most, std::abs(qAlpha(paths.pixel(x, y)) - qAlpha(pixels.pixel(x, y))));
+        EXPECT_LE(most, c.most) << c.by.x << ", " << c.by.y;
+    }
+}
+
+TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) {
+    // A zigzag of 400 lines moved a twentieth of a pixel before each of 200
+    // fills: on paths every move would set its 400 lines again.
+    constexpr int kFills = 200;
+    std::vector<Clip> clips{Then({}, ClipOp::And, Zigzag(400, false))};
+    for (int i = 1; i < kFills; ++i) clips.push_back(clips.back().Moved({0.05, 0}));
+    const Picture picture = FillsUnder(clips);
+    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
+    EXPECT_FALSE(plan.Of(clips[1]).onPixels);
+    EXPECT_TRUE(plan.Of(clips.back()).onPixels);
+
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    QtClips qtClips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+    QPainter painter(&image);
+    ClipSetter setter(painter, qtClips);
+    for (const Shape& shape : picture.shapes) {
+        setter.Set(shape.clip, {});
+        setter.Paint([](QPainter&) {});
+    }
+    std::vector<PlacedArea> placed;
+    for (const PixelAreaSet& set : Counted(picture).pixelAreas) placed.push_back(set.placed);
+    size_t charged = 0;
+    ForEachRasterized(placed, {}, [&](size_t) { ++charged; });
+    // The moves reach ten pixels: 41 places of a quarter pixel at most.
+    EXPECT_EQ(setter.MasksRasterized(), charged);
+    EXPECT_LE(charged, 41u);
+    // All but the first few clips, which the plan keeps on paths.
+    EXPECT_GE(placed.size(), size_t(kFills - kMostMovedLines / 400 - 1));
 }

@@ -358,10 +358,9 @@ std::vector<Glyph> Escaped() {
             SkewedBoxes(2'040),
             XorEllipsePairs(160),
             CrossingZigzags(8'000, emf::kRgnXor, 1),
-            BitmapUnderAClip(2'048, 2'040)};
+            BitmapUnderAClip(2'048, 2'040),
+            MovedStar(8'001, 2'000, 1)};
 }
-
-std::vector<Glyph> StillCostly() { return {MovedStar(8'001, 2'000, 1)}; }
 
 // ---- ordinary files that clip much -----------------------------------------
 

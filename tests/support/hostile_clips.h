@@ -73,11 +73,9 @@ Glyph BitmapUnderAClip(int32_t width, int32_t height);
 // Those at the sizes that escaped: xor and or of two 126-point zigzags, 64
 // such xors, a star of 501 points moved by ±2 x 10^9 by turns, 817
 // ellipses, 680 meta boxes, 2,040 skewed boxes, 160 ellipse pairs, a zigzag
-// of 16,000 points xor'd, and a 2,048 x 2,040 bitmap under a clip.
+// of 16,000 points xor'd, a 2,048 x 2,040 bitmap under a clip, and a star
+// of 8,001 points moved before each of 2,000 fills.
 std::vector<Glyph> Escaped();
-// One that still costs past the budget: a star of 8,001 points moved before
-// each of 2,000 fills, its clip rasterized again at every move.
-std::vector<Glyph> StillCostly();
 
 // An ordinary file that clips or frames regions much, beside the same
 // picture made of plain polygons (filled without a pen, with the brushes

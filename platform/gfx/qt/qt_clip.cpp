@@ -73,6 +73,7 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
         // What was worked out on the device held for the transform before.
         walk_ = PixelWalk(clips_.Plan());
         meta_.reset(), region_.reset();
+        kept_ = {}, keptMasks_.clear();
         transform_ = toDest;
     }
     const bool unchanged = set_ ? *set_ == clip && !moved : clip.IsNone();
@@ -112,15 +113,24 @@ void ClipSetter::SetOnPaths(const PlannedClip& clip, const QRect& device) {
     for (const PlacedArea& placed : clip.intersected) painter_.setClipPath(OnDevice(placed, device), Qt::IntersectClip);
 }
 
-QPainterPath ClipSetter::OnDevice(const PlacedArea& placed, const QRect& device) {
+QPainterPath ClipSetter::OnDevice(const PlacedArea& placed, const QRect& device, PointD shift) {
     const QtClips::AreaPath area = clips_.PathOf(placed.area);
-    const QTransform toDevice = QTransform::fromTranslate(placed.offset.x, placed.offset.y) * transform_;
+    const QTransform toDevice = QTransform::fromTranslate(placed.offset.x, placed.offset.y) * transform_ *
+                                QTransform::fromTranslate(shift.x, shift.y);
     return ToQPath(ShownPart(*area.path, toDevice, device), area.rule);
 }
 
-ClipMask ClipSetter::MaskOf(const PlacedArea& placed, const QRect& device) {
-    ClipMask mask = ClipMask::OfArea(OnDevice(placed, device), device, painter_.testRenderHint(QPainter::Antialiasing));
+const ClipMask& ClipSetter::MaskOf(const PlacedArea& placed, const QRect& device) {
+    const MaskPlace place = PlaceOf(
+        placed, {transform_.m11(), transform_.m12(), transform_.m21(), transform_.m22(), transform_.dx(), transform_.dy()});
+    if (const auto slot = kept_.Find(place)) return keptMasks_[*slot];
+    const size_t slot = kept_.Keep(place);
+    if (slot == keptMasks_.size()) keptMasks_.emplace_back();
+    ClipMask& mask = keptMasks_[slot];
+    mask = ClipMask::OfArea(OnDevice({placed.area, {}}, device, ShiftOf(place)), device,
+                            painter_.testRenderHint(QPainter::Antialiasing));
     work_ += mask.Work();
+    ++rasterized_;
     return mask;
 }
 
@@ -142,6 +152,7 @@ void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
             work_ += region_->Work();
         } else {
             region_ = MaskOf(step.area, device);
+            work_ += region_->Work();
         }
     }
     mask_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);

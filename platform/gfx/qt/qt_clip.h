@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/kept_masks.h"
 #include "platform/gfx/qt/clip_mask.h"
 
 class QPainter;
@@ -77,23 +78,30 @@ public:
     // a mask), and the pixels they worked.
     size_t PixelPasses() const { return passes_; }
     int64_t PixelWork() const { return work_; }
+    // The areas' masks rasterized so far (kept_masks.h).
+    size_t MasksRasterized() const { return rasterized_; }
 
 private:
     void SetOnPaths(const PlannedClip& clip, const QRect& device);
     void SetOnPixels(const Clip& clip, const QRect& device);
-    ClipMask MaskOf(const PlacedArea& placed, const QRect& device);
-    // The placed area as a clip path on the device, cut to it.
-    QPainterPath OnDevice(const PlacedArea& placed, const QRect& device);
+    // The placed area's mask at its place on the device, kept.
+    const ClipMask& MaskOf(const PlacedArea& placed, const QRect& device);
+    // The area as a clip path on the device, cut to it, moved by `offset`
+    // and then, on the device, by `shift`.
+    QPainterPath OnDevice(const PlacedArea& placed, const QRect& device, PointD shift = {});
     QPainter& painter_;
     QtClips& clips_;
     // The pixel walk on this device and transform, and the regions it holds.
     PixelWalk walk_;
     std::optional<ClipMask> meta_, region_;
     std::optional<ClipMask> mask_;  // the clip set, on pixels
+    KeptMasks kept_;
+    std::vector<ClipMask> keptMasks_;  // by the slot kept_ gives
     std::optional<Clip> set_;
     QTransform transform_;
     size_t passes_ = 0;
     int64_t work_ = 0;
+    size_t rasterized_ = 0;
 };
 
 }  // namespace platform::gfx

@@ -1,0 +1,61 @@
+#pragma once
+// The masks of placed clip areas a device keeps on the pixel route
+// (clip_plan.h): an area set again at a place it was rasterized at is not
+// rasterized again. A moved area is placed on a grid of kPlacesPerPixel
+// places a pixel, so a chain that moves one area by less than that before
+// every fill rasterizes it once for every place it reaches. The device and
+// the cost model keep the same books over the same areas (KeptMasks), so
+// what is charged is what is rasterized.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/path.h"
+
+namespace platform::gfx {
+
+inline constexpr double kPlacesPerPixel = 4;
+inline constexpr size_t kMostKeptMasks = 8;
+
+// Where an area's mask is rasterized on a device: the area, and its move on
+// the device in places of the grid.
+struct MaskPlace {
+    size_t area = 0;
+    int64_t x = 0, y = 0;
+    friend bool operator==(const MaskPlace&, const MaskPlace&) = default;
+};
+// The place of the placed area on a device `toDevice` maps the picture onto:
+// its move mapped there, to the nearest place of the grid. An area not moved
+// is placed where it is.
+MaskPlace PlaceOf(const PlacedArea& placed, const Affine& toDevice);
+// The move of a place on the device, in pixels.
+PointD ShiftOf(const MaskPlace& place);
+
+// The places whose masks are kept, at most kMostKeptMasks, each in a slot;
+// past that the one used least recently gives its slot up.
+class KeptMasks {
+public:
+    // The slot of the place, if kept; it is then the one used last.
+    std::optional<size_t> Find(const MaskPlace& place);
+    // A slot for the place, which is not kept.
+    size_t Keep(const MaskPlace& place);
+
+private:
+    std::vector<MaskPlace> places_;
+    std::vector<uint64_t> used_;  // when each slot was last used
+    uint64_t clock_ = 0;
+};
+
+// The most placed areas whose books the cost model keeps; past that it
+// charges every one set as rasterized, which no device exceeds.
+inline constexpr size_t kMostPlacesBooked = 4096;
+// Calls rasterized(i) for each of the areas, set one after another on a
+// device through `toDevice`, that a device keeping its masks rasterizes.
+void ForEachRasterized(const std::vector<PlacedArea>& areas, const Affine& toDevice,
+                       const std::function<void(size_t)>& rasterized);
+
+}  // namespace platform::gfx
