@@ -138,11 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
     if (charged.maskPasses * kLargestSide * kLargestSide > kMostChargedPixels) return 0;
-    std::vector<PlacedArea> onPixels;
-    for (const PixelAreaSet& set : charged.pixelAreas) onPixels.push_back(set.placed);
     for (int side : kDestinationSides) {
         size_t chargedMasks = 0;
-        ForEachRasterized(onPixels, {side / 100.0, 0, 0, side / 100.0, 0, 0}, [&](size_t) { ++chargedMasks; });
+        ForEachRasterized(charged.pixelAreas, {side / 100.0, 0, 0, side / 100.0, 0, 0}, [&](size_t) { ++chargedMasks; });
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));

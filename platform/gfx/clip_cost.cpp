@@ -106,11 +106,12 @@ ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, Poin
                          [&](double pairs) { setting.crossedPairs += pairs; },
                          [&](double passes) { setting.maskPasses += passes; },
                          [&](const PlacedArea& placed) {
-                             PixelAreaSet set{placed, {}, plan.Area(placed.area).segments};
+                             PixelAreaCost cost{{}, plan.Area(placed.area).segments};
                              plan.ForEachGivenArea(placed, [&](const Path& area, PointD) {
-                                 set.travel = set.travel + travelOf(area);
+                                 cost.travel = cost.travel + travelOf(area);
                              });
-                             setting.pixelAreas.push_back(set);
+                             setting.pixelAreas.push_back(placed);
+                             setting.pixelAreaCosts.push_back(cost);
                          }});
     return setting;
 }

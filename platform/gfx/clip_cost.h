@@ -21,8 +21,7 @@ namespace platform::gfx {
 // pass for every shape drawn under it. The travel of the areas counts each
 // segment at most `mostPerSegment` (Travel, picture.h), lines along a row
 // none.
-struct PixelAreaSet {
-    PlacedArea placed;
+struct PixelAreaCost {
     PointD travel;
     double segments = 0;
 };
@@ -32,9 +31,11 @@ struct ClipSetting {
     double segments = 0;
     double crossedPairs = 0;
     // Of the clips on pixels: the passes, and the areas set, in order, each
-    // rasterized or not as a device keeps its masks (ForEachRasterized).
+    // rasterized or not as a device keeps its masks (ForEachRasterized),
+    // and what rasterizing each costs.
     double maskPasses = 0;
-    std::vector<PixelAreaSet> pixelAreas;
+    std::vector<PlacedArea> pixelAreas;
+    std::vector<PixelAreaCost> pixelAreaCosts;
 };
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment);
 

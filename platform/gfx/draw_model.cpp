@@ -218,7 +218,8 @@ void DrawCost::AddClips(const Picture& picture, PointD most) {
     fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
     maskPasses_ += clips.maskPasses;
     if (!clips.pixelAreas.empty())
-        pixelAreas_ = std::make_shared<const std::vector<PixelAreaSet>>(std::move(clips.pixelAreas));
+        pixelAreas_ = std::make_shared<const PixelAreas>(
+            PixelAreas{std::move(clips.pixelAreas), std::move(clips.pixelAreaCosts)});
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -470,21 +471,19 @@ double TravelCellsOn(PointD travel, const Affine& t) {
 
 DrawModel::SplitCells DrawModel::PixelAreaCellsOn(const DrawCost& cost, const Affine& t) {
     if (!cost.pixelAreas_) return {};
-    const std::vector<PixelAreaSet>& sets = *cost.pixelAreas_;
-    std::vector<PlacedArea> placed;
-    placed.reserve(sets.size());
-    for (const PixelAreaSet& set : sets) placed.push_back(set.placed);
+    const std::vector<PixelAreaCost>& costs = cost.pixelAreas_->costs;
     SplitCells cells;
-    ForEachRasterized(placed, t, [&](size_t i) {
-        cells.fixed += kCellsPerSegment * sets[i].segments;
-        cells.scaled += TravelCellsOn(sets[i].travel, t);
+    ForEachRasterized(cost.pixelAreas_->placed, t, [&](size_t i) {
+        cells.fixed += kCellsPerSegment * costs[i].segments;
+        cells.scaled += TravelCellsOn(costs[i].travel, t);
     });
     return cells;
 }
 
-double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) { return CellsOn(cost, t, PixelAreaCellsOn(cost, t)); }
+
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t, const SplitCells& pixelAreas) {
     auto on = [&](PointD travel) { return TravelCellsOn(travel, t); };
-    const SplitCells pixelAreas = PixelAreaCellsOn(cost, t);
     double cells = on(cost.travel_) + cost.fixed_ + pixelAreas.fixed + pixelAreas.scaled;
     const double penScale = PenScale(t);
     for (const DrawCost::PenCost& pen : cost.pens_) {

@@ -89,7 +89,11 @@ private:
     // Clips on pixels: passes over every pixel of the destination, and the
     // areas set, charged on a destination as it rasterizes them (ClipSetting).
     double maskPasses_ = 0;
-    std::shared_ptr<const std::vector<PixelAreaSet>> pixelAreas_;
+    struct PixelAreas {
+        std::vector<PlacedArea> placed;
+        std::vector<PixelAreaCost> costs;
+    };
+    std::shared_ptr<const PixelAreas> pixelAreas_;
 };
 
 // What a picture costs drawn through `toDest` scaled by any share of the
@@ -287,15 +291,17 @@ private:
         double fixed = 0, scaled = 0;
     };
     static SplitCells PixelAreaCellsOn(const DrawCost& cost, const Affine& toDest);
+    static double CellsOn(const DrawCost& cost, const Affine& toDest, const SplitCells& pixelAreas);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
 };
 
 template <typename WalkOf>
 DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, double width, double height,
                                    WalkOf&& walkOf) {
-    const double cells = CellsOn(cost, toDest), stroker = StrokerCellsOn(cost, toDest);
+    const SplitCells pixelAreas = PixelAreaCellsOn(cost, toDest);
+    const double cells = CellsOn(cost, toDest, pixelAreas), stroker = StrokerCellsOn(cost, toDest);
     const double walk = WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? 0 : walkOf(cells - stroker);
-    const double fixed = cost.fixed_ + stroker + PixelAreaCellsOn(cost, toDest).fixed;
+    const double fixed = cost.fixed_ + stroker + pixelAreas.fixed;
     return {fixed,
             cells - fixed,
             walk,

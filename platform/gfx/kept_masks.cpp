@@ -28,37 +28,21 @@ PointD ShiftOf(const MaskPlace& place) {
 }
 
 std::optional<size_t> KeptMasks::Find(const MaskPlace& place) {
-    const auto at = std::find(places_.begin(), places_.end(), place);
-    if (at == places_.end()) return std::nullopt;
-    const auto slot = size_t(at - places_.begin());
-    used_[slot] = ++clock_;
-    return slot;
+    for (size_t slot = 0; slot < count_; ++slot) {
+        if (places_[slot] != place) continue;
+        used_[slot] = ++clock_;
+        return slot;
+    }
+    return std::nullopt;
 }
 
 size_t KeptMasks::Keep(const MaskPlace& place) {
-    size_t slot = places_.size();
-    if (slot < kMostKeptMasks) {
-        places_.push_back(place), used_.push_back(0);
-    } else {
-        slot = size_t(std::min_element(used_.begin(), used_.end()) - used_.begin());
-        places_[slot] = place;
-    }
+    const size_t slot = count_ < kMostKeptMasks
+                            ? count_++
+                            : size_t(std::min_element(used_.begin(), used_.end()) - used_.begin());
+    places_[slot] = place;
     used_[slot] = ++clock_;
     return slot;
-}
-
-void ForEachRasterized(const std::vector<PlacedArea>& areas, const Affine& toDevice,
-                       const std::function<void(size_t)>& rasterized) {
-    const bool booked = areas.size() <= kMostPlacesBooked;
-    KeptMasks kept;
-    for (size_t i = 0; i < areas.size(); ++i) {
-        if (!booked) {
-            rasterized(i);
-            continue;
-        }
-        const MaskPlace place = PlaceOf(areas[i], toDevice);
-        if (!kept.Find(place)) kept.Keep(place), rasterized(i);
-    }
 }
 
 }  // namespace platform::gfx

@@ -7,9 +7,9 @@
 // the cost model keep the same books over the same areas (KeptMasks), so
 // what is charged is what is rasterized.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,8 +45,9 @@ public:
     size_t Keep(const MaskPlace& place);
 
 private:
-    std::vector<MaskPlace> places_;
-    std::vector<uint64_t> used_;  // when each slot was last used
+    std::array<MaskPlace, kMostKeptMasks> places_;
+    std::array<uint64_t, kMostKeptMasks> used_{};  // when each slot was last used
+    size_t count_ = 0;
     uint64_t clock_ = 0;
 };
 
@@ -55,7 +56,18 @@ private:
 inline constexpr size_t kMostPlacesBooked = 4096;
 // Calls rasterized(i) for each of the areas, set one after another on a
 // device through `toDevice`, that a device keeping its masks rasterizes.
-void ForEachRasterized(const std::vector<PlacedArea>& areas, const Affine& toDevice,
-                       const std::function<void(size_t)>& rasterized);
+template <typename Rasterized>
+void ForEachRasterized(const std::vector<PlacedArea>& areas, const Affine& toDevice, Rasterized&& rasterized) {
+    const bool booked = areas.size() <= kMostPlacesBooked;
+    KeptMasks kept;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        if (!booked) {
+            rasterized(i);
+            continue;
+        }
+        const MaskPlace place = PlaceOf(areas[i], toDevice);
+        if (!kept.Find(place)) kept.Keep(place), rasterized(i);
+    }
+}
 
 }  // namespace platform::gfx

@@ -88,9 +88,7 @@ DrawnAndCharged DrawThroughTheSetter(const Picture& picture, QtClips& clips, QIm
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const RectD region = picture.DrawnRegion();
     drawn.charged = ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
-    std::vector<PlacedArea> placed;
-    for (const PixelAreaSet& set : drawn.charged.pixelAreas) placed.push_back(set.placed);
-    ForEachRasterized(placed, picture.FrameTo({0, 0, float(device.width()), float(device.height())}),
+    ForEachRasterized(drawn.charged.pixelAreas, picture.FrameTo({0, 0, float(device.width()), float(device.height())}),
                       [&](size_t) { ++drawn.chargedRasterized; });
     return drawn;
 }

@@ -273,7 +273,7 @@ TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
         EXPECT_EQ(counted.maskPasses, double(c.passes)) << c.what;
         // Every step's area set into its mask, a zigzag of 126 lines.
         double lines = counted.segments;
-        for (const PixelAreaSet& set : counted.pixelAreas) lines += set.segments;
+        for (const PixelAreaCost& cost : counted.pixelAreaCosts) lines += cost.segments;
         EXPECT_GE(lines, 126.0 * kSteps) << c.what;
         // Each pass over every pixel of the destination.
         EXPECT_EQ(Estimated(picture).maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
@@ -432,8 +432,7 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
         setter.Set(shape.clip, {});
         setter.Paint([](QPainter&) {});
     }
-    std::vector<PlacedArea> placed;
-    for (const PixelAreaSet& set : Counted(picture).pixelAreas) placed.push_back(set.placed);
+    const std::vector<PlacedArea> placed = Counted(picture).pixelAreas;
     size_t charged = 0;
     ForEachRasterized(placed, {}, [&](size_t) { ++charged; });
     // The moves reach ten pixels: 41 places of a quarter pixel at most.
