@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip_tree_writer.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/image.h"
@@ -196,5 +197,50 @@ TEST(ClipTreeWriter, EachLinkOfTheClipsIsWrittenOnce) {
         EXPECT_LE(found.offsets, c.mostOffsets) << c.glyph.name;
         EXPECT_EQ(found.saves, c.expected.saves) << c.glyph.name;
         EXPECT_EQ(found.restores, c.expected.restores) << c.glyph.name;
+    }
+}
+
+// Clips nested deeper than a placement may save states for, each drawn
+// under, then gone back up one by one: the states saved stay within the
+// bound, and every shape plays back under all its boxes.
+TEST(ClipTreeWriter, SavesNoDeeperThanItsBoundWhenClipsGoBackUpFromFarDown) {
+    constexpr int32_t kDepth = int32_t(emf::kMostClipSaves) + 50;
+    constexpr int32_t kOuter = 10'000;
+    const RectD everywhere{0, 0, kOuter, kOuter};
+    std::vector<Clip> nested{Clip{}};
+    for (int32_t i = 1; i <= kDepth; ++i)
+        nested.push_back(nested.back().Combined(ClipOp::And, BoxPath({0, 0, double(kOuter - i), double(kOuter - i)}),
+                                                FillRule::NonZero, everywhere));
+    std::vector<emf::PlacedClip> order;
+    std::vector<int32_t> depths;  // of each clip in order
+    for (int32_t i = 1; i <= kDepth; ++i) order.push_back({nested[size_t(i)], {}}), depths.push_back(i);
+    for (int32_t i = kDepth - 1; i >= 1; --i) order.push_back({nested[size_t(i)], {}}), depths.push_back(i);
+
+    emf::Writer writer;
+    {
+        emf::ClipTreeWriter clips(writer, order);
+        for (const auto& placed : order) {
+            clips.Set(placed.clip, placed.toCanvas);
+            writer.Rectangle({0, 0, kOuter, kOuter});
+        }
+        clips.Set({}, {});
+    }
+    const auto read = emf::Read(writer.Finish());
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    size_t saved = 0, mostSaved = 0;
+    for (const auto& record : read->records) {
+        if (std::holds_alternative<emf::SaveDC>(record)) mostSaved = std::max(mostSaved, ++saved);
+        if (const auto* restore = std::get_if<emf::RestoreDC>(&record)) saved -= size_t(-int32_t(restore->value));
+    }
+    EXPECT_EQ(saved, 0u);
+    EXPECT_EQ(mostSaved, emf::kMostClipSaves);
+    const auto played = emf::PlayToPicture(*read);
+    ASSERT_TRUE(played.has_value());
+    ASSERT_EQ(played->shapes.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const std::vector<ClipStep> steps = played->shapes[i].clip.Steps();
+        ASSERT_EQ(steps.size(), size_t(depths[i])) << "shape " << i;
+        const double side = kOuter - depths[i];
+        EXPECT_EQ(BoxOf(*steps.back().area), (RectD{0, 0, side, side})) << "shape " << i;
     }
 }
