@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/clip_tree_writer.h"
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/saturated.h"
 #include "platform/gfx/image.h"
+#include "platform/gfx/path_records.h"
 
 namespace platform::gfx::emf {
 
@@ -18,8 +19,6 @@ constexpr int32_t kRestoreLast = -1;
 constexpr uint32_t kNoMiterLimit = 0;  // the limit last written, while none is known
 
 bool IsStock(uint32_t object) { return (object & kStockObject) != 0; }
-
-PointL Rounded(PointD p) { return {Saturated(std::round(p.x)), Saturated(std::round(p.y))}; }
 
 uint32_t PenStyleOf(const Stroke& stroke) {
     const uint32_t cap = stroke.cap == LineCap::Flat     ? pen::kEndCapFlat
@@ -53,74 +52,33 @@ Xform XformOf(const Affine& t) {
     return {float(t.m11), float(t.m12), float(t.m21), float(t.m22), float(t.dx), float(t.dy)};
 }
 
-
-uint32_t RegionModeOf(ClipOp op) {
-    switch (op) {
-    case ClipOp::And: return kRgnAnd;
-    case ClipOp::Or: return kRgnOr;
-    case ClipOp::Xor: return kRgnXor;
-    case ClipOp::Diff: return kRgnDiff;
-    }
-    return kRgnAnd;
-}
-
-uint32_t FillModeOf(FillRule rule) { return rule == FillRule::EvenOdd ? kFillAlternate : kFillWinding; }
-
-// A path's segments as path records, their points mapped by `toCanvas`:
-// each run of lines and each run of curves as one record.
-class PathRecords {
+// The shapes a picture draws and the placement of each, taken to be
+// written once all are known.
+class ShapesTaken : public ShapeCanvas {
 public:
-    PathRecords(Writer& writer, const Affine& toCanvas) : writer_(writer), toCanvas_(toCanvas) {}
-    void MoveTo(PointD p) {
-        Flush();
-        writer_.MoveTo(At(p));
+    struct Placed {
+        Shape shape;
+        Affine toCanvas;
+    };
+    void DrawShape(const Shape& shape, const Affine& toCanvas) override {
+        if (shape.fill || shape.stroke || shape.bitmap) shapes.push_back({shape, toCanvas});
     }
-    void LineTo(PointD p) { Extend(Path::Verb::Line, {p}); }
-    void CubicTo(PointD c1, PointD c2, PointD p) { Extend(Path::Verb::Cubic, {c1, c2, p}); }
-    void Close() {
-        Flush();
-        writer_.CloseFigure();
-    }
-    // Writes the run taken so far.
-    void Flush() {
-        if (run_.empty()) return;
-        if (runVerb_ == Path::Verb::Line)
-            writer_.PolylineTo(std::move(run_));
-        else
-            writer_.PolyBezierTo(std::move(run_));
-        run_.clear();
-    }
-
-private:
-    PointL At(PointD p) const { return Rounded(toCanvas_.Map(p)); }
-    void Extend(Path::Verb verb, std::initializer_list<PointD> points) {
-        if (verb != runVerb_) Flush();
-        runVerb_ = verb;
-        for (PointD p : points) run_.push_back(At(p));
-    }
-    Writer& writer_;
-    Affine toCanvas_;
-    std::vector<PointL> run_;
-    Path::Verb runVerb_ = Path::Verb::Line;
+    std::vector<Placed> shapes;
 };
 
-// Shapes of a picture as path brackets with the shape's own brush and pen and
-// bitmaps as bitmap records, each under its clip: the clip's steps as clip
-// paths, between a save and a restore of the context, written again only
-// when the next shape's clip is another.
-class PathCanvas : public ShapeCanvas {
+// Shapes as path brackets with the shape's own brush and pen and bitmaps as
+// bitmap records; the clips they are drawn under are written around them.
+class ShapeRecords {
 public:
-    explicit PathCanvas(Writer& writer) : writer_(writer) {}
-    ~PathCanvas() override { SetClip({}, {}); }
-    PathCanvas(const PathCanvas&) = delete;
-    PathCanvas& operator=(const PathCanvas&) = delete;
+    explicit ShapeRecords(Writer& writer) : writer_(writer) {}
 
-    void DrawShape(const Shape& shape, const Affine& toCanvas) override {
-        if (!shape.fill && !shape.stroke && !shape.bitmap) return;
-        SetClip(shape.clip, toCanvas);
+    void Draw(const Shape& shape, const Affine& toCanvas) {
         if (shape.fill || shape.stroke) DrawPath(shape, toCanvas);
         if (shape.bitmap) DrawBitmap(*shape.bitmap, toCanvas);
     }
+    // A restore brings back the saved miter limit, which may not be the one
+    // last written: the next is written whatever it is.
+    void ForgetMiterLimit() { miterLimit_ = kNoMiterLimit; }
 
 private:
     void DrawPath(const Shape& shape, const Affine& toCanvas) {
@@ -130,7 +88,7 @@ private:
         writer_.SelectObject(pen);
         if (shape.fill) writer_.SetPolyFillMode(FillModeOf(shape.fill->rule));
         if (shape.stroke && shape.stroke->join == LineJoin::Miter) SetMiterLimit(shape.stroke->miterLimit);
-        WritePath(shape.path, toCanvas);
+        WritePath(writer_, shape.path, toCanvas);
         if (shape.fill && shape.stroke)
             writer_.StrokeAndFillPath();
         else if (shape.fill)
@@ -162,32 +120,6 @@ private:
         writer_.RestoreDC(kRestoreLast);
     }
 
-    void SetClip(const Clip& clip, const Affine& toCanvas) {
-        if (clip == clip_ && (clip.IsNone() || toCanvas == clipTransform_)) return;
-        if (!clip_.IsNone()) {
-            // The restore brings back the save's miter limit, which may not
-            // be the one last written: the next is written whatever it is.
-            writer_.RestoreDC(kRestoreLast);
-            miterLimit_ = kNoMiterLimit;
-        }
-        clip_ = clip;
-        clipTransform_ = toCanvas;
-        if (clip.IsNone()) return;
-        writer_.SaveDC();
-        bool first = true;  // combines with no clip: copied
-        for (const ClipStep& step : clip.Steps()) {
-            if (step.kind == ClipStep::Kind::Meta) {
-                writer_.Add(SetMetaRgn{});
-                first = true;
-                continue;
-            }
-            writer_.SetPolyFillMode(FillModeOf(step.rule));
-            WritePath(*step.area, toCanvas.After({1, 0, 0, 1, step.offset.x, step.offset.y}));
-            writer_.Add(SelectClipPath{first ? kRgnCopy : RegionModeOf(step.op)});
-            first = false;
-        }
-    }
-
     void SetMiterLimit(double limit) {
         const auto value = static_cast<uint32_t>(std::clamp(std::round(limit), 1.0, double(UINT32_MAX)));
         if (value == miterLimit_) return;
@@ -202,19 +134,23 @@ private:
                                     stroke.color);
     }
 
-    void WritePath(const Path& path, const Affine& toCanvas) {
-        writer_.BeginPath();
-        PathRecords records(writer_, toCanvas);
-        ReplayPath(path, records);
-        records.Flush();
-        writer_.EndPath();
-    }
-
     Writer& writer_;
-    Clip clip_;
-    Affine clipTransform_;
     uint32_t miterLimit_ = kNoMiterLimit;
 };
+
+// The shapes with their clips: each link of the clips written once.
+void WriteShapes(Writer& writer, const std::vector<ShapesTaken::Placed>& shapes) {
+    std::vector<PlacedClip> order;
+    order.reserve(shapes.size());
+    for (const auto& placed : shapes) order.push_back({placed.shape.clip, placed.toCanvas});
+    ClipTreeWriter clips(writer, order);
+    ShapeRecords records(writer);
+    for (const auto& placed : shapes) {
+        if (clips.Set(placed.shape.clip, placed.toCanvas)) records.ForgetMiterLimit();
+        records.Draw(placed.shape, placed.toCanvas);
+    }
+    clips.Set({}, {});
+}
 
 uint32_t MapModeValue(MapMode mode) { return mode == MapMode::Text ? kMapText : kMapAnisotropic; }
 
@@ -305,8 +241,9 @@ void WriterSurface::Rectangle(const Rect& r) { writer_.Rectangle({r.left, r.top,
 void WriterSurface::DrawImage(const Image& image, const RectF& logical) {
     const Picture* picture = image.GetPicture();
     if (!picture) return;
-    PathCanvas canvas(writer_);
-    picture->Draw(canvas, logical);
+    ShapesTaken taken;
+    picture->Draw(taken, logical);
+    WriteShapes(writer_, taken.shapes);
     // The shapes leave null objects selected: the surface's own come back.
     writer_.SelectObject(pen_);
     writer_.SelectObject(brush_);

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "export/image_export.h"
+#include "platform/gfx/emf/player.h"
+#include "platform/gfx/emf/reader.h"
 #include "tests/export/export_fixture.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/run_command.h"
@@ -251,4 +253,25 @@ TEST_F(ImageExport, EmfBoundsComeFromTheInkNotFromAClipPath) {
     ASSERT_FALSE(theirs.isNull());
     EXPECT_LE(theirs.width(), 2 * image.width());
     EXPECT_LE(theirs.height(), 2 * image.height());
+}
+
+// A glyph whose clip, a star of 8,001 points, moves before each of its
+// 2,000 fills exports the star once and each move as an offset: the program
+// reads the file back, within the size it reads, and plays every fill.
+TEST_F(ImageExport, EmfOfAGlyphWhoseClipMovesBeforeEachFillIsReadBack) {
+    constexpr int kMoved = 8;
+    const hostile_clips::Glyph star = hostile_clips::MovedStar(8'001, 2'000, 1);
+    glyphs.images.emplace(kMoved, platform::gfx::Image::FromBytes(star.bytes, star.name));
+    ASSERT_TRUE(glyphs.images.at(kMoved).HasContent()) << glyphs.images.at(kMoved).Error();
+    const WordList words = MakeWords({{.key = kMoved, .x = 0, .y = 0, .width = 100, .height = 100}});
+    const ImageRequest request{LetterChoice::Undeleted, {0, 0, 100, 100}, kDefaultQuality};
+    const auto file = exporter::ExportEmf(words, request, glyphs);
+    ASSERT_TRUE(file.ok()) << ErrorOf(file);
+    ASSERT_EQ(WalkEmf(*file).fault, "");
+    EXPECT_LE(file->size(), platform::gfx::kMaxPictureFileBytes);
+    const auto read = platform::gfx::emf::Read(*file);
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    const auto played = platform::gfx::emf::PlayToPicture(*read);
+    ASSERT_TRUE(played.has_value());
+    EXPECT_EQ(played->shapes.size(), glyphs.images.at(kMoved).GetPicture()->shapes.size());
 }
