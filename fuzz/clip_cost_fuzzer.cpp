@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (charged.maskPasses * kLargestSide * kLargestSide > kMostChargedPixels) return 0;
     for (int side : kDestinationSides) {
         size_t chargedMasks = 0;
-        ForEachRasterized(charged.pixelAreas, {side / 100.0, 0, 0, side / 100.0, 0, 0}, [&](size_t) { ++chargedMasks; });
+        ForEachRasterized(charged.pixelSets, {side / 100.0, 0, 0, side / 100.0, 0, 0}, [&](size_t, size_t n) { chargedMasks += n; });
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));

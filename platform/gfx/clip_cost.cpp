@@ -39,7 +39,7 @@ struct ClipVisitor {
     std::function<void(double)> lines;               // the lines of an area rasterized, at most
     std::function<void(double)> booleans;            // the pairs a path boolean may cross
     std::function<void(double)> passes;              // passes over the device's pixels
-    std::function<void(const PlacedArea&)> pixelArea;  // an area's mask set on pixels
+    std::function<void(const PixelRun&)> pixelRun;   // steps worked out on pixels
 };
 
 // What setting the shapes' clips does, in the order a canvas does it.
@@ -64,8 +64,7 @@ public:
                 continue;
             }
             const PixelRun run = walk_.Next(shape.clip);
-            for (const PixelStep& step : run.steps)
-                if (!step.meta) visit.pixelArea(step.area);
+            visit.pixelRun(run);
             visit.passes(run.Passes());
         }
     }
@@ -92,8 +91,37 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A run of steps on pixels, its areas and what rasterizing each costs; a
+// moved region's areas once for its recipe.
+template <typename TravelOf>
+void AddPixelRun(ClipSetting& setting, const PixelRun& run, ClipPlan& plan, TravelOf&& travelOf,
+                 std::unordered_map<size_t, std::pair<size_t, size_t>>& recipes) {
+    PixelSets& sets = setting.pixelSets;
+    if (run.region)
+        if (const auto at = recipes.find(run.region->area); at != recipes.end()) {
+            sets.runs.push_back({run.region, at->second.first, at->second.second});
+            return;
+        }
+    PixelSets::Run added{run.region, sets.areas.size(), 0};
+    for (const PixelStep& step : run.steps) {
+        if (step.meta) continue;
+        PixelAreaCost cost{{}, plan.Area(step.area.area).segments};
+        plan.ForEachGivenArea(step.area, [&](const Path& area, PointD) { cost.travel = cost.travel + travelOf(area); });
+        sets.areas.push_back(step.area);
+        setting.pixelAreaCosts.push_back(cost);
+        ++added.count;
+    }
+    if (run.region) recipes[run.region->area] = {added.first, added.count};
+    sets.runs.push_back(added);
+}
+
+}  // namespace
+
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment) {
     ClipSetting setting;
+    std::unordered_map<size_t, std::pair<size_t, size_t>> recipes;  // a region's areas, by recipe
     std::unordered_map<const Path*, PointD> travels;  // each area's, worked out once
     auto travelOf = [&](const Path& area) {
         auto [at, added] = travels.try_emplace(&area);
@@ -105,14 +133,7 @@ ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, Poin
                          [&](double lines) { setting.segments += lines; },
                          [&](double pairs) { setting.crossedPairs += pairs; },
                          [&](double passes) { setting.maskPasses += passes; },
-                         [&](const PlacedArea& placed) {
-                             PixelAreaCost cost{{}, plan.Area(placed.area).segments};
-                             plan.ForEachGivenArea(placed, [&](const Path& area, PointD) {
-                                 cost.travel = cost.travel + travelOf(area);
-                             });
-                             setting.pixelAreas.push_back(placed);
-                             setting.pixelAreaCosts.push_back(cost);
-                         }});
+                         [&](const PixelRun& run) { AddPixelRun(setting, run, plan, travelOf, recipes); }});
     return setting;
 }
 
@@ -126,8 +147,10 @@ void ForEachClipAreaSet(const std::vector<Shape>& shapes, ClipPlan& plan, const 
     auto onPixels = [&](const Path& path, PointD offset) {
         given(path, firstOnPixels.try_emplace(&path, offset).first->second);
     };
-    ClipWork(plan).Walk(shapes, {given, none, none, none,
-                                 [&](const PlacedArea& placed) { plan.ForEachGivenArea(placed, onPixels); }});
+    ClipWork(plan).Walk(shapes, {given, none, none, none, [&](const PixelRun& run) {
+                                     for (const PixelStep& step : run.steps)
+                                         if (!step.meta) plan.ForEachGivenArea(PlacedIn(run.region, step.area), onPixels);
+                                 }});
     for (const auto& [at, n] : times) area(*at.first, {at.second.first, at.second.second}, n);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/kept_masks.h"
 #include "platform/gfx/shapes.h"
 
 namespace platform::gfx {
@@ -34,8 +35,8 @@ struct ClipSetting {
     // rasterized or not as a device keeps its masks (ForEachRasterized),
     // and what rasterizing each costs.
     double maskPasses = 0;
-    std::vector<PlacedArea> pixelAreas;
-    std::vector<PixelAreaCost> pixelAreaCosts;
+    PixelSets pixelSets;
+    std::vector<PixelAreaCost> pixelAreaCosts;  // of pixelSets.areas
 };
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment);
 

@@ -184,28 +184,45 @@ PixelRun PixelWalk::Next(const Clip& clip) {
     const bool goesOn = held && since.known == held;
     if (!goesOn) {
         since = clip.LinksSince([](const void*) { return false; });
-        steps_.clear(), lastMeta_ = 0;
+        steps_.clear(), lastMeta_ = 0, recipe_.reset(), recipeMoved_ = {};
     }
     const size_t before = steps_.size();
-    bool moved = false;
+    bool moved = false, grown = false;
+    // Moves since the last combining link are kept apart (recipeMoved_)
+    // and taken into the steps when the region grows.
+    auto settle = [&] {
+        for (size_t i = lastMeta_; i < steps_.size(); ++i) steps_[i].area.offset = steps_[i].area.offset + recipeMoved_;
+        recipeMoved_ = {};
+    };
     for (const ClipLink& link : since.links) {
         switch (link.kind) {
         case ClipLink::Kind::Meta:
+            settle();
             steps_.push_back({true, ClipOp::And, {}});
-            lastMeta_ = steps_.size();
+            lastMeta_ = steps_.size(), recipe_.reset(), grown = true;
             break;
         case ClipLink::Kind::Move:
             // A move shifts the areas combined since the last meta step.
-            for (size_t i = lastMeta_; i < steps_.size(); ++i)
-                steps_[i].area.offset = steps_[i].area.offset + link.offset;
-            moved = true;
+            recipeMoved_ = recipeMoved_ + link.offset, moved = true;
             break;
-        case ClipLink::Kind::Combine: steps_.push_back({false, link.op, {plan_->GivenAreaOf(link), {}}}); break;
+        case ClipLink::Kind::Combine:
+            settle();
+            steps_.push_back({false, link.op, {plan_->GivenAreaOf(link), {}}});
+            recipe_ = recipes_.try_emplace(link.id, recipes_.size()).first->second, grown = true;
+            break;
         }
     }
+    // Moved alone, the held clip keeps its meta region; with no area since
+    // its last meta step, the moves move nothing.
+    const bool onlyMoved = goesOn && moved && !grown;
     PixelRun run;
-    run.fromHeld = goesOn && !moved;
-    run.steps.assign(steps_.begin() + std::ptrdiff_t(run.fromHeld ? before : 0), steps_.end());
+    run.fromHeld = goesOn && (!moved || (onlyMoved && !recipe_));
+    if (onlyMoved && recipe_) run.region = PlacedArea{*recipe_, recipeMoved_};
+    const size_t from = run.fromHeld ? before : run.region ? lastMeta_ : 0;
+    run.steps.assign(steps_.begin() + std::ptrdiff_t(from), steps_.end());
+    if (!run.region)
+        for (size_t i = std::max(from, lastMeta_); i < steps_.size(); ++i)
+            run.steps[i - from].area.offset = run.steps[i - from].area.offset + recipeMoved_;
     return run;
 }
 

@@ -94,6 +94,12 @@ struct PixelStep {
 };
 struct PixelRun {
     bool fromHeld = false;  // from the clip the device holds; else from the start
+    // The held clip moved: the steps are those since its last meta step,
+    // each then moved by the region's `offset`, and the meta region is kept.
+    // The region is named by its recipe (`area`: a number for the last
+    // combining link) and the move since that link, so that a device may
+    // keep it (kept_masks.h).
+    std::optional<PlacedArea> region;
     std::vector<PixelStep> steps;
     // The passes over the device's pixels the run makes at most: a meta
     // step meets two masks, a combining step makes the area's mask and
@@ -148,7 +154,8 @@ std::vector<Clip> ClipsOf(const std::vector<Shape>& shapes);
 
 // The steps a device works out on its pixels to set one clip after
 // another, going on from the clip it worked out last when the next one
-// grows it by steps and moves none of it; from the start otherwise.
+// grows it by steps and moves none of it, or only moves it; from the start
+// otherwise.
 class PixelWalk {
 public:
     explicit PixelWalk(ClipPlan& plan) : plan_(&plan) {}
@@ -158,10 +165,16 @@ public:
 private:
     ClipPlan* plan_;
     const void* held_ = nullptr;
-    // The held clip's steps from the start, and where those after its last
-    // meta step begin: a clip going on from it takes them up from there.
+    // The held clip's steps from the start but for the moves since its last
+    // combining link, and where those after its last meta step begin: a
+    // clip going on from it takes them up from there.
     std::vector<PixelStep> steps_;
     size_t lastMeta_ = 0;
+    // The held region's recipe (its last combining link, by number) and the
+    // move since it.
+    std::optional<size_t> recipe_;
+    PointD recipeMoved_;
+    std::unordered_map<const void*, size_t> recipes_;
 };
 
 }  // namespace platform::gfx

@@ -217,9 +217,11 @@ void DrawCost::AddClips(const Picture& picture, PointD most) {
     travel_ = travel_ + clips.travel;
     fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
     maskPasses_ += clips.maskPasses;
-    if (!clips.pixelAreas.empty())
-        pixelAreas_ = std::make_shared<const PixelAreas>(
-            PixelAreas{std::move(clips.pixelAreas), std::move(clips.pixelAreaCosts)});
+    if (clips.pixelSets.areas.empty()) return;
+    std::vector<PixelAreaCost> upTo{{}};
+    for (const PixelAreaCost& area : clips.pixelAreaCosts)
+        upTo.push_back({upTo.back().travel + area.travel, upTo.back().segments + area.segments});
+    pixelAreas_ = std::make_shared<const PixelAreas>(PixelAreas{std::move(clips.pixelSets), std::move(upTo)});
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -471,13 +473,13 @@ double TravelCellsOn(PointD travel, const Affine& t) {
 
 DrawModel::SplitCells DrawModel::PixelAreaCellsOn(const DrawCost& cost, const Affine& t) {
     if (!cost.pixelAreas_) return {};
-    const std::vector<PixelAreaCost>& costs = cost.pixelAreas_->costs;
-    SplitCells cells;
-    ForEachRasterized(cost.pixelAreas_->placed, t, [&](size_t i) {
-        cells.fixed += kCellsPerSegment * costs[i].segments;
-        cells.scaled += TravelCellsOn(costs[i].travel, t);
+    const std::vector<PixelAreaCost>& upTo = cost.pixelAreas_->costsUpTo;
+    PixelAreaCost rasterized;
+    ForEachRasterized(cost.pixelAreas_->sets, t, [&](size_t first, size_t count) {
+        rasterized.segments += upTo[first + count].segments - upTo[first].segments;
+        rasterized.travel = rasterized.travel + upTo[first + count].travel + -1.0 * upTo[first].travel;
     });
-    return cells;
+    return {kCellsPerSegment * rasterized.segments, TravelCellsOn(rasterized.travel, t)};
 }
 
 double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) { return CellsOn(cost, t, PixelAreaCellsOn(cost, t)); }

@@ -90,8 +90,9 @@ private:
     // areas set, charged on a destination as it rasterizes them (ClipSetting).
     double maskPasses_ = 0;
     struct PixelAreas {
-        std::vector<PlacedArea> placed;
-        std::vector<PixelAreaCost> costs;
+        PixelSets sets;
+        // The costs of rasterizing the areas before each, summed.
+        std::vector<PixelAreaCost> costsUpTo;
     };
     std::shared_ptr<const PixelAreas> pixelAreas_;
 };

@@ -51,22 +51,46 @@ private:
     uint64_t clock_ = 0;
 };
 
-// The most placed areas whose books the cost model keeps; past that it
-// charges every one set as rasterized, which no device exceeds.
-inline constexpr size_t kMostPlacesBooked = 4096;
-// Calls rasterized(i) for each of the areas, set one after another on a
-// device through `toDevice`, that a device keeping its masks rasterizes.
+// A step's area as a run sets it: moved by the run's region, if it has one.
+inline PlacedArea PlacedIn(const std::optional<PlacedArea>& region, const PlacedArea& area) {
+    return region ? PlacedArea{area.area, {area.offset.x + region->offset.x, area.offset.y + region->offset.y}} : area;
+}
+
+// The areas a device sets on pixels, run by run (PixelRun): a run that
+// moves the region held works it out from its areas only when the device
+// keeps no mask of it at its place, which it then keeps.
+struct PixelSets {
+    struct Run {
+        std::optional<PlacedArea> region;  // PixelRun::region
+        size_t first = 0, count = 0;       // its areas, of `areas`
+    };
+    std::vector<PlacedArea> areas;  // a region's once, where its recipe combined them
+    std::vector<Run> runs;
+};
+
+// The most areas the cost model looks up in its books; past that it charges
+// every one set as rasterized, which no device exceeds.
+inline constexpr size_t kMostPlacesBooked = 1 << 16;
+// Calls rasterized(first, count) for the runs of the areas, set run after
+// run on a device through `toDevice`, that a device keeping the masks of
+// its areas and of its moved regions (in books of their own) rasterizes.
 template <typename Rasterized>
-void ForEachRasterized(const std::vector<PlacedArea>& areas, const Affine& toDevice, Rasterized&& rasterized) {
-    const bool booked = areas.size() <= kMostPlacesBooked;
-    KeptMasks kept;
-    for (size_t i = 0; i < areas.size(); ++i) {
-        if (!booked) {
-            rasterized(i);
-            continue;
+void ForEachRasterized(const PixelSets& sets, const Affine& toDevice, Rasterized&& rasterized) {
+    KeptMasks areas, regions;
+    size_t booked = 0;
+    for (const PixelSets::Run& run : sets.runs) {
+        const std::optional<MaskPlace> region =
+            run.region ? std::optional(PlaceOf(*run.region, toDevice)) : std::nullopt;
+        if (region && regions.Find(*region)) continue;
+        if ((booked += run.count) > kMostPlacesBooked) {
+            rasterized(run.first, run.count);
+        } else {
+            for (size_t i = run.first; i < run.first + run.count; ++i) {
+                const MaskPlace place = PlaceOf(PlacedIn(run.region, sets.areas[i]), toDevice);
+                if (!areas.Find(place)) areas.Keep(place), rasterized(i, 1);
+            }
         }
-        const MaskPlace place = PlaceOf(areas[i], toDevice);
-        if (!kept.Find(place)) kept.Keep(place), rasterized(i);
+        if (region) regions.Keep(*region);
     }
 }
 

@@ -88,8 +88,8 @@ DrawnAndCharged DrawThroughTheSetter(const Picture& picture, QtClips& clips, QIm
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const RectD region = picture.DrawnRegion();
     drawn.charged = ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
-    ForEachRasterized(drawn.charged.pixelAreas, picture.FrameTo({0, 0, float(device.width()), float(device.height())}),
-                      [&](size_t) { ++drawn.chargedRasterized; });
+    ForEachRasterized(drawn.charged.pixelSets, picture.FrameTo({0, 0, float(device.width()), float(device.height())}),
+                      [&](size_t, size_t n) { drawn.chargedRasterized += n; });
     return drawn;
 }
 

@@ -432,12 +432,12 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
         setter.Set(shape.clip, {});
         setter.Paint([](QPainter&) {});
     }
-    const std::vector<PlacedArea> placed = Counted(picture).pixelAreas;
+    const PixelSets placed = Counted(picture).pixelSets;
     size_t charged = 0;
-    ForEachRasterized(placed, {}, [&](size_t) { ++charged; });
+    ForEachRasterized(placed, {}, [&](size_t, size_t n) { charged += n; });
     // The moves reach ten pixels: 41 places of a quarter pixel at most.
     EXPECT_EQ(setter.MasksRasterized(), charged);
     EXPECT_LE(charged, 41u);
     // All but the first few clips, which the plan keeps on paths.
-    EXPECT_GE(placed.size(), size_t(kFills - kMostMovedLines / 400 - 1));
+    EXPECT_GE(placed.runs.size(), size_t(kFills - kMostMovedLines / 400 - 1));
 }

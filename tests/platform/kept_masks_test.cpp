@@ -33,9 +33,12 @@ TEST(KeptMasks, AMoveIsPlacedOnTheDevicesQuarterPixelGrid) {
 }
 
 TEST(KeptMasks, AnAreaIsRasterizedOnceAPlaceWhileKept) {
+    // Each area set by a run of its own.
     auto rasterized = [](const std::vector<PlacedArea>& areas) {
         std::vector<size_t> which;
-        ForEachRasterized(areas, {}, [&](size_t i) { which.push_back(i); });
+        PixelSets sets{areas, {}};
+        for (size_t i = 0; i < areas.size(); ++i) sets.runs.push_back({std::nullopt, i, 1});
+        ForEachRasterized(sets, {}, [&](size_t i, size_t) { which.push_back(i); });
         return which;
     };
     // Set again at its place, or moved within a place, an area is not
@@ -54,6 +57,7 @@ TEST(KeptMasks, AnAreaIsRasterizedOnceAPlaceWhileKept) {
     expected.push_back(given + 2);
     EXPECT_EQ(rasterized(areas), expected);
 
-    // Past the most the model keeps books of, every area set is charged.
-    EXPECT_EQ(rasterized(std::vector<PlacedArea>(kMostPlacesBooked + 1)).size(), kMostPlacesBooked + 1);
+    // Past the most the model looks up, every area set is charged: of one
+    // area set again and again, the first and the one past that.
+    EXPECT_EQ(rasterized(std::vector<PlacedArea>(kMostPlacesBooked + 1)), (std::vector<size_t>{0, kMostPlacesBooked}));
 }

@@ -288,6 +288,20 @@ Glyph MovedStar(int points, int moves, int32_t by, bool thereAndBack) {
             w.Finish()};
 }
 
+Glyph MovedStars(int stars, int points, int moves) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    for (int i = 0; i < stars; ++i)
+        CombinePath(w, i ? emf::kRgnAnd : emf::kRgnCopy, [&](emf::Writer& p) { p.Polygon(FineStar(points, 45 - i)); });
+    for (int i = 0; i < moves; ++i) {
+        w.Add(emf::OffsetClipRgn{{1, 0}});
+        FillFrameBox(w);
+    }
+    return {std::to_string(stars) + " stars of " + std::to_string(points) + " points intersected and moved " +
+                std::to_string(moves) + " times by 1",
+            w.Finish()};
+}
+
 Glyph IntersectedEllipses(int steps) {
     emf::Writer w(Setup());
     StartFilling(w);
@@ -359,7 +373,8 @@ std::vector<Glyph> Escaped() {
             XorEllipsePairs(160),
             CrossingZigzags(8'000, emf::kRgnXor, 1),
             BitmapUnderAClip(2'048, 2'040),
-            MovedStar(8'001, 2'000, 1)};
+            MovedStar(8'001, 2'000, 1),
+            MovedStars(9, 1'801, 2'000)};
 }
 
 // ---- ordinary files that clip much -----------------------------------------

@@ -64,6 +64,10 @@ std::vector<Glyph> Costly();
 // - a `width` by `height` bitmap stretched over the frame under a star clip.
 Glyph CrossingZigzags(int points, uint32_t mode, int steps);
 Glyph MovedStar(int points, int moves, int32_t by, bool there_and_back = false);
+// `stars` stars of `points` points intersected, the clip then moved by a
+// fine unit before each of `moves` fills of the frame: each move sets them
+// all again.
+Glyph MovedStars(int stars, int points, int moves);
 Glyph IntersectedEllipses(int steps);
 Glyph MetaBoxes(int steps);
 Glyph SkewedBoxes(int steps);
@@ -73,8 +77,9 @@ Glyph BitmapUnderAClip(int32_t width, int32_t height);
 // Those at the sizes that escaped: xor and or of two 126-point zigzags, 64
 // such xors, a star of 501 points moved by ±2 x 10^9 by turns, 817
 // ellipses, 680 meta boxes, 2,040 skewed boxes, 160 ellipse pairs, a zigzag
-// of 16,000 points xor'd, a 2,048 x 2,040 bitmap under a clip, and a star
-// of 8,001 points moved before each of 2,000 fills.
+// of 16,000 points xor'd, a 2,048 x 2,040 bitmap under a clip, a star of
+// 8,001 points moved before each of 2,000 fills, and nine stars of 1,801
+// points intersected and moved so.
 std::vector<Glyph> Escaped();
 
 // An ordinary file that clips or frames regions much, beside the same

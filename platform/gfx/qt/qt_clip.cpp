@@ -9,6 +9,14 @@ namespace platform::gfx {
 
 namespace {
 
+Affine AffineOf(const QTransform& t) { return {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}; }
+
+// The mask in a slot of kept masks, the slot made if new.
+ClipMask& Kept(std::vector<ClipMask>& masks, size_t slot) {
+    if (slot >= masks.size()) masks.resize(slot + 1);
+    return masks[slot];
+}
+
 Path Mapped(const Path& path, const Affine& t) {
     Path out;
     ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
@@ -74,6 +82,7 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
         walk_ = PixelWalk(clips_.Plan());
         meta_.reset(), region_.reset();
         kept_ = {}, keptMasks_.clear();
+        keptRegions_ = {}, keptRegionMasks_.clear();
         transform_ = toDest;
     }
     const bool unchanged = set_ ? *set_ == clip && !moved : clip.IsNone();
@@ -121,12 +130,9 @@ QPainterPath ClipSetter::OnDevice(const PlacedArea& placed, const QRect& device,
 }
 
 const ClipMask& ClipSetter::MaskOf(const PlacedArea& placed, const QRect& device) {
-    const MaskPlace place = PlaceOf(
-        placed, {transform_.m11(), transform_.m12(), transform_.m21(), transform_.m22(), transform_.dx(), transform_.dy()});
+    const MaskPlace place = PlaceOf(placed, AffineOf(transform_));
     if (const auto slot = kept_.Find(place)) return keptMasks_[*slot];
-    const size_t slot = kept_.Keep(place);
-    if (slot == keptMasks_.size()) keptMasks_.emplace_back();
-    ClipMask& mask = keptMasks_[slot];
+    ClipMask& mask = Kept(keptMasks_, kept_.Keep(place));
     mask = ClipMask::OfArea(OnDevice({placed.area, {}}, device, ShiftOf(place)), device,
                             painter_.testRenderHint(QPainter::Antialiasing));
     work_ += mask.Work();
@@ -136,24 +142,33 @@ const ClipMask& ClipSetter::MaskOf(const PlacedArea& placed, const QRect& device
 
 void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
     const PixelRun run = walk_.Next(clip);
-    if (!run.fromHeld) meta_.reset(), region_.reset();
+    if (!run.fromHeld) region_.reset();
+    if (!run.fromHeld && !run.region) meta_.reset();
     auto met = [&](const ClipMask& a, const std::optional<ClipMask>& b) {
         if (!b) return a;
         ClipMask both = a.Combined(ClipOp::And, *b);
         work_ += both.Work();
         return both;
     };
-    for (const PixelStep& step : run.steps) {
-        if (step.meta) {
-            meta_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
-            region_.reset();
-        } else if (region_) {
-            region_ = region_->Combined(step.op, MaskOf(step.area, device));
-            work_ += region_->Work();
-        } else {
-            region_ = MaskOf(step.area, device);
-            work_ += region_->Work();
+    const std::optional<MaskPlace> moved =
+        run.region ? std::optional(PlaceOf(*run.region, AffineOf(transform_))) : std::nullopt;
+    if (const auto slot = moved ? keptRegions_.Find(*moved) : std::nullopt) {
+        region_ = keptRegionMasks_[*slot];
+        work_ += region_->Work();
+    } else {
+        for (const PixelStep& step : run.steps) {
+            if (step.meta) {
+                meta_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
+                region_.reset();
+            } else if (region_) {
+                region_ = region_->Combined(step.op, MaskOf(PlacedIn(run.region, step.area), device));
+                work_ += region_->Work();
+            } else {
+                region_ = MaskOf(PlacedIn(run.region, step.area), device);
+                work_ += region_->Work();
+            }
         }
+        if (moved && region_) Kept(keptRegionMasks_, keptRegions_.Keep(*moved)) = *region_;
     }
     mask_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
     passes_ += size_t(run.Passes());

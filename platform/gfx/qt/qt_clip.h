@@ -97,6 +97,8 @@ private:
     std::optional<ClipMask> mask_;  // the clip set, on pixels
     KeptMasks kept_;
     std::vector<ClipMask> keptMasks_;  // by the slot kept_ gives
+    KeptMasks keptRegions_;            // of regions moved (PixelRun::region)
+    std::vector<ClipMask> keptRegionMasks_;
     std::optional<Clip> set_;
     QTransform transform_;
     size_t passes_ = 0;
