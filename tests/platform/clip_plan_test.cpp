@@ -24,6 +24,7 @@
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_clip.h"
+#include "tests/platform/drawn_pictures.h"
 
 using namespace platform::gfx;
 
@@ -70,16 +71,11 @@ Picture FillsUnder(const std::vector<Clip>& clips) {
 // With `pixelPasses`, the passes over the pixels that setting its clips
 // makes, and the pixels they work, as drawing them again counts them.
 QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr, int64_t* pixelWork = nullptr) {
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    {
-        QPainterCanvas canvas(painter, clips);
-        picture.Draw(canvas, {0, 0, kSide, kSide});
-    }
+    QImage image = DrawnThroughItsClipPlan(picture, kSide);
     if (pixelPasses) {
+        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
         ClipSetter setter(painter, clips);
         for (const Shape& shape : picture.shapes) {
             setter.Set(shape.clip, {});
@@ -88,7 +84,6 @@ QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr, int64_t* pix
         *pixelPasses = setter.PixelPasses();
         if (pixelWork) *pixelWork = setter.PixelWork();
     }
-    painter.end();
     return image;
 }
 

@@ -5,21 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
 #include "platform/gfx/clip_tree_writer.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/image.h"
-#include "platform/gfx/qt/qpainter_canvas.h"
-#include "platform/gfx/qt/qt_clip.h"
-#include "platform/gfx/writer_surface.h"
+#include "tests/platform/drawn_pictures.h"
 #include "tests/support/hostile_clips.h"
 
 using namespace platform::gfx;
@@ -29,20 +24,6 @@ namespace {
 constexpr int kSide = 100;          // pixels the pictures are compared on
 constexpr int kUnitsPerPixel = 16;  // of the metafile written: its rounding stays within a sixteenth of a pixel
 constexpr int kFarChannel = 64;     // a colour channel this far off is another colour
-
-// The image drawn stretched onto `units` by `units` logical units of a new metafile of that size.
-std::vector<uint8_t> Written(const Image& image, int units) {
-    emf::WriterSetup setup;
-    setup.frame = emf::RectL{0, 0, units * 2646 / 100, units * 2648 / 100};  // `units` pixels of the reference device
-    emf::Writer writer(setup);
-    {
-        emf::WriterSurface surface(writer);
-        surface.SetMapMode(MapMode::Text);
-        surface.SetBkMode(BkMode::Transparent);
-        image.Draw(surface, {0, 0, float(units), float(units)});
-    }
-    return writer.Finish();
-}
 
 // The metafile read as the program reads its own exports (no glyph's
 // limits) and played.
@@ -54,19 +35,6 @@ Picture Played(const std::vector<uint8_t>& bytes) {
     return picture ? std::move(*picture) : Picture{};
 }
 
-// The picture drawn on kSide pixels square through a plan of its clips.
-QImage Drawn(const Picture& picture) {
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    {
-        QPainterCanvas canvas(painter, clips);
-        picture.Draw(canvas, {0, 0, kSide, kSide});
-    }
-    return image;
-}
 
 bool Far(int a, int b) { return std::abs(a - b) > kFarChannel; }
 
@@ -165,8 +133,8 @@ TEST(ClipTreeWriter, WrittenClipsPlayBackAsThePictureDrawsThem) {
     for (const auto& g : glyphs) {
         const Image image = Image::FromBytes(g.bytes, g.name);
         ASSERT_TRUE(image.HasContent()) << g.name << ": " << image.Error();
-        const QImage direct = Drawn(*image.GetPicture());
-        const QImage back = Drawn(Played(Written(image, kSide * kUnitsPerPixel)));
+        const QImage direct = DrawnThroughItsClipPlan(*image.GetPicture(), kSide);
+        const QImage back = DrawnThroughItsClipPlan(Played(RedrawnOnAMetafile(image, kSide * kUnitsPerPixel)), kSide);
         EXPECT_GT(Inked(direct), kSide * kSide / 50) << g.name;
         EXPECT_LE(Differing(direct, back), kSide / 2) << g.name;
     }
@@ -191,7 +159,7 @@ TEST(ClipTreeWriter, EachLinkOfTheClipsIsWrittenOnce) {
     for (const auto& c : cases) {
         const Image image = Image::FromBytes(c.glyph.bytes, c.glyph.name);
         ASSERT_TRUE(image.HasContent()) << c.glyph.name << ": " << image.Error();
-        const ClipRecords found = CountClipRecords(Written(image, 1'000));
+        const ClipRecords found = CountClipRecords(RedrawnOnAMetafile(image, 1'000));
         EXPECT_EQ(found.clipPaths, c.expected.clipPaths) << c.glyph.name;
         EXPECT_EQ(found.metas, c.expected.metas) << c.glyph.name;
         EXPECT_LE(found.offsets, c.mostOffsets) << c.glyph.name;

@@ -7,6 +7,7 @@
 
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/writer_surface.h"
+#include "tests/platform/drawn_pictures.h"
 #include "tests/platform/emf_figures.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
@@ -16,19 +17,6 @@ using namespace platform::gfx;
 
 namespace {
 
-// The picture drawn stretched onto `side` by `side` logical units of a new metafile of that size.
-std::vector<uint8_t> Redrawn(const Image& picture, int side) {
-    emf::WriterSetup setup;
-    setup.frame = emf::RectL{0, 0, side * 2646 / 100, side * 2648 / 100};  // `side` pixels of the reference device
-    emf::Writer writer(setup);
-    {
-        emf::WriterSurface surface(writer);
-        surface.SetMapMode(MapMode::Text);
-        surface.SetBkMode(BkMode::Transparent);
-        picture.Draw(surface, {0, 0, float(side), float(side)});
-    }
-    return writer.Finish();
-}
 
 }  // namespace
 
@@ -43,7 +31,7 @@ TEST(WriterSurface, PicturesComeBackWhereTheyWereDrawnAtAnySize) {
         uint32_t argb;
     };
     for (const auto& c : cases) {
-        const auto bytes = Redrawn(squares, c.side);
+        const auto bytes = RedrawnOnAMetafile(squares, c.side);
         ASSERT_TRUE(emf::Read(bytes).ok()) << c.side;
         const auto drawn = Render(Image::FromBytes(bytes, "redrawn"), c.side, c.side);
         for (const Probe& p : {Probe{25, 25, kOpaqueBlack}, Probe{12, 38, kOpaqueBlack}, Probe{75, 75, kOpaqueRed},
@@ -93,7 +81,7 @@ TEST(WriterSurface, AGlyphKeepsEveryFigureAndCurveAtTheTopExportFactor) {
     for (const auto& g : glyphs) {
         const Image glyph = Image::FromBytes(g.bytes, g.name);
         ASSERT_TRUE(glyph.HasContent()) << g.name;
-        const Image redrawn = Image::FromBytes(Redrawn(glyph, 100 * kTopExportFactor), "redrawn");
+        const Image redrawn = Image::FromBytes(RedrawnOnAMetafile(glyph, 100 * kTopExportFactor), "redrawn");
         ASSERT_TRUE(redrawn.HasContent()) << g.name << ": " << redrawn.Error();
         for (Path::Verb verb : {Path::Verb::Move, Path::Verb::Line, Path::Verb::Cubic})
             EXPECT_EQ(count(*redrawn.GetPicture(), verb), count(*glyph.GetPicture(), verb)) << g.name << ", verb " << int(verb);
@@ -104,7 +92,7 @@ TEST(WriterSurface, ClipsComeBackAsClipRecordsBetweenASaveAndARestore) {
     constexpr int kSide = 300;
     const Image clipped = Image::FromBytes(figures::ClippedSample(), "clipped");
     ASSERT_TRUE(clipped.HasContent()) << clipped.Error();
-    const auto bytes = Redrawn(clipped, kSide);
+    const auto bytes = RedrawnOnAMetafile(clipped, kSide);
     const auto read = emf::Read(bytes);
     ASSERT_TRUE(read.ok()) << read.error().message;
     int clipPaths = 0, saves = 0, restores = 0, metas = 0;
@@ -141,7 +129,7 @@ TEST(WriterSurface, MitredStrokesComeBackWithTheirMiterLimitsUnderChangingClips)
         }
     }), "miter limits");
     ASSERT_TRUE(picture.HasContent()) << picture.Error();
-    const Image back = Image::FromBytes(Redrawn(picture, 100), "redrawn");
+    const Image back = Image::FromBytes(RedrawnOnAMetafile(picture, 100), "redrawn");
     ASSERT_TRUE(back.HasContent()) << back.Error();
     auto limitsOf = [](const Image& image) {
         std::vector<double> found;
