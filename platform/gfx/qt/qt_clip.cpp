@@ -157,21 +157,22 @@ void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
         work_ += region_->Work();
     } else {
         for (const PixelStep& step : run.steps) {
-            if (step.meta) {
-                meta_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
-                region_.reset();
-            } else if (region_) {
-                region_ = region_->Combined(step.op, MaskOf(PlacedIn(run.region, step.area), device));
-                work_ += region_->Work();
-            } else {
-                region_ = MaskOf(PlacedIn(run.region, step.area), device);
-                work_ += region_->Work();
+            if (!step.meta) {
+                Combine(step.op, MaskOf(PlacedIn(run.region, step.area), device));
+                continue;
             }
+            meta_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
+            region_.reset();
         }
         if (moved && region_) Kept(keptRegionMasks_, keptRegions_.Keep(*moved)) = *region_;
     }
     mask_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
     passes_ += size_t(run.Passes());
+}
+
+void ClipSetter::Combine(ClipOp op, const ClipMask& area) {
+    region_ = region_ ? region_->Combined(op, area) : area;
+    work_ += region_->Work();
 }
 
 }  // namespace platform::gfx

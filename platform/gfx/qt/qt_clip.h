@@ -84,6 +84,9 @@ public:
 private:
     void SetOnPaths(const PlannedClip& clip, const QRect& device);
     void SetOnPixels(const Clip& clip, const QRect& device);
+    // The clipping region combined with an area's mask; the mask itself
+    // when there is none.
+    void Combine(ClipOp op, const ClipMask& area);
     // The placed area's mask at its place on the device, kept.
     const ClipMask& MaskOf(const PlacedArea& placed, const QRect& device);
     // The area as a clip path on the device, cut to it, moved by `offset`
