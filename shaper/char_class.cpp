@@ -1,6 +1,5 @@
 #include "shaper/char_class.h"
 
-#include <algorithm>
 #include <array>
 
 #include "shaper/unicode_groups.h"
@@ -64,41 +63,58 @@ constexpr ClassSet kDualJoiningClasses = Bit(CharClass::Beh) | Bit(CharClass::Je
                                          Bit(CharClass::Feh) | Bit(CharClass::Qaf) | Bit(CharClass::Kaf) |
                                          Bit(CharClass::Gaf) | Bit(CharClass::Lam) | Bit(CharClass::Meem) |
                                          Bit(CharClass::Noon) | Bit(CharClass::Heh) | Bit(CharClass::Yeh);
+constexpr ClassSet kClosingClasses = Bit(CharClass::Alef) | Bit(CharClass::Dal) | Bit(CharClass::Reh) |
+                                     Bit(CharClass::Waw);
 
-bool InRange(int code, int first, int last) { return code >= first && code <= last; }
+// Every class member lies in the Arabic block, which a table indexes.
+constexpr int kArabicBlock = 0x0600;
+constexpr int kArabicBlockSize = 0x100;
+constexpr auto kArabicBlockClasses = [] {
+    std::array<CharClass, kArabicBlockSize> classes{};
+    for (const ClassMember& member : kMembers) classes[member.code - kArabicBlock] = member.cls;
+    return classes;
+}();
 
-bool IsAsciiPunctuation(int code) {
+constexpr bool InRange(int code, int first, int last) { return code >= first && code <= last; }
+
+constexpr CharClass ClassOfCode(int code) {
+    return InRange(code, kArabicBlock, kArabicBlock + kArabicBlockSize - 1) ? kArabicBlockClasses[code - kArabicBlock]
+                                                                              : CharClass::None;
+}
+
+constexpr int kCarriageReturn = 0x0D;
+constexpr int kTatweel = 0x0640;
+
+constexpr bool IsAsciiPunctuation(int code) {
     for (char c : {'!', '(', ')', '*', '+', ',', '-', '.', ':', ';', '='})
         if (code == c) return true;
     return false;
 }
 
-bool IsArabicPunctuation(int code) { return code == 0x060C || code == 0x061F || code == 0x0621; }
+constexpr bool IsArabicPunctuation(int code) { return code == 0x060C || code == 0x061F || code == 0x0621; }
 
-UnicodeGroup GroupOfCode(int code) {
-    return code < 0 ? UnicodeGroup::Other : GroupOf(static_cast<char32_t>(code));
+constexpr bool IsDigitCode(int code) {
+    return InRange(code, '0', '9') || InRange(code, 0x0660, 0x0669) || InRange(code, 0x06F0, 0x06F9);
+}
+
+constexpr bool IsDigitOrPunctuation(int code) {
+    return IsAsciiPunctuation(code) || IsArabicPunctuation(code) || IsDigitCode(code);
 }
 
 // The controls that space text: tab, line feed, line and form feed, carriage
 // return, the information separators and the next-line control.
-bool IsSpacingControl(int code) { return InRange(code, 0x09, 0x0D) || InRange(code, 0x1C, 0x1F) || code == 0x85; }
-
-}  // namespace
-
-CharClass ClassOf(int code) {
-    auto it = std::lower_bound(kMembers.begin(), kMembers.end(), code,
-                               [](const ClassMember& m, int c) { return m.code < c; });
-    return (it != kMembers.end() && it->code == code) ? it->cls : CharClass::None;
+constexpr bool IsSpacingControl(int code) {
+    return InRange(code, 0x09, 0x0D) || InRange(code, 0x1C, 0x1F) || code == 0x85;
 }
 
-bool IsDropped(int code) {
-    // Latin small letters, the tatweel and the Arabic vowel signs that sit on
-    // a letter.
-    return InRange(code, 'a', 'z') || code == 0x0640 || InRange(code, 0x064B, 0x065F) || code == 0x0670;
+// Latin small letters, the tatweel and the Arabic vowel signs that sit on a
+// letter.
+constexpr bool IsDropped(int code) {
+    return InRange(code, 'a', 'z') || code == kTatweel || InRange(code, 0x064B, 0x065F) || code == 0x0670;
 }
 
-bool IsUnseen(int code) {
-    switch (GroupOfCode(code)) {
+constexpr bool IsUnseen(int code, UnicodeGroup group) {
+    switch (group) {
         case UnicodeGroup::Format:
             return code != kHalfSpace;
         case UnicodeGroup::Control:
@@ -108,36 +124,53 @@ bool IsUnseen(int code) {
     }
 }
 
-bool IsHalfSpace(int code) { return code == kHalfSpace; }
-
-bool IsDigit(int code) { return InRange(code, '0', '9') || InRange(code, 0x0660, 0x0669) || InRange(code, 0x06F0, 0x06F9); }
-
-bool IsBlankLike(int code) { return IsSpacingControl(code) || GroupOfCode(code) == UnicodeGroup::Separator; }
-
-bool IsDigitOrPunctuation(int code) {
-    return IsAsciiPunctuation(code) || IsArabicPunctuation(code) || IsDigit(code);
+constexpr bool IsUndrawnPunctuation(int code, UnicodeGroup group) {
+    return group == UnicodeGroup::PunctuationOrSymbol && !IsDigitOrPunctuation(code);
 }
 
-bool IsDualJoining(int code) { return Contains(kDualJoiningClasses, ClassOf(code)); }
-
-bool IsClosingUnlessLast(int code) {
-    switch (ClassOf(code)) {
-        case CharClass::Alef:
-        case CharClass::Dal:
-        case CharClass::Reh:
-        case CharClass::Waw:
-            return true;
-        default:
-            return InRange(code, '0', '9') || InRange(code, 0x0660, 0x0669);
-    }
+constexpr bool IsClosingUnlessLast(int code) {
+    return Contains(kClosingClasses, ClassOfCode(code)) || InRange(code, '0', '9') || InRange(code, 0x0660, 0x0669);
 }
 
-bool IsAlwaysClosing(int code) {
-    return code == 0x0D || IsAsciiPunctuation(code) || IsArabicPunctuation(code) || InRange(code, 0x06F0, 0x06F9);
+constexpr bool IsAlwaysClosing(int code) {
+    return code == kCarriageReturn || IsAsciiPunctuation(code) || IsArabicPunctuation(code) ||
+           InRange(code, 0x06F0, 0x06F9);
 }
 
-bool IsUndrawnPunctuation(int code) {
-    return GroupOfCode(code) == UnicodeGroup::PunctuationOrSymbol && !IsDigitOrPunctuation(code);
+constexpr Traits If(bool holds, Trait t) { return holds ? Bit(t) : Traits{0}; }
+
+constexpr Traits WorkOutTraits(int code) {
+    const UnicodeGroup group = code < 0 ? UnicodeGroup::Other : GroupOf(static_cast<char32_t>(code));
+    const bool dropped = IsDropped(code);
+    const bool skipped = dropped || IsUnseen(code, group);
+    const bool blank = !skipped && (IsSpacingControl(code) || group == UnicodeGroup::Separator);
+    const bool halfSpace = code == kHalfSpace;
+    const bool undrawnPunctuation = IsUndrawnPunctuation(code, group);
+    return If(dropped, Trait::Dropped) | If(skipped && !dropped, Trait::Unseen) | If(blank, Trait::Blank) |
+           If(halfSpace, Trait::HalfSpace) |
+           If(!skipped && !halfSpace && (code == kCarriageReturn || !blank), Trait::MakesLetter) |
+           If(IsDigitCode(code), Trait::Digit) |
+           If(IsDigitOrPunctuation(code) || undrawnPunctuation, Trait::StandsApart) |
+           If(Contains(kDualJoiningClasses, ClassOfCode(code)), Trait::DualJoining) |
+           If(IsClosingUnlessLast(code), Trait::ClosingUnlessLast) |
+           If(IsAlwaysClosing(code) || undrawnPunctuation, Trait::Closing);
+}
+
+// The traits of the characters a Persian text is mostly typed in, worked out
+// when the program is built: every code point up to the end of the Arabic block.
+constexpr int kTabledCodes = kArabicBlock + kArabicBlockSize;
+constexpr auto kTabledTraits = [] {
+    std::array<Traits, kTabledCodes> traits{};
+    for (int code = 0; code < kTabledCodes; ++code) traits[static_cast<size_t>(code)] = WorkOutTraits(code);
+    return traits;
+}();
+
+}  // namespace
+
+CharClass ClassOf(int code) { return ClassOfCode(code); }
+
+Traits TraitsOf(int code) {
+    return code >= 0 && code < kTabledCodes ? kTabledTraits[static_cast<size_t>(code)] : WorkOutTraits(code);
 }
 
 }  // namespace shaper

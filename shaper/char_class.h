@@ -41,19 +41,30 @@ inline constexpr ClassSet kAnyClass = 0;
 // letters do.
 CharClass ClassOf(int code);
 
-// Segmentation sets, by code point.
-bool IsDropped(int code);        // skipped as if never typed, and counted as not drawn
-bool IsUnseen(int code);         // format and control characters that are no blank: skipped, not counted
-bool IsBlankLike(int code);      // space, line feed, carriage return, tab, the other spacing controls and separators
 inline constexpr char16_t kHalfSpace = 0x200C;  // the zero-width non-joiner
-bool IsHalfSpace(int code);      // the zero-width non-joiner: ends a piece, adds no blank
-bool IsDigit(int code);          // 0 to 9 in ASCII, Arabic-Indic and extended Arabic-Indic
-bool IsDigitOrPunctuation(int code);
-bool IsDualJoining(int code);
-bool IsClosingUnlessLast(int code);
-bool IsAlwaysClosing(int code);
-// Punctuation and symbols that no pen draws: keyless letters that stand
-// apart from the letters around them, as the pens' own punctuation does.
-bool IsUndrawnPunctuation(int code);
+
+// What splitting a text into pieces does with a typed character, by its code
+// point: a set of these traits, worked out once for each character.
+enum class Trait : uint16_t {
+    Dropped,             // skipped as if never typed, and counted as not drawn: Latin small letters,
+                         // the tatweel and the vowel signs
+    Unseen,              // skipped, not counted: the format characters but the half-space and the
+                         // controls that are no blank
+    Blank,               // adds a blank: space, line feed, carriage return, tab, the other spacing
+                         // controls and the separators
+    HalfSpace,           // the zero-width non-joiner: ends an open piece, adds no blank
+    MakesLetter,         // becomes a letter: not skipped, no half-space, no blank but the carriage return
+    Digit,               // 0 to 9 in ASCII, Arabic-Indic and extended Arabic-Indic
+    StandsApart,         // a digit, punctuation or an undrawn symbol: joins no letter before it
+    DualJoining,         // joins the letters on both sides
+    ClosingUnlessLast,   // ends its piece unless it ends the text: alefs, dals, rehs, waws, some digits
+    Closing,             // always ends its piece: the carriage return, the pens' punctuation, the
+                         // extended Arabic-Indic digits, and punctuation and symbols no pen draws
+};
+using Traits = uint16_t;
+constexpr Traits Bit(Trait t) { return static_cast<Traits>(1u << static_cast<int>(t)); }
+constexpr bool Has(Traits traits, Trait t) { return (traits & Bit(t)) != 0; }
+
+Traits TraitsOf(int code);
 
 }  // namespace shaper

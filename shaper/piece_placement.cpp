@@ -19,7 +19,7 @@ bool HasGlyph(const Word& word) {
 
 // A piece of one digit that has a glyph.
 bool IsPlacedDigit(const Word& word) {
-    return word.m_letters.size() == 1 && IsDigit(word.m_letters.front()->m_code) &&
+    return word.m_letters.size() == 1 && Has(TraitsOf(word.m_letters.front()->m_code), Trait::Digit) &&
            word.m_letters.front()->m_glyphKey != kNoGlyph;
 }
 

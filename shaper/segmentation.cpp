@@ -5,36 +5,17 @@
 
 #include "document/float_to_int.h"
 #include "shaper/char_class.h"
+#include "shaper/code_points.h"
 #include "shaper/pens.h"
 
 namespace shaper {
 
 namespace {
 
-constexpr int kNoCharacter = -1;
-constexpr char16_t kCarriageReturn = 0x0D;
 constexpr char16_t kYehWithHamza = 0x0626;
 constexpr char16_t kTehMarbuta = 0x0629;
 
-constexpr char16_t kFirstHighSurrogate = 0xD800;
-constexpr char16_t kFirstLowSurrogate = 0xDC00;
-constexpr char16_t kLastLowSurrogate = 0xDFFF;
-constexpr int kFirstPairedCodePoint = 0x10000;
-constexpr int kBitsPerSurrogate = 10;
-
-bool IsHighSurrogate(char16_t unit) { return unit >= kFirstHighSurrogate && unit < kFirstLowSurrogate; }
-bool IsLowSurrogate(char16_t unit) { return unit >= kFirstLowSurrogate && unit <= kLastLowSurrogate; }
-
-bool IsSurrogatePair(const std::u16string& text, size_t k) {
-    return k + 1 < text.size() && IsHighSurrogate(text[k]) && IsLowSurrogate(text[k + 1]);
-}
-
-int PairCodePoint(char16_t high, char16_t low) {
-    return kFirstPairedCodePoint + ((high - kFirstHighSurrogate) << kBitsPerSurrogate) + (low - kFirstLowSurrogate);
-}
-
-// Characters that change nothing, not even the previous character.
-bool IsSkipped(int code) { return IsDropped(code) || IsUnseen(code); }
+bool IsSkipped(Traits traits) { return Has(traits, Trait::Dropped) || Has(traits, Trait::Unseen); }
 
 struct Segmenter {
     int piece;
@@ -43,7 +24,7 @@ struct Segmenter {
     LetterList letters;
     bool closed = false;
     int blankUnits = rules.blankUnitsPerLetter;
-    int previous = kNoCharacter;
+    Traits previous = 0;  // of the last character that was not skipped
 
     bool PieceHasLetter() const { return !letters.empty() && letters.back()->m_wordIndex == piece; }
 
@@ -74,41 +55,27 @@ struct Segmenter {
         letters.push_back(std::move(letter));
     }
 
-    bool EndsPieceUnlessLast(int code) const {
-        return IsClosingUnlessLast(code) || (code == kTehMarbuta && rules.tehMarbutaEndsPiece);
+    bool EndsPieceUnlessLast(int code, Traits traits) const {
+        return Has(traits, Trait::ClosingUnlessLast) || (code == kTehMarbuta && rules.tehMarbutaEndsPiece);
     }
-
-    static bool StandsApart(int code) { return IsDigitOrPunctuation(code) || IsUndrawnPunctuation(code); }
 
     // Takes one character: its code point and the code units it was typed
     // as (two for a character beyond 16 bits, each of which makes a letter).
     void Take(int code, std::u16string_view units, bool isLast) {
-        if (IsSkipped(code)) return;
-        if (IsBlankLike(code)) AddBlank();
-        if (IsHalfSpace(code)) EndOpenPiece();
+        const Traits traits = TraitsOf(code);
+        if (IsSkipped(traits)) return;
+        if (Has(traits, Trait::Blank)) AddBlank();
+        if (Has(traits, Trait::HalfSpace)) EndOpenPiece();
         // A digit or punctuation mark stands apart from a joining letter
         // whose piece is still open.
-        if (StandsApart(code) && !closed && previous != kNoCharacter && IsDualJoining(previous)) ++piece;
-        if (MakesLetter(code))
+        if (Has(traits, Trait::StandsApart) && !closed && Has(previous, Trait::DualJoining)) ++piece;
+        if (Has(traits, Trait::MakesLetter))
             for (char16_t unit : units) MakeLetter(unit);
-        if (EndsPieceUnlessLast(code) && !isLast) ClosePiece();
-        if (IsAlwaysClosing(code) || IsUndrawnPunctuation(code)) ClosePiece();
-        previous = code;
+        if (EndsPieceUnlessLast(code, traits) && !isLast) ClosePiece();
+        if (Has(traits, Trait::Closing)) ClosePiece();
+        previous = traits;
     }
 };
-
-// Calls `take` with each character of `text`: its code point, its code
-// units and whether they end the text. A surrogate half that is not part of
-// a pair is a character of its own.
-template <class Take>
-void ForEachCharacter(const std::u16string& text, Take take) {
-    for (size_t k = 0; k < text.size();) {
-        const size_t units = IsSurrogatePair(text, k) ? 2 : 1;
-        const int code = units == 2 ? PairCodePoint(text[k], text[k + 1]) : text[k];
-        take(code, std::u16string_view(text).substr(k, units), k + units == text.size());
-        k += units;
-    }
-}
 
 }  // namespace
 
@@ -116,18 +83,18 @@ const SegmentationRules& SegmentationOf(int penNumber) {
     return TakesPen10Rules(penNumber) ? kPen10Segmentation : kPen01Segmentation;
 }
 
-bool MakesLetter(int code) {
-    return !IsSkipped(code) && !IsHalfSpace(code) && (code == kCarriageReturn || !IsBlankLike(code));
-}
+bool MakesLetter(int code) { return Has(TraitsOf(code), Trait::MakesLetter); }
 
 std::vector<bool> NumberContinuations(const std::u16string& text) {
     std::vector<bool> continues;
     bool afterDigit = false;
     ForEachCharacter(text, [&](int code, std::u16string_view units, bool) {
-        if (IsSkipped(code)) return;
-        if (MakesLetter(code))
-            for (size_t u = 0; u < units.size(); ++u) continues.push_back(afterDigit && IsDigit(code));
-        afterDigit = IsDigit(code);
+        const Traits traits = TraitsOf(code);
+        if (IsSkipped(traits)) return;
+        const bool digit = Has(traits, Trait::Digit);
+        if (Has(traits, Trait::MakesLetter))
+            for (size_t u = 0; u < units.size(); ++u) continues.push_back(afterDigit && digit);
+        afterDigit = digit;
     });
     return continues;
 }

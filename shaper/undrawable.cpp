@@ -1,8 +1,7 @@
 #include "shaper/undrawable.h"
 
-#include <algorithm>
-
 #include "shaper/char_class.h"
+#include "shaper/code_points.h"
 #include "shaper/glyph_choice.h"
 
 namespace shaper {
@@ -15,12 +14,15 @@ bool IsTrailingSurrogate(int code) { return code >= 0xDC00 && code <= 0xDFFF; }
 }  // namespace
 
 int CountUndrawable(const std::u16string& text, const WordList& words, size_t firstNew) {
-    const auto skipped = std::count_if(text.begin(), text.end(), [](char16_t c) { return IsDropped(c); });
+    int dropped = 0;
+    ForEachCharacter(text, [&dropped](int code, std::u16string_view, bool) {
+        if (Has(TraitsOf(code), Trait::Dropped)) ++dropped;
+    });
     int keyless = 0;
     for (size_t p = firstNew; p < words.size(); ++p)
         for (const auto& letter : words[p]->m_letters)
             if (letter->m_glyphKey == kNoGlyph && !IsTrailingSurrogate(letter->m_code)) ++keyless;
-    return static_cast<int>(skipped) + keyless;
+    return dropped + keyless;
 }
 
 }  // namespace shaper

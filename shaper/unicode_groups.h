@@ -2,8 +2,7 @@
 // The general categories of Unicode that decide what a character does in a
 // typed text when no pen rule names it.
 
-#include <array>
-#include <cstddef>
+#include <algorithm>
 #include <cstdint>
 
 namespace shaper {
@@ -22,10 +21,19 @@ struct UnicodeGroupRange {
     UnicodeGroup group;
 };
 
-inline constexpr size_t kUnicodeGroupRangeCount = 369;
-extern const std::array<UnicodeGroupRange, kUnicodeGroupRangeCount> kUnicodeGroupRanges;
+}  // namespace shaper
+
+#include "shaper/unicode_groups.generated.h"
+
+namespace shaper {
 
 // The group of a code point; Other beyond U+10FFFF.
-UnicodeGroup GroupOf(char32_t codePoint);
+constexpr UnicodeGroup GroupOf(char32_t codePoint) {
+    const auto after = std::upper_bound(kUnicodeGroupRanges.begin(), kUnicodeGroupRanges.end(), codePoint,
+                                        [](char32_t c, const UnicodeGroupRange& range) { return c < range.first; });
+    if (after == kUnicodeGroupRanges.begin()) return UnicodeGroup::Other;
+    const UnicodeGroupRange& range = *(after - 1);
+    return codePoint <= range.last ? range.group : UnicodeGroup::Other;
+}
 
 }  // namespace shaper

@@ -43,7 +43,8 @@ TEST(LetterToString, GivesBackEveryCharacterTheShaperKeepsAsALetter) {
         EXPECT_EQ(LetterToString(code).empty(), !shaper::MakesLetter(code)) << std::hex << code;
     }
     EXPECT_EQ(WordEndCodes().size(), 30u);
-    for (int code : WordEndCodes()) EXPECT_TRUE(shaper::IsDualJoining(code)) << std::hex << code;
+    for (int code : WordEndCodes())
+        EXPECT_TRUE(shaper::Has(shaper::TraitsOf(code), shaper::Trait::DualJoining)) << std::hex << code;
 }
 
 // A letter of `code` in `position`, typed with pen `penNumber` at glyph

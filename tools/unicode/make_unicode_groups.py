@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes shaper/unicode_groups.generated.cpp: the code points of the general
+"""Writes shaper/unicode_groups.generated.h: the code points of the general
 categories that the shaper treats apart (controls, format characters,
 separators, punctuation and symbols), as ranges, from the Unicode Character
 Database that Python's unicodedata holds.
@@ -10,7 +10,7 @@ Run from the project's root: python3 tools/unicode/make_unicode_groups.py
 import sys
 import unicodedata
 
-OUTPUT = "shaper/unicode_groups.generated.cpp"
+OUTPUT = "shaper/unicode_groups.generated.h"
 LAST_CODE_POINT = 0x10FFFF
 
 
@@ -51,14 +51,17 @@ def main():
         "// %d ranges of code points whose general category is Cc (controls), Cf" % len(rows),
         "// (format characters), Z* (separators), or P* and S* (punctuation and",
         "// symbols); every other code point is in none. tests/shaper/unicode_groups_test.cpp",
-        "// checks every code point against Qt's QChar::category.",
+        "// checks every code point against Qt's QChar::category. shaper/unicode_groups.h",
+        "// includes it after the types it uses.",
         "",
-        '#include "shaper/unicode_groups.h"',
+        "#pragma once",
+        "",
+        "#include <array>",
         "",
         "namespace shaper {",
         "",
         "// First, last, group; sorted, not overlapping.",
-        "const std::array<UnicodeGroupRange, %d> kUnicodeGroupRanges = {{" % len(rows),
+        "inline constexpr std::array<UnicodeGroupRange, %d> kUnicodeGroupRanges = {{" % len(rows),
     ]
     for first, last, group in rows:
         lines.append("    {0x%04X, 0x%04X, UnicodeGroup::%s}," % (first, last, group))

@@ -4,14 +4,17 @@
 // 369 ranges of code points whose general category is Cc (controls), Cf
 // (format characters), Z* (separators), or P* and S* (punctuation and
 // symbols); every other code point is in none. tests/shaper/unicode_groups_test.cpp
-// checks every code point against Qt's QChar::category.
+// checks every code point against Qt's QChar::category. shaper/unicode_groups.h
+// includes it after the types it uses.
 
-#include "shaper/unicode_groups.h"
+#pragma once
+
+#include <array>
 
 namespace shaper {
 
 // First, last, group; sorted, not overlapping.
-const std::array<UnicodeGroupRange, 369> kUnicodeGroupRanges = {{
+inline constexpr std::array<UnicodeGroupRange, 369> kUnicodeGroupRanges = {{
     {0x0000, 0x001F, UnicodeGroup::Control},
     {0x0020, 0x0020, UnicodeGroup::Separator},
     {0x0021, 0x002F, UnicodeGroup::PunctuationOrSymbol},
