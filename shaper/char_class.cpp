@@ -84,6 +84,7 @@ constexpr CharClass ClassOfCode(int code) {
 
 constexpr int kCarriageReturn = 0x0D;
 constexpr int kTatweel = 0x0640;
+constexpr int kCombiningGraphemeJoiner = 0x034F;
 
 constexpr bool IsAsciiPunctuation(int code) {
     for (char c : {'!', '(', ')', '*', '+', ',', '-', '.', ':', ';', '='})
@@ -107,10 +108,14 @@ constexpr bool IsSpacingControl(int code) {
     return InRange(code, 0x09, 0x0D) || InRange(code, 0x1C, 0x1F) || code == 0x85;
 }
 
-// Latin small letters, the tatweel and the Arabic vowel signs that sit on a
-// letter.
-constexpr bool IsDropped(int code) {
-    return InRange(code, 'a', 'z') || code == kTatweel || InRange(code, 0x064B, 0x065F) || code == 0x0670;
+// Marks that choose how the character before them looks or keep it whole,
+// and show nothing themselves.
+constexpr bool IsSelectorMark(int code) {
+    return InRange(code, 0xFE00, 0xFE0F) || InRange(code, 0xE0100, 0xE01EF) || code == kCombiningGraphemeJoiner;
+}
+
+constexpr bool IsDropped(int code, UnicodeGroup group) {
+    return InRange(code, 'a', 'z') || code == kTatweel || (group == UnicodeGroup::Mark && !IsSelectorMark(code));
 }
 
 constexpr bool IsUnseen(int code, UnicodeGroup group) {
@@ -119,6 +124,8 @@ constexpr bool IsUnseen(int code, UnicodeGroup group) {
             return code != kHalfSpace;
         case UnicodeGroup::Control:
             return !IsSpacingControl(code);
+        case UnicodeGroup::Mark:
+            return IsSelectorMark(code);
         default:
             return false;
     }
@@ -141,7 +148,7 @@ constexpr Traits If(bool holds, Trait t) { return holds ? Bit(t) : Traits{0}; }
 
 constexpr Traits WorkOutTraits(int code) {
     const UnicodeGroup group = code < 0 ? UnicodeGroup::Other : GroupOf(static_cast<char32_t>(code));
-    const bool dropped = IsDropped(code);
+    const bool dropped = IsDropped(code, group);
     const bool skipped = dropped || IsUnseen(code, group);
     const bool blank = !skipped && (IsSpacingControl(code) || group == UnicodeGroup::Separator);
     const bool halfSpace = code == kHalfSpace;

@@ -47,9 +47,9 @@ inline constexpr char16_t kHalfSpace = 0x200C;  // the zero-width non-joiner
 // point: a set of these traits, worked out once for each character.
 enum class Trait : uint16_t {
     Dropped,             // skipped as if never typed, and counted as not drawn: Latin small letters,
-                         // the tatweel and the vowel signs
-    Unseen,              // skipped, not counted: the format characters but the half-space and the
-                         // controls that are no blank
+                         // the tatweel, and the marks that sit on a letter (the vowel signs among them)
+    Unseen,              // skipped, not counted: the format characters but the half-space, the controls
+                         // that are no blank, the variation selectors and the combining grapheme joiner
     Blank,               // adds a blank: space, line feed, carriage return, tab, the other spacing
                          // controls and the separators
     HalfSpace,           // the zero-width non-joiner: ends an open piece, adds no blank

@@ -8,11 +8,12 @@
 namespace shaper {
 
 enum class UnicodeGroup : uint8_t {
-    Other,                // letters, marks, numbers, unassigned and private-use code points, surrogates
+    Other,                // letters, spacing marks, numbers, unassigned and private-use code points, surrogates
     Control,              // Cc
     Format,               // Cf: invisible characters such as the direction marks
     Separator,            // Zs, Zl, Zp
     PunctuationOrSymbol,  // P* and S*
+    Mark,                 // Mn and Me: marks that sit on a letter, such as the vowel signs
 };
 
 struct UnicodeGroupRange {

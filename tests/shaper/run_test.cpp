@@ -195,9 +195,10 @@ TEST(ShapingRun, NumbersStandApartFromTheWordsAroundThem) {
         }
 }
 
-// The characters no glyph stands for: skipped ones and keyless letters, not
-// blanks, line breaks, half-spaces or the invisible format and control
-// characters; one for a character beyond 16 bits.
+// The characters no glyph stands for: dropped ones (marks among them) and
+// keyless letters, not blanks, line breaks, half-spaces or the invisible
+// format and control characters and selectors; one for a character beyond
+// 16 bits.
 TEST(ShapingRun, CountsTheCharactersThePenCannotDraw) {
     const std::pair<std::u16string, int> cases[] = {
         {u"Hello \u062F\u0648\u0633\u062A", 5},
@@ -206,6 +207,8 @@ TEST(ShapingRun, CountsTheCharactersThePenCannotDraw) {
         {u"\U0001F600", 1},
         {u"\u00AB\u0633\u0644\u0627\u0645\u00BB\u061B \"'", 5},
         {u"\u200F\u0633\u0644\u0627\u0645\u200E\t\u0645\u0646\u202B\u2069\uFEFF\u00AD\u200D\x1B", 0},
+        {u"\u0628\u0301\u06E1\U0001D167\u20DD\u0628", 4},
+        {u"\u0633\u0644\u2764\uFE0F\u0627\u0645\u034F\U000E0100", 1},
     };
     for (const Pen& pen : Pens())
         for (const auto& [text, count] : cases) {

@@ -31,6 +31,9 @@ UnicodeGroup GroupOfCategory(QChar::Category category) {
         case QChar::Symbol_Modifier:
         case QChar::Symbol_Other:
             return UnicodeGroup::PunctuationOrSymbol;
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_Enclosing:
+            return UnicodeGroup::Mark;
         default:
             return UnicodeGroup::Other;
     }

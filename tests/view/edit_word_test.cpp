@@ -29,8 +29,9 @@ TEST(LetterToString, GivesTheCharacterOfEveryCodeTheShaperLaysOut) {
         {0x0686, u"چ"}, {0x0698, u"ژ"}, {0x06A9, u"ک"}, {0x06AF, u"گ"}, {0x0649, u"ی"}, {0x06CC, u"ی"},
         {'7', u"7"},    {0x0665, u"٥"}, {0x06F5, u"۵"}, {'!', u"!"},    {0x060C, u"،"}, {0x061F, u"؟"},
         {0x0621, u"ء"}, {13, u"\r\n"},      {111, u""},     {0x0640, u""},  {0x063B, u"\u063B"},
-        {0x0749, u"\u0749"}, {'A', u"A"}, {0x00AB, u"«"}, {0x061B, u"؛"}, {'"', u"\""}, {0xD83D, u"\xD83D"},
+        {0x0750, u"\u0750"}, {'A', u"A"}, {0x00AB, u"«"}, {0x061B, u"؛"}, {'"', u"\""}, {0xD83D, u"\xD83D"},
         {'\t', u""}, {' ', u""}, {0x200C, u""}, {0x200F, u""}, {0xFEFF, u""}, {0x1B, u""}, {0x10000, u""}, {-1, u""},
+        {0x064E, u""}, {0x0749, u""}, {0x0301, u""}, {0x06E1, u""}, {0xFE0F, u""}, {0x034F, u""},
     };
     for (const Case& c : cases) EXPECT_EQ(LetterToString(c.code), c.text) << std::hex << c.code;
 }
@@ -489,8 +490,9 @@ TEST_F(EditWordOfTypedText, OkOnTheShownTextChangesNothing) {
 }
 
 // Characters that no pen draws come back from Edit Word as typed, with both
-// pens, but for the invisible format characters, which the shaper skips, and
-// a tab, which comes back as the blank it is. OK on the text shown changes
+// pens, but for the invisible format characters and selectors, which the
+// shaper skips, the marks, which it drops as it drops the vowel signs, and a
+// tab, which comes back as the blank it is. OK on the text shown changes
 // nothing, and a longer text is laid out from where the typed one started.
 TEST_F(EditWordOfTypedText, CharactersNoPenDrawsComeBack) {
     const std::u16string invisible[] = {u"\u200E", u"\u200F", u"\u202A", u"\u202B", u"\u202C", u"\u202D",
@@ -499,6 +501,7 @@ TEST_F(EditWordOfTypedText, CharactersNoPenDrawsComeBack) {
     std::vector<std::pair<std::u16string, std::u16string>> characters = {
         {u"\u00AB", u"\u00AB"}, {u"\u00BB", u"\u00BB"}, {u"\u061B", u"\u061B"}, {u"\"", u"\""},
         {u"'", u"'"},           {u"A", u"A"},           {u"\t", u" "},
+        {u"\u0301", u""},       {u"\u06E1", u""},       {u"\uFE0F", u""}, {u"\u034F", u""},
     };
     for (const std::u16string& mark : invisible) characters.emplace_back(mark, u"");
     // «سلام» من, «کتاب»» دفتر, a character inside a word, and on two lines.

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes shaper/unicode_groups.generated.h: the code points of the general
 categories that the shaper treats apart (controls, format characters,
-separators, punctuation and symbols), as ranges, from the Unicode Character
-Database that Python's unicodedata holds.
+separators, punctuation and symbols, nonspacing and enclosing marks), as
+ranges, from the Unicode Character Database that Python's unicodedata holds.
 
 Run from the project's root: python3 tools/unicode/make_unicode_groups.py
 """
@@ -24,6 +24,8 @@ def group_of(code_point):
         return "Separator"
     if category[0] in "PS":
         return "PunctuationOrSymbol"
+    if category in ("Mn", "Me"):
+        return "Mark"
     return None
 
 
@@ -49,10 +51,11 @@ def main():
         "// Database %s, as Python %s's unicodedata holds it. Do not edit by hand." % (version, python),
         "//",
         "// %d ranges of code points whose general category is Cc (controls), Cf" % len(rows),
-        "// (format characters), Z* (separators), or P* and S* (punctuation and",
-        "// symbols); every other code point is in none. tests/shaper/unicode_groups_test.cpp",
-        "// checks every code point against Qt's QChar::category. shaper/unicode_groups.h",
-        "// includes it after the types it uses.",
+        "// (format characters), Z* (separators), P* and S* (punctuation and",
+        "// symbols), or Mn and Me (nonspacing and enclosing marks); every other code",
+        "// point is in none. tests/shaper/unicode_groups_test.cpp checks every code",
+        "// point against Qt's QChar::category. shaper/unicode_groups.h includes it",
+        "// after the types it uses.",
         "",
         "#pragma once",
         "",
