@@ -104,25 +104,44 @@ std::optional<float> LineStartAcross(const std::vector<const Letters*>& piece, f
     return start->penX;
 }
 
+// The last letter of the nearest line back from flat[at], at or before it,
+// that a pen draws: over the lines of the same pen and size that no pen
+// draws and the line breaks after them.
+std::optional<size_t> DrawnLineBack(const WordList& words, const FlatLetters& flat, size_t at) {
+    const Letters& last = *flat[at].letter;
+    for (size_t i = at + 1; i-- > 0;) {
+        const Letters& letter = *flat[i].letter;
+        if (IsLineBreak(letter)) continue;
+        if (!OnTypedLine(letter) || !SamePenAndSize(letter, last)) return std::nullopt;
+        if (LineBaselineAt(words, flat, i, -1)) return i;
+        while (i > 0 && OnTypedLine(*flat[i - 1].letter)) --i;  // to the line's first letter
+    }
+    return std::nullopt;
+}
+
 // Whether flat[after] stands where its pen puts the first letter of a new
 // line of the text that flat[before] ends a line of, after the line breaks
 // between them: one line lower for each, at the text's start across. A
 // resize leaves the line breaks, which are parked, at the scale the text was
 // typed at, so the lines are laid out again at that scale and scaled as the
-// letters were.
+// letters were. A line that no pen draws has no place: the lines drawn
+// nearest before and after it tell, and where no drawn line does, nothing
+// tells the texts apart, and the line goes on with the text before it.
 bool ContinuesAcrossLineBreaks(const WordList& words, const FlatLetters& flat, size_t before, size_t after) {
     const Letters& last = *flat[before].letter;
     const Letters& next = *flat[after].letter;
     if (!OnTypedLine(last) || !OnTypedLine(next) || !SamePenAndSize(last, next)) return false;
-    const std::optional<float> lineBaseline = LineBaselineAt(words, flat, before, -1);
     const std::optional<float> nextBaseline = LineBaselineAt(words, flat, after, 1);
-    if (!lineBaseline || !nextBaseline) return false;
+    if (!nextBaseline) return true;
+    const std::optional<size_t> drawnBefore = DrawnLineBack(words, flat, before);
+    if (!drawnBefore) return true;
+    const float lineBaseline = *LineBaselineAt(words, flat, *drawnBefore, -1);
     float drop = 0;
-    for (size_t i = before + 1; i < after; ++i)
-        drop += GetGlyphMetrics(flat[i].letter->m_glyphKey, next.m_scale).boxHeight;
-    if (!Near(*nextBaseline, *lineBaseline + drop)) return false;
+    for (size_t i = *drawnBefore + 1; i < after; ++i)
+        if (IsLineBreak(*flat[i].letter)) drop += GetGlyphMetrics(flat[i].letter->m_glyphKey, next.m_scale).boxHeight;
+    if (!Near(*nextBaseline, lineBaseline + drop)) return false;
     const float typedScale = flat[after - 1].letter->m_scale;
-    const size_t start = LineStart(words, flat, before, *lineBaseline);
+    const size_t start = LineStart(words, flat, *drawnBefore, lineBaseline);
     const std::optional<float> lineAcross = LineStartAcross(PieceFrom(flat, start), typedScale);
     const std::optional<float> nextAcross = LineStartAcross(PieceFrom(flat, after), typedScale);
     return lineAcross && nextAcross && Near(*lineAcross, *nextAcross);
@@ -143,6 +162,18 @@ size_t OwnLineBreaks(const WordList& words, const FlatLetters& flat, size_t runB
     return std::min(recorded, run - 1);
 }
 
+// How many of the line breaks right after flat[last] its text ended with:
+// all of them at the end of the word list; before a letter that is not
+// deleted, those that are not that letter's own.
+size_t TrailingLineBreaks(const WordList& words, const FlatLetters& flat, size_t last) {
+    size_t end = last + 1;
+    while (end < flat.size() && IsLineBreak(*flat[end].letter)) ++end;
+    const size_t run = end - (last + 1);
+    if (end == flat.size()) return run;
+    if (flat[end].letter->m_deleted) return 0;
+    return run - OwnLineBreaks(words, flat, last + 1, end);
+}
+
 }  // namespace
 
 // Line breaks wait in `pending` until a letter that is not deleted follows
@@ -154,6 +185,7 @@ Retyped FindRetyped(const WordList& words) {
     std::vector<const Letters*> breaks;
     bool afterLiveLetter = false;
     size_t runBegin = 0;
+    std::optional<size_t> lastRetyped;
     for (size_t i = 0; i < flat.size(); ++i) {
         const Letters& letter = *flat[i].letter;
         if (IsLineBreak(letter)) {
@@ -178,7 +210,11 @@ Retyped FindRetyped(const WordList& words) {
             breaks.clear();
         }
         retyped.letters.push_back(&letter);
+        lastRetyped = i;
     }
+    if (lastRetyped)
+        for (size_t b = *lastRetyped + 1; b <= *lastRetyped + TrailingLineBreaks(words, flat, *lastRetyped); ++b)
+            retyped.letters.push_back(flat[b].letter);
     return retyped;
 }
 

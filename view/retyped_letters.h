@@ -12,9 +12,10 @@
 #include "document/word.h"
 
 struct Retyped {
-    // In word-list order, with the line breaks between them: a line break
-    // counts when the letters beside it (other line breaks aside) are not
-    // deleted, so the parked line breaks of a text retyped before stay out.
+    // In word-list order, with the line breaks between and after them: a
+    // line break counts when the letters beside it (other line breaks aside)
+    // are not deleted, or, after the last, when no letter follows, so the
+    // parked line breaks of a text retyped before stay out.
     std::vector<const Letters*> letters;
     // The indices of `letters` that start a text typed apart from the
     // letters before them, in ascending order.
@@ -23,10 +24,12 @@ struct Retyped {
 
 // The selected letters that are neither locked nor deleted and have a
 // character, with the line breaks their texts hold: those right before the
-// first of them that its text started with, and those between them. Where
-// the places cannot tell whose line breaks come before a letter, the blanks
-// it records stay blanks: the line break right after another text's letter
-// is that text's.
+// first of them that its text started with, those between them, and those
+// that the text of the last ended with. Where the places cannot tell whose
+// line breaks come before a letter, the blanks it records stay blanks: the
+// line break right after another text's letter is that text's. A line that
+// no pen draws has no place: it goes on with the text before its line
+// breaks unless the drawn lines around it tell otherwise.
 Retyped FindRetyped(const WordList& words);
 
 // The text that the retyped letters were typed from.

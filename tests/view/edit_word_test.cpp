@@ -365,21 +365,42 @@ protected:
 };
 
 // Every blank and half-space typed comes back, after any letter and before
-// the first, with both pens; so do line breaks, with the blanks around them.
-// A half-space comes back only where the letters would join without it.
+// the first, with both pens; so do line breaks, with the blanks around them,
+// also after the last letter and before a line that no pen draws; a tab
+// comes back as a blank. A half-space comes back only where the letters
+// would join without it. The text shown is kept through changed texts laid
+// out again: a letter typed before it twice comes back twice, and nothing
+// else changes.
 TEST_F(EditWordOfTypedText, TheDialogShowsTheTextAsTyped) {
-    const std::u16string texts[] = {
-        u"بسا من", u"من نقش بسا کلک خیال", u"دارا دل", u"سر کلک", u"باد ذوق", u"گاز ژاله",
-        u"ماو  دو", u"نمی‌ماند کتاب‌ها", u"سلام ۲", u"نقش کلک\r\nمن دل", u"سر \r\n\r\n دارا",
-        u"سلام!", u"دل،", u"کی؟", u"من.", u"سلام(من)", u"کی۲", u" سلام", u"  سر کلک",
-        u"\r\nسلام", u" \r\n\r\n دل",
+    const struct Case {
+        std::u16string typed;
+        std::u16string shown = typed;
+    } cases[] = {
+        {u"بسا من"}, {u"من نقش بسا کلک خیال"}, {u"دارا دل"}, {u"سر کلک"}, {u"باد ذوق"}, {u"گاز ژاله"},
+        {u"ماو  دو"}, {u"نمی‌ماند کتاب‌ها"}, {u"سلام ۲"}, {u"نقش کلک\r\nمن دل"}, {u"سر \r\n\r\n دارا"},
+        {u"سلام!"}, {u"دل،"}, {u"کی؟"}, {u"من."}, {u"سلام(من)"}, {u"کی۲"}, {u" سلام"}, {u"  سر کلک"},
+        {u"\r\nسلام"}, {u" \r\n\r\n دل"},
+        {u"سلام\r\n%"}, {u"سلام\r\n %"}, {u"سلام\r\n\t%", u"سلام\r\n %"}, {u"سلام\r\n\r\n«»"},
+        {u"سلام\r\n%\r\nمن"}, {u"بگیرید:\r\n\t%s", u"بگیرید:\r\n %"}, {u"سلام من\r\n"},
+        {u"سلام\r\n\r\n"}, {u"سلام \r\n"}, {u"سلام\r\nمن\r\n"}, {u"سلام\r\n%\r\n"},
     };
     for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
-        for (const std::u16string& text : texts) {
+        for (const Case& c : cases) {
+            const std::string name = "pen " + std::to_string(pen) + ": " + platform::ToUtf8(c.typed);
             StartOver();
-            TypeAt(kTypedAt, text, pen);
-            EXPECT_EQ(EditAll(std::nullopt), text) << "pen " << pen << ": " << platform::ToUtf8(text);
+            TypeAt(kTypedAt, c.typed, pen);
+            std::u16string shown = EditAll(std::nullopt);
+            EXPECT_EQ(shown, c.shown) << name;
             EXPECT_EQ(services.requests.back().penNumber, pen);
+            const auto typed = StatesOf(Words());
+            ConfirmAllWith();
+            EXPECT_EQ(StatesOf(Words()), typed) << name << ": OK on the text shown";
+            for (int change = 1; change <= 2; ++change) {
+                const std::u16string changed = u"ب" + shown;
+                EditAll(EnteredText{changed, pen});
+                shown = EditAll(std::nullopt);
+                EXPECT_EQ(shown, changed) << name << " after change " << change;
+            }
         }
 }
 
@@ -446,7 +467,8 @@ TEST_F(EditWordOfTypedText, AResizeByAnyFactorKeepsTheLineBreaks) {
 // rebuilt blanks and line breaks lay them out as typed.
 TEST_F(EditWordOfTypedText, AChangedTextKeepsTheLettersBeforeTheChangeInPlace) {
     const std::u16string texts[] = {u"بنویس شب خوش",     u"من نقش بسا کلک", u"نقش کلک\r\nمن دل",
-                                    u"سر \r\n\r\n دارا", u"  من نقش",       u"\r\n \r\nنقش کلک"};
+                                    u"سر \r\n\r\n دارا", u"  من نقش",       u"\r\n \r\nنقش کلک",
+                                    u"نقش کلک\r\n",     u"نقش\r\n«»\r\n"};
     for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
         for (const std::u16string& text : texts) {
             const std::string name = "pen " + std::to_string(pen) + ": " + platform::ToUtf8(text);
@@ -623,6 +645,38 @@ TEST_F(EditWordOfTypedText, ALineBreakGoesWithTheTextItWasTypedIn) {
                 ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD)) << name;
                 EXPECT_EQ(services.requests.back().text, c.pieceShows) << name;
             }
+}
+
+// A line break typed after the last letter of a text comes back with the
+// piece that ends the text, selected alone, but not with a piece that a
+// later line of its text follows; a text typed apart takes none of it.
+TEST_F(EditWordOfTypedText, ALineBreakAfterTheLastLetterGoesWithIt) {
+    const struct {
+        std::u16string first;   // typed at kTypedAt
+        std::u16string second;  // typed apart, unless empty
+        size_t piece;           // selected alone, counted back from the end
+        std::u16string shows;
+    } cases[] = {
+        {u"سلام من\r\n", u"", 2, u" من\r\n"},
+        {u"سلام من\r\n\r\n", u"", 3, u" من\r\n\r\n"},
+        {u"م\r\n", u" ب", 3, u"م\r\n"},
+        {u"من\r\nتو", u"", 3, u"من"},
+    };
+    for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
+        for (const auto& c : cases) {
+            const std::string name = "pen " + std::to_string(pen) + ": " + platform::ToUtf8(c.first) + " | " +
+                                     platform::ToUtf8(c.second);
+            StartOver();
+            TypeAt(kTypedAt, c.first, pen);
+            if (!c.second.empty()) TypeAt({600, 520}, c.second, pen);
+            ASSERT_GE(Words().size(), c.piece) << name;
+            const Point at = CentreOf(LetterAt(Words().size() - c.piece, 0));
+            view->OnLButtonDown(platform::MK_LBUTTON, at);
+            view->OnLButtonUp(0, at);
+            services.answers.push_back(std::nullopt);
+            ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD)) << name;
+            EXPECT_EQ(services.requests.back().text, c.shows) << name;
+        }
 }
 
 // The dialog is modal, yet the letters it retypes are found again after it:
