@@ -4,6 +4,7 @@
 
 #include "glyphs/glyph_name_table.h"
 #include "platform/base/utf.h"
+#include "shaper/glyph_choice.h"
 #include "shaper/pens.h"
 #include "tests/support/kelvtool.h"
 #include "tests/support/temp_dir.h"
@@ -23,6 +24,7 @@ std::vector<int> KeysOf(const std::string& text, const shaper::Pen& pen = shaper
     std::vector<int> keys;
     for (const auto& word : words)
         for (const auto& l : word->m_letters) {
+            if (l->m_glyphKey == shaper::kNoGlyph) continue;
             keys.push_back(l->m_glyphKey);
             if (l->m_hasMark && !l->m_noSeparateMark) keys.push_back(l->m_markKey);
         }
@@ -68,6 +70,24 @@ TEST(KelvtoolSetText, SetsTheTextWithThePenNamed) {
     EXPECT_EQ(Kelvtool("set-text --pen 10 " + folder + " " + Quoted(out) + " " + kWord).exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(out));
     EXPECT_EQ(Kelvtool("set-text " + folder + " " + Quoted(out) + " " + kWord).exitCode, 1);
+}
+
+// Characters that no pen draws are left out, as the canvas leaves them, and
+// counted; the letters beside them are drawn as without them.
+TEST(KelvtoolSetText, DrawsTheRestOfATextWithCharactersThePenCannotDraw) {
+    TempDir dir;
+    const std::string plain = "سلام من", quoted = "«سلام» من";
+    WriteStandInGlyphs(dir.path(), KeysOf(plain));
+    const std::string folder = Quoted(dir.path().string());
+    const auto plainOut = (dir / "plain.png").string(), quotedOut = (dir / "quoted.png").string();
+    ASSERT_EQ(Kelvtool("set-text " + folder + " " + Quoted(plainOut) + " " + Quoted(plain)).exitCode, 0);
+    const auto result = Kelvtool("set-text " + folder + " " + Quoted(quotedOut) + " " + Quoted(quoted));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_NE(result.out.find("cannot draw 2 characters"), std::string::npos) << result.out;
+    QImage plainImage, quotedImage;
+    ASSERT_TRUE(plainImage.load(QString::fromStdString(plainOut)));
+    ASSERT_TRUE(quotedImage.load(QString::fromStdString(quotedOut)));
+    EXPECT_EQ(quotedImage, plainImage);
 }
 
 TEST(KelvtoolSetText, RefusesWhatItCannotSet) {

@@ -1,6 +1,7 @@
 // kelvtool set-text: lays a text out with a pen (01 unless told) and draws its letters and
 // marks from a pen folder's glyph files, as the canvas draws them, on white
-// into a PNG just large enough to hold them.
+// into a PNG just large enough to hold them. Characters that the pen cannot
+// draw are left out, as the canvas leaves them, and counted on standard error.
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "platform/base/utf.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image.h"
+#include "shaper/glyph_choice.h"
 #include "shaper/pens.h"
 #include "tools/kelvtool/commands.h"
 #include "tools/kelvtool/number_options.h"
@@ -42,13 +44,13 @@ bool Finite(const platform::RectF& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
 
-// Every letter and separate mark in drawing order, with the box the canvas
-// draws it in.
+// Every letter and separate mark that has a glyph, in drawing order, with
+// the box the canvas draws it in.
 std::vector<Placed> PlacedGlyphs(const WordList& words) {
     std::vector<Placed> placed;
     for (const auto& word : words)
         for (const auto& l : word->m_letters) {
-            if (l->m_deleted) continue;
+            if (l->m_deleted || l->m_glyphKey == shaper::kNoGlyph) continue;
             placed.push_back({l->m_glyphKey, {l->m_x, l->m_y, l->m_metrics.boxWidth, l->m_metrics.boxHeight}});
             if (!l->m_hasMark || l->m_noSeparateMark || l->m_markDeleted) continue;
             const GlyphMetrics mark = GetGlyphMetrics(l->m_markKey, l->m_markScale);
@@ -150,10 +152,14 @@ int RunSetText(const Args& args) {
         return kUsageError;
     }
     WordList words;
-    shaper::ShapeText(*options.pen, {platform::ToUtf16(rest[2]), shaper::kStartPenX, shaper::kStartBaselineY,
-                                     options.scale, shaper::WordGapAt(options.scale)},
-                      words);
+    const shaper::ShapingResult shaped =
+        shaper::ShapeText(*options.pen, {platform::ToUtf16(rest[2]), shaper::kStartPenX, shaper::kStartBaselineY,
+                                         options.scale, shaper::WordGapAt(options.scale)},
+                          words);
     const std::vector<Placed> placed = PlacedGlyphs(words);
     if (placed.empty()) return Fail("the text sets no letter");
+    if (shaped.undrawable > 0)
+        std::fprintf(stderr, "kelvtool set-text: the pen cannot draw %d character%s of the text; the rest is drawn\n",
+                     shaped.undrawable, shaped.undrawable == 1 ? "" : "s");
     return Draw(placed, rest[0], rest[1]);
 }
