@@ -1,11 +1,9 @@
 #pragma once
 // The frame FrameRgn paints round a region: the region's points from which
 // a step of the frame's width across, or of its height up or down, leaves
-// the region. Worked out by one sweep down the region's rectangles, which
-// keeps the region's runs across the row it is at and a step above and
-// below it, and works again only where they change; each run of the frame
-// stays one rectangle for as long as it does not change. So the frame is
-// filled as any region is, with no clip.
+// the region. Worked out by one sweep down the region's rectangles
+// (`frame_sweep`), as rectangles, so the frame is filled as any region is,
+// with no clip.
 //
 // The work and the rectangles are bounded by the region's rectangles: a
 // frame that would take more is worked out again on a grid across and down
