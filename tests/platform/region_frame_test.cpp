@@ -80,6 +80,24 @@ TEST(RegionFrame, InksThePixelsOfTheFrameOnceEach) {
     }
 }
 
+// Regions whose frames take a few thousand rectangles or fewer are framed
+// exactly, however many rectangles they are written as.
+TEST(RegionFrame, AFrameOfAFewThousandRectanglesIsExactHoweverTheRegionIsWritten) {
+    const framed_regions::Region cases[] = {
+        framed_regions::CrossedBars(20),
+        framed_regions::Banded(framed_regions::CrossedBars(20)),
+        framed_regions::CrossedBars(60),
+        {"crossed bars framed 3 by 2", framed_regions::CrossedBars(40).rects, {3, 2}},
+    };
+    for (const auto& region : cases) {
+        emf::FrameWork work;
+        const auto path = emf::RegionFrame(region.rects, {double(region.frame.cx), double(region.frame.cy)}, &work);
+        EXPECT_EQ(work.gridCells, 0) << region.name;
+        const Differences d = Compare(RectsOf(path), region);
+        EXPECT_TRUE(d.missed == 0 && d.beyond == 0 && d.twice == 0 && d.outside == 0) << region.name << ": " << d;
+    }
+}
+
 // A frame of more pieces than its budget allows is worked out on a grid: it
 // holds every pixel of the exact frame, and inks beyond it only within a
 // cell of the grid. A budget of no steps sends small regions to a grid;

@@ -36,7 +36,8 @@ size_t MostFrameSteps(size_t regionRects) {
 }
 
 FrameBudget FrameBudgetFor(size_t regionRects) {
-    return {kFrameRectsPerRegionRect * (regionRects + 1), MostFrameSteps(regionRects)};
+    const size_t budgeted = std::max(regionRects, kLeastBudgetedRegionRects);
+    return {kFrameRectsPerRegionRect * (budgeted + 1), MostFrameSteps(budgeted)};
 }
 
 Path RegionFrame(const std::vector<RectL>& rects, PointD size, FrameWork* work) {

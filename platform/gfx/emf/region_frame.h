@@ -5,9 +5,11 @@
 // is, with no clip.
 //
 // The frame is worked out exactly (`frame_sweep`) within a budget of
-// rectangles and steps, a few for each of the region's rectangles. A frame
-// that would take more (a ring round each hole of a lattice) is worked out
-// on a grid (`frame_grid`) as fine as the budget allows.
+// rectangles and steps that its own size decides, however the file writes
+// the region: any frame of a few thousand rectangles is exact, and a
+// region written as more rectangles than that allows a few for each. A
+// frame that would take more (a ring round each hole of a lattice) is
+// worked out on a grid (`frame_grid`) as fine as the budget allows.
 
 #include <cstddef>
 #include <vector>
@@ -25,6 +27,11 @@ struct FrameBudget {
 
 // An ordinary region's frame needs a few rectangles for each of its own.
 inline constexpr size_t kFrameRectsPerRegionRect = 8;
+// Every frame is budgeted as that of a region of at least this many
+// rectangles (4,104 rectangles and 0.85 M steps), so that a frame of a few
+// thousand rectangles is exact however few rectangles its region is
+// written as: a lattice of bars, say, whose frame rings each hole.
+inline constexpr size_t kLeastBudgetedRegionRects = 512;
 // The most steps (nodes of its trees of runs visited, runs compared) of
 // the exact sweep of a region of `regionRects` rectangles: a share of
 // log n for each rectangle.
