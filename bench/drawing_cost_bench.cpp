@@ -294,14 +294,17 @@ BENCHMARK(BM_EndToEnd)->Apply(EndToEndArguments)->Unit(benchmark::kMillisecond)-
 // ---- region frames ------------------------------------------------------------
 
 // Regions whose bands of rows cross many rectangles, each framed in one
-// FrameRgn record or several: `records` of `region`.
+// FrameRgn record or several: `records` of `region`. The last is the most
+// exact frames a file may ask for: as many lattices as its rectangles allow
+// whose frames take the budget of a few thousand rectangles each.
 struct FramedFamily {
     framed_regions::Region region;
     int records;
 };
 std::vector<FramedFamily> FramedFamilies() {
     return {{framed_regions::StaggeredStrips(4090), 1}, {framed_regions::StaggeredStrips(510), 8},
-            {framed_regions::OverlappingRects(2000), 1}, {framed_regions::CrossedBars(2000), 1}};
+            {framed_regions::OverlappingRects(2000), 1}, {framed_regions::CrossedBars(2000), 1},
+            {framed_regions::CrossedBars(90), 45}};
 }
 
 // End to end as above, beside the three largest stand-in glyphs, with the

@@ -31,6 +31,7 @@ namespace {
 constexpr size_t kMostOperations = 4096;
 constexpr int kMostPoints = 256;
 constexpr int kMostFrameRects = 16;
+constexpr int kMostGridFrameRects = 64;
 constexpr int kMostBitmapSide = 16;
 const RectD kFrame{0, 0, 100, 100};
 const RectD kEverywhere{-1600, -1600, 1700, 1700};
@@ -77,14 +78,17 @@ Path AreaOf(Bytes& bytes) {
     return path;
 }
 
-// A region of a few rectangles and the frame FrameRgn paints round it.
+// A region of a few rectangles and the frame FrameRgn paints round it,
+// exact or now and then on a grid: a budget of no steps sends it there.
 Path FrameOf(Bytes& bytes) {
     std::vector<emf::RectL> rects(1 + bytes.Next() % kMostFrameRects);
     for (emf::RectL& r : rects) {
         r.left = int32_t(bytes.Coordinate()), r.top = int32_t(bytes.Coordinate());
         r.right = r.left + bytes.Next(), r.bottom = r.top + bytes.Next();
     }
-    return emf::RegionFrame(rects, {double(1 + bytes.Next() % 8), double(1 + bytes.Next() % 8)});
+    const PointD size{double(1 + bytes.Next() % 8), double(1 + bytes.Next() % 8)};
+    if (bytes.Next() % 4) return emf::RegionFrame(rects, size);
+    return emf::RegionFrame(rects, size, emf::FrameBudget{.rects = size_t(1 + bytes.Next() % kMostGridFrameRects)});
 }
 
 // A small bitmap placed by a scale and a move, now and then far out or huge.

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/gfx/emf/region_frame.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/picture.h"
+#include "tests/platform/frame_pixels.h"
 #include "tests/support/framed_regions.h"
 
 namespace emf = platform::gfx::emf;
+using frame_pixels::Compare;
+using frame_pixels::Differences;
 using platform::gfx::PointD;
 using platform::gfx::RectD;
 
@@ -23,29 +29,6 @@ std::vector<RectD> RectsOf(const platform::gfx::Path& path) {
     const auto& p = path.Points();
     for (size_t i = 0; i + 3 < p.size(); i += 4) rects.push_back({p[i].x, p[i].y, p[i + 2].x, p[i + 2].y});
     return rects;
-}
-
-bool InAny(const std::vector<RectD>& rects, PointD p) {
-    for (const RectD& r : rects)
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return true;
-    return false;
-}
-
-bool InRegion(const std::vector<emf::RectL>& rects, PointD p) {
-    for (const emf::RectL& r : rects)
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return true;
-    return false;
-}
-
-// Whether the middle of pixel (x, y) is in the frame: in the region, and a
-// step across or up or down from it is not.
-bool InFrame(const std::vector<emf::RectL>& rects, emf::SizeL size, int x, int y) {
-    const PointD p{x + 0.5, y + 0.5};
-    if (!InRegion(rects, p)) return false;
-    for (PointD step : {PointD{double(size.cx), 0}, PointD{-double(size.cx), 0}, PointD{0, double(size.cy)},
-                        PointD{0, -double(size.cy)}})
-        if (!InRegion(rects, {p.x + step.x, p.y + step.y})) return true;
-    return false;
 }
 
 // Small regions drawn at random on a 24-unit square, framed 0 to 4 units.
@@ -68,22 +51,79 @@ std::vector<framed_regions::Region> SmallRegions() {
     return regions;
 }
 
+// A square block written as 64 strips side by side, framed 3 by 5: no
+// strip covers a cell of a grid across it whole, though the block does.
+framed_regions::Region StripsSideBySide() {
+    constexpr int32_t kStrips = 64, kWidth = 4, kHeight = kStrips * kWidth;
+    framed_regions::Region region{"64 strips side by side", {}, {3, 5}};
+    for (int32_t i = 0; i < kStrips; ++i) region.rects.push_back({i * kWidth, 0, (i + 1) * kWidth, kHeight});
+    return region;
+}
+
+// How far across and down a cell of a grid of `cells` over the region's
+// box reaches, in whole pixels.
+std::pair<int, int> CellReach(const framed_regions::Region& region, int cells) {
+    emf::RectL box = region.rects.front();
+    for (const emf::RectL& r : region.rects)
+        box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+               std::max(box.bottom, r.bottom)};
+    return {int(std::ceil(double(box.right - box.left) / cells)), int(std::ceil(double(box.bottom - box.top) / cells))};
+}
+
 }  // namespace
 
 TEST(RegionFrame, InksThePixelsOfTheFrameOnceEach) {
     for (const auto& region : SmallRegions()) {
         const auto rects = RectsOf(emf::RegionFrame(region.rects, {double(region.frame.cx), double(region.frame.cy)}));
-        int wrong = 0;
-        for (int y = -1; y < 100; ++y)
-            for (int x = -1; x < 100; ++x)
-                wrong += InAny(rects, {x + 0.5, y + 0.5}) != InFrame(region.rects, region.frame, x, y);
-        EXPECT_EQ(wrong, 0) << region.name;
-        for (size_t i = 0; i < rects.size(); ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                const RectD &a = rects[i], &b = rects[j];
-                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-                    << region.name << ": rectangles " << i << " and " << j << " overlap";
-            }
+        const Differences d = Compare(rects, region);
+        EXPECT_TRUE(d.missed == 0 && d.beyond == 0 && d.twice == 0 && d.outside == 0) << region.name << ": " << d;
+    }
+}
+
+// Regions whose frames take a few thousand rectangles or fewer are framed
+// exactly, however many rectangles they are written as.
+TEST(RegionFrame, AFrameOfAFewThousandRectanglesIsExactHoweverTheRegionIsWritten) {
+    const framed_regions::Region cases[] = {
+        framed_regions::CrossedBars(20),
+        framed_regions::Banded(framed_regions::CrossedBars(20)),
+        framed_regions::CrossedBars(60),
+        {"crossed bars framed 3 by 2", framed_regions::CrossedBars(40).rects, {3, 2}},
+    };
+    for (const auto& region : cases) {
+        emf::FrameWork work;
+        const auto path = emf::RegionFrame(region.rects, {double(region.frame.cx), double(region.frame.cy)}, &work);
+        EXPECT_EQ(work.gridCells, 0) << region.name;
+        const Differences d = Compare(RectsOf(path), region);
+        EXPECT_TRUE(d.missed == 0 && d.beyond == 0 && d.twice == 0 && d.outside == 0) << region.name << ": " << d;
+    }
+}
+
+// A frame of more pieces than its budget allows is worked out on a grid: it
+// holds every pixel of the exact frame, and inks beyond it only within a
+// cell of the grid. A budget of no steps sends small regions to a grid;
+// their frames, some wider than a cell and few a whole number of cells,
+// catch a step cut short to whole cells. The strips side by side catch a
+// grid that frames the region's rectangles where they meet inside it.
+TEST(RegionFrame, AGridFrameHoldsTheExactFrameAndReachesOnlyToItsGridLines) {
+    struct Case {
+        framed_regions::Region region;
+        std::optional<emf::FrameBudget> budget;
+    };
+    std::vector<Case> cases{
+        {framed_regions::CrossedBars(400), std::nullopt},
+        {framed_regions::CrossedBars(20), emf::FrameBudget{.rects = 60}},
+        {StripsSideBySide(), emf::FrameBudget{.rects = 200}},
+    };
+    for (auto& region : SmallRegions()) cases.push_back({std::move(region), emf::FrameBudget{.rects = 40}});
+    for (const auto& [region, budget] : cases) {
+        emf::FrameWork work;
+        const PointD size{double(region.frame.cx), double(region.frame.cy)};
+        const auto path = budget ? emf::RegionFrame(region.rects, size, *budget, &work)
+                                 : emf::RegionFrame(region.rects, size, &work);
+        ASSERT_GT(work.gridCells, 0) << region.name;
+        const auto [reachX, reachY] = CellReach(region, work.gridCells);
+        const Differences d = Compare(RectsOf(path), region, reachX, reachY);
+        EXPECT_TRUE(d.missed == 0 && d.far == 0 && d.twice == 0 && d.outside == 0) << region.name << ": " << d;
     }
 }
 
@@ -122,9 +162,10 @@ TEST(RegionFrame, AFrameOfManyPiecesIsWorkedOutOnAGrid) {
         emf::FrameWork work;
         const auto path = emf::RegionFrame(region.rects, {double(region.frame.cx), double(region.frame.cy)}, &work);
         const auto rects = RectsOf(path);
-        EXPECT_LE(rects.size(), emf::MostFrameRects(n)) << region.name;
+        const emf::FrameBudget budget = emf::FrameBudgetFor(n);
+        EXPECT_LE(rects.size(), budget.rects) << region.name;
         EXPECT_GT(work.gridCells, 0) << region.name;
-        EXPECT_LE(work.steps, 2 * emf::MostFrameSteps(n)) << region.name;
+        EXPECT_LE(work.steps, 2 * budget.steps) << region.name;
         const emf::RectL& across = region.rects.front();  // the first bar spans the region's square
         for (const RectD& r : rects)
             EXPECT_TRUE(r.left >= across.left && r.right <= across.right && r.top >= across.left &&

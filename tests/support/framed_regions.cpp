@@ -41,6 +41,36 @@ Region CrossedBars(int count) {
     return region;
 }
 
+Region Banded(const Region& region) {
+    std::vector<int32_t> ys;
+    for (const emf::RectL& r : region.rects) ys.insert(ys.end(), {r.top, r.bottom});
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    Region banded{region.name + " banded", {}, region.frame};
+    std::vector<std::pair<int32_t, int32_t>> above;  // the runs of the band above, if it touches
+    size_t aboveFrom = 0;  // where its rectangles start
+    for (size_t i = 0; i + 1 < ys.size(); ++i) {
+        std::vector<std::pair<int32_t, int32_t>> runs;
+        for (const emf::RectL& r : region.rects)
+            if (r.top <= ys[i] && ys[i + 1] <= r.bottom) runs.push_back({r.left, r.right});
+        std::sort(runs.begin(), runs.end());
+        std::vector<std::pair<int32_t, int32_t>> merged;
+        for (const auto& run : runs)
+            if (!merged.empty() && run.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, run.second);
+            else
+                merged.push_back(run);
+        if (!merged.empty() && merged == above && banded.rects.back().bottom == ys[i]) {
+            for (size_t k = aboveFrom; k < banded.rects.size(); ++k) banded.rects[k].bottom = ys[i + 1];
+            continue;
+        }
+        aboveFrom = banded.rects.size();
+        for (const auto& [left, right] : merged) banded.rects.push_back({left, ys[i], right, ys[i + 1]});
+        above = std::move(merged);
+    }
+    return banded;
+}
+
 std::vector<uint8_t> FramedGlyph(const Region& region, int records) {
     emf::RectL box = region.rects.front();
     for (const emf::RectL& r : region.rects)

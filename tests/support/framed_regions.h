@@ -27,6 +27,9 @@ Region OverlappingRects(int count, uint32_t seed = 1);
 // `count` / 2 bars across and as many down, crossing: the region holds a
 // grid of about count^2 / 4 holes, and its frame a ring round each.
 Region CrossedBars(int count);
+// The region written as a region is kept: bands of rows, each the runs
+// its rectangles cover across it, bands alike merged.
+Region Banded(const Region& region);
 
 // A glyph metafile of `records` FrameRgn records of the region, one above
 // the other, in a frame holding them all.

@@ -44,6 +44,8 @@ void WriteFigureSeeds(const std::filesystem::path& folder) {
                                framed_regions::CrossedBars(2000)})
         write("framed_region", framed_regions::FramedGlyph(region, 1));
     write("framed_region", framed_regions::FramedGlyph(framed_regions::StaggeredStrips(510), 8));
+    write("framed_region", framed_regions::FramedGlyph(framed_regions::CrossedBars(20), 1));
+    write("framed_region", framed_regions::FramedGlyph(framed_regions::CrossedBars(90), 45));
 }
 
 void WriteBitmapSeeds(const std::filesystem::path& folder) {
