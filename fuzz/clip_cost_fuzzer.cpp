@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (const Shape& shape : picture.shapes) {
                 setter.Set(shape.clip, toDest);
                 const QPainterPath path = ToQPath(shape.path, FillRule::EvenOdd);
-                setter.Paint([&](QPainter& on) {
+                setter.Paint({}, [&](QPainter& on) {
                     if (shape.fill) on.fillPath(path, Qt::black);
                     if (shape.bitmap) DrawBitmap(on, *shape.bitmap, on.transform());
                 });

@@ -22,15 +22,28 @@ double LinesOf(const Path& path) {
     return lines;
 }
 
-// How far the moves of the clips reach together, on each axis.
+// How far any area of the clips is ever moved, on each axis: an area is
+// moved by the moves after it, up to the clip's end or the next meta step,
+// which is the difference of two running sums of the moves along its chain.
+// So the reach is the widest span of that sum along any chain, however the
+// moves go back and forth.
 PointD MovesReach(const std::vector<Clip>& clips) {
-    std::unordered_set<const void*> seen;
+    struct Span {
+        PointD sum, low, high;  // the running sum at a link, and its least and most up to there
+    };
+    std::unordered_map<const void*, Span> spans;
     PointD reach;
     for (const Clip& clip : clips) {
-        const ClipLinksSince since = clip.LinksSince([&](const void* id) { return seen.contains(id); });
+        const ClipLinksSince since = clip.LinksSince([&](const void* id) { return spans.contains(id); });
+        Span span = since.known ? spans.at(since.known) : Span{};
         for (const ClipLink& link : since.links) {
-            seen.insert(link.id);
-            if (link.kind == ClipLink::Kind::Move) reach = reach + PointD{std::abs(link.offset.x), std::abs(link.offset.y)};
+            if (link.kind == ClipLink::Kind::Move) {
+                span.sum = span.sum + link.offset;
+                span.low = {std::min(span.low.x, span.sum.x), std::min(span.low.y, span.sum.y)};
+                span.high = {std::max(span.high.x, span.sum.x), std::max(span.high.y, span.sum.y)};
+                reach = {std::max(reach.x, span.high.x - span.low.x), std::max(reach.y, span.high.y - span.low.y)};
+            }
+            spans[link.id] = span;
         }
     }
     return reach;
@@ -108,11 +121,7 @@ ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
     switch (link.kind) {
     case ClipLink::Kind::Meta: state.metaAreas = list.size(); return state;
     case ClipLink::Kind::Move:
-        for (size_t i = state.metaAreas; i < list.size(); ++i) {
-            list[i].offset = list[i].offset + link.offset;
-            movedLines_ += areas_[list[i].area].segments;
-        }
-        if (movedLines_ > kMostMovedLines) list.clear(), clip.onPixels = true;
+        for (size_t i = state.metaAreas; i < list.size(); ++i) list[i].offset = list[i].offset + link.offset;
         return state;
     case ClipLink::Kind::Combine: break;
     }
@@ -146,9 +155,16 @@ ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
 const PlannedClip& ClipPlan::Of(const Clip& clip) {
     const ClipLinksSince since = clip.LinksSince([this](const void* id) { return states_.contains(id); });
     State state = since.known ? states_.at(since.known) : State{};
-    if (!since.links.empty()) kept_.push_back(clip);
+    if (since.links.empty()) return states_.at(clip.Id()).clip;
+    kept_.push_back(clip);
     for (const ClipLink& link : since.links) state = states_[link.id] = Then(std::move(state), link);
-    return states_.at(clip.Id()).clip;
+    PlannedClip& planned = states_.at(clip.Id()).clip;
+    // A clip on paths is set by rasterizing every area it intersects, its
+    // meta region's included, however many of them an earlier clip set.
+    if (!planned.onPixels)
+        for (const PlacedArea& placed : planned.intersected) setLines_ += areas_[placed.area].segments;
+    if (setLines_ > kMostSetLines) planned.intersected.clear(), planned.onPixels = true;
+    return planned;
 }
 
 void ClipPlan::ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const {

@@ -40,11 +40,12 @@ inline constexpr double kMostCrossedPairs = 512;
 // time a clip holding it is set, so a chain growing it before every fill
 // goes on on pixels past that, a step at a time.
 inline constexpr double kMostCombinedLines = 2048;
-// The most lines of areas the clips on paths may set again for their moves:
-// each move makes a clip that rasterizes its areas anew when set, so past
-// that a moved clip goes on on pixels, where a device keeps the masks of
-// the places an area is set at (kept_masks.h).
-inline constexpr double kMostMovedLines = 4 * kMostCombinedLines;
+// The most lines of areas the clips on paths may set, all clips together:
+// each clip rasterizes all its areas anew when set, its meta region's
+// included, so a clip moved, or reset and intersected again, before every
+// fill goes on on pixels past that, where a device keeps the masks of the
+// places an area is set at (kept_masks.h).
+inline constexpr double kMostSetLines = 16 * kMostCombinedLines;
 // A cubic counts as this many of the lines a path boolean cuts it into.
 inline constexpr double kLinesPerCubic = 4;
 
@@ -145,7 +146,7 @@ private:
     std::deque<PlanArea> areas_;  // where they stay as more are added
     std::unordered_map<const void*, size_t> given_;  // by link
     std::unordered_map<const void*, State> states_;  // by link
-    double movedLines_ = 0;  // set again on paths for moves, all clips
+    double setLines_ = 0;  // of the areas the clips on paths set, all clips
     std::vector<Clip> kept_;  // holding the links planned
 };
 

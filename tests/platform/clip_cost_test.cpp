@@ -79,7 +79,7 @@ DrawnAndCharged DrawThroughTheSetter(const Picture& picture, QtClips& clips, QIm
         const QTransform toDest = ToQTransform(picture.FrameTo({0, 0, float(device.width()), float(device.height())}));
         for (const Shape& shape : picture.shapes) {
             setter.Set(shape.clip, toDest);
-            setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
+            setter.Paint({}, [&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
         }
         drawn.passes = setter.PixelPasses();
         drawn.rasterized = setter.MasksRasterized();

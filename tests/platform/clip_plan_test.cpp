@@ -79,7 +79,7 @@ QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr, int64_t* pix
         ClipSetter setter(painter, clips);
         for (const Shape& shape : picture.shapes) {
             setter.Set(shape.clip, {});
-            setter.Paint([](QPainter&) {});
+            setter.Paint({}, [](QPainter&) {});
         }
         *pixelPasses = setter.PixelPasses();
         if (pixelWork) *pixelWork = setter.PixelWork();
@@ -317,7 +317,7 @@ TEST(ClipPlan, AClipIsSetAgainWhenTheTransformChanges) {
             ClipSetter setter(painter, clips);
             setter.Set(clip, QTransform::fromScale(0.5, 1));
             setter.Set(clip, QTransform::fromScale(2, 1));
-            setter.Paint([](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
+            setter.Paint({}, [](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
         }
         EXPECT_TRUE(Inked(image, 70, 50));
         EXPECT_FALSE(Inked(image, 90, 50));
@@ -425,7 +425,7 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
     ClipSetter setter(painter, qtClips);
     for (const Shape& shape : picture.shapes) {
         setter.Set(shape.clip, {});
-        setter.Paint([](QPainter&) {});
+        setter.Paint({}, [](QPainter&) {});
     }
     const PixelSets placed = Counted(picture).pixelSets;
     size_t charged = 0;
@@ -434,5 +434,5 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
     EXPECT_EQ(setter.MasksRasterized(), charged);
     EXPECT_LE(charged, 41u);
     // All but the first few clips, which the plan keeps on paths.
-    EXPECT_GE(placed.runs.size(), size_t(kFills - kMostMovedLines / 400 - 1));
+    EXPECT_GE(placed.runs.size(), size_t(kFills - kMostSetLines / 400 - 1));
 }

@@ -104,14 +104,36 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
     painter_.setTransform(toDest);
 }
 
-void ClipSetter::Paint(const std::function<void(QPainter&)>& paint) {
+InkBox InkOf(const QPainterPath& path, const QPen* pen) {
+    // Antialiasing colours a pixel round the edges; Qt's miter joins reach
+    // half the miter limit in pen widths, caps and round joins less.
+    constexpr double kAntialiasPixels = 2, kLeastReachInWidths = 3;
+    InkBox ink{path.controlPointRect(), 0, kAntialiasPixels};
+    if (!pen || pen->style() == Qt::NoPen) return ink;
+    const double reach = std::max(kLeastReachInWidths, pen->miterLimit() / 2) * std::max(pen->widthF(), 1.0);
+    if (pen->isCosmetic())
+        ink.pixels += reach;
+    else
+        ink.reach = reach;
+    return ink;
+}
+
+void ClipSetter::Paint(const InkBox& ink, const std::function<void(QPainter&)>& paint) {
     if (!mask_) {
         paint(painter_);
         return;
     }
     ++passes_;
     const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
-    work_ += DrawUnderMask(painter_, *mask_, device, [&](QPainter& painter, const QTransform& deviceToPainter) {
+    QRect reach = device;
+    if (ink.box) {
+        const QRectF drawn = transform_.mapRect(ink.box->adjusted(-ink.reach, -ink.reach, ink.reach, ink.reach))
+                                 .adjusted(-ink.pixels, -ink.pixels, ink.pixels, ink.pixels);
+        // Far or undefined boxes reach the whole device.
+        if (drawn.isValid() && drawn.intersects(device)) reach = drawn.intersected(device).toAlignedRect();
+        else if (drawn.isValid()) return;
+    }
+    work_ += DrawUnderMask(painter_, *mask_, reach, [&](QPainter& painter, const QTransform& deviceToPainter) {
         painter.setTransform(transform_ * deviceToPainter);
         paint(painter);
     });

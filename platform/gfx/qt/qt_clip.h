@@ -7,6 +7,7 @@
 // drawn under the mask.
 
 #include <QPainterPath>
+#include <QPen>
 #include <QTransform>
 
 #include <functional>
@@ -57,6 +58,17 @@ private:
 // round it: Qt rasterizes a clip's edges for every row they cross, seen or not.
 Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device);
 
+// Where a shape may paint: a box in the coordinates of the transform it is
+// drawn through, grown by `reach` there and by `pixels` on the device (a
+// cosmetic pen, antialiasing). Without a box, anywhere on the device.
+struct InkBox {
+    std::optional<QRectF> box;
+    double reach = 0;
+    double pixels = 0;
+};
+// The ink of a path filled and stroked with `pen` (none: filled only).
+InkBox InkOf(const QPainterPath& path, const QPen* pen);
+
 // Sets a clip on the painter, over whatever clip the painter had, only when
 // it or the transform differs from what was set last, and lifts it when
 // done; what is drawn under it is drawn through Paint.
@@ -71,8 +83,10 @@ public:
     // painter's transform `toDest`.
     void Set(const Clip& clip, const QTransform& toDest);
     // Calls paint(painter) to paint under the clip set, the painter's
-    // transform that clip's (or one that follows it onto a part of the device).
-    void Paint(const std::function<void(QPainter&)>& paint);
+    // transform that clip's (or one that follows it onto a part of the
+    // device). `ink` bounds where it paints: under a mask only that patch of
+    // the device is copied and blended.
+    void Paint(const InkBox& ink, const std::function<void(QPainter&)>& paint);
     // The passes over the device's pixels made so far on the pixel route
     // (each step, each clip met with its meta region, each shape drawn under
     // a mask), and the pixels they worked.
