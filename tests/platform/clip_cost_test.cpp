@@ -170,8 +170,8 @@ TEST(ClipCost, TheBandWalkCountsTheClipsEdges) {
     const Affine toDest = unclipped.FrameTo({0, 0, 1000, 1000});
     constexpr double kCells = 1e6, kRows = 1000;
     // 40 long edges across every row of the drawn region, against a square's few.
-    EXPECT_GT(BandWalkOf(*image.GetPicture(), toDest, kCells, kRows),
-              500 * BandWalkOf(unclipped, toDest, kCells, kRows));
+    EXPECT_GT(BandWalkOf(*image.GetPicture(), toDest, kCells, kRows).walk,
+              500 * BandWalkOf(unclipped, toDest, kCells, kRows).walk);
 }
 
 TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsAsTheModelCounts) {

@@ -96,7 +96,7 @@ ClipSetting Counted(const Picture& picture) {
 
 DrawEstimate Estimated(const Picture& picture) {
     return DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide,
-                                 [](double) { return 0.0; });
+                                 [](double) { return BandCells{}; });
 }
 
 Picture Unclipped(Picture picture) {
