@@ -7,7 +7,7 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/flatten.h"
-#include "platform/gfx/kept_masks.h"
+#include "platform/gfx/clip_box_masks.h"
 
 namespace platform::gfx {
 
@@ -216,16 +216,12 @@ void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
 
 // Each clip set is rasterized as a fill is, as the picture's clip plan sets it.
 void DrawCost::AddClips(const Picture& picture, PointD most) {
-    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
-    ClipSetting clips = ClipSettingOf(picture.shapes, plan, most);
+    auto plan = std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach());
+    ClipSetting clips = ClipSettingOf(picture.shapes, *plan, most);
     travel_ = travel_ + clips.travel;
     fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
-    maskPasses_ += clips.maskPasses;
-    if (clips.pixelSets.areas.empty()) return;
-    std::vector<PixelAreaCost> upTo{{}};
-    for (const PixelAreaCost& area : clips.pixelAreaCosts)
-        upTo.push_back({upTo.back().travel + area.travel, upTo.back().segments + area.segments});
-    pixelAreas_ = std::make_shared<const PixelAreas>(PixelAreas{std::move(clips.pixelSets), std::move(upTo)});
+    if (!clips.underMasks.empty())
+        pixelClips_ = std::make_shared<const PixelClips>(PixelClips{std::move(plan), std::move(clips.underMasks), most});
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -488,22 +484,23 @@ double TravelCellsOn(PointD travel, const Affine& t) {
 
 }  // namespace
 
-DrawModel::SplitCells DrawModel::PixelAreaCellsOn(const DrawCost& cost, const Affine& t) {
-    if (!cost.pixelAreas_) return {};
-    const std::vector<PixelAreaCost>& upTo = cost.pixelAreas_->costsUpTo;
-    PixelAreaCost rasterized;
-    ForEachRasterized(cost.pixelAreas_->sets, t, [&](size_t first, size_t count) {
-        rasterized.segments += upTo[first + count].segments - upTo[first].segments;
-        rasterized.travel = rasterized.travel + upTo[first + count].travel + -1.0 * upTo[first].travel;
-    });
-    return {kCellsPerSegment * rasterized.segments, TravelCellsOn(rasterized.travel, t)};
+DrawModel::PixelClipCells DrawModel::PixelClipCellsOn(const DrawCost& cost, const Affine& t, double width,
+                                                       double height) {
+    if (!cost.pixelClips_) return {};
+    const DrawCost::PixelClips& clips = *cost.pixelClips_;
+    const PixelClipWork work = PixelClipWorkOn(*clips.plan, clips.shapes, t, width, height, clips.most);
+    return {kCellsPerSegment * work.segments, TravelCellsOn(work.travel, t), kCellsPerMaskPixel * work.maskPixels};
 }
 
-double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) { return CellsOn(cost, t, PixelAreaCellsOn(cost, t)); }
+// The rasterized areas of clips on pixels are the same on any device of
+// the transform, however large.
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
+    return CellsOn(cost, t, PixelClipCellsOn(cost, t, HUGE_VAL, HUGE_VAL));
+}
 
-double DrawModel::CellsOn(const DrawCost& cost, const Affine& t, const SplitCells& pixelAreas) {
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t, const PixelClipCells& pixelClips) {
     auto on = [&](PointD travel) { return TravelCellsOn(travel, t); };
-    double cells = on(cost.travel_) + cost.fixed_ + pixelAreas.fixed + pixelAreas.scaled;
+    double cells = on(cost.travel_) + cost.fixed_ + pixelClips.fixed + pixelClips.scaled;
     const double penScale = PenScale(t);
     for (const DrawCost::PenCost& pen : cost.pens_) {
         cells += pen.width * penScale <= 1 ? on(pen.thinTravel) + pen.thinFixed : on(pen.wideTravel) + pen.wideFixed;

@@ -86,15 +86,15 @@ private:
     // Bitmaps: the area they cover in the picture's units, and how many.
     double bitmapArea_ = 0;
     double bitmaps_ = 0;
-    // Clips on pixels: passes over every pixel of the destination, and the
-    // areas set, charged on a destination as it rasterizes them (ClipSetting).
-    double maskPasses_ = 0;
-    struct PixelAreas {
-        PixelSets sets;
-        // The costs of rasterizing the areas before each, summed.
-        std::vector<PixelAreaCost> costsUpTo;
+    // Clips on pixels: the shapes drawn under them, whose walk is counted
+    // on each destination (PixelClipWorkOn), its areas' travel counted at
+    // most `most` a segment.
+    struct PixelClips {
+        std::shared_ptr<ClipPlan> plan;
+        std::vector<ShapeUnderMask> shapes;
+        PointD most;
     };
-    std::shared_ptr<const PixelAreas> pixelAreas_;
+    std::shared_ptr<const PixelClips> pixelClips_;
 };
 
 // What a picture costs drawn through `toDest` scaled by any share of the
@@ -156,7 +156,7 @@ struct DrawEstimate {
     double walk = 0;    // BandWalk
     double width = 0, rows = 1;  // the destination's, in pixels
     double bitmapCells = 0;      // BitmapCells
-    double maskCells = 0;        // clips on pixels: kCellsPerMaskPixel a pixel a pass
+    double maskCells = 0;        // clips on pixels: kCellsPerMaskPixel a mask pixel worked
     // The search of each cell's place in its row, each shape's cells among
     // those of its own rows (BandCells), where known; else the picture's
     // cells among its rows' on average.
@@ -321,24 +321,25 @@ private:
     static PointD Travel(const DrawCost& cost);
     // Of the cells, what the stroker does whatever the scale.
     static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
-    // The cells of the areas on pixels rasterized there: of their segments,
-    // whatever the scale, and of their travel.
-    struct SplitCells {
-        double fixed = 0, scaled = 0;
+    // What the clips on pixels do on a destination `width` by `height`
+    // pixels: the cells of the areas rasterized, of their segments whatever
+    // the scale and of their travel, and of the mask pixels worked.
+    struct PixelClipCells {
+        double fixed = 0, scaled = 0, masks = 0;
     };
-    static SplitCells PixelAreaCellsOn(const DrawCost& cost, const Affine& toDest);
-    static double CellsOn(const DrawCost& cost, const Affine& toDest, const SplitCells& pixelAreas);
+    static PixelClipCells PixelClipCellsOn(const DrawCost& cost, const Affine& toDest, double width, double height);
+    static double CellsOn(const DrawCost& cost, const Affine& toDest, const PixelClipCells& pixelClips);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
 };
 
 template <typename WalkOf>
 DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, double width, double height,
                                    WalkOf&& walkOf) {
-    const SplitCells pixelAreas = PixelAreaCellsOn(cost, toDest);
-    const double cells = CellsOn(cost, toDest, pixelAreas), stroker = StrokerCellsOn(cost, toDest);
+    const PixelClipCells pixelClips = PixelClipCellsOn(cost, toDest, width, height);
+    const double cells = CellsOn(cost, toDest, pixelClips), stroker = StrokerCellsOn(cost, toDest);
     const BandCells band =
         WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? BandCells{} : walkOf(cells - stroker);
-    const double fixed = cost.fixed_ + stroker + pixelAreas.fixed;
+    const double fixed = cost.fixed_ + stroker + pixelClips.fixed;
     return {fixed,
             cells - fixed,
             band.walk,
@@ -346,7 +347,7 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
             std::max(std::abs(height), 1.0),
             BitmapCells(cost.bitmapArea_ * std::abs(toDest.m11 * toDest.m22 - toDest.m12 * toDest.m21), cost.bitmaps_,
                         width, height),
-            kCellsPerMaskPixel * cost.maskPasses_ * std::abs(width) * std::abs(height),
+            pixelClips.masks,
             band.rowSearch};
 }
 

@@ -94,6 +94,13 @@ ClipSetting Counted(const Picture& picture) {
     return ClipSettingOf(picture.shapes, plan, {1000, 1000});
 }
 
+// What the model counts the clips on pixels doing on kSide pixels square.
+PixelClipWork CountedOnPixels(const Picture& picture) {
+    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
+    const ClipSetting setting = ClipSettingOf(picture.shapes, plan, {1000, 1000});
+    return PixelClipWorkOn(plan, setting.underMasks, picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide, {1000, 1000});
+}
+
 DrawEstimate Estimated(const Picture& picture) {
     return DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide,
                                  [](double) { return BandCells{}; });
@@ -264,14 +271,15 @@ TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
         Drawn(picture, &passes, &work);
         EXPECT_EQ(passes, c.passes) << c.what;
         EXPECT_LE(work, int64_t(passes) * kSide * kSide) << c.what;
-        const ClipSetting counted = Counted(picture);
-        EXPECT_EQ(counted.maskPasses, double(c.passes)) << c.what;
+        const PixelClipWork counted = CountedOnPixels(picture);
+        EXPECT_EQ(counted.passes, c.passes) << c.what;
         // Every step's area set into its mask, a zigzag of 126 lines.
-        double lines = counted.segments;
-        for (const PixelAreaCost& cost : counted.pixelAreaCosts) lines += cost.segments;
-        EXPECT_GE(lines, 126.0 * kSteps) << c.what;
-        // Each pass over every pixel of the destination.
-        EXPECT_EQ(Estimated(picture).maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
+        EXPECT_GE(Counted(picture).segments + counted.segments, 126.0 * kSteps) << c.what;
+        // The mask pixels worked, no more than a pass over every pixel of
+        // the destination each.
+        const double cells = Estimated(picture).maskCells;
+        EXPECT_GE(cells, kCellsPerMaskPixel * double(work)) << c.what;
+        EXPECT_LE(cells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
     }
 }
 
@@ -427,12 +435,10 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
         setter.Set(shape.clip, {});
         setter.Paint({}, [](QPainter&) {});
     }
-    const PixelSets placed = Counted(picture).pixelSets;
-    size_t charged = 0;
-    ForEachRasterized(placed, {}, [&](size_t, size_t n) { charged += n; });
+    const size_t charged = CountedOnPixels(picture).rasterized;
     // The moves reach ten pixels: 41 places of a quarter pixel at most.
     EXPECT_EQ(setter.MasksRasterized(), charged);
     EXPECT_LE(charged, 41u);
     // All but the first few clips, which the plan keeps on paths.
-    EXPECT_GE(placed.runs.size(), size_t(kFills - kMostSetLines / 400 - 1));
+    EXPECT_GE(Counted(picture).underMasks.size(), size_t(kFills - kMostSetLines / 400 - 1));
 }

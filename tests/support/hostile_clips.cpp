@@ -521,7 +521,9 @@ Glyph ClipMovedAmongPlaces(int fills, int places) {
         const int32_t to = (i * 7 % places - places / 2) * 300;
         w.Add(emf::OffsetClipRgn{{to - at, (to - at) / 2}});
         at = to;
-        FillFrameBox(w);
+        // A piece where the clip now is.
+        const int32_t x = kSide * kFine / 2 + to, y = kSide * kFine / 2 + to / 2;
+        w.Rectangle({x - 1'500, y - 1'500, x + 1'500, y + 1'500});
     }
     return {"a star clip moved among " + std::to_string(places) + " places before each of " + std::to_string(fills) +
                 " fills",
