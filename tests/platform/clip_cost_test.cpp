@@ -13,6 +13,7 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/records.h"
 #include "platform/gfx/kept_masks.h"
@@ -257,12 +258,20 @@ TEST(ClipCost, FilesThatClipAndFrameMuchDrawTheShapesTheyDescribe) {
 }
 
 TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
-    // Drawn through the clip setter on a small device, the booleans cross no
-    // more pairs and the pixel route makes no more passes than the plan
-    // charges; at the sizes a letter is drawn at, the drawing as the
-    // surface takes it (whole or reduced) is estimated within the budget.
+    // Drawn through the clip setter on a small device, the drawing does what
+    // the model charges (ExpectChargedAsDrawn); at the sizes a letter is
+    // drawn at, the drawing as the surface takes it (whole or reduced) is
+    // estimated within the budget. Among them, files that set a costly area
+    // again before every fill. The lines of a meta region of curves reaching
+    // far out alone cost more than the budget, however coarse the drawing:
+    // the cap on a drawing bounds those.
     constexpr int kSmall = 16;
-    for (const auto& glyph : hostile_clips::Escaped()) {
+    const auto pastTheBudgetByItsLines = [](const std::string& name) {
+        return name.ends_with("5,457 far-reaching cubics");
+    };
+    std::vector<hostile_clips::Glyph> glyphs = hostile_clips::Escaped();
+    for (auto& glyph : hostile_clips::SetAgain()) glyphs.push_back(std::move(glyph));
+    for (const auto& glyph : glyphs) {
         const Image image = Loaded(glyph);
         if (!image.HasContent()) continue;
         const Picture& picture = *image.GetPicture();
@@ -270,8 +279,21 @@ TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
         QImage device(kSmall, kSmall, QImage::Format_ARGB32_Premultiplied);
         device.fill(Qt::transparent);
         ExpectChargedAsDrawn(DrawThroughTheSetter(picture, clips, device), glyph.name);
+        if (pastTheBudgetByItsLines(glyph.name)) continue;
         for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
             EXPECT_LE(EstimatedCells(picture, dest), DrawBudget(dest.width, dest.height))
                 << glyph.name << " at " << dest.width;
+    }
+}
+
+TEST(ClipCost, PlausibleConverterOutputDrawsAsItIs) {
+    // Pieces in saved states under one clip path, a clip moved among a few
+    // places, one clip over thousands of fills: charged as the fast drawings
+    // they are, they draw exactly at the sizes a letter is drawn at.
+    for (const auto& glyph : hostile_clips::PlausibleConverterOutput()) {
+        const Image image = Loaded(glyph);
+        ASSERT_TRUE(image.HasContent()) << glyph.name;
+        for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
+            EXPECT_TRUE(DrawsAsItIs(*image.GetPicture(), dest)) << glyph.name << " at " << dest.width;
     }
 }

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -441,4 +443,74 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
     EXPECT_LE(charged, 41u);
     // All but the first few clips, which the plan keeps on paths.
     EXPECT_GE(Counted(picture).underMasks.size(), size_t(kFills - kMostSetLines / 400 - 1));
+}
+
+TEST(ClipPlan, MovedClipsDrawWhereTheirMovesPutThemOnBothRoutes) {
+    // Each clip sequence drawn through the plan, on paths and on pixels,
+    // against the same areas placed where the moves put them, never moved.
+    // Moves are whole pixels, so that both routes place areas exactly.
+    const Path box = BoxPath({10, 10, 40, 90}), farBox = BoxPath({1000, 10, 1030, 90});
+    const Path triangle = Polygon({{60, 20}, {95, 50}, {60, 80}});
+    auto moved = [](const Path& path, PointD by) {
+        Path out;
+        ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
+            PointD at[3];
+            for (size_t k = 0; k < PointsPerSegment(verb); ++k) at[k] = {p[k].x + by.x, p[k].y + by.y};
+            ReplaySegment(out, verb, at);
+        });
+        return out;
+    };
+    const Clip meta = Then({}, ClipOp::And, BoxPath({0, 0, 60, 100})).WithMeta();
+    const struct {
+        const char* what;
+        std::function<std::vector<Clip>(const std::function<Clip(Clip)>&)> clips;  // given a route
+        std::vector<Clip> exact;
+    } cases[] = {
+        {"several moves",
+         [&](auto route) {
+             const Clip a = route(Then({}, ClipOp::And, box)).Moved({30, 0});
+             return std::vector<Clip>{a, a.Moved({-12, 5}), a.Moved({-12, 5}).Moved({7, -3})};
+         },
+         {Then({}, ClipOp::And, moved(box, {30, 0})), Then({}, ClipOp::And, moved(box, {18, 5})),
+          Then({}, ClipOp::And, moved(box, {25, 2}))}},
+        {"negative moves",
+         [&](auto route) { return std::vector<Clip>{route(Then({}, ClipOp::And, triangle)).Moved({-20, -10}).Moved({-5, 0})}; },
+         {Then({}, ClipOp::And, moved(triangle, {-25, -10}))}},
+        {"moved in from far, and out again",
+         [&](auto route) {
+             // On pixels by a meta region that holds the frame, which the moves leave.
+             const Clip in = Then(route({}).WithMeta(), ClipOp::And, farBox).Moved({-1000, 0});
+             return std::vector<Clip>{in, in.Moved({1000, 0})};
+         },
+         {Then({}, ClipOp::And, moved(farBox, {-1000, 0})), Then({}, ClipOp::And, farBox)}},
+        {"under a meta region, which stays",
+         [&](auto route) {
+             const Clip a = route(Then(meta, ClipOp::And, BoxPath({40, 0, 100, 100}))).Moved({-30, 0});
+             return std::vector<Clip>{a, a.Moved({10, 0}), a.Moved({10, 0}).Moved({-5, 0})};
+         },
+         {Then(meta, ClipOp::And, BoxPath({10, 0, 70, 100})), Then(meta, ClipOp::And, BoxPath({20, 0, 80, 100})),
+          Then(meta, ClipOp::And, BoxPath({15, 0, 75, 100}))}},
+        {"two boxes made one, each moved",
+         [&](auto route) {
+             const Clip first = Then({}, ClipOp::And, box).Moved({20, 0});
+             return std::vector<Clip>{route(Then(first, ClipOp::And, BoxPath({0, 30, 100, 60}))).Moved({5, 10})};
+         },
+         {Then(Then({}, ClipOp::And, moved(box, {25, 10})), ClipOp::And, BoxPath({5, 40, 105, 70}))}},
+    };
+    const auto none = [](Clip clip) { return clip; };
+    const auto pixels = [](Clip clip) { return OnPixels(std::move(clip)); };
+    for (const auto& c : cases) {
+        const QImage exact = Drawn(FillsUnder(c.exact));
+        for (const bool onPixels : {false, true}) {
+            const std::vector<Clip> clips = onPixels ? c.clips(pixels) : c.clips(none);
+            ClipPlan plan(clips, FillsUnder({}).InkReach());
+            EXPECT_EQ(plan.Of(clips.back()).onPixels, onPixels) << c.what;
+            const QImage image = Drawn(FillsUnder(clips));
+            int most = 0;
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                    most = std::max(most, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(exact.pixel(x, y))));
+            EXPECT_LE(most, 2) << c.what << (onPixels ? " on pixels" : " on paths");
+        }
+    }
 }

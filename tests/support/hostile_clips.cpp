@@ -515,7 +515,8 @@ Glyph PiecesInSavedStates(int pieces) {
 Glyph ClipMovedAmongPlaces(int fills, int places) {
     emf::Writer w(Setup());
     StartFilling(w);
-    CombinePath(w, emf::kRgnCopy, [&](emf::Writer& p) { p.Polygon(FineStar(21, 20)); });
+    CombinePath(w, emf::kRgnCopy,
+                [&](emf::Writer& p) { p.Polygon(FineEllipse({kSide * kFine / 2, kSide * kFine / 2}, 2'000, 2'000, 21)); });
     int32_t at = 0;
     for (int i = 0; i < fills; ++i) {
         const int32_t to = (i * 7 % places - places / 2) * 300;
@@ -525,7 +526,7 @@ Glyph ClipMovedAmongPlaces(int fills, int places) {
         const int32_t x = kSide * kFine / 2 + to, y = kSide * kFine / 2 + to / 2;
         w.Rectangle({x - 1'500, y - 1'500, x + 1'500, y + 1'500});
     }
-    return {"a star clip moved among " + std::to_string(places) + " places before each of " + std::to_string(fills) +
+    return {"a round clip moved among " + std::to_string(places) + " places before each of " + std::to_string(fills) +
                 " fills",
             w.Finish()};
 }

@@ -107,8 +107,8 @@ std::vector<Glyph> SetAgain();
 // Plausible converter output, fast to draw exactly:
 // - one clip path (an ellipse), then `pieces` pieces each under its own
 //   IntersectClipRect between SaveDC and RestoreDC;
-// - a star clip moved among `places` places, one before each of `fills`
-//   fills of a piece where it is;
+// - a round clip of 21 points moved among `places` places, one before each
+//   of `fills` fills of a piece where it is;
 // - one ellipse clip and `fills` fills under it, nothing moved.
 Glyph PiecesInSavedStates(int pieces);
 Glyph ClipMovedAmongPlaces(int fills, int places);
