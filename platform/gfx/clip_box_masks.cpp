@@ -48,13 +48,14 @@ public:
         const Area& a = AreaOf(area);
         work_.segments += a.segments;
         work_.travel = {work_.travel.x + a.travel.x, work_.travel.y + a.travel.y};
-        const RectD onDevice = Mapped(a.bounds, toDevice_);
-        // A box kept upright on the device is a solid mask, holding no pixels.
+        const RectD mapped = Mapped(a.bounds, toDevice_);
+        const RectD onDevice{mapped.left + shift.x, mapped.top + shift.y, mapped.right + shift.x, mapped.bottom + shift.y};
+        // A box kept upright that the device holds uncut (a pixel round it)
+        // is a solid mask, holding no pixels.
         const bool upright = toDevice_.m12 == 0 && toDevice_.m21 == 0 && toDevice_.m11 > 0 && toDevice_.m22 > 0;
-        const Mask mask{MaskBoxOf({onDevice.left + shift.x, onDevice.top + shift.y, onDevice.right + shift.x,
-                                   onDevice.bottom + shift.y},
-                                  device_),
-                        upright && plan_.Area(area).box.has_value()};
+        const bool uncut = onDevice.left >= device_.left - 1 && onDevice.top >= device_.top - 1 &&
+                           onDevice.right <= device_.right + 1 && onDevice.bottom <= device_.bottom + 1;
+        const Mask mask{MaskBoxOf(onDevice, device_), upright && uncut && plan_.Area(area).box.has_value()};
         if (!mask.solid) work_.maskPixels += double(MaskPixels(mask.box));
         return mask;
     }
