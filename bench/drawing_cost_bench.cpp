@@ -82,7 +82,9 @@ const Image& SlowestStandIn() {
 std::vector<hostile_glyphs::Glyph> ClipFamilies() {
     auto glyphs = hostile_clips::Costly();
     for (auto& escaped : hostile_clips::Escaped()) glyphs.push_back(std::move(escaped));
+    for (auto& setAgain : hostile_clips::SetAgain()) glyphs.push_back(std::move(setAgain));
     for (auto& file : hostile_clips::Plausible()) glyphs.push_back(std::move(file.glyph));
+    for (auto& converted : hostile_clips::PlausibleConverterOutput()) glyphs.push_back(std::move(converted));
     return glyphs;
 }
 

@@ -1,9 +1,10 @@
 // Reads its bytes as clip operations (areas combined by each mode, meta
 // steps, moves, saves and restores, and fills, region frames and bitmaps
-// under the clips), draws them at a few destinations, and stops when the work the clips' drawing
-// reports exceeds what their plan charges: the passes over the pixels and
-// the pixels worked on the pixel route, and the pairs the path booleans may
-// cross.
+// under the clips), draws them at a few destinations, and stops when the
+// work the clips' drawing reports and what the model charges part: the
+// passes and masks rasterized on the pixel route, the mask pixels worked
+// (never more than charged, nor much less), and the pairs the path booleans
+// may cross.
 
 #include <QImage>
 #include <QPainter>
@@ -38,10 +39,13 @@ const RectD kEverywhere{-1600, -1600, 1700, 1700};
 // The sides of the square destinations drawn at.
 constexpr int kDestinationSides[] = {16, 64, 128};
 constexpr int kLargestSide = 128;
-// The most pixels the clips may be charged at the largest destination: a
-// picture charged more is one a drawing budget turns down, and would only
-// spend the time limit of each input.
+// The most mask pixels the clips may be charged at a destination: a picture
+// charged more is one a drawing budget turns down, and would only spend the
+// time limit of each input.
 constexpr double kMostChargedPixels = 4e6;
+// How many times the mask pixels worked the model may charge, besides
+// rounding: masks of boxes combined as boxes.
+constexpr double kMostOvercharged = 4;
 
 class Bytes {
 public:
@@ -139,12 +143,12 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes bytes(data, size);
     const Picture picture = PictureOf(bytes);
-    ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
-    const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
-    if (charged.maskPasses * kLargestSide * kLargestSide > kMostChargedPixels) return 0;
     for (int side : kDestinationSides) {
-        size_t chargedMasks = 0;
-        ForEachRasterized(charged.pixelSets, {side / 100.0, 0, 0, side / 100.0, 0, 0}, [&](size_t, size_t n) { chargedMasks += n; });
+        const Affine toDevice{side / 100.0, 0, 0, side / 100.0, 0, 0};
+        ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
+        const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
+        const PixelClipWork onPixels = PixelClipWorkOn(model, charged.underMasks, toDevice, side, side, {500, 500});
+        if (onPixels.maskPixels > kMostChargedPixels) return 0;
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
@@ -152,20 +156,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         painter.setRenderHint(QPainter::Antialiasing);
         {
             ClipSetter setter(painter, clips);
-            const QTransform toDest = QTransform::fromScale(side / 100.0, side / 100.0);
             for (const Shape& shape : picture.shapes) {
-                setter.Set(shape.clip, toDest);
+                setter.Set(shape.clip, ToQTransform(toDevice));
                 const QPainterPath path = ToQPath(shape.path, FillRule::EvenOdd);
-                setter.Paint([&](QPainter& on) {
+                setter.Paint(shape.bitmap ? InkBox{} : InkOf(path, nullptr), [&](QPainter& on) {
                     if (shape.fill) on.fillPath(path, Qt::black);
                     if (shape.bitmap) DrawBitmap(on, *shape.bitmap, on.transform());
                 });
             }
-            Check(double(setter.PixelPasses()) <= charged.maskPasses);
-            Check(double(setter.PixelWork()) <= charged.maskPasses * side * side);
-            Check(setter.MasksRasterized() <= chargedMasks);
+            // One walk: the same steps, the same masks rasterized, and the
+            // mask pixels charged no fewer than worked, nor many more: a
+            // box's rounding to whole pixels each step at most.
+            Check(setter.PixelPasses() == onPixels.passes);
+            Check(setter.MasksRasterized() == onPixels.rasterized);
+            const double worked = double(setter.PixelWork());
+            const double rounding = 4.0 * (2 * side + 4) * double(onPixels.passes + onPixels.rasterized);
+            Check(worked <= onPixels.maskPixels);
+            Check(onPixels.maskPixels <= kMostOvercharged * worked + rounding);
         }
-        Check(clips.CrossedPairs() <= charged.crossedPairs);
+        Check(clips.CrossedPairs() == charged.crossedPairs);
     }
     return 0;
 }

@@ -22,23 +22,52 @@ double LinesOf(const Path& path) {
     return lines;
 }
 
-// How far the moves of the clips reach together, on each axis.
+// How far any area of the clips is ever moved, on each axis: an area is
+// moved by the moves after it, up to the clip's end or the next meta step,
+// which is the difference of two running sums of the moves along its chain.
+// So the reach is the widest span of that sum along any chain, however the
+// moves go back and forth.
 PointD MovesReach(const std::vector<Clip>& clips) {
-    std::unordered_set<const void*> seen;
+    struct Span {
+        PointD sum, low, high;  // the running sum at a link, and its least and most up to there
+    };
+    std::unordered_map<const void*, Span> spans;
     PointD reach;
     for (const Clip& clip : clips) {
-        const ClipLinksSince since = clip.LinksSince([&](const void* id) { return seen.contains(id); });
+        const ClipLinksSince since = clip.LinksSince([&](const void* id) { return spans.contains(id); });
+        Span span = since.known ? spans.at(since.known) : Span{};
         for (const ClipLink& link : since.links) {
-            seen.insert(link.id);
-            if (link.kind == ClipLink::Kind::Move) reach = reach + PointD{std::abs(link.offset.x), std::abs(link.offset.y)};
+            if (link.kind == ClipLink::Kind::Move) {
+                span.sum = span.sum + link.offset;
+                span.low = {std::min(span.low.x, span.sum.x), std::min(span.low.y, span.sum.y)};
+                span.high = {std::max(span.high.x, span.sum.x), std::max(span.high.y, span.sum.y)};
+                reach = {std::max(reach.x, span.high.x - span.low.x), std::max(reach.y, span.high.y - span.low.y)};
+            }
+            spans[link.id] = span;
         }
     }
     return reach;
 }
 
+// The links more than one of the clips goes on from.
+std::unordered_set<const void*> BranchesOf(const std::vector<Clip>& clips) {
+    std::unordered_map<const void*, size_t> children;
+    std::unordered_set<const void*> seen, branches;
+    for (const Clip& clip : clips) {
+        const ClipLinksSince since = clip.LinksSince([&](const void* id) { return seen.contains(id); });
+        const void* parent = since.known;
+        for (const ClipLink& link : since.links) {
+            if (parent && ++children[parent] == 2) branches.insert(parent);
+            seen.insert(link.id);
+            parent = link.id;
+        }
+    }
+    return branches;
+}
+
 }  // namespace
 
-ClipPlan::ClipPlan(const std::vector<Clip>& clips, const RectD& reach) {
+ClipPlan::ClipPlan(const std::vector<Clip>& clips, const RectD& reach) : branches_(BranchesOf(clips)) {
     const PointD moves = MovesReach(clips);
     cut_ = {reach.left - moves.x, reach.top - moves.y, reach.right + moves.x, reach.bottom + moves.y};
     for (const Clip& clip : clips)
@@ -108,11 +137,7 @@ ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
     switch (link.kind) {
     case ClipLink::Kind::Meta: state.metaAreas = list.size(); return state;
     case ClipLink::Kind::Move:
-        for (size_t i = state.metaAreas; i < list.size(); ++i) {
-            list[i].offset = list[i].offset + link.offset;
-            movedLines_ += areas_[list[i].area].segments;
-        }
-        if (movedLines_ > kMostMovedLines) list.clear(), clip.onPixels = true;
+        for (size_t i = state.metaAreas; i < list.size(); ++i) list[i].offset = list[i].offset + link.offset;
         return state;
     case ClipLink::Kind::Combine: break;
     }
@@ -146,9 +171,16 @@ ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
 const PlannedClip& ClipPlan::Of(const Clip& clip) {
     const ClipLinksSince since = clip.LinksSince([this](const void* id) { return states_.contains(id); });
     State state = since.known ? states_.at(since.known) : State{};
-    if (!since.links.empty()) kept_.push_back(clip);
+    if (since.links.empty()) return states_.at(clip.Id()).clip;
+    kept_.push_back(clip);
     for (const ClipLink& link : since.links) state = states_[link.id] = Then(std::move(state), link);
-    return states_.at(clip.Id()).clip;
+    PlannedClip& planned = states_.at(clip.Id()).clip;
+    // A clip on paths is set by rasterizing every area it intersects, its
+    // meta region's included, however many of them an earlier clip set.
+    if (!planned.onPixels)
+        for (const PlacedArea& placed : planned.intersected) setLines_ += areas_[placed.area].segments;
+    if (setLines_ > kMostSetLines) planned.intersected.clear(), planned.onPixels = true;
+    return planned;
 }
 
 void ClipPlan::ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const {
@@ -173,56 +205,96 @@ std::vector<Clip> ClipsOf(const std::vector<Shape>& shapes) {
 }
 
 double PixelRun::Passes() const {
-    double passes = 1;
+    double passes = 1 + (fromBranch ? 2 : 0) + 2 * double(keep.size());
     for (const PixelStep& step : steps) passes += step.meta ? 1 : 2;
     return passes;
+}
+
+std::optional<size_t> PixelWalk::KeptBranch(const void* link) {
+    for (size_t slot = 0; slot < branches_.size(); ++slot)
+        if (branches_[slot].link == link) {
+            branches_[slot].used = ++clock_;
+            return slot;
+        }
+    return std::nullopt;
+}
+
+size_t PixelWalk::KeepBranch(const void* link) {
+    size_t slot = branches_.size();
+    if (slot < kMostKeptBranches)
+        branches_.emplace_back();
+    else
+        slot = size_t(std::min_element(branches_.begin(), branches_.end(),
+                                       [](const Branch& a, const Branch& b) { return a.used < b.used; }) -
+                      branches_.begin());
+    branches_[slot] = {link, state_, ++clock_};
+    return slot;
 }
 
 PixelRun PixelWalk::Next(const Clip& clip) {
     const void* held = std::exchange(held_, clip.Id());
     ClipLinksSince since = clip.LinksSince([&](const void* id) { return id == held; });
     const bool goesOn = held && since.known == held;
+    PixelRun run;
     if (!goesOn) {
-        since = clip.LinksSince([](const void*) { return false; });
-        steps_.clear(), lastMeta_ = 0, recipe_.reset(), recipeMoved_ = {};
+        // From the deepest branch kept, unless the clip moves what was
+        // combined there; else from the start.
+        since = clip.LinksSince([&](const void* id) {
+            return std::any_of(branches_.begin(), branches_.end(), [&](const Branch& b) { return b.link == id; });
+        });
+        const bool moves = std::any_of(since.links.begin(), since.links.end(),
+                                       [](const ClipLink& link) { return link.kind == ClipLink::Kind::Move; });
+        if (since.known && !moves) {
+            run.fromBranch = KeptBranch(since.known);
+            state_ = branches_[*run.fromBranch].state;
+        } else {
+            since = clip.LinksSince([](const void*) { return false; });
+            state_ = {};
+        }
     }
-    const size_t before = steps_.size();
-    bool moved = false, grown = false;
-    // Moves since the last combining link are kept apart (recipeMoved_)
-    // and taken into the steps when the region grows.
+    State& s = state_;
+    const size_t before = s.steps.size();
+    bool moved = false, grown = false, moveWaits = false;
+    std::vector<PixelRun::Keep> keep;  // after steps from the start
+    // Moves since the last combining link are kept apart (recipeMoved) and
+    // taken into the steps when the region grows.
     auto settle = [&] {
-        for (size_t i = lastMeta_; i < steps_.size(); ++i) steps_[i].area.offset = steps_[i].area.offset + recipeMoved_;
-        recipeMoved_ = {};
+        for (size_t i = s.lastMeta; i < s.steps.size(); ++i) s.steps[i].area.offset = s.steps[i].area.offset + s.recipeMoved;
+        s.recipeMoved = {}, moveWaits = false;
     };
     for (const ClipLink& link : since.links) {
         switch (link.kind) {
         case ClipLink::Kind::Meta:
             settle();
-            steps_.push_back({true, ClipOp::And, {}});
-            lastMeta_ = steps_.size(), recipe_.reset(), grown = true;
+            s.steps.push_back({true, ClipOp::And, {}});
+            s.lastMeta = s.steps.size(), s.recipe.reset(), grown = true;
             break;
         case ClipLink::Kind::Move:
             // A move shifts the areas combined since the last meta step.
-            recipeMoved_ = recipeMoved_ + link.offset, moved = true;
+            s.recipeMoved = s.recipeMoved + link.offset, moved = moveWaits = true;
             break;
         case ClipLink::Kind::Combine:
             settle();
-            steps_.push_back({false, link.op, {plan_->GivenAreaOf(link), {}}});
-            recipe_ = recipes_.try_emplace(link.id, recipes_.size()).first->second, grown = true;
+            s.steps.push_back({false, link.op, {plan_->GivenAreaOf(link), {}}});
+            s.recipe = recipes_.try_emplace(link.id, recipes_.size()).first->second, grown = true;
             break;
         }
+        // Later clips go back here: the regions are kept, where no move waits.
+        if (plan_->IsBranch(link.id) && !moveWaits && !KeptBranch(link.id))
+            keep.push_back({s.steps.size(), KeepBranch(link.id)});
     }
     // Moved alone, the held clip keeps its meta region; with no area since
     // its last meta step, the moves move nothing.
     const bool onlyMoved = goesOn && moved && !grown;
-    PixelRun run;
-    run.fromHeld = goesOn && (!moved || (onlyMoved && !recipe_));
-    if (onlyMoved && recipe_) run.region = PlacedArea{*recipe_, recipeMoved_};
-    const size_t from = run.fromHeld ? before : run.region ? lastMeta_ : 0;
-    run.steps.assign(steps_.begin() + std::ptrdiff_t(from), steps_.end());
+    run.fromHeld = goesOn && (!moved || (onlyMoved && !s.recipe));
+    if (onlyMoved && s.recipe) run.region = PlacedArea{*s.recipe, s.recipeMoved};
+    const size_t from = run.fromHeld || run.fromBranch ? before : run.region ? s.lastMeta : 0;
+    run.steps.assign(s.steps.begin() + std::ptrdiff_t(from), s.steps.end());
     if (!run.region)
-        for (size_t i = std::max(from, lastMeta_); i < steps_.size(); ++i)
-            run.steps[i - from].area.offset = run.steps[i - from].area.offset + recipeMoved_;
+        for (size_t i = std::max(from, s.lastMeta); i < s.steps.size(); ++i)
+            run.steps[i - from].area.offset = run.steps[i - from].area.offset + s.recipeMoved;
+    if (!run.region)
+        for (const PixelRun::Keep& k : keep) run.keep.push_back({k.after - from, k.slot});
     return run;
 }
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/gfx/clip.h"
@@ -40,11 +41,12 @@ inline constexpr double kMostCrossedPairs = 512;
 // time a clip holding it is set, so a chain growing it before every fill
 // goes on on pixels past that, a step at a time.
 inline constexpr double kMostCombinedLines = 2048;
-// The most lines of areas the clips on paths may set again for their moves:
-// each move makes a clip that rasterizes its areas anew when set, so past
-// that a moved clip goes on on pixels, where a device keeps the masks of
-// the places an area is set at (kept_masks.h).
-inline constexpr double kMostMovedLines = 4 * kMostCombinedLines;
+// The most lines of areas the clips on paths may set, all clips together:
+// each clip rasterizes all its areas anew when set, its meta region's
+// included, so a clip moved, or reset and intersected again, before every
+// fill goes on on pixels past that, where a device keeps the masks of the
+// places an area is set at (kept_masks.h).
+inline constexpr double kMostSetLines = 16 * kMostCombinedLines;
 // A cubic counts as this many of the lines a path boolean cuts it into.
 inline constexpr double kLinesPerCubic = 4;
 
@@ -101,11 +103,24 @@ struct PixelRun {
     // keep it (kept_masks.h).
     std::optional<PlacedArea> region;
     std::vector<PixelStep> steps;
+    // From the regions kept at a branch (ClipPlan::IsBranch) in this slot,
+    // the steps those after it.
+    std::optional<size_t> fromBranch;
+    // The regions to keep in a slot once this many of the steps are taken.
+    struct Keep {
+        size_t after = 0;
+        size_t slot = 0;
+    };
+    std::vector<Keep> keep;
     // The passes over the device's pixels the run makes at most: a meta
     // step meets two masks, a combining step makes the area's mask and
-    // combines it, and the clip is met with its meta region at the end.
+    // combines it, regions taken from a branch or kept there are copied,
+    // and the clip is met with its meta region at the end.
     double Passes() const;
 };
+
+// The most branches whose regions a device keeps.
+inline constexpr size_t kMostKeptBranches = 4;
 
 class ClipPlan {
 public:
@@ -127,6 +142,10 @@ public:
     size_t GivenAreaOf(const ClipLink& link);
     // The box areas are cut to.
     const RectD& CutBox() const { return cut_; }
+    // Whether clips go back to the link after going on from it: more than
+    // one clip of those planned goes on from it, or it ends one that
+    // another goes on from (a state saved and restored).
+    bool IsBranch(const void* link) const { return branches_.contains(link); }
 
 private:
     struct State {
@@ -145,7 +164,8 @@ private:
     std::deque<PlanArea> areas_;  // where they stay as more are added
     std::unordered_map<const void*, size_t> given_;  // by link
     std::unordered_map<const void*, State> states_;  // by link
-    double movedLines_ = 0;  // set again on paths for moves, all clips
+    std::unordered_set<const void*> branches_;
+    double setLines_ = 0;  // of the areas the clips on paths set, all clips
     std::vector<Clip> kept_;  // holding the links planned
 };
 
@@ -156,6 +176,8 @@ std::vector<Clip> ClipsOf(const std::vector<Shape>& shapes);
 // another, going on from the clip it worked out last when the next one
 // grows it by steps and moves none of it, or only moves it; from the start
 // otherwise.
+// A clip that goes back to a branch of the plan (a sibling after a restore)
+// goes on from the regions kept there, while they are kept.
 class PixelWalk {
 public:
     explicit PixelWalk(ClipPlan& plan) : plan_(&plan) {}
@@ -163,18 +185,32 @@ public:
     PixelRun Next(const Clip& clip);
 
 private:
-    ClipPlan* plan_;
-    const void* held_ = nullptr;
     // The held clip's steps from the start but for the moves since its last
     // combining link, and where those after its last meta step begin: a
-    // clip going on from it takes them up from there.
-    std::vector<PixelStep> steps_;
-    size_t lastMeta_ = 0;
-    // The held region's recipe (its last combining link, by number) and the
-    // move since it.
-    std::optional<size_t> recipe_;
-    PointD recipeMoved_;
+    // clip going on from it takes them up from there. The held region's
+    // recipe (its last combining link, by number) and the move since it.
+    struct State {
+        std::vector<PixelStep> steps;
+        size_t lastMeta = 0;
+        std::optional<size_t> recipe;
+        PointD recipeMoved;
+    };
+    struct Branch {
+        const void* link = nullptr;
+        State state;
+        uint64_t used = 0;
+    };
+    // The slot of a kept branch at the link, or none.
+    std::optional<size_t> KeptBranch(const void* link);
+    // A slot for the branch at the link, the least recently used given up.
+    size_t KeepBranch(const void* link);
+
+    ClipPlan* plan_;
+    const void* held_ = nullptr;
+    State state_;
     std::unordered_map<const void*, size_t> recipes_;
+    std::vector<Branch> branches_;  // at most kMostKeptBranches
+    uint64_t clock_ = 0;
 };
 
 }  // namespace platform::gfx

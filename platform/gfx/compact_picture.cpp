@@ -62,7 +62,7 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
     return compact;
 }
 
-double CompactPicture::BandWalkOn(const Affine& toDest, double cells, double rows) const {
+BandCells CompactPicture::BandWalkOn(const Affine& toDest, double cells, double rows) const {
     BandWalk walk(toDest, cells, rows, Picture{frame, {}}.DrawnRegion());
     for (size_t i = 0; i < parts.size(); ++i) {
         walk.BeginShape(parts[i].fill.has_value(), parts[i].stroke.has_value());

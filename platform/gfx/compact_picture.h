@@ -54,7 +54,7 @@ struct CompactPicture {
     // Nothing when a shape of the picture is not drawn as it is.
     static std::optional<CompactPicture> From(const Picture& picture);
     // The band walk of the picture's shapes (BandWalkOf, draw_model.h).
-    double BandWalkOn(const Affine& toDest, double cells, double rows) const;
+    BandCells BandWalkOn(const Affine& toDest, double cells, double rows) const;
     // The picture again, its points in single precision.
     Picture ToPicture() const;
     // Calls segment(verb, points) for every segment of part `index` in order;

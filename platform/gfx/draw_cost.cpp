@@ -23,12 +23,12 @@ RectD ShownBox(const Picture& picture, const Affine& toDest, const RectF& shown)
 }
 
 // The cells of drawing onto a destination `shown` pixels large through
-// `toDest`, as `cost` counts them there, the band walk taken from
-// `walkOf(cells)`; where they pass `limit` without it, that count.
+// `toDest`, as `cost` counts them there, the band walk and row search taken
+// from `walkOf(cells)`; where they pass `limit` without those, that count.
 template <typename WalkOf>
 double CellsOfDrawing(const DrawCost& cost, const Affine& toDest, const RectF& shown, WalkOf&& walkOf, double limit) {
     auto cells = [&](auto&& walk) { return DrawModel::EstimateOf(cost, toDest, shown.width, shown.height, walk).Cells(); };
-    if (const double withoutWalk = cells([](double) { return 0.0; }); withoutWalk > limit) return withoutWalk;
+    if (const double withoutWalk = cells([](double) { return BandCells{0, 0}; }); withoutWalk > limit) return withoutWalk;
     return cells(walkOf);
 }
 

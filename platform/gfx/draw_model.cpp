@@ -7,7 +7,7 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/flatten.h"
-#include "platform/gfx/kept_masks.h"
+#include "platform/gfx/clip_box_masks.h"
 
 namespace platform::gfx {
 
@@ -184,7 +184,7 @@ void DrawCost::AddShape(const Shape& shape, PointD most, const std::optional<Dra
     const Stroke& stroke = drawn->stroke;
     const PointD edges = 2.0 * (path.travel + path.boxes);
     const double segments = path.segments + path.figures;
-    fixed_ += 2 * kCellsPerSegment * segments;
+    if (!flattened) fixed_ += 2 * kCellsPerSegment * segments;
     if (DashesInPixels(stroke)) {
         const double period = std::accumulate(stroke.dashes.begin(), stroke.dashes.end(), 0.0);
         const double cellsPerDash = kCosmeticOutlineCellsPerSegment + 2 * kCellsPerSegment;
@@ -200,10 +200,14 @@ void DrawCost::AddShape(const Shape& shape, PointD most, const std::optional<Dra
         return;
     }
     const double lines = deferLines ? 0 : FlatSegments(shape.path, *flattenedFor, kMostFlatPiecesUnderPens);
+    fixed_ += 2 * kCellsPerSegment * (lines + path.figures);
     AddPen(PenOf(stroke.width, edges, lines + path.figures, 0, double(drawn->dashes), 0));
 }
 
-void DrawCost::AddFlatLines(double width, double lines) { AddPen(PenOf(width, {}, lines, 0, 0, 0)); }
+void DrawCost::AddFlatLines(double width, double lines) {
+    fixed_ += 2 * kCellsPerSegment * lines;
+    AddPen(PenOf(width, {}, lines, 0, 0, 0));
+}
 
 void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
     bitmapArea_ += CoveredArea(bitmap, region);
@@ -212,16 +216,12 @@ void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
 
 // Each clip set is rasterized as a fill is, as the picture's clip plan sets it.
 void DrawCost::AddClips(const Picture& picture, PointD most) {
-    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
-    ClipSetting clips = ClipSettingOf(picture.shapes, plan, most);
+    auto plan = std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach());
+    ClipSetting clips = ClipSettingOf(picture.shapes, *plan, most);
     travel_ = travel_ + clips.travel;
     fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
-    maskPasses_ += clips.maskPasses;
-    if (clips.pixelSets.areas.empty()) return;
-    std::vector<PixelAreaCost> upTo{{}};
-    for (const PixelAreaCost& area : clips.pixelAreaCosts)
-        upTo.push_back({upTo.back().travel + area.travel, upTo.back().segments + area.segments});
-    pixelAreas_ = std::make_shared<const PixelAreas>(PixelAreas{std::move(clips.pixelSets), std::move(upTo)});
+    if (!clips.underMasks.empty())
+        pixelClips_ = std::make_shared<const PixelClips>(PixelClips{std::move(plan), std::move(clips.underMasks), most});
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -331,16 +331,17 @@ BandWalk::BandWalk(const Affine& toDest, double cells, double rows, const RectD&
       bandsPerRow_(cells / std::max(std::abs(rows), 1.0) / kCellsPerBand) {}
 
 void BandWalk::BeginShape(bool filled, bool stroked) {
-    EndFigure();
+    EndShape();
     fillTimes_ = filled ? 1 : 0, strokeTimes_ = stroked ? 2 : 0, inClip_ = false;
+    layers_ = stroked ? 2 : 1;
 }
 
 void BandWalk::AddClipArea(const Path& area, PointD offset, double times) {
-    EndFigure();
-    fillTimes_ = times, strokeTimes_ = 0, inClip_ = true;
+    EndShape();
+    fillTimes_ = times, strokeTimes_ = 0, inClip_ = true, layers_ = 1;
     const Affine toDest = std::exchange(toDest_, toDest_.After({1, 0, 0, 1, offset.x, offset.y}));
     ReplayPath(area, *this);
-    EndFigure();
+    EndShape();
     toDest_ = toDest;
 }
 
@@ -349,13 +350,18 @@ void BandWalk::CutClipsTo(PointD size) {
     clipMost_ = {std::min(most_.x, std::abs(size.x) + kPixels), std::min(most_.y, std::abs(size.y) + kPixels)};
 }
 
+PointD BandWalk::Reached(PointD p) {
+    top_ = std::min(top_, p.y), bottom_ = std::max(bottom_, p.y);
+    return p;
+}
+
 void BandWalk::MoveTo(PointD p) {
     EndFigure();
-    start_ = current_ = toDest_.Map(p), open_ = true;
+    start_ = current_ = Reached(toDest_.Map(p)), open_ = true;
 }
 
 void BandWalk::LineTo(PointD p) {
-    const PointD to = toDest_.Map(p);
+    const PointD to = Reached(toDest_.Map(p));
     AddEdge(std::abs(to.x - current_.x), std::abs(to.y - current_.y), fillTimes_ + strokeTimes_);
     current_ = to;
 }
@@ -363,7 +369,7 @@ void BandWalk::LineTo(PointD p) {
 void BandWalk::CubicTo(PointD c1, PointD c2, PointD p) {
     // The control polygon as one edge, its cells and rows bounding the
     // curve's, cut into the pieces the curve is flattened into.
-    const PointD a = current_, b = toDest_.Map(c1), c = toDest_.Map(c2), d = toDest_.Map(p);
+    const PointD a = current_, b = Reached(toDest_.Map(c1)), c = Reached(toDest_.Map(c2)), d = Reached(toDest_.Map(p));
     AddEdge(std::abs(b.x - a.x) + std::abs(c.x - b.x) + std::abs(d.x - c.x),
             std::abs(b.y - a.y) + std::abs(c.y - b.y) + std::abs(d.y - c.y), fillTimes_ + strokeTimes_,
             OffChord(a, b, c, d));
@@ -382,19 +388,48 @@ void BandWalk::EndFigure() {
     open_ = false;
 }
 
+// A shape, or a clip area set, is rasterized on its own: its cells and rows.
+void BandWalk::EndShape() {
+    EndFigure();
+    if (shapeCells_ > 0) {
+        const double rows = std::max(std::min(bottom_ - top_, (inClip_ ? clipMost_ : most_).y), 0.0);
+        walked_.shapes.push_back({shapeCells_, rows, inClip_ ? fillTimes_ : 1, walked_.edges.size()});
+    }
+    shapeCells_ = 0;
+    top_ = HUGE_VAL, bottom_ = -HUGE_VAL;
+}
+
 void BandWalk::AddEdge(double across, double rows, double times, double offChord) {
     const PointD most = inClip_ ? clipMost_ : most_;
     const double dy = std::min(rows, most.y);
-    const double cells = times * (std::min(across, most.x) + dy) * dy;
-    if (edges_ && cells > 0)
-        edges_->push_back({cells, offChord});
-    else
-        sum_ += cells * bandsPerRow_ / FlatPiecesOf(offChord, kMostCurvePieces);
+    const double edgeCells = std::min(across, most.x) + dy;
+    shapeCells_ += layers_ * edgeCells;
+    if (const double cells = times * edgeCells * dy; cells > 0) walked_.edges.push_back({cells, offChord});
 }
 
-double BandWalk::Cells() {
-    EndFigure();
-    return sum_;
+BandCells BandWalk::Cells() {
+    EndShape();
+    walked_.width = most_.x;
+    return walked_.At(1, bandsPerRow_);
+}
+
+// On a destination scaled by the share, an edge's columns and rows scale
+// with it, its cells and rows as a square, and a curve's distance from its
+// chord, which sets the pieces it is flattened into; each shape's cells and
+// rows scale with it, its rows at least one.
+BandCells WalkedShapes::At(double share, double pooledBandsPerRow) const {
+    double pooled = 0, own = 0, search = 0;
+    size_t edge = 0;
+    for (const Shape& shape : shapes) {
+        double walked = 0;
+        for (; edge < shape.edgeEnd; ++edge)
+            walked += share * share * edges[edge].cells / FlatPiecesOf(edges[edge].offChord * share, kMostCurvePieces);
+        const double cells = share * shape.cells, cellsPerRow = cells / std::max(share * shape.rows, 1.0);
+        pooled += walked;
+        own += walked * cellsPerRow / kCellsPerBand;
+        search += shape.times * cells * std::min(share * width, cellsPerRow) * kListShare;
+    }
+    return {std::min(pooled * pooledBandsPerRow, own), search};
 }
 
 namespace {
@@ -412,7 +447,7 @@ void WalkShapes(BandWalk& walk, const Picture& picture) {
 
 }  // namespace
 
-double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows,
+BandCells BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows,
                   std::optional<PointD> clipsCutTo) {
     BandWalk walk(toDest, cells, rows, picture.DrawnRegion());
     if (clipsCutTo) walk.CutClipsTo(*clipsCutTo);
@@ -421,37 +456,15 @@ double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, do
 }
 
 ScaledBandWalk::ScaledBandWalk(const Picture& picture, const Affine& toDest, PointD shown) {
-    std::vector<BandWalk::Edge> edges;
     BandWalk walk(toDest, 0, 1, picture.DrawnRegion());
     walk.CutClipsTo(shown);
-    walk.edges_ = &edges;
     WalkShapes(walk, picture);
     walk.Cells();
-    std::erase_if(edges, [&](const BandWalk::Edge& e) { return e.offChord > 0 ? false : (lines_ += e.cells, true); });
-    std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.offChord < b.offChord; });
-    cellsUpTo_ = cellsOverRootUpTo_ = {0};
-    for (const BandWalk::Edge& e : edges) {
-        offChords_.push_back(e.offChord);
-        cellsUpTo_.push_back(cellsUpTo_.back() + e.cells);
-        cellsOverRootUpTo_.push_back(cellsOverRootUpTo_.back() + e.cells / std::sqrt(e.offChord));
-    }
+    walked_ = std::move(walk.walked_);
 }
 
-// On a destination scaled by the share, an edge's columns and rows scale
-// with it, and a curve's distance from its chord: FlatPiecesOf a curve is
-// the root of the distance over kFlatPixels, at least 1 and at most
-// kMostCurvePieces, so the curves between those bounds walk their cells
-// over that root.
-double ScaledBandWalk::At(double share, double cells, double rows) const {
-    auto firstPast = [&](double pieces) {
-        const double offChord = pieces * pieces * kFlatPixels / share;
-        return size_t(std::upper_bound(offChords_.begin(), offChords_.end(), offChord) - offChords_.begin());
-    };
-    const size_t one = firstPast(1), most = std::max(one, firstPast(kMostCurvePieces));
-    const double sum = lines_ + cellsUpTo_[one] +
-                       (cellsOverRootUpTo_[most] - cellsOverRootUpTo_[one]) * std::sqrt(kFlatPixels / share) +
-                       (cellsUpTo_.back() - cellsUpTo_[most]) / kMostCurvePieces;
-    return sum * share * share * cells / std::max(std::abs(rows), 1.0) / kCellsPerBand;
+BandCells ScaledBandWalk::At(double share, double cells, double rows) const {
+    return walked_.At(share, cells / std::max(std::abs(rows), 1.0) / kCellsPerBand);
 }
 
 namespace {
@@ -471,22 +484,23 @@ double TravelCellsOn(PointD travel, const Affine& t) {
 
 }  // namespace
 
-DrawModel::SplitCells DrawModel::PixelAreaCellsOn(const DrawCost& cost, const Affine& t) {
-    if (!cost.pixelAreas_) return {};
-    const std::vector<PixelAreaCost>& upTo = cost.pixelAreas_->costsUpTo;
-    PixelAreaCost rasterized;
-    ForEachRasterized(cost.pixelAreas_->sets, t, [&](size_t first, size_t count) {
-        rasterized.segments += upTo[first + count].segments - upTo[first].segments;
-        rasterized.travel = rasterized.travel + upTo[first + count].travel + -1.0 * upTo[first].travel;
-    });
-    return {kCellsPerSegment * rasterized.segments, TravelCellsOn(rasterized.travel, t)};
+DrawModel::PixelClipCells DrawModel::PixelClipCellsOn(const DrawCost& cost, const Affine& t, double width,
+                                                       double height) {
+    if (!cost.pixelClips_) return {};
+    const DrawCost::PixelClips& clips = *cost.pixelClips_;
+    const PixelClipWork work = PixelClipWorkOn(*clips.plan, clips.shapes, t, width, height, clips.most);
+    return {kCellsPerSegment * work.segments, TravelCellsOn(work.travel, t), kCellsPerMaskPixel * work.maskPixels};
 }
 
-double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) { return CellsOn(cost, t, PixelAreaCellsOn(cost, t)); }
+// The rasterized areas of clips on pixels are the same on any device of
+// the transform, however large.
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t) {
+    return CellsOn(cost, t, PixelClipCellsOn(cost, t, HUGE_VAL, HUGE_VAL));
+}
 
-double DrawModel::CellsOn(const DrawCost& cost, const Affine& t, const SplitCells& pixelAreas) {
+double DrawModel::CellsOn(const DrawCost& cost, const Affine& t, const PixelClipCells& pixelClips) {
     auto on = [&](PointD travel) { return TravelCellsOn(travel, t); };
-    double cells = on(cost.travel_) + cost.fixed_ + pixelAreas.fixed + pixelAreas.scaled;
+    double cells = on(cost.travel_) + cost.fixed_ + pixelClips.fixed + pixelClips.scaled;
     const double penScale = PenScale(t);
     for (const DrawCost::PenCost& pen : cost.pens_) {
         cells += pen.width * penScale <= 1 ? on(pen.thinTravel) + pen.thinFixed : on(pen.wideTravel) + pen.wideFixed;
@@ -518,7 +532,8 @@ DrawEstimate OrdinaryGlyphOn(double width, double height) {
 double DrawBudget(double width, double height) { return OrdinaryGlyphOn(width, height).Cells(); }
 
 double DrawEstimate::Cells() const {
-    return fixed + scaled + walk + scaled * std::min(width, scaled / rows) * kListShare + bitmapCells + maskCells;
+    const double search = std::min(scaled * std::min(width, scaled / rows) * kListShare, rowSearch);
+    return fixed + scaled + walk + search + bitmapCells + maskCells;
 }
 
 // ---- bitmaps -------------------------------------------------------------------

@@ -86,15 +86,15 @@ private:
     // Bitmaps: the area they cover in the picture's units, and how many.
     double bitmapArea_ = 0;
     double bitmaps_ = 0;
-    // Clips on pixels: passes over every pixel of the destination, and the
-    // areas set, charged on a destination as it rasterizes them (ClipSetting).
-    double maskPasses_ = 0;
-    struct PixelAreas {
-        PixelSets sets;
-        // The costs of rasterizing the areas before each, summed.
-        std::vector<PixelAreaCost> costsUpTo;
+    // Clips on pixels: the shapes drawn under them, whose walk is counted
+    // on each destination (PixelClipWorkOn), its areas' travel counted at
+    // most `most` a segment.
+    struct PixelClips {
+        std::shared_ptr<ClipPlan> plan;
+        std::vector<ShapeUnderMask> shapes;
+        PointD most;
     };
-    std::shared_ptr<const PixelAreas> pixelAreas_;
+    std::shared_ptr<const PixelClips> pixelClips_;
 };
 
 // What a picture costs drawn through `toDest` scaled by any share of the
@@ -156,7 +156,11 @@ struct DrawEstimate {
     double walk = 0;    // BandWalk
     double width = 0, rows = 1;  // the destination's, in pixels
     double bitmapCells = 0;      // BitmapCells
-    double maskCells = 0;        // clips on pixels: kCellsPerMaskPixel a pixel a pass
+    double maskCells = 0;        // clips on pixels: kCellsPerMaskPixel a mask pixel worked
+    // The search of each cell's place in its row, each shape's cells among
+    // those of its own rows (BandCells), where known; else the picture's
+    // cells among its rows' on average.
+    double rowSearch = HUGE_VAL;
 
     double Cells() const;
 };
@@ -181,9 +185,44 @@ double StrokerCellsOfCurve(double width, double extent);
 
 // The cells walked again band after band on a destination: for every edge,
 // its cells times the bands it reaches into, a band holding
-// kCellsPerBand cells of rows as crowded as the destination's on average.
-// Curves count as the rasterizer flattens them: in pieces a few pixels
-// from their chords.
+// kCellsPerBand cells of rows as crowded as the destination's on average,
+// or, where that is less, as its own shape's rows: each shape and each
+// clip area set is rasterized on its own. Curves count as the rasterizer
+// flattens them: in pieces a few pixels from their chords.
+// The band walk of a picture on a destination, and the search of each
+// cell's place among the cells of its row, each shape's among its own.
+struct BandCells {
+    double walk = 0;
+    double rowSearch = HUGE_VAL;
+};
+
+// The edges a band walk met on a destination, shape by shape: enough to
+// count the walk there and on the destination scaled by any share.
+struct WalkedShapes {
+    struct Edge {
+        double cells;     // walked in a band a row high
+        double offChord;  // of its curve, 0 for a line (OffChord)
+    };
+    struct Shape {
+        double cells, rows;  // its edges' cells and the rows it spans
+        double times;        // it is rasterized (a clip area set again)
+        size_t edgeEnd;      // its edges end here, of `edges`
+    };
+    std::vector<Edge> edges;
+    std::vector<Shape> shapes;
+    double width = 0;  // the widest row, in pixels
+    // The walk and the row search on the destination scaled by `share`, a
+    // band holding the rows of `pooledBandsPerRow` or of each shape's own
+    // rows, whichever walks less.
+    BandCells At(double share, double pooledBandsPerRow) const;
+};
+
+// The cells walked again band after band on a destination: for every edge,
+// its cells times the bands it reaches into, a band holding
+// kCellsPerBand cells of rows as crowded as the destination's on average,
+// or, where that walks less, as its own shape's rows: each shape and each
+// clip area set is rasterized on its own. Curves count as the rasterizer
+// flattens them: in pieces a few pixels from their chords.
 class BandWalk {
 public:
     // `cells`: what the picture costs there; `rows`: the destination's
@@ -202,29 +241,30 @@ public:
     void LineTo(PointD p);
     void CubicTo(PointD c1, PointD c2, PointD p);
     void Close();
-    // The cells walked again, all shapes so far.
-    double Cells();
+    // The cells walked again, all shapes so far, and their row search.
+    BandCells Cells();
 
 private:
     friend class ScaledBandWalk;
-    struct Edge {
-        double cells;     // walked in a band a row high
-        double offChord;  // of its curve, 0 for a line (OffChord)
-    };
     // An edge `across` columns and `rows` rows long on the destination,
     // walked `times`, a curve `offChord` off its chord there.
     void AddEdge(double across, double rows, double times, double offChord = 0);
     void EndFigure();
+    void EndShape();
+    // The point, its row taken into the shape's rows.
+    PointD Reached(PointD p);
     Affine toDest_;
     PointD most_;  // the longest edge drawn, on each axis of the destination
     PointD clipMost_;  // the same of a clip area
     double bandsPerRow_;
-    double fillTimes_ = 0, strokeTimes_ = 0;
+    double fillTimes_ = 0, strokeTimes_ = 0, layers_ = 1;
     bool inClip_ = false;
     PointD start_, current_;
     bool open_ = false;
-    double sum_ = 0;
-    std::vector<Edge>* edges_ = nullptr;  // kept here rather than summed
+    WalkedShapes walked_;
+    // Of the shape being walked: its edges' cells and its rows.
+    double shapeCells_ = 0;
+    double top_ = HUGE_VAL, bottom_ = -HUGE_VAL;
 };
 inline constexpr double kCellsPerBand = 256;
 
@@ -238,20 +278,15 @@ public:
     ScaledBandWalk(const Picture& picture, const Affine& toDest, PointD shown);
     // As BandWalkOf counts it on `toDest` scaled by `share`, with `cells`
     // there and `rows` rows.
-    double At(double share, double cells, double rows) const;
+    BandCells At(double share, double cells, double rows) const;
 
 private:
-    // The curves by their distance from their chords on `toDest`, and the
-    // sums of their cells and of their cells over the root of that distance
-    // up to each: a share's walk takes a few searches.
-    std::vector<double> offChords_;
-    std::vector<double> cellsUpTo_, cellsOverRootUpTo_;
-    double lines_ = 0;  // the cells of the lines, one piece each
+    WalkedShapes walked_;
 };
 
 // The band walk of the picture's shapes; with `clipsCutTo`, its clips are
 // set on a device that many pixels large (BandWalk::CutClipsTo).
-double BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows,
+BandCells BandWalkOf(const Picture& picture, const Affine& toDest, double cells, double rows,
                   std::optional<PointD> clipsCutTo = std::nullopt);
 
 // What drawing bitmaps costs, in cells: every pixel they cover on the
@@ -286,31 +321,34 @@ private:
     static PointD Travel(const DrawCost& cost);
     // Of the cells, what the stroker does whatever the scale.
     static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
-    // The cells of the areas on pixels rasterized there: of their segments,
-    // whatever the scale, and of their travel.
-    struct SplitCells {
-        double fixed = 0, scaled = 0;
+    // What the clips on pixels do on a destination `width` by `height`
+    // pixels: the cells of the areas rasterized, of their segments whatever
+    // the scale and of their travel, and of the mask pixels worked.
+    struct PixelClipCells {
+        double fixed = 0, scaled = 0, masks = 0;
     };
-    static SplitCells PixelAreaCellsOn(const DrawCost& cost, const Affine& toDest);
-    static double CellsOn(const DrawCost& cost, const Affine& toDest, const SplitCells& pixelAreas);
+    static PixelClipCells PixelClipCellsOn(const DrawCost& cost, const Affine& toDest, double width, double height);
+    static double CellsOn(const DrawCost& cost, const Affine& toDest, const PixelClipCells& pixelClips);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
 };
 
 template <typename WalkOf>
 DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, double width, double height,
                                    WalkOf&& walkOf) {
-    const SplitCells pixelAreas = PixelAreaCellsOn(cost, toDest);
-    const double cells = CellsOn(cost, toDest, pixelAreas), stroker = StrokerCellsOn(cost, toDest);
-    const double walk = WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? 0 : walkOf(cells - stroker);
-    const double fixed = cost.fixed_ + stroker + pixelAreas.fixed;
+    const PixelClipCells pixelClips = PixelClipCellsOn(cost, toDest, width, height);
+    const double cells = CellsOn(cost, toDest, pixelClips), stroker = StrokerCellsOn(cost, toDest);
+    const BandCells band =
+        WithinBudgetWhateverItsWalk(cells - stroker, width, height) ? BandCells{} : walkOf(cells - stroker);
+    const double fixed = cost.fixed_ + stroker + pixelClips.fixed;
     return {fixed,
             cells - fixed,
-            walk,
+            band.walk,
             std::abs(width),
             std::max(std::abs(height), 1.0),
             BitmapCells(cost.bitmapArea_ * std::abs(toDest.m11 * toDest.m22 - toDest.m12 * toDest.m21), cost.bitmaps_,
                         width, height),
-            kCellsPerMaskPixel * cost.maskPasses_ * std::abs(width) * std::abs(height)};
+            pixelClips.masks,
+            band.rowSearch};
 }
 
 // The largest share of the resolution, between kLeastResolution and 1, at

@@ -4,8 +4,8 @@
 // rasterized again. A moved area is placed on a grid of kPlacesPerPixel
 // places a pixel, so a chain that moves one area by less than that before
 // every fill rasterizes it once for every place it reaches. The device and
-// the cost model keep the same books over the same areas (KeptMasks), so
-// what is charged is what is rasterized.
+// the cost model keep these books in one walk (pixel_clip_walk.h), so what
+// is charged is what is rasterized.
 
 #include <array>
 #include <cstddef>
@@ -54,44 +54,6 @@ private:
 // A step's area as a run sets it: moved by the run's region, if it has one.
 inline PlacedArea PlacedIn(const std::optional<PlacedArea>& region, const PlacedArea& area) {
     return region ? PlacedArea{area.area, {area.offset.x + region->offset.x, area.offset.y + region->offset.y}} : area;
-}
-
-// The areas a device sets on pixels, run by run (PixelRun): a run that
-// moves the region held works it out from its areas only when the device
-// keeps no mask of it at its place, which it then keeps.
-struct PixelSets {
-    struct Run {
-        std::optional<PlacedArea> region;  // PixelRun::region
-        size_t first = 0, count = 0;       // its areas, of `areas`
-    };
-    std::vector<PlacedArea> areas;  // a region's once, where its recipe combined them
-    std::vector<Run> runs;
-};
-
-// The most areas the cost model looks up in its books; past that it charges
-// every one set as rasterized, which no device exceeds.
-inline constexpr size_t kMostPlacesBooked = 1 << 16;
-// Calls rasterized(first, count) for the runs of the areas, set run after
-// run on a device through `toDevice`, that a device keeping the masks of
-// its areas and of its moved regions (in books of their own) rasterizes.
-template <typename Rasterized>
-void ForEachRasterized(const PixelSets& sets, const Affine& toDevice, Rasterized&& rasterized) {
-    KeptMasks areas, regions;
-    size_t booked = 0;
-    for (const PixelSets::Run& run : sets.runs) {
-        const std::optional<MaskPlace> region =
-            run.region ? std::optional(PlaceOf(*run.region, toDevice)) : std::nullopt;
-        if (region && regions.Find(*region)) continue;
-        if ((booked += run.count) > kMostPlacesBooked) {
-            rasterized(run.first, run.count);
-        } else {
-            for (size_t i = run.first; i < run.first + run.count; ++i) {
-                const MaskPlace place = PlaceOf(PlacedIn(run.region, sets.areas[i]), toDevice);
-                if (!areas.Find(place)) areas.Keep(place), rasterized(i, 1);
-            }
-        }
-        if (region) regions.Keep(*region);
-    }
 }
 
 }  // namespace platform::gfx

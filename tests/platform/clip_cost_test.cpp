@@ -13,6 +13,7 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/records.h"
 #include "platform/gfx/kept_masks.h"
@@ -62,35 +63,49 @@ bool Holds(const Clip& clip, PointD p) {
 }
 
 // The picture's shapes filled through the clip setter on the device, each
-// as big as the frame and more, beside what the model charges for their
-// clips: what the drawing did, and what was charged.
+// painting its own box, beside what the model charges for their clips on
+// that device: what the drawing did, and what was charged.
 struct DrawnAndCharged {
     size_t passes = 0;
     size_t rasterized = 0;
+    int64_t pixels = 0;
     double crossedPairs = 0;
     ClipSetting charged;
-    size_t chargedRasterized = 0;  // of the areas set on pixels, as the model keeps their masks
+    PixelClipWork chargedOnPixels;
 };
 DrawnAndCharged DrawThroughTheSetter(const Picture& picture, QtClips& clips, QImage& device) {
     DrawnAndCharged drawn;
+    const Affine toDevice = picture.FrameTo({0, 0, float(device.width()), float(device.height())});
     {
         QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing);
         ClipSetter setter(painter, clips);
-        const QTransform toDest = ToQTransform(picture.FrameTo({0, 0, float(device.width()), float(device.height())}));
         for (const Shape& shape : picture.shapes) {
-            setter.Set(shape.clip, toDest);
-            setter.Paint([&](QPainter& on) { on.fillRect(QRectF(-100, -100, 300, 300), Qt::black); });
+            setter.Set(shape.clip, ToQTransform(toDevice));
+            const QPainterPath path = ToQPath(shape.path, FillRule::NonZero);
+            setter.Paint(InkOf(path, nullptr), [&](QPainter& on) { on.fillPath(path, Qt::black); });
         }
         drawn.passes = setter.PixelPasses();
         drawn.rasterized = setter.MasksRasterized();
+        drawn.pixels = setter.PixelWork();
     }
     drawn.crossedPairs = clips.CrossedPairs();
     ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
     const RectD region = picture.DrawnRegion();
-    drawn.charged = ClipSettingOf(picture.shapes, model, {std::abs(region.Width()), std::abs(region.Height())});
-    ForEachRasterized(drawn.charged.pixelSets, picture.FrameTo({0, 0, float(device.width()), float(device.height())}),
-                      [&](size_t, size_t n) { drawn.chargedRasterized += n; });
+    const PointD most{std::abs(region.Width()), std::abs(region.Height())};
+    drawn.charged = ClipSettingOf(picture.shapes, model, most);
+    drawn.chargedOnPixels =
+        PixelClipWorkOn(model, drawn.charged.underMasks, toDevice, device.width(), device.height(), most);
     return drawn;
+}
+
+// The model charges the drawing's own walk: the same passes and masks
+// rasterized, and no fewer mask pixels than were worked.
+void ExpectChargedAsDrawn(const DrawnAndCharged& drawn, const std::string& name) {
+    EXPECT_EQ(drawn.passes, drawn.chargedOnPixels.passes) << name;
+    EXPECT_EQ(drawn.rasterized, drawn.chargedOnPixels.rasterized) << name;
+    EXPECT_LE(double(drawn.pixels), drawn.chargedOnPixels.maskPixels) << name;
+    EXPECT_LE(drawn.crossedPairs, drawn.charged.crossedPairs) << name;
 }
 
 }  // namespace
@@ -170,8 +185,8 @@ TEST(ClipCost, TheBandWalkCountsTheClipsEdges) {
     const Affine toDest = unclipped.FrameTo({0, 0, 1000, 1000});
     constexpr double kCells = 1e6, kRows = 1000;
     // 40 long edges across every row of the drawn region, against a square's few.
-    EXPECT_GT(BandWalkOf(*image.GetPicture(), toDest, kCells, kRows),
-              500 * BandWalkOf(unclipped, toDest, kCells, kRows));
+    EXPECT_GT(BandWalkOf(*image.GetPicture(), toDest, kCells, kRows).walk,
+              500 * BandWalkOf(unclipped, toDest, kCells, kRows).walk);
 }
 
 TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsAsTheModelCounts) {
@@ -192,9 +207,7 @@ TEST(ClipCost, LargeCombinationsAreWorkedOutOnPixelsAsTheModelCounts) {
         const Affine toDest = picture.FrameTo({0, 0, kSide, kSide});
         QImage device(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         device.fill(Qt::transparent);
-        const DrawnAndCharged drawn = DrawThroughTheSetter(picture, clips, device);
-        EXPECT_EQ(double(drawn.passes), drawn.charged.maskPasses) << glyph.name;
-        EXPECT_LE(drawn.crossedPairs, drawn.charged.crossedPairs) << glyph.name;
+        ExpectChargedAsDrawn(DrawThroughTheSetter(picture, clips, device), glyph.name);
 
         if (!pixelsChecked) continue;
         // Rounded to whole pixels, edges may move by one: every pixel whose
@@ -245,24 +258,42 @@ TEST(ClipCost, FilesThatClipAndFrameMuchDrawTheShapesTheyDescribe) {
 }
 
 TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
-    // Drawn through the clip setter on a small device, the booleans cross no
-    // more pairs and the pixel route makes no more passes than the plan
-    // charges; at the sizes a letter is drawn at, the drawing as the
-    // surface takes it (whole or reduced) is estimated within the budget.
+    // Drawn through the clip setter on a small device, the drawing does what
+    // the model charges (ExpectChargedAsDrawn); at the sizes a letter is
+    // drawn at, the drawing as the surface takes it (whole or reduced) is
+    // estimated within the budget. Among them, files that set a costly area
+    // again before every fill. The lines of a meta region of curves reaching
+    // far out alone cost more than the budget, however coarse the drawing:
+    // the cap on a drawing bounds those.
     constexpr int kSmall = 16;
-    for (const auto& glyph : hostile_clips::Escaped()) {
+    const auto pastTheBudgetByItsLines = [](const std::string& name) {
+        return name.ends_with("5,457 far-reaching cubics");
+    };
+    std::vector<hostile_clips::Glyph> glyphs = hostile_clips::Escaped();
+    for (auto& glyph : hostile_clips::SetAgain()) glyphs.push_back(std::move(glyph));
+    for (const auto& glyph : glyphs) {
         const Image image = Loaded(glyph);
         if (!image.HasContent()) continue;
         const Picture& picture = *image.GetPicture();
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
         QImage device(kSmall, kSmall, QImage::Format_ARGB32_Premultiplied);
         device.fill(Qt::transparent);
-        const DrawnAndCharged drawn = DrawThroughTheSetter(picture, clips, device);
-        EXPECT_EQ(double(drawn.passes), drawn.charged.maskPasses) << glyph.name;
-        EXPECT_EQ(drawn.rasterized, drawn.chargedRasterized) << glyph.name;
-        EXPECT_LE(drawn.crossedPairs, drawn.charged.crossedPairs) << glyph.name;
+        ExpectChargedAsDrawn(DrawThroughTheSetter(picture, clips, device), glyph.name);
+        if (pastTheBudgetByItsLines(glyph.name)) continue;
         for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
             EXPECT_LE(EstimatedCells(picture, dest), DrawBudget(dest.width, dest.height))
                 << glyph.name << " at " << dest.width;
+    }
+}
+
+TEST(ClipCost, PlausibleConverterOutputDrawsAsItIs) {
+    // Pieces in saved states under one clip path, a clip moved among a few
+    // places, one clip over thousands of fills: charged as the fast drawings
+    // they are, they draw exactly at the sizes a letter is drawn at.
+    for (const auto& glyph : hostile_clips::PlausibleConverterOutput()) {
+        const Image image = Loaded(glyph);
+        ASSERT_TRUE(image.HasContent()) << glyph.name;
+        for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
+            EXPECT_TRUE(DrawsAsItIs(*image.GetPicture(), dest)) << glyph.name << " at " << dest.width;
     }
 }

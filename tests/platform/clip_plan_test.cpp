@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -79,7 +81,7 @@ QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr, int64_t* pix
         ClipSetter setter(painter, clips);
         for (const Shape& shape : picture.shapes) {
             setter.Set(shape.clip, {});
-            setter.Paint([](QPainter&) {});
+            setter.Paint({}, [](QPainter&) {});
         }
         *pixelPasses = setter.PixelPasses();
         if (pixelWork) *pixelWork = setter.PixelWork();
@@ -94,9 +96,16 @@ ClipSetting Counted(const Picture& picture) {
     return ClipSettingOf(picture.shapes, plan, {1000, 1000});
 }
 
+// What the model counts the clips on pixels doing on kSide pixels square.
+PixelClipWork CountedOnPixels(const Picture& picture) {
+    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
+    const ClipSetting setting = ClipSettingOf(picture.shapes, plan, {1000, 1000});
+    return PixelClipWorkOn(plan, setting.underMasks, picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide, {1000, 1000});
+}
+
 DrawEstimate Estimated(const Picture& picture) {
     return DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide,
-                                 [](double) { return 0.0; });
+                                 [](double) { return BandCells{}; });
 }
 
 Picture Unclipped(Picture picture) {
@@ -264,14 +273,15 @@ TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
         Drawn(picture, &passes, &work);
         EXPECT_EQ(passes, c.passes) << c.what;
         EXPECT_LE(work, int64_t(passes) * kSide * kSide) << c.what;
-        const ClipSetting counted = Counted(picture);
-        EXPECT_EQ(counted.maskPasses, double(c.passes)) << c.what;
+        const PixelClipWork counted = CountedOnPixels(picture);
+        EXPECT_EQ(counted.passes, c.passes) << c.what;
         // Every step's area set into its mask, a zigzag of 126 lines.
-        double lines = counted.segments;
-        for (const PixelAreaCost& cost : counted.pixelAreaCosts) lines += cost.segments;
-        EXPECT_GE(lines, 126.0 * kSteps) << c.what;
-        // Each pass over every pixel of the destination.
-        EXPECT_EQ(Estimated(picture).maskCells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
+        EXPECT_GE(Counted(picture).segments + counted.segments, 126.0 * kSteps) << c.what;
+        // The mask pixels worked, no more than a pass over every pixel of
+        // the destination each.
+        const double cells = Estimated(picture).maskCells;
+        EXPECT_GE(cells, kCellsPerMaskPixel * double(work)) << c.what;
+        EXPECT_LE(cells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
     }
 }
 
@@ -317,7 +327,7 @@ TEST(ClipPlan, AClipIsSetAgainWhenTheTransformChanges) {
             ClipSetter setter(painter, clips);
             setter.Set(clip, QTransform::fromScale(0.5, 1));
             setter.Set(clip, QTransform::fromScale(2, 1));
-            setter.Paint([](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
+            setter.Paint({}, [](QPainter& on) { on.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
         }
         EXPECT_TRUE(Inked(image, 70, 50));
         EXPECT_FALSE(Inked(image, 90, 50));
@@ -425,14 +435,82 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
     ClipSetter setter(painter, qtClips);
     for (const Shape& shape : picture.shapes) {
         setter.Set(shape.clip, {});
-        setter.Paint([](QPainter&) {});
+        setter.Paint({}, [](QPainter&) {});
     }
-    const PixelSets placed = Counted(picture).pixelSets;
-    size_t charged = 0;
-    ForEachRasterized(placed, {}, [&](size_t, size_t n) { charged += n; });
+    const size_t charged = CountedOnPixels(picture).rasterized;
     // The moves reach ten pixels: 41 places of a quarter pixel at most.
     EXPECT_EQ(setter.MasksRasterized(), charged);
     EXPECT_LE(charged, 41u);
     // All but the first few clips, which the plan keeps on paths.
-    EXPECT_GE(placed.runs.size(), size_t(kFills - kMostMovedLines / 400 - 1));
+    EXPECT_GE(Counted(picture).underMasks.size(), size_t(kFills - kMostSetLines / 400 - 1));
+}
+
+TEST(ClipPlan, MovedClipsDrawWhereTheirMovesPutThemOnBothRoutes) {
+    // Each clip sequence drawn through the plan, on paths and on pixels,
+    // against the same areas placed where the moves put them, never moved.
+    // Moves are whole pixels, so that both routes place areas exactly.
+    const Path box = BoxPath({10, 10, 40, 90}), farBox = BoxPath({1000, 10, 1030, 90});
+    const Path triangle = Polygon({{60, 20}, {95, 50}, {60, 80}});
+    auto moved = [](const Path& path, PointD by) {
+        Path out;
+        ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
+            PointD at[3];
+            for (size_t k = 0; k < PointsPerSegment(verb); ++k) at[k] = {p[k].x + by.x, p[k].y + by.y};
+            ReplaySegment(out, verb, at);
+        });
+        return out;
+    };
+    const Clip meta = Then({}, ClipOp::And, BoxPath({0, 0, 60, 100})).WithMeta();
+    const struct {
+        const char* what;
+        std::function<std::vector<Clip>(const std::function<Clip(Clip)>&)> clips;  // given a route
+        std::vector<Clip> exact;
+    } cases[] = {
+        {"several moves",
+         [&](auto route) {
+             const Clip a = route(Then({}, ClipOp::And, box)).Moved({30, 0});
+             return std::vector<Clip>{a, a.Moved({-12, 5}), a.Moved({-12, 5}).Moved({7, -3})};
+         },
+         {Then({}, ClipOp::And, moved(box, {30, 0})), Then({}, ClipOp::And, moved(box, {18, 5})),
+          Then({}, ClipOp::And, moved(box, {25, 2}))}},
+        {"negative moves",
+         [&](auto route) { return std::vector<Clip>{route(Then({}, ClipOp::And, triangle)).Moved({-20, -10}).Moved({-5, 0})}; },
+         {Then({}, ClipOp::And, moved(triangle, {-25, -10}))}},
+        {"moved in from far, and out again",
+         [&](auto route) {
+             // On pixels by a meta region that holds the frame, which the moves leave.
+             const Clip in = Then(route({}).WithMeta(), ClipOp::And, farBox).Moved({-1000, 0});
+             return std::vector<Clip>{in, in.Moved({1000, 0})};
+         },
+         {Then({}, ClipOp::And, moved(farBox, {-1000, 0})), Then({}, ClipOp::And, farBox)}},
+        {"under a meta region, which stays",
+         [&](auto route) {
+             const Clip a = route(Then(meta, ClipOp::And, BoxPath({40, 0, 100, 100}))).Moved({-30, 0});
+             return std::vector<Clip>{a, a.Moved({10, 0}), a.Moved({10, 0}).Moved({-5, 0})};
+         },
+         {Then(meta, ClipOp::And, BoxPath({10, 0, 70, 100})), Then(meta, ClipOp::And, BoxPath({20, 0, 80, 100})),
+          Then(meta, ClipOp::And, BoxPath({15, 0, 75, 100}))}},
+        {"two boxes made one, each moved",
+         [&](auto route) {
+             const Clip first = Then({}, ClipOp::And, box).Moved({20, 0});
+             return std::vector<Clip>{route(Then(first, ClipOp::And, BoxPath({0, 30, 100, 60}))).Moved({5, 10})};
+         },
+         {Then(Then({}, ClipOp::And, moved(box, {25, 10})), ClipOp::And, BoxPath({5, 40, 105, 70}))}},
+    };
+    const auto none = [](Clip clip) { return clip; };
+    const auto pixels = [](Clip clip) { return OnPixels(std::move(clip)); };
+    for (const auto& c : cases) {
+        const QImage exact = Drawn(FillsUnder(c.exact));
+        for (const bool onPixels : {false, true}) {
+            const std::vector<Clip> clips = onPixels ? c.clips(pixels) : c.clips(none);
+            ClipPlan plan(clips, FillsUnder({}).InkReach());
+            EXPECT_EQ(plan.Of(clips.back()).onPixels, onPixels) << c.what;
+            const QImage image = Drawn(FillsUnder(clips));
+            int most = 0;
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                    most = std::max(most, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(exact.pixel(x, y))));
+            EXPECT_LE(most, 2) << c.what << (onPixels ? " on pixels" : " on paths");
+        }
+    }
 }

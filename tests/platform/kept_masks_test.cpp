@@ -33,12 +33,13 @@ TEST(KeptMasks, AMoveIsPlacedOnTheDevicesQuarterPixelGrid) {
 }
 
 TEST(KeptMasks, AnAreaIsRasterizedOnceAPlaceWhileKept) {
-    // Each area set by a run of its own.
+    // Each area set in turn: those whose place the books do not keep are
+    // rasterized, and kept.
     auto rasterized = [](const std::vector<PlacedArea>& areas) {
+        KeptMasks kept;
         std::vector<size_t> which;
-        PixelSets sets{areas, {}};
-        for (size_t i = 0; i < areas.size(); ++i) sets.runs.push_back({std::nullopt, i, 1});
-        ForEachRasterized(sets, {}, [&](size_t i, size_t) { which.push_back(i); });
+        for (size_t i = 0; i < areas.size(); ++i)
+            if (const MaskPlace place = PlaceOf(areas[i], {}); !kept.Find(place)) kept.Keep(place), which.push_back(i);
         return which;
     };
     // Set again at its place, or moved within a place, an area is not
@@ -56,8 +57,4 @@ TEST(KeptMasks, AnAreaIsRasterizedOnceAPlaceWhileKept) {
     for (size_t i = 0; i <= given; ++i) expected.push_back(i);
     expected.push_back(given + 2);
     EXPECT_EQ(rasterized(areas), expected);
-
-    // Past the most the model looks up, every area set is charged: of one
-    // area set again and again, the first and the one past that.
-    EXPECT_EQ(rasterized(std::vector<PlacedArea>(kMostPlacesBooked + 1)), (std::vector<size_t>{0, kMostPlacesBooked}));
 }

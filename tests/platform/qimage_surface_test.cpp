@@ -343,7 +343,8 @@ TEST(QImageSurface, AGlyphDrawnPastItsBudgetKeepsAboutTheInkOfItsExactDrawing) {
         {"one PolyBezier of 5,461 curves", {160}},
         {"4,090 Ellipses, dashed pen 32000", {160}},
         {"5,461 filled curves", {160}},
-        {"2,500 Ellipses 1 wide", {160, 1000}},
+        // At 1,000 pixels it draws as it is.
+        {"2,500 Ellipses 1 wide", {160}},
     };
     for (const auto& g : hostile_glyphs::Hostile()) {
         const auto f = std::ranges::find_if(families, [&](const auto& f) { return g.name.starts_with(f.family); });

@@ -377,6 +377,175 @@ std::vector<Glyph> Escaped() {
             MovedStars(9, 1'801, 2'000)};
 }
 
+// ---- clip files that set a costly area at every fill ------------------------
+
+namespace {
+
+constexpr int kMetaCurves = 5'457;
+constexpr int kMetaLines = 16'000;
+constexpr double kFarOut = 30'000;  // frame units
+
+// The meta region's figure, in fine units, as a path.
+void MetaFigure(emf::Writer& w, MetaArea meta) {
+    if (meta == MetaArea::Lines) {
+        w.Polygon(FineEllipse({kSide * kFine / 2, kSide * kFine / 2}, 45 * kFine, 40 * kFine, kMetaLines));
+        return;
+    }
+    const double out = meta == MetaArea::FarCurves ? kFarOut : 0;
+    auto at = [&](double turn, double radius) {
+        const double a = 2 * std::numbers::pi * turn;
+        return emf::PointL{int32_t(std::lround(kFine * (kSide / 2 + radius * std::cos(a)))),
+                           int32_t(std::lround(kFine * (kSide / 2 + radius * std::sin(a))))};
+    };
+    std::vector<emf::PointL> controls;
+    for (int i = 0; i < kMetaCurves; ++i) {
+        const double turn = double(i) / kMetaCurves, step = 1.0 / kMetaCurves;
+        controls.push_back(at(turn + step / 3, 45 + out));
+        controls.push_back(at(turn + 2 * step / 3, 45 + out));
+        controls.push_back(at(turn + step, 45));
+    }
+    w.MoveTo(at(0, 45));
+    w.PolyBezierTo(controls);
+    w.CloseFigure();
+}
+
+const char* MetaName(MetaArea meta) {
+    switch (meta) {
+    case MetaArea::FarCurves: return "5,457 far-reaching cubics";
+    case MetaArea::Curves: return "5,457 cubics";
+    case MetaArea::Lines: return "a 16,000-point polygon";
+    }
+    return "";
+}
+
+constexpr emf::RectL kFineBox{20 * kFine, 20 * kFine, 80 * kFine, 80 * kFine};
+
+}  // namespace
+
+Glyph BoxUnderMeta(MetaArea meta, int fills, bool moved) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    CombinePath(w, emf::kRgnCopy, [&](emf::Writer& p) { MetaFigure(p, meta); });
+    w.Add(emf::SetMetaRgn{});
+    if (moved) w.Add(emf::IntersectClipRect{kFineBox});
+    for (int i = 0; i < fills; ++i) {
+        if (moved) {
+            w.Add(emf::OffsetClipRgn{{i % 2 ? -1 : 1, 0}});
+        } else {
+            w.Add(emf::ExtSelectClipRgn{emf::kRgnCopy, false, {}});
+            w.Add(emf::IntersectClipRect{kFineBox});
+        }
+        FillFrameBox(w);
+    }
+    return {std::string("a box ") + (moved ? "moved" : "set anew") + " before each of " + std::to_string(fills) +
+                " fills under a meta region of " + MetaName(meta),
+            w.Finish()};
+}
+
+Glyph SmallFillsUnderAMask(int fills) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    w.SetPolyFillMode(emf::kFillWinding);
+    CombinePath(w, emf::kRgnCopy, [&](emf::Writer& p) { p.Rectangle(kFineBox); });
+    CombinePath(w, emf::kRgnXor, [&](emf::Writer& p) { p.Polygon(FineStar(23, 45)); });
+    for (int i = 0; i < fills; ++i) {
+        const emf::PointL c = AroundTheMiddle(40 * std::sqrt((i + 0.5) / fills), i * 0.381966);
+        w.Rectangle({c.x - 150, c.y - 150, c.x + 150, c.y + 150});
+    }
+    return {std::to_string(fills) + " fills of 3 x 3 units under a winding star xor'd", w.Finish()};
+}
+
+Glyph SiblingsUnderAChain(int areas, int points, bool far, int siblings) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    for (int i = 0; i < areas; ++i)
+        CombinePath(w, i ? emf::kRgnAnd : emf::kRgnCopy, [&](emf::Writer& p) {
+            if (far) {
+                const double out = kFarOut * kFine;
+                const emf::PointL c = AroundTheMiddle(1, i * 0.381966);
+                p.MoveTo({c.x - 45 * kFine, c.y});
+                p.PolyBezierTo({{c.x - 45 * kFine, int32_t(c.y - out)}, {c.x + 45 * kFine, int32_t(c.y - out)}, {c.x + 45 * kFine, c.y},
+                                {c.x + 45 * kFine, int32_t(c.y + out)}, {c.x - 45 * kFine, int32_t(c.y + out)}, {c.x - 45 * kFine, c.y}});
+                p.CloseFigure();
+            } else {
+                p.Polygon(FineEllipse(AroundTheMiddle(1, i * 0.381966), 46 * kFine - i * 10, 44 * kFine, points));
+            }
+        });
+    for (int i = 0; i < siblings; ++i) {
+        w.SaveDC();
+        const emf::PointL c = AroundTheMiddle(30 * std::sqrt((i + 0.5) / siblings), i * 0.381966);
+        w.Add(emf::IntersectClipRect{{c.x - 800, c.y - 800, c.x + 800, c.y + 800}});
+        FillFrameBox(w);
+        w.RestoreDC(-1);
+    }
+    return {std::to_string(siblings) + " siblings under a chain of " + std::to_string(areas) + " areas of " +
+                (far ? std::string("far-reaching curves") : std::to_string(points) + " points"),
+            w.Finish()};
+}
+
+std::vector<Glyph> SetAgain() {
+    std::vector<Glyph> glyphs;
+    for (const MetaArea meta : {MetaArea::FarCurves, MetaArea::Curves, MetaArea::Lines}) {
+        glyphs.push_back(BoxUnderMeta(meta, 2'040, true));
+        glyphs.push_back(BoxUnderMeta(meta, 1'360, false));
+    }
+    glyphs.push_back(SmallFillsUnderAMask(20));
+    glyphs.push_back(SmallFillsUnderAMask(50));
+    glyphs.push_back(SiblingsUnderAChain(16, 1'000, false, 200));
+    glyphs.push_back(SiblingsUnderAChain(16, 0, true, 200));
+    return glyphs;
+}
+
+Glyph PiecesInSavedStates(int pieces) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    CombinePath(w, emf::kRgnCopy, [&](emf::Writer& p) { p.Ellipse({5 * kFine, 5 * kFine, 95 * kFine, 95 * kFine}); });
+    const int columns = int(std::ceil(std::sqrt(pieces)));
+    const int32_t pitch = kSide * kFine / columns;
+    for (int i = 0; i < pieces; ++i) {
+        w.SaveDC();
+        const int32_t x = i % columns * pitch, y = i / columns * pitch;
+        w.Add(emf::IntersectClipRect{{x + pitch / 8, y + pitch / 8, x + pitch - pitch / 8, y + pitch - pitch / 8}});
+        FillFrameBox(w);
+        w.RestoreDC(-1);
+    }
+    return {std::to_string(pieces) + " pieces each under its own box in a saved state, under an ellipse", w.Finish()};
+}
+
+Glyph ClipMovedAmongPlaces(int fills, int places) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    CombinePath(w, emf::kRgnCopy,
+                [&](emf::Writer& p) { p.Polygon(FineEllipse({kSide * kFine / 2, kSide * kFine / 2}, 2'000, 2'000, 21)); });
+    int32_t at = 0;
+    for (int i = 0; i < fills; ++i) {
+        const int32_t to = (i * 7 % places - places / 2) * 300;
+        w.Add(emf::OffsetClipRgn{{to - at, (to - at) / 2}});
+        at = to;
+        // A piece where the clip now is.
+        const int32_t x = kSide * kFine / 2 + to, y = kSide * kFine / 2 + to / 2;
+        w.Rectangle({x - 1'500, y - 1'500, x + 1'500, y + 1'500});
+    }
+    return {"a round clip moved among " + std::to_string(places) + " places before each of " + std::to_string(fills) +
+                " fills",
+            w.Finish()};
+}
+
+Glyph OneClipManyFills(int fills) {
+    emf::Writer w(Setup());
+    StartFilling(w);
+    CombinePath(w, emf::kRgnCopy, [&](emf::Writer& p) { p.Ellipse({5 * kFine, 15 * kFine, 95 * kFine, 85 * kFine}); });
+    for (int i = 0; i < fills; ++i) {
+        const int32_t x = i * 37 % 90 * kFine, y = i * 53 % 90 * kFine;
+        w.Rectangle({x, y, x + 10 * kFine, y + 10 * kFine});
+    }
+    return {"one ellipse clip over " + std::to_string(fills) + " fills", w.Finish()};
+}
+
+std::vector<Glyph> PlausibleConverterOutput() {
+    return {PiecesInSavedStates(40), PiecesInSavedStates(100), ClipMovedAmongPlaces(100, 10), OneClipManyFills(2'000)};
+}
+
 // ---- ordinary files that clip much -----------------------------------------
 
 namespace {

@@ -82,6 +82,42 @@ Glyph BitmapUnderAClip(int32_t width, int32_t height);
 // points intersected and moved so.
 std::vector<Glyph> Escaped();
 
+// Clip files that set a costly area again at every fill, each in a
+// 100-unit frame, fills of the frame box in fine units:
+// - a meta region of `meta` (a closed figure of 5,457 cubics round the
+//   middle whose controls lie 30,000 units out, the same of ordinary
+//   cubics, or a polygon of 16,000 points), then a box intersected under it
+//   and, before each of `fills` fills, moved by one unit and back by turns
+//   (`moved`), or the clip reset and the box intersected anew;
+// - a 23-point winding star xor'd with a box, then `fills` fills of 3 by 3
+//   units spread over the frame;
+// - a chain of `areas` polygons of `points` points intersected (curves
+//   reaching far out when `far`), then `siblings` pieces each in a saved
+//   state of its own, intersected with a box and filled.
+enum class MetaArea { FarCurves, Curves, Lines };
+Glyph BoxUnderMeta(MetaArea meta, int fills, bool moved);
+Glyph SmallFillsUnderAMask(int fills);
+Glyph SiblingsUnderAChain(int areas, int points, bool far, int siblings);
+
+// Those at the sizes that hung: each meta region under a moved box and
+// under a box set anew, 20 and 50 small fills, and 16 areas of 1,000
+// points and of far-reaching curves under 200 siblings.
+std::vector<Glyph> SetAgain();
+
+// Plausible converter output, fast to draw exactly:
+// - one clip path (an ellipse), then `pieces` pieces each under its own
+//   IntersectClipRect between SaveDC and RestoreDC;
+// - a round clip of 21 points moved among `places` places, one before each
+//   of `fills` fills of a piece where it is;
+// - one ellipse clip and `fills` fills under it, nothing moved.
+Glyph PiecesInSavedStates(int pieces);
+Glyph ClipMovedAmongPlaces(int fills, int places);
+Glyph OneClipManyFills(int fills);
+
+// Those at the sizes the budget once drew reduced: 40 and 100 pieces, 100
+// fills among 10 places, 2,000 fills under an ellipse.
+std::vector<Glyph> PlausibleConverterOutput();
+
 // An ordinary file that clips or frames regions much, beside the same
 // picture made of plain polygons (filled without a pen, with the brushes
 // of the file): drawn on `side` pixels square, a logical unit is a pixel

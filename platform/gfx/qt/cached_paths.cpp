@@ -35,7 +35,7 @@ void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     ClipSetter clipSetter(painter, clips_);
     for (const Item& item : items_) {
         clipSetter.Set(item.clip, toDest);
-        clipSetter.Paint([&](QPainter& on) {
+        clipSetter.Paint(InkOf(item.path, item.pen ? &*item.pen : nullptr), [&](QPainter& on) {
             if (item.fill) on.fillPath(item.path, *item.fill);
             if (item.pen) on.strokePath(item.path, *item.pen);
         });

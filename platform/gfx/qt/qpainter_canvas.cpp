@@ -107,9 +107,11 @@ void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
     const QTransform toCanvas = ToQTransform(t);
     clipSetter_.Set(shape.clip, toCanvas);
     const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
-    clipSetter_.Paint([&](QPainter& painter) {
+    const std::optional<QPen> pen = shape.stroke ? std::optional(ToQPen(*shape.stroke)) : std::nullopt;
+    const InkBox ink = shape.bitmap ? InkBox{} : InkOf(path, pen ? &*pen : nullptr);
+    clipSetter_.Paint(ink, [&](QPainter& painter) {
         if (shape.fill) painter.fillPath(path, ToQColor(shape.fill->color));
-        if (shape.stroke) painter.strokePath(path, ToQPen(*shape.stroke));
+        if (pen) painter.strokePath(path, *pen);
         if (shape.bitmap) DrawBitmap(painter, *shape.bitmap, painter.transform());
     });
 }

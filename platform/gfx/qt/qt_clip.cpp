@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/gfx/clip_box_masks.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 
@@ -10,12 +11,6 @@ namespace platform::gfx {
 namespace {
 
 Affine AffineOf(const QTransform& t) { return {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}; }
-
-// The mask in a slot of kept masks, the slot made if new.
-ClipMask& Kept(std::vector<ClipMask>& masks, size_t slot) {
-    if (slot >= masks.size()) masks.resize(slot + 1);
-    return masks[slot];
-}
 
 Path Mapped(const Path& path, const Affine& t) {
     Path out;
@@ -71,47 +66,103 @@ QtClips::AreaPath QtClips::PathOf(size_t index) {
     return {&kept.first, kept.second};
 }
 
+namespace {
+
+// The area as a clip path on the device `toDevice` maps the picture onto,
+// cut to the device, moved by `offset` and then, on the device, by `shift`.
+QPainterPath OnDevice(QtClips& clips, const PlacedArea& placed, const QTransform& toDevice, const QRect& device,
+                      PointD shift = {}) {
+    const QtClips::AreaPath area = clips.PathOf(placed.area);
+    const QTransform t = QTransform::fromTranslate(placed.offset.x, placed.offset.y) * toDevice *
+                         QTransform::fromTranslate(shift.x, shift.y);
+    return ToQPath(ShownPart(*area.path, t, device), area.rule);
+}
+
+}  // namespace
+
+DeviceMasks::DeviceMasks(QtClips& clips, const QTransform& toDevice, const QRect& device, bool antialiased)
+    : clips_(&clips), transform_(toDevice), toDevice_(AffineOf(toDevice)), device_(device), antialiased_(antialiased) {}
+
+ClipMask DeviceMasks::OfArea(size_t area, PointD shift) {
+    ClipMask mask = ClipMask::OfArea(OnDevice(*clips_, {area, {}}, transform_, device_, shift), device_, antialiased_);
+    work_ += mask.Work();
+    return mask;
+}
+
+ClipMask DeviceMasks::Combined(ClipOp op, const ClipMask& a, const ClipMask& b) {
+    ClipMask both = a.Combined(op, b);
+    work_ += both.Work();
+    return both;
+}
+
+ClipMask DeviceMasks::Copy(const ClipMask& mask) {
+    work_ += mask.Work();
+    return mask;
+}
+
 ClipSetter::~ClipSetter() {
     if (set_) painter_.restore();
+}
+
+void ClipSetter::DropPixels() {
+    if (!pixels_) return;
+    passes_ += pixels_->walk.Passes(), work_ += pixels_->masks.Work();
+    earlierRasterized_ += pixels_->walk.Rasterized();
+    pixels_.reset();
 }
 
 void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
     const bool moved = toDest != transform_;
     if (moved) {
         // What was worked out on the device held for the transform before.
-        walk_ = PixelWalk(clips_.Plan());
-        meta_.reset(), region_.reset();
-        kept_ = {}, keptMasks_.clear();
-        keptRegions_ = {}, keptRegionMasks_.clear();
+        mask_ = nullptr;
+        DropPixels();
         transform_ = toDest;
     }
     const bool unchanged = set_ ? *set_ == clip && !moved : clip.IsNone();
     if (!unchanged) {
         if (set_) painter_.restore();
-        set_.reset(), mask_.reset();
+        set_.reset(), mask_ = nullptr;
         if (!clip.IsNone()) {
             set_ = clip;
             painter_.save();
             painter_.resetTransform();
             const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
             const PlannedClip& planned = clips_.Plan().Of(clip);
-            if (planned.onPixels)
-                SetOnPixels(clip, device);
-            else
+            if (planned.onPixels) {
+                if (!pixels_) pixels_.emplace(clips_, transform_, device, painter_.testRenderHint(QPainter::Antialiasing));
+                mask_ = &pixels_->walk.Set(clip);
+            } else {
                 SetOnPaths(planned, device);
+            }
         }
     }
     painter_.setTransform(toDest);
 }
 
-void ClipSetter::Paint(const std::function<void(QPainter&)>& paint) {
+InkBox InkOf(const QPainterPath& path, const QPen* pen) {
+    InkBox ink{path.controlPointRect(), 0, kAntialiasPixels};
+    if (!pen || pen->style() == Qt::NoPen) return ink;
+    (pen->isCosmetic() ? ink.pixels : ink.reach) += PenReach(pen->widthF(), pen->miterLimit());
+    return ink;
+}
+
+void ClipSetter::Paint(const InkBox& ink, const std::function<void(QPainter&)>& paint) {
     if (!mask_) {
         paint(painter_);
         return;
     }
     ++passes_;
     const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
-    work_ += DrawUnderMask(painter_, *mask_, device, [&](QPainter& painter, const QTransform& deviceToPainter) {
+    QRect reach = device;
+    if (ink.box) {
+        const QRectF drawn = transform_.mapRect(ink.box->adjusted(-ink.reach, -ink.reach, ink.reach, ink.reach))
+                                 .adjusted(-ink.pixels, -ink.pixels, ink.pixels, ink.pixels);
+        // Far or undefined boxes reach the whole device.
+        if (drawn.isValid() && drawn.intersects(device)) reach = drawn.intersected(device).toAlignedRect();
+        else if (drawn.isValid()) return;
+    }
+    work_ += DrawUnderMask(painter_, *mask_, reach, [&](QPainter& painter, const QTransform& deviceToPainter) {
         painter.setTransform(transform_ * deviceToPainter);
         paint(painter);
     });
@@ -119,60 +170,8 @@ void ClipSetter::Paint(const std::function<void(QPainter&)>& paint) {
 
 // Clips are set in the device's pixels, cut to the device.
 void ClipSetter::SetOnPaths(const PlannedClip& clip, const QRect& device) {
-    for (const PlacedArea& placed : clip.intersected) painter_.setClipPath(OnDevice(placed, device), Qt::IntersectClip);
-}
-
-QPainterPath ClipSetter::OnDevice(const PlacedArea& placed, const QRect& device, PointD shift) {
-    const QtClips::AreaPath area = clips_.PathOf(placed.area);
-    const QTransform toDevice = QTransform::fromTranslate(placed.offset.x, placed.offset.y) * transform_ *
-                                QTransform::fromTranslate(shift.x, shift.y);
-    return ToQPath(ShownPart(*area.path, toDevice, device), area.rule);
-}
-
-const ClipMask& ClipSetter::MaskOf(const PlacedArea& placed, const QRect& device) {
-    const MaskPlace place = PlaceOf(placed, AffineOf(transform_));
-    if (const auto slot = kept_.Find(place)) return keptMasks_[*slot];
-    ClipMask& mask = Kept(keptMasks_, kept_.Keep(place));
-    mask = ClipMask::OfArea(OnDevice({placed.area, {}}, device, ShiftOf(place)), device,
-                            painter_.testRenderHint(QPainter::Antialiasing));
-    work_ += mask.Work();
-    ++rasterized_;
-    return mask;
-}
-
-void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
-    const PixelRun run = walk_.Next(clip);
-    if (!run.fromHeld) region_.reset();
-    if (!run.fromHeld && !run.region) meta_.reset();
-    auto met = [&](const ClipMask& a, const std::optional<ClipMask>& b) {
-        if (!b) return a;
-        ClipMask both = a.Combined(ClipOp::And, *b);
-        work_ += both.Work();
-        return both;
-    };
-    const std::optional<MaskPlace> moved =
-        run.region ? std::optional(PlaceOf(*run.region, AffineOf(transform_))) : std::nullopt;
-    if (const auto slot = moved ? keptRegions_.Find(*moved) : std::nullopt) {
-        region_ = keptRegionMasks_[*slot];
-        work_ += region_->Work();
-    } else {
-        for (const PixelStep& step : run.steps) {
-            if (!step.meta) {
-                Combine(step.op, MaskOf(PlacedIn(run.region, step.area), device));
-                continue;
-            }
-            meta_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
-            region_.reset();
-        }
-        if (moved && region_) Kept(keptRegionMasks_, keptRegions_.Keep(*moved)) = *region_;
-    }
-    mask_ = met(region_.value_or(ClipMask::Everywhere(device)), meta_);
-    passes_ += size_t(run.Passes());
-}
-
-void ClipSetter::Combine(ClipOp op, const ClipMask& area) {
-    region_ = region_ ? region_->Combined(op, area) : area;
-    work_ += region_->Work();
+    for (const PlacedArea& placed : clip.intersected)
+        painter_.setClipPath(OnDevice(clips_, placed, transform_, device), Qt::IntersectClip);
 }
 
 }  // namespace platform::gfx

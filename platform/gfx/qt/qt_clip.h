@@ -7,6 +7,7 @@
 // drawn under the mask.
 
 #include <QPainterPath>
+#include <QPen>
 #include <QTransform>
 
 #include <functional>
@@ -17,6 +18,7 @@
 
 #include "platform/gfx/clip_plan.h"
 #include "platform/gfx/kept_masks.h"
+#include "platform/gfx/pixel_clip_walk.h"
 #include "platform/gfx/qt/clip_mask.h"
 
 class QPainter;
@@ -57,12 +59,47 @@ private:
 // round it: Qt rasterizes a clip's edges for every row they cross, seen or not.
 Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device);
 
+// Where a shape may paint: a box in the coordinates of the transform it is
+// drawn through, grown by `reach` there and by `pixels` on the device (a
+// cosmetic pen, antialiasing). Without a box, anywhere on the device.
+struct InkBox {
+    std::optional<QRectF> box;
+    double reach = 0;
+    double pixels = 0;
+};
+// The ink of a path filled and stroked with `pen` (none: filled only).
+InkBox InkOf(const QPainterPath& path, const QPen* pen);
+
+// The masks of clips worked out on a device's pixels (pixel_clip_walk.h),
+// on coverage masks of the painter's device.
+class DeviceMasks {
+public:
+    using Mask = ClipMask;
+    DeviceMasks(QtClips& clips, const QTransform& toDevice, const QRect& device, bool antialiased);
+
+    Mask OfArea(size_t area, PointD shift);
+    Mask Combined(ClipOp op, const Mask& a, const Mask& b);
+    Mask Copy(const Mask& mask);
+    Mask Everywhere() const { return ClipMask::Everywhere(device_); }
+    const Affine& ToDevice() const { return toDevice_; }
+    // The pixels written making masks so far.
+    int64_t Work() const { return work_; }
+
+private:
+    QtClips* clips_;
+    QTransform transform_;
+    Affine toDevice_;
+    QRect device_;
+    bool antialiased_;
+    int64_t work_ = 0;
+};
+
 // Sets a clip on the painter, over whatever clip the painter had, only when
 // it or the transform differs from what was set last, and lifts it when
 // done; what is drawn under it is drawn through Paint.
 class ClipSetter {
 public:
-    ClipSetter(QPainter& painter, QtClips& clips) : painter_(painter), clips_(clips), walk_(clips.Plan()) {}
+    ClipSetter(QPainter& painter, QtClips& clips) : painter_(painter), clips_(clips) {}
     ~ClipSetter();
     ClipSetter(const ClipSetter&) = delete;
     ClipSetter& operator=(const ClipSetter&) = delete;
@@ -71,42 +108,39 @@ public:
     // painter's transform `toDest`.
     void Set(const Clip& clip, const QTransform& toDest);
     // Calls paint(painter) to paint under the clip set, the painter's
-    // transform that clip's (or one that follows it onto a part of the device).
-    void Paint(const std::function<void(QPainter&)>& paint);
+    // transform that clip's (or one that follows it onto a part of the
+    // device). `ink` bounds where it paints: under a mask only that patch of
+    // the device is copied and blended.
+    void Paint(const InkBox& ink, const std::function<void(QPainter&)>& paint);
     // The passes over the device's pixels made so far on the pixel route
     // (each step, each clip met with its meta region, each shape drawn under
     // a mask), and the pixels they worked.
-    size_t PixelPasses() const { return passes_; }
-    int64_t PixelWork() const { return work_; }
+    size_t PixelPasses() const { return passes_ + (pixels_ ? pixels_->walk.Passes() : 0); }
+    int64_t PixelWork() const { return work_ + (pixels_ ? pixels_->masks.Work() : 0); }
     // The areas' masks rasterized so far (kept_masks.h).
-    size_t MasksRasterized() const { return rasterized_; }
+    size_t MasksRasterized() const { return earlierRasterized_ + (pixels_ ? pixels_->walk.Rasterized() : 0); }
 
 private:
+    // The masks on this device and transform, and the walk over them.
+    struct OnPixels {
+        OnPixels(QtClips& clips, const QTransform& toDevice, const QRect& device, bool antialiased)
+            : masks(clips, toDevice, device, antialiased), walk(clips.Plan(), masks) {}
+        DeviceMasks masks;
+        PixelClipWalk<DeviceMasks> walk;
+    };
     void SetOnPaths(const PlannedClip& clip, const QRect& device);
-    void SetOnPixels(const Clip& clip, const QRect& device);
-    // The clipping region combined with an area's mask; the mask itself
-    // when there is none.
-    void Combine(ClipOp op, const ClipMask& area);
-    // The placed area's mask at its place on the device, kept.
-    const ClipMask& MaskOf(const PlacedArea& placed, const QRect& device);
-    // The area as a clip path on the device, cut to it, moved by `offset`
-    // and then, on the device, by `shift`.
-    QPainterPath OnDevice(const PlacedArea& placed, const QRect& device, PointD shift = {});
+    // Forgets what the pixel route held for the transform before.
+    void DropPixels();
     QPainter& painter_;
     QtClips& clips_;
-    // The pixel walk on this device and transform, and the regions it holds.
-    PixelWalk walk_;
-    std::optional<ClipMask> meta_, region_;
-    std::optional<ClipMask> mask_;  // the clip set, on pixels
-    KeptMasks kept_;
-    std::vector<ClipMask> keptMasks_;  // by the slot kept_ gives
-    KeptMasks keptRegions_;            // of regions moved (PixelRun::region)
-    std::vector<ClipMask> keptRegionMasks_;
+    std::optional<OnPixels> pixels_;
+    const ClipMask* mask_ = nullptr;  // the clip set, on pixels
     std::optional<Clip> set_;
     QTransform transform_;
     size_t passes_ = 0;
     int64_t work_ = 0;
-    size_t rasterized_ = 0;
+    // What the pixel route did on transforms before this one.
+    size_t earlierRasterized_ = 0;
 };
 
 }  // namespace platform::gfx

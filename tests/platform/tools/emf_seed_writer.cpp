@@ -38,7 +38,9 @@ void WriteFigureSeeds(const std::filesystem::path& folder) {
     for (const auto& glyph : hostile_clips::WithinLimits()) write("clips", glyph.bytes);
     for (const auto& glyph : hostile_clips::Costly()) write("costly_clips", glyph.bytes);
     for (const auto& glyph : hostile_clips::Escaped()) write("escaped_clips", glyph.bytes);
+    for (const auto& glyph : hostile_clips::SetAgain()) write("set_again_clips", glyph.bytes);
     for (const auto& file : hostile_clips::Plausible()) write("plausible_clips", file.glyph.bytes);
+    for (const auto& glyph : hostile_clips::PlausibleConverterOutput()) write("converter_clips", glyph.bytes);
     for (const auto& figure : figures::FigureCases()) write("figure", figures::FigureBytes(figure.records));
     for (const auto& region : {framed_regions::StaggeredStrips(4090), framed_regions::OverlappingRects(2000),
                                framed_regions::CrossedBars(2000)})

@@ -1,0 +1,144 @@
+#include "platform/gfx/clip_box_masks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/gfx/clip_cost.h"
+#include "platform/gfx/clip_mask_cost.h"
+#include "platform/gfx/pixel_clip_walk.h"
+
+namespace platform::gfx {
+
+namespace {
+
+// The device's pixels, within what its box may hold.
+Rect DeviceBox(double width, double height) {
+    constexpr double kMost = std::numeric_limits<int32_t>::max();
+    return {0, 0, int32_t(std::clamp(std::ceil(std::abs(width)), 0.0, kMost)),
+            int32_t(std::clamp(std::ceil(std::abs(height)), 0.0, kMost))};
+}
+
+// The box a box maps onto.
+RectD Mapped(const RectD& box, const Affine& t) {
+    RectD out{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const PointD corner : {PointD{box.left, box.top}, PointD{box.right, box.top}, PointD{box.left, box.bottom},
+                                PointD{box.right, box.bottom}}) {
+        const PointD p = t.Map(corner);
+        out = {std::min(out.left, p.x), std::min(out.top, p.y), std::max(out.right, p.x), std::max(out.bottom, p.y)};
+    }
+    return out;
+}
+
+RectD Grown(const RectD& box, double by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
+
+// Masks that are their boxes, as the Qt back end's coverage masks bound
+// them (clip_mask_cost.h), counting the pixels each step writes.
+class BoxMasks {
+public:
+    struct Mask {
+        Rect box;
+        bool solid = false;
+    };
+    BoxMasks(ClipPlan& plan, const Affine& toDevice, const Rect& device, PointD most, PixelClipWork& work)
+        : plan_(plan), toDevice_(toDevice), device_(device), most_(most), work_(work) {}
+
+    Mask OfArea(size_t area, PointD shift) {
+        const Area& a = AreaOf(area);
+        work_.segments += a.segments;
+        work_.travel = {work_.travel.x + a.travel.x, work_.travel.y + a.travel.y};
+        const RectD mapped = Mapped(a.bounds, toDevice_);
+        const RectD onDevice{mapped.left + shift.x, mapped.top + shift.y, mapped.right + shift.x, mapped.bottom + shift.y};
+        // A box kept upright that the device holds uncut (a pixel round it)
+        // is a solid mask, holding no pixels.
+        const bool upright = toDevice_.m12 == 0 && toDevice_.m21 == 0 && toDevice_.m11 > 0 && toDevice_.m22 > 0;
+        const bool uncut = onDevice.left >= device_.left - 1 && onDevice.top >= device_.top - 1 &&
+                           onDevice.right <= device_.right + 1 && onDevice.bottom <= device_.bottom + 1;
+        const Mask mask{MaskBoxOf(onDevice, device_), upright && uncut && plan_.Area(area).box.has_value()};
+        if (!mask.solid) work_.maskPixels += double(MaskPixels(mask.box));
+        return mask;
+    }
+    Mask Combined(ClipOp op, const Mask& a, const Mask& b) {
+        const Mask both{CombinedMaskBox(op, a.box, b.box), op == ClipOp::And && a.solid && b.solid};
+        return Copy(both);
+    }
+    Mask Copy(const Mask& mask) {
+        if (!mask.solid) work_.maskPixels += double(MaskPixels(mask.box));
+        return mask;
+    }
+    Mask Everywhere() const { return {device_, true}; }
+    const Affine& ToDevice() const { return toDevice_; }
+
+    // The patch a shape drawn under the mask copies and blends.
+    void DrawUnder(const Mask& mask, const ShapeUnderMask& shape) {
+        Rect reach = device_;
+        if (shape.ink) {
+            const RectD drawn = Grown(Mapped(Grown(*shape.ink, shape.reach), toDevice_), shape.pixels);
+            reach = MaskBoxOf(drawn, device_);
+        }
+        if (!mask.solid) work_.maskPixels += double(MaskPixels(CombinedMaskBox(ClipOp::And, reach, mask.box)));
+    }
+
+private:
+    struct Area {
+        RectD bounds;  // of its control points, in the picture's device space
+        PointD travel;
+        double segments = 0;
+    };
+    const Area& AreaOf(size_t index) {
+        auto [at, added] = areas_.try_emplace(index);
+        if (!added) return at->second;
+        Area& area = at->second;
+        area.bounds = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        area.segments = plan_.Area(index).segments;
+        plan_.ForEachGivenArea({index, {}}, [&](const Path& given, PointD offset) {
+            const PointD travel = RasterizedTravel(given, most_);
+            area.travel = {area.travel.x + travel.x, area.travel.y + travel.y};
+            for (const PointD p : given.Points())
+                area.bounds = {std::min(area.bounds.left, p.x + offset.x), std::min(area.bounds.top, p.y + offset.y),
+                               std::max(area.bounds.right, p.x + offset.x), std::max(area.bounds.bottom, p.y + offset.y)};
+        });
+        return area;
+    }
+
+    ClipPlan& plan_;
+    Affine toDevice_;
+    Rect device_;
+    PointD most_;
+    PixelClipWork& work_;
+    std::unordered_map<size_t, Area> areas_;
+};
+
+}  // namespace
+
+ShapeUnderMask UnderMask(const Shape& shape, bool setsClip) {
+    ShapeUnderMask under{shape.clip, setsClip, std::nullopt, 0, kAntialiasPixels, shape.fill && shape.stroke ? 2 : 1};
+    if (shape.bitmap || shape.path.Points().empty()) return under;
+    RectD box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const PointD p : shape.path.Points())
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    under.ink = box;
+    if (!shape.stroke) return under;
+    const Stroke& s = *shape.stroke;
+    (s.cosmetic ? under.pixels : under.reach) += PenReach(s.cosmetic ? 1.0 : s.width, s.miterLimit);
+    return under;
+}
+
+PixelClipWork PixelClipWorkOn(ClipPlan& plan, const std::vector<ShapeUnderMask>& shapes, const Affine& toDevice,
+                              double width, double height, PointD mostPerSegment) {
+    PixelClipWork work;
+    BoxMasks masks(plan, toDevice, DeviceBox(width, height), mostPerSegment, work);
+    PixelClipWalk<BoxMasks> walk(plan, masks);
+    const BoxMasks::Mask* mask = nullptr;
+    for (const ShapeUnderMask& shape : shapes) {
+        if (shape.setsClip || !mask) mask = &walk.Set(shape.clip);
+        for (int i = 0; i < shape.draws; ++i) masks.DrawUnder(*mask, shape);
+        work.passes += size_t(shape.draws);
+    }
+    work.passes += walk.Passes();
+    work.rasterized = walk.Rasterized();
+    return work;
+}
+
+}  // namespace platform::gfx
