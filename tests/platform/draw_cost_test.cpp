@@ -298,7 +298,9 @@ TEST(DrawCost, PastTheBudgetTheResolutionIsTheLargestAtWhichTheDrawingAsDrawnMee
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
             const double budget = DrawBudget(dest.width, dest.height), estimate = EstimatedCells(picture, dest);
             EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
-            if (drawn.resolution < 1) EXPECT_GE(estimate, budget / 8) << g.name << " at " << dest.width;
+            if (drawn.resolution < 1) {
+                EXPECT_GE(estimate, budget / 8) << g.name << " at " << dest.width;
+            }
             for (const Shape& shape : drawn.picture.shapes)
                 EXPECT_EQ(Count(shape.path, Path::Verb::Cubic), 0u) << g.name << " at " << dest.width;
         }

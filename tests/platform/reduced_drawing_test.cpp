@@ -53,7 +53,9 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
             EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
             if (asItIs) continue;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-            if (drawn.resolution < 1) EXPECT_GE(estimate, least * budget) << g.name << " at " << dest.width;
+            if (drawn.resolution < 1) {
+                EXPECT_GE(estimate, least * budget) << g.name << " at " << dest.width;
+            }
             EXPECT_LE(CellsOfDrawing(drawn, picture.FrameTo(dest), dest, false), budget) << g.name << " at " << dest.width;
         }
     }
