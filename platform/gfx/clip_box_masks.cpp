@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_mask_cost.h"
@@ -41,11 +40,11 @@ public:
         Rect box;
         bool solid = false;
     };
-    BoxMasks(ClipPlan& plan, const Affine& toDevice, const Rect& device, PointD most, PixelClipWork& work)
-        : plan_(plan), toDevice_(toDevice), device_(device), most_(most), work_(work) {}
+    BoxMasks(ClipAreaCosts& areas, const Affine& toDevice, const Rect& device, PixelClipWork& work)
+        : areas_(areas), toDevice_(toDevice), device_(device), work_(work) {}
 
     Mask OfArea(size_t area, PointD shift) {
-        const Area& a = AreaOf(area);
+        const ClipAreaCosts::Area& a = areas_.Of(area);
         work_.segments += a.segments;
         work_.travel = {work_.travel.x + a.travel.x, work_.travel.y + a.travel.y};
         const RectD mapped = Mapped(a.bounds, toDevice_);
@@ -55,7 +54,7 @@ public:
         const bool upright = toDevice_.m12 == 0 && toDevice_.m21 == 0 && toDevice_.m11 > 0 && toDevice_.m22 > 0;
         const bool uncut = onDevice.left >= device_.left - 1 && onDevice.top >= device_.top - 1 &&
                            onDevice.right <= device_.right + 1 && onDevice.bottom <= device_.bottom + 1;
-        const Mask mask{MaskBoxOf(onDevice, device_), upright && uncut && plan_.Area(area).box.has_value()};
+        const Mask mask{MaskBoxOf(onDevice, device_), upright && uncut && areas_.Plan().Area(area).box.has_value()};
         if (!mask.solid) work_.maskPixels += double(MaskPixels(mask.box));
         return mask;
     }
@@ -81,33 +80,10 @@ public:
     }
 
 private:
-    struct Area {
-        RectD bounds;  // of its control points, in the picture's device space
-        PointD travel;
-        double segments = 0;
-    };
-    const Area& AreaOf(size_t index) {
-        auto [at, added] = areas_.try_emplace(index);
-        if (!added) return at->second;
-        Area& area = at->second;
-        area.bounds = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-        area.segments = plan_.Area(index).segments;
-        plan_.ForEachGivenArea({index, {}}, [&](const Path& given, PointD offset) {
-            const PointD travel = RasterizedTravel(given, most_);
-            area.travel = {area.travel.x + travel.x, area.travel.y + travel.y};
-            for (const PointD p : given.Points())
-                area.bounds = {std::min(area.bounds.left, p.x + offset.x), std::min(area.bounds.top, p.y + offset.y),
-                               std::max(area.bounds.right, p.x + offset.x), std::max(area.bounds.bottom, p.y + offset.y)};
-        });
-        return area;
-    }
-
-    ClipPlan& plan_;
+    ClipAreaCosts& areas_;
     Affine toDevice_;
     Rect device_;
-    PointD most_;
     PixelClipWork& work_;
-    std::unordered_map<size_t, Area> areas_;
 };
 
 }  // namespace
@@ -125,11 +101,33 @@ ShapeUnderMask UnderMask(const Shape& shape, bool setsClip) {
     return under;
 }
 
+const ClipAreaCosts::Area& ClipAreaCosts::Of(size_t index) {
+    auto [at, added] = areas_.try_emplace(index);
+    if (!added) return at->second;
+    Area& area = at->second;
+    area.bounds = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    area.segments = plan_.Area(index).segments;
+    plan_.ForEachGivenArea({index, {}}, [&](const Path& given, PointD offset) {
+        const PointD travel = RasterizedTravel(given, most_);
+        area.travel = {area.travel.x + travel.x, area.travel.y + travel.y};
+        for (const PointD p : given.Points())
+            area.bounds = {std::min(area.bounds.left, p.x + offset.x), std::min(area.bounds.top, p.y + offset.y),
+                           std::max(area.bounds.right, p.x + offset.x), std::max(area.bounds.bottom, p.y + offset.y)};
+    });
+    return area;
+}
+
 PixelClipWork PixelClipWorkOn(ClipPlan& plan, const std::vector<ShapeUnderMask>& shapes, const Affine& toDevice,
                               double width, double height, PointD mostPerSegment) {
+    ClipAreaCosts areas(plan, mostPerSegment);
+    return PixelClipWorkOn(areas, shapes, toDevice, width, height);
+}
+
+PixelClipWork PixelClipWorkOn(ClipAreaCosts& areas, const std::vector<ShapeUnderMask>& shapes, const Affine& toDevice,
+                              double width, double height) {
     PixelClipWork work;
-    BoxMasks masks(plan, toDevice, DeviceBox(width, height), mostPerSegment, work);
-    PixelClipWalk<BoxMasks> walk(plan, masks);
+    BoxMasks masks(areas, toDevice, DeviceBox(width, height), work);
+    PixelClipWalk<BoxMasks> walk(areas.Plan(), masks);
     const BoxMasks::Mask* mask = nullptr;
     for (const ShapeUnderMask& shape : shapes) {
         if (shape.setsClip || !mask) mask = &walk.Set(shape.clip);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -51,9 +52,32 @@ struct PixelClipWork {
 // The shape as drawn under the clip, its clip set anew when `setsClip`.
 ShapeUnderMask UnderMask(const Shape& shape, bool setsClip);
 
+// What rasterizing each of a plan's areas costs, worked out once for all
+// the walks over the plan: the box of its control points in the picture's
+// device space, its lines, and how far its edges travel (each segment
+// counted at most `mostPerSegment`).
+class ClipAreaCosts {
+public:
+    struct Area {
+        RectD bounds;
+        PointD travel;
+        double segments = 0;
+    };
+    ClipAreaCosts(ClipPlan& plan, PointD mostPerSegment) : plan_(plan), most_(mostPerSegment) {}
+    ClipPlan& Plan() { return plan_; }
+    const Area& Of(size_t area);
+
+private:
+    ClipPlan& plan_;
+    PointD most_;
+    std::unordered_map<size_t, Area> areas_;
+};
+
 // The walk of the shapes' clips, in order, on a device `width` by `height`
-// pixels that `toDevice` maps the picture onto, each segment of an area's
-// travel counted at most `mostPerSegment`.
+// pixels that `toDevice` maps the picture onto.
+PixelClipWork PixelClipWorkOn(ClipAreaCosts& areas, const std::vector<ShapeUnderMask>& shapes, const Affine& toDevice,
+                              double width, double height);
+// The same, its areas' costs worked out for this walk alone.
 PixelClipWork PixelClipWorkOn(ClipPlan& plan, const std::vector<ShapeUnderMask>& shapes, const Affine& toDevice,
                               double width, double height, PointD mostPerSegment);
 

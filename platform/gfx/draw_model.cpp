@@ -220,8 +220,9 @@ void DrawCost::AddClips(const Picture& picture, PointD most) {
     ClipSetting clips = ClipSettingOf(picture.shapes, *plan, most);
     travel_ = travel_ + clips.travel;
     fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
-    if (!clips.underMasks.empty())
-        pixelClips_ = std::make_shared<const PixelClips>(PixelClips{std::move(plan), std::move(clips.underMasks), most});
+    if (clips.underMasks.empty()) return;
+    auto areas = std::make_shared<ClipAreaCosts>(*plan, most);
+    pixelClips_ = std::make_shared<const PixelClips>(PixelClips{std::move(plan), std::move(clips.underMasks), std::move(areas)});
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -488,7 +489,7 @@ DrawModel::PixelClipCells DrawModel::PixelClipCellsOn(const DrawCost& cost, cons
                                                        double height) {
     if (!cost.pixelClips_) return {};
     const DrawCost::PixelClips& clips = *cost.pixelClips_;
-    const PixelClipWork work = PixelClipWorkOn(*clips.plan, clips.shapes, t, width, height, clips.most);
+    const PixelClipWork work = PixelClipWorkOn(*clips.areas, clips.shapes, t, width, height);
     return {kCellsPerSegment * work.segments, TravelCellsOn(work.travel, t), kCellsPerMaskPixel * work.maskPixels};
 }
 

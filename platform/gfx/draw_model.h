@@ -87,12 +87,12 @@ private:
     double bitmapArea_ = 0;
     double bitmaps_ = 0;
     // Clips on pixels: the shapes drawn under them, whose walk is counted
-    // on each destination (PixelClipWorkOn), its areas' travel counted at
-    // most `most` a segment.
+    // on each destination (PixelClipWorkOn), and what rasterizing each of
+    // the plan's areas costs.
     struct PixelClips {
         std::shared_ptr<ClipPlan> plan;
         std::vector<ShapeUnderMask> shapes;
-        PointD most;
+        std::shared_ptr<ClipAreaCosts> areas;
     };
     std::shared_ptr<const PixelClips> pixelClips_;
 };

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/gfx/clip_mask_cost.h"
 
@@ -91,13 +93,16 @@ void CopyState(const QPainter& from, QPainter& to, const QTransform& deviceToTo)
 // coverage under any composition.
 void BlendByCoverage(QImage& after, const QImage& before, const ClipMask& mask, const QPoint& at) {
     constexpr int kChannels = 4;
+    std::vector<uint8_t> coverage(size_t(after.width()));
     for (int y = 0; y < after.height(); ++y) {
         uchar* out = after.scanLine(y);
         const uchar* in = before.constScanLine(y);
+        mask.Row(at.y() + y, at.x(), after.width(), coverage.data());
         for (int x = 0; x < after.width(); ++x) {
-            const int m = mask.At(at.x() + x, at.y() + y);
+            const int m = coverage[size_t(x)];
+            if (m == kFull) continue;
             for (int c = x * kChannels; c < (x + 1) * kChannels; ++c)
-                out[c] = uchar(Div255(out[c] * m + in[c] * (kFull - m)));
+                out[c] = m == 0 ? in[c] : uchar(Div255(out[c] * m + in[c] * (kFull - m)));
         }
     }
 }
@@ -141,6 +146,19 @@ ClipMask ClipMask::OfArea(const QPainterPath& onDevice, const QRect& device, boo
     return ClipMask(box, std::move(coverage));
 }
 
+void ClipMask::Row(int y, int left, int width, uint8_t* out) const {
+    std::fill(out, out + width, uint8_t(0));
+    if (y < box_.top() || y > box_.bottom()) return;
+    const int from = std::max(left, box_.left()), to = std::min(left + width - 1, box_.right());
+    if (from > to) return;
+    if (coverage_.empty()) {
+        std::fill(out + (from - left), out + (to - left + 1), uint8_t(kFull));
+        return;
+    }
+    const uint8_t* row = coverage_.data() + size_t(y - box_.top()) * size_t(box_.width());
+    std::copy(row + (from - box_.left()), row + (to - box_.left() + 1), out + (from - left));
+}
+
 uint8_t ClipMask::At(int x, int y) const {
     if (!box_.contains(x, y)) return 0;
     if (coverage_.empty()) return kFull;
@@ -151,10 +169,15 @@ ClipMask ClipMask::Combined(ClipOp op, const ClipMask& other) const {
     const QRect box = ToQRect(CombinedMaskBox(op, ToRect(box_), ToRect(other.box_)));
     if (box.isEmpty()) return {};
     if (SolidWhenCombined(op, *this, other, box)) return ClipMask(box, {});
-    std::vector<uint8_t> coverage(size_t(box.width()) * size_t(box.height()));
+    const size_t width = size_t(box.width());
+    std::vector<uint8_t> coverage(width * size_t(box.height()));
+    std::vector<uint8_t> a(width), b(width);
     auto out = coverage.begin();
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) *out++ = CombinedCoverage(op, At(x, y), other.At(x, y));
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        Row(y, box.left(), box.width(), a.data());
+        other.Row(y, box.left(), box.width(), b.data());
+        for (size_t x = 0; x < width; ++x) *out++ = CombinedCoverage(op, a[x], b[x]);
+    }
     return ClipMask(box, std::move(coverage));
 }
 

@@ -44,6 +44,8 @@ public:
 
     // The coverage at a pixel of the device.
     uint8_t At(int x, int y) const;
+    // The coverage of `width` pixels of row `y` from `left`, into `out`.
+    void Row(int y, int left, int width, uint8_t* out) const;
     // Where coverage may be non-zero (clip_mask_cost.h: MaskBoxOf, CombinedMaskBox).
     const QRect& Box() const { return box_; }
     bool Empty() const { return box_.isEmpty(); }
