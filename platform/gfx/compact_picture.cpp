@@ -52,7 +52,7 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
             reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
     }
     compact.cost = DrawCost(picture);
-    compact.clipPlan = std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach());
+    compact.clipPlan = picture.SharedClipPlan();
     ForEachClipAreaSet(picture.shapes, *compact.clipPlan, [&](const Path& area, PointD offset, double times) {
         compact.clipAreas.push_back({&area, offset, times});
     });
@@ -73,7 +73,7 @@ BandCells CompactPicture::BandWalkOn(const Affine& toDest, double cells, double 
 }
 
 Picture CompactPicture::ToPicture() const {
-    Picture picture{frame, {}};
+    Picture picture{frame, {}, clipPlan};
     picture.shapes.reserve(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         Shape shape{{}, parts[i].fill, parts[i].stroke, parts[i].clip};

@@ -216,13 +216,13 @@ void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
 
 // Each clip set is rasterized as a fill is, as the picture's clip plan sets it.
 void DrawCost::AddClips(const Picture& picture, PointD most) {
-    auto plan = std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach());
+    const std::shared_ptr<ClipPlan> plan = picture.SharedClipPlan();
     ClipSetting clips = ClipSettingOf(picture.shapes, *plan, most);
     travel_ = travel_ + clips.travel;
     fixed_ += kCellsPerSegment * clips.segments + kCellsPerCrossedPair * clips.crossedPairs;
     if (clips.underMasks.empty()) return;
     auto areas = std::make_shared<ClipAreaCosts>(*plan, most);
-    pixelClips_ = std::make_shared<const PixelClips>(PixelClips{std::move(plan), std::move(clips.underMasks), std::move(areas)});
+    pixelClips_ = std::make_shared<const PixelClips>(PixelClips{plan, std::move(clips.underMasks), std::move(areas)});
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
@@ -441,8 +441,7 @@ void WalkShapes(BandWalk& walk, const Picture& picture) {
         walk.BeginShape(shape.fill.has_value(), shape.stroke.has_value());
         ReplayPath(shape.path, walk);
     }
-    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
-    ForEachClipAreaSet(picture.shapes, plan,
+    ForEachClipAreaSet(picture.shapes, picture.ClipPlanOf(),
                        [&](const Path& area, PointD offset, double times) { walk.AddClipArea(area, offset, times); });
 }
 

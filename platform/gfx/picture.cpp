@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/gfx/clip_plan.h"
 #include "platform/gfx/path_clip.h"
 
 namespace platform::gfx {
@@ -228,16 +229,24 @@ private:
 
 }  // namespace
 
+ClipPlan& Picture::ClipPlanOf() const { return *SharedClipPlan(); }
+
+std::shared_ptr<ClipPlan> Picture::SharedClipPlan() const {
+    if (!clipPlan) clipPlan = std::make_shared<ClipPlan>(ClipsOf(shapes), InkReach());
+    return clipPlan;
+}
+
+// A part keeps the whole picture's plan: its shapes' clips are the same.
 Picture Picture::PartIn(const RectD& box, const Affine& toDest) const& {
     const ShapeCutter cutter(*this, box, toDest);
-    Picture part{frame, {}};
+    Picture part{frame, {}, SharedClipPlan()};
     for (const Shape& shape : shapes) cutter.Cut(shape, [&](Shape cut) { part.shapes.push_back(std::move(cut)); });
     return part;
 }
 
 Picture Picture::PartIn(const RectD& box, const Affine& toDest) && {
     const ShapeCutter cutter(*this, box, toDest);
-    Picture part{frame, {}};
+    Picture part{frame, {}, SharedClipPlan()};
     // In place, each shape giving at most one, unless one is cut in two.
     const bool inPlace = std::ranges::none_of(shapes, [&](const Shape& s) { return cutter.Splits(s); });
     size_t kept = 0;

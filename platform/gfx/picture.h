@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -37,9 +38,17 @@ Affine FrameOnto(const RectD& frame, const RectF& dest);
 // 0 when it is solid.
 size_t DashesDrawn(const Path& path, const Stroke& stroke, const Affine& toDest);
 
+class ClipPlan;
+
 struct Picture {
     RectD frame;
     std::vector<Shape> shapes;
+    // The plan of the shapes' clips (clip_plan.h), made at the first call,
+    // its areas cut to InkReach(): the one plan both the drawing and its
+    // cost read, shared by the pictures cut or flattened from this one.
+    mutable std::shared_ptr<ClipPlan> clipPlan = {};
+    ClipPlan& ClipPlanOf() const;
+    std::shared_ptr<ClipPlan> SharedClipPlan() const;
 
     // The transform that puts the frame onto `dest`.
     Affine FrameTo(const RectF& dest) const;

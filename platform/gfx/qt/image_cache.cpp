@@ -59,7 +59,7 @@ QtClips& ImageCache::Clips(const CompactPicture& picture) const {
 
 QtClips& ImageCache::Clips(const Picture& picture) const {
     if (!clips_ || clipsOf_ != &picture) {
-        clips_ = std::make_unique<QtClips>(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
+        clips_ = std::make_unique<QtClips>(picture.SharedClipPlan());
         clipsOf_ = &picture;
     }
     return *clips_;
