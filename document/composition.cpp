@@ -5,9 +5,6 @@
 
 namespace {
 
-// The starting composition, below every recorded edit.
-constexpr size_t kBaseSnapshots = 1;
-
 // Gives the letters of piece `wordIndex` their real addresses.
 void NumberLetters(Word& piece, size_t wordIndex) {
     for (size_t i = 0; i < piece.m_letters.size(); ++i) {
@@ -29,38 +26,35 @@ void TakeLetters(WordList& words) {
     }
 }
 
+// Appends `pieces` to `words` after `prepare`, numbered by their new places.
+void AppendPieces(WordList& words, WordList& pieces, const Composition::Prepare& prepare) {
+    if (prepare) prepare(words);
+    for (auto& piece : pieces) {
+        NumberLetters(*piece, words.size());
+        words.push_back(std::move(piece));
+    }
+}
+
 }  // namespace
 
-Composition::Composition() { PushSnapshot(); }
+Composition::Composition() { m_history.Reset(m_words); }
 
 void Composition::Load(WordList words) {
     m_words = std::move(words);
     TakeLetters(m_words);
-    m_undoStack.clear();
-    m_redoStack.clear();
-    PushSnapshot();
+    m_history.Reset(m_words);
     m_saved = SavedState::Unchanged;
-    m_run.reset();
-}
-
-void Composition::PushSnapshot() {
-    UndoRedo snapshot;
-    CopyWordList(m_words, snapshot.m_words);
-    m_undoStack.push_back(std::move(snapshot));
-}
-
-void Composition::PushUndoSnapshot() {
-    MarkChanged();
-    m_redoStack.clear();
-    PushSnapshot();
     m_run.reset();
 }
 
 bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
     if (!edit(m_words)) return false;
-    const bool growsTopStep = run && run == m_run;
-    if (growsTopStep) m_undoStack.pop_back();
-    PushUndoSnapshot();
+    const bool growsShownStep = run && run == m_run;
+    if (growsShownStep)
+        m_history.ReplaceShown(m_words);
+    else
+        m_history.Record(m_words);
+    MarkChanged();
     m_run = run;
     return true;
 }
@@ -69,19 +63,15 @@ std::optional<std::string> Composition::Add(WordList pieces, const Prepare& prep
     const CompositionSize now = SizeOf(m_words), added = SizeOf(pieces);
     if (auto refusal = RefusalToGrow({now.pieces + added.pieces, now.letters + added.letters})) return refusal;
     Apply([&](WordList& words) {
-        if (prepare) prepare(words);
-        for (auto& piece : pieces) {
-            NumberLetters(*piece, words.size());
-            words.push_back(std::move(piece));
-        }
+        AppendPieces(words, pieces, prepare);
         return true;
     });
     return std::nullopt;
 }
 
-void Composition::Show(const UndoRedo& snapshot) {
+void Composition::Show(const WordList& state) {
     m_words.clear();
-    CopyWordList(snapshot.m_words, m_words);
+    CopyWordList(state, m_words);
     MarkChanged();
     m_run.reset();
 }
@@ -91,20 +81,14 @@ void Composition::MarkWritten() {
     m_run.reset();
 }
 
-bool Composition::CanUndo() const { return m_undoStack.size() > kBaseSnapshots; }
-
 bool Composition::Undo() {
-    if (!CanUndo()) return false;
-    m_redoStack.push_back(std::move(m_undoStack.back()));
-    m_undoStack.pop_back();
-    Show(m_undoStack.back());
-    return true;
+    const WordList* state = m_history.Undo();
+    if (state) Show(*state);
+    return state != nullptr;
 }
 
 bool Composition::Redo() {
-    if (!CanRedo()) return false;
-    Show(m_redoStack.back());
-    m_undoStack.push_back(std::move(m_redoStack.back()));
-    m_redoStack.pop_back();
-    return true;
+    const WordList* state = m_history.Redo();
+    if (state) Show(*state);
+    return state != nullptr;
 }
