@@ -1,6 +1,7 @@
 #include "document/composition.h"
 
 #include "document/composition_limit.h"
+#include "document/droppable_letters.h"
 #include "document/word_list_copy.h"
 
 namespace {
@@ -13,17 +14,20 @@ void NumberLetters(Word& piece, size_t wordIndex) {
     }
 }
 
+void NumberAllLetters(WordList& words) {
+    for (size_t w = 0; w < words.size(); ++w) NumberLetters(*words[w], w);
+}
+
 // Letters as the editing finds them: each at its real address, with the
 // fields of the file record alone cleared, and nothing selected.
 void TakeLetters(WordList& words) {
-    for (size_t w = 0; w < words.size(); ++w) {
-        NumberLetters(*words[w], w);
-        for (const auto& letter : words[w]->m_letters) {
+    NumberAllLetters(words);
+    for (const auto& word : words)
+        for (const auto& letter : word->m_letters) {
             ClearRecordOnlyFields(*letter);
             letter->m_selected = false;
             letter->m_markSelected = false;
         }
-    }
 }
 
 // Appends `pieces` to `words` after `prepare`, numbered by their new places.
@@ -61,12 +65,29 @@ bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
 
 std::optional<std::string> Composition::Add(WordList pieces, const Prepare& prepare) {
     const CompositionSize now = SizeOf(m_words), added = SizeOf(pieces);
-    if (auto refusal = RefusalToGrow({now.pieces + added.pieces, now.letters + added.letters})) return refusal;
+    std::optional<WordList> made;
+    if (!WithinLimit({now.pieces + added.pieces, now.letters + added.letters})) {
+        made.emplace();
+        if (auto refusal = MakeRoom(pieces, prepare, *made)) return refusal;
+    }
     Apply([&](WordList& words) {
-        AppendPieces(words, pieces, prepare);
+        if (made)
+            words = std::move(*made);
+        else
+            AppendPieces(words, pieces, prepare);
         return true;
     });
     return std::nullopt;
+}
+
+// The edit is made on a copy, so that a refusal leaves every letter as it
+// was, its selection included.
+std::optional<std::string> Composition::MakeRoom(WordList& pieces, const Prepare& prepare, WordList& made) const {
+    CopyWordList(m_words, made);
+    AppendPieces(made, pieces, prepare);
+    DropDeletedPieces(made);
+    NumberAllLetters(made);
+    return RefusalToGrow(KeptSize(m_words), SizeOf(made));
 }
 
 void Composition::Show(const WordList& state) {

@@ -36,9 +36,11 @@ public:
 
     // Appends `pieces` to the word list as one undo step, numbering their
     // letters by their new places, after `prepare` (when given) changed the
-    // list in the same step. When the composition would grow past its limit
-    // (composition_limit.h) nothing changes and neither runs: the result says
-    // why, for the user.
+    // list in the same step; `prepare` changes nothing but the list it is
+    // given. When the composition would grow past its limit
+    // (composition_limit.h), it first drops the deleted letters it can do
+    // without (droppable_letters.h), in the same step; when it would still
+    // grow past it, nothing changes: the result says why, for the user.
     using Prepare = std::function<void(WordList&)>;
     [[nodiscard]] std::optional<std::string> Add(WordList pieces, const Prepare& prepare = nullptr);
 
@@ -79,6 +81,9 @@ private:
 
     // Shows a copy of a state of the history.
     void Show(const WordList& state);
+    // `pieces` after `prepare`, appended to a copy of m_words with the
+    // deleted letters it can do without dropped, when that fits the limit.
+    std::optional<std::string> MakeRoom(WordList& pieces, const Prepare& prepare, WordList& made) const;
 
     UndoHistory m_history;
     SavedState m_saved = SavedState::Unchanged;
