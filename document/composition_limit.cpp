@@ -10,6 +10,9 @@ const std::string kWhatToDo =
 
 std::string Count(uint64_t n) { return std::to_string(n); }
 
+// "1 piece", "2 pieces".
+std::string Counted(uint64_t n, const std::string& thing) { return Count(n) + " " + thing + (n == 1 ? "" : "s"); }
+
 bool FileOpensAgain(CompositionSize size) { return StoredBytes(size.pieces, size.letters) <= kMaxKelvFileBytes; }
 
 // Whether a count would pass both the most a composition may hold and, for
@@ -46,4 +49,13 @@ std::optional<std::string> RefusalToGrow(CompositionSize kept, CompositionSize a
     return "Too many pieces.\nThe composition would hold " + Count(after.pieces) + " pieces of " +
            Count(after.letters) + " letters, and its file would be longer than the " + Count(kMaxKelvFileBytes) +
            " bytes a document may have." + kWhatToDo;
+}
+
+std::optional<std::string> NoticeOnOpening(CompositionSize kept) {
+    if (WithinLimit(kept)) return std::nullopt;
+    return "This document holds " + Counted(kept.letters, "letter") + " in " + Counted(kept.pieces, "piece") +
+           ", and a composition may hold at most " + Count(kMaxCompositionLetters) + " letters and " +
+           Count(kMaxCompositionPieces) +
+           " pieces. It opened as it is: its letters can be moved, reshaped, retyped and deleted, and it can be "
+           "saved, but it may not grow until it holds fewer letters and pieces than that.";
 }

@@ -38,3 +38,7 @@ bool WithinLimit(CompositionSize size);
 // grow up to it. One past it (a document opened so) may change but not grow,
 // as long as its file can still be opened again.
 std::optional<std::string> RefusalToGrow(CompositionSize kept, CompositionSize after);
+
+// What a document opened with a composition that keeps `kept` tells the
+// user; none within the limit.
+std::optional<std::string> NoticeOnOpening(CompositionSize kept);

@@ -13,6 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Optional;
 
 // Pieces of `lettersEach` letters.
 WordList Pieces(uint64_t count, uint64_t lettersEach) {
@@ -31,10 +32,12 @@ class Messages : public platform::UiServices {
 public:
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest&) override { return path; }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     platform::Answer AskYesNo(const std::string&) override { return platform::Answer::Yes; }
 
     std::optional<std::string> path;
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
 };
 
 TEST(CompositionLimit, TheStoredLengthIsWhatTheWriterWrites) {
@@ -177,6 +180,62 @@ TEST(CompositionLimit, TheLongestCompositionWithinTheLimitSavesAndOpensAgain) {
     ASSERT_TRUE(opened.OnOpenDocument(dir / "longest.kelv"));
     EXPECT_EQ(SizeOf(opened.m_composition.m_words).letters, kMaxCompositionLetters);
     EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.notices.empty());
+}
+
+// Files that earlier versions saved past the limit, within what opening
+// reads, open as they are with a notice, and can be worked on: a word
+// retyped shorter is taken, one retyped longer is refused, and the document
+// saves and opens again.
+TEST(CompositionLimit, ADocumentPastTheLimitOpensWithANoticeAndMayChangeButNotGrow) {
+    // The most letters a file of two pieces may hold and still open.
+    constexpr uint64_t kMostInTwoPieces = (kMaxKelvFileBytes - StoredBytes(2, 0)) / Letters::kRecordSize;
+    struct File {
+        const char* name;
+        WordList words;  // a piece of two letters last
+        const char* notice = nullptr;
+    };
+    File files[] = {
+        {"one letter past", Runs({{1, kMaxCompositionLetters - 1}, {1, 2}}),
+         "This document holds 15001 letters in 2 pieces, and a composition may hold at most 15000 letters and 15000 "
+         "pieces. It opened as it is: its letters can be moved, reshaped, retyped and deleted, and it can be saved, "
+         "but it may not grow until it holds fewer letters and pieces than that."},
+        {"the most letters a file opened may hold", Runs({{1, kMostInTwoPieces - 2}, {1, 2}})},
+        {"more pieces than a composition may hold", Runs({{kMaxCompositionPieces, 1}, {1, 2}})},
+    };
+    TempDir dir;
+    for (File& file : files) {
+        const CompositionSize size = SizeOf(file.words);
+        ASSERT_LE(StoredBytes(size.pieces, size.letters), kMaxKelvFileBytes) << file.name;
+        WriteBytes(dir / "past.kelv", SaveWordList(file.words));
+
+        Messages messages;
+        CMyDoc doc;
+        doc.SetUiServices(&messages);
+        ASSERT_TRUE(doc.OnOpenDocument(dir / "past.kelv")) << file.name;
+        EXPECT_TRUE(messages.errors.empty()) << file.name;
+        ASSERT_EQ(messages.notices.size(), 1u) << file.name;
+        EXPECT_THAT(messages.notices[0], HasSubstr("This document holds " + std::to_string(size.letters) +
+                                                   " letters in " + std::to_string(size.pieces) + " pieces"))
+            << file.name;
+        if (file.notice) {
+            EXPECT_EQ(messages.notices[0], file.notice);
+        }
+        Composition& composition = doc.m_composition;
+        EXPECT_EQ(SizeOf(composition.m_words).letters, size.letters) << file.name;
+
+        const size_t last = composition.m_words.size() - 1;
+        EXPECT_THAT(composition.Add(Pieces(1, 3), Retyping(last)), Optional(HasSubstr("may not grow")))
+            << file.name << ": the last piece retyped longer";
+        EXPECT_EQ(composition.Add(Pieces(1, 1), Retyping(last)), std::nullopt)
+            << file.name << ": the last piece retyped shorter";
+        EXPECT_EQ(SizeOf(composition.m_words).letters, size.letters - 1) << file.name;
+        doc.OnFileSave();
+        EXPECT_TRUE(messages.errors.empty()) << file.name;
+        CMyDoc again;
+        again.SetUiServices(&messages);
+        EXPECT_TRUE(again.OnOpenDocument(dir / "past.kelv")) << file.name;
+    }
 }
 
 // Past the limit only a composition built in place, as here, can be; every
