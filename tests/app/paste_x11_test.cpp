@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -122,6 +123,26 @@ TEST(EnterTextUnderX, PastingFromAProgramThatQuitsTakesItsTextInOnce) {
                 << p.what << " from " << target << ": the owner is still there";
         }
     }
+}
+
+// A paste of megabytes from another program, far past any text OK can lay
+// out, is refused: a message says why, the text box keeps what it held, and
+// typing goes on.
+TEST(EnterTextUnderX, APasteOfMegabytesIsRefusedAndTheTextBoxKeepsItsText) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TempDir dir;
+    platform::Profile settings((dir / "Kelvasha.conf").string());
+    const QString megabytes = QString::fromUtf8("سلام من\n").repeated(400000);  // 5.6 MB of UTF-8
+    OfferForOnePasteAndQuit(QClipboard::Clipboard, "UTF8_STRING", megabytes);
+    QString told;
+    const std::u16string entered = EnterText(settings, [&](QPlainTextEdit& edit) {
+        QTest::keyClicks(&edit, "ab");
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        if (auto* box = edit.window()->findChild<QMessageBox*>()) told = box->text();
+        QTest::keyClicks(&edit, "c");
+    });
+    EXPECT_EQ(entered, u"abc");
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The text pasted is too long."))) << told.toStdString();
 }
 
 }  // namespace
