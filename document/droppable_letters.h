@@ -8,7 +8,6 @@
 // gives it back. Deleted letters of a piece that still shows one stay too: a
 // new shape of a letter places its neighbours in the piece, deleted or not.
 
-#include <vector>
 
 #include "document/composition_limit.h"
 #include "document/word.h"
