@@ -66,8 +66,8 @@ protected:
         ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
     }
 
-    // The stored composition, but for the selection, which Edit Word clears
-    // whatever the dialog's answer.
+    // The stored composition, but for the selection, which the right click
+    // that asks for a text clears.
     std::vector<uint8_t> StoredBesideSelection() const {
         WordList copy;
         CopyWordList(Words(), copy);
