@@ -54,6 +54,11 @@ bool NothingOffered(QClipboard::Mode mode) {
     return QGuiApplication::clipboard()->mimeData(mode)->formats().isEmpty();
 }
 
+bool OwnedHere(QClipboard::Mode mode) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+}
+
 // Another program takes the clipboard or the X selection, offers its text as
 // the X target named, hands it out for one paste and quits, as a program
 // closed during a paste does.
@@ -65,9 +70,11 @@ void OfferForOnePasteAndQuit(QClipboard::Mode mode, const char* target, const QS
     ASSERT_TRUE(xclip.waitForStarted()) << "xclip is missing: scripts/install-deps.sh installs it";
     xclip.write(text.toUtf8());
     xclip.closeWriteChannel();
-    // xclip takes the selection and leaves a process of its own to answer.
+    // xclip takes the selection and leaves a process of its own to answer;
+    // this program holds it until it hears so, which a loaded machine delays.
     ASSERT_TRUE(xclip.waitForFinished());
-    ASSERT_TRUE(QTest::qWaitFor([mode] { return !NothingOffered(mode); })) << "xclip took no selection";
+    ASSERT_TRUE(QTest::qWaitFor([mode] { return !OwnedHere(mode) && !NothingOffered(mode); }))
+        << "xclip took no selection";
 }
 
 // Runs the text dialog with `inTextBox` done on its text box; returns the
