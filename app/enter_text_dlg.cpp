@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -18,6 +19,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "resources/settings_names.h"
+#include "resources/strings.h"
 #include "shaper/pens.h"
 
 namespace {
@@ -69,6 +71,7 @@ EnetrTextDlg::EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWid
     edit_->document()->setDefaultTextOption(option);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_->setTabChangesFocus(true);
+    edit_->LimitPastes(kMostTextCharacters, [this](qsizetype wouldHold) { RefusePaste(wouldHold); });
     PlaceControl(kTextEdit, edit_);
 
     m_penCombo = new QComboBox;
@@ -176,6 +179,22 @@ void EnetrTextDlg::OnSelchangePenCombo(int index) {
     m_penIndex = index;
     bool notInstalled = !pen10Available_ && m_penIndex == kNotInstalledIndex;
     profile_.WriteProfileInt(res::kPenListSection, res::kPenListEntry, notInstalled ? 0 : m_penIndex);
+}
+
+// The message box leaves the dialog running: the user goes on with the text.
+void EnetrTextDlg::RefusePaste(qsizetype wouldHold) {
+    const QString text = QStringLiteral(
+                             "The text pasted is too long.\nWith it the text box would hold %1 characters, and it "
+                             "takes at most %2: a composition holds at most %3 letters. Nothing was pasted; copy a "
+                             "shorter part of the text.")
+                             .arg(wouldHold)
+                             .arg(kMostTextCharacters)
+                             .arg(kMaxCompositionLetters);
+    const std::string_view title = res::LoadString(AFX_IDS_APP_TITLE);
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(title.data(), qsizetype(title.size())), text,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void EnetrTextDlg::done(int result) {

@@ -7,15 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "document/composition_limit.h"
 #include "platform/ui/dialog.h"
 
 class QComboBox;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace platform {
+class PlainTextEdit;
 class Profile;
 }
+
+// The most characters a paste or drop may leave in the text box. OK lays out
+// at most the composition's limit of letters, and a Persian text holds
+// under two characters a letter, vowel signs and blanks included: eight
+// take any text OK could lay out, and leave the box quick to edit.
+inline constexpr qsizetype kMostTextCharacters = 8 * qsizetype{kMaxCompositionLetters};
 
 class EnetrTextDlg : public platform::Dialog {
 public:
@@ -51,11 +58,14 @@ private:
     void FillPenList();
     void AddPenEntry(const char* label, std::optional<int> penNumber);
     void OnSelchangePenCombo(int index);
+    // Tells why a paste that would leave `wouldHold` characters in the box
+    // was refused, without stopping the dialog.
+    void RefusePaste(qsizetype wouldHold);
 
     bool pen10Available_;
     platform::Profile& profile_;
     QPushButton* ok_ = nullptr;
-    QPlainTextEdit* edit_ = nullptr;
+    platform::PlainTextEdit* edit_ = nullptr;
     std::vector<std::optional<int>> entryPens_;  // per list entry
 };
 

@@ -85,4 +85,6 @@ std::optional<std::string> FrameViewServices::AskSavePath(const platform::SaveDi
 
 void FrameViewServices::ShowError(const std::string& text) { app_.GetUi().ShowError(text); }
 
+void FrameViewServices::ShowNotice(const std::string& text) { app_.GetUi().ShowNotice(text); }
+
 platform::Answer FrameViewServices::AskYesNo(const std::string& text) { return app_.GetUi().AskYesNo(text); }

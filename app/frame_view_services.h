@@ -28,6 +28,7 @@ public:
     void ShowStatus(const std::string& text, int timeoutMs) override;
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override;
     void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
     platform::Answer AskYesNo(const std::string& text) override;
 
 private:

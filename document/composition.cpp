@@ -1,12 +1,10 @@
 #include "document/composition.h"
 
 #include "document/composition_limit.h"
+#include "document/droppable_letters.h"
 #include "document/word_list_copy.h"
 
 namespace {
-
-// The starting composition, below every recorded edit.
-constexpr size_t kBaseSnapshots = 1;
 
 // Gives the letters of piece `wordIndex` their real addresses.
 void NumberLetters(Word& piece, size_t wordIndex) {
@@ -16,72 +14,85 @@ void NumberLetters(Word& piece, size_t wordIndex) {
     }
 }
 
+void NumberAllLetters(WordList& words) {
+    for (size_t w = 0; w < words.size(); ++w) NumberLetters(*words[w], w);
+}
+
 // Letters as the editing finds them: each at its real address, with the
 // fields of the file record alone cleared, and nothing selected.
 void TakeLetters(WordList& words) {
-    for (size_t w = 0; w < words.size(); ++w) {
-        NumberLetters(*words[w], w);
-        for (const auto& letter : words[w]->m_letters) {
+    NumberAllLetters(words);
+    for (const auto& word : words)
+        for (const auto& letter : word->m_letters) {
             ClearRecordOnlyFields(*letter);
             letter->m_selected = false;
             letter->m_markSelected = false;
         }
+}
+
+// Appends `pieces` to `words` after `prepare`, numbered by their new places.
+void AppendPieces(WordList& words, WordList& pieces, const Composition::Prepare& prepare) {
+    if (prepare) prepare(words);
+    for (auto& piece : pieces) {
+        NumberLetters(*piece, words.size());
+        words.push_back(std::move(piece));
     }
 }
 
 }  // namespace
 
-Composition::Composition() { PushSnapshot(); }
+Composition::Composition() { m_history.Reset(m_words); }
 
 void Composition::Load(WordList words) {
     m_words = std::move(words);
     TakeLetters(m_words);
-    m_undoStack.clear();
-    m_redoStack.clear();
-    PushSnapshot();
+    m_history.Reset(m_words);
     m_saved = SavedState::Unchanged;
-    m_run.reset();
-}
-
-void Composition::PushSnapshot() {
-    UndoRedo snapshot;
-    CopyWordList(m_words, snapshot.m_words);
-    m_undoStack.push_back(std::move(snapshot));
-}
-
-void Composition::PushUndoSnapshot() {
-    MarkChanged();
-    m_redoStack.clear();
-    PushSnapshot();
     m_run.reset();
 }
 
 bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
     if (!edit(m_words)) return false;
-    const bool growsTopStep = run && run == m_run;
-    if (growsTopStep) m_undoStack.pop_back();
-    PushUndoSnapshot();
+    const bool growsShownStep = run && run == m_run;
+    if (growsShownStep)
+        m_history.ReplaceShown(m_words);
+    else
+        m_history.Record(m_words);
+    MarkChanged();
     m_run = run;
     return true;
 }
 
 std::optional<std::string> Composition::Add(WordList pieces, const Prepare& prepare) {
     const CompositionSize now = SizeOf(m_words), added = SizeOf(pieces);
-    if (auto refusal = RefusalToGrow({now.pieces + added.pieces, now.letters + added.letters})) return refusal;
+    std::optional<WordList> made;
+    if (!WithinLimit({now.pieces + added.pieces, now.letters + added.letters})) {
+        made.emplace();
+        if (auto refusal = MakeRoom(pieces, prepare, *made)) return refusal;
+    }
     Apply([&](WordList& words) {
-        if (prepare) prepare(words);
-        for (auto& piece : pieces) {
-            NumberLetters(*piece, words.size());
-            words.push_back(std::move(piece));
-        }
+        if (made)
+            words = std::move(*made);
+        else
+            AppendPieces(words, pieces, prepare);
         return true;
     });
     return std::nullopt;
 }
 
-void Composition::Show(const UndoRedo& snapshot) {
+// The edit is made on a copy, so that a refusal leaves every letter as it
+// was, its selection included.
+std::optional<std::string> Composition::MakeRoom(WordList& pieces, const Prepare& prepare, WordList& made) const {
+    CopyWordList(m_words, made);
+    AppendPieces(made, pieces, prepare);
+    DropDeletedPieces(made);
+    NumberAllLetters(made);
+    return RefusalToGrow(KeptSize(m_words), SizeOf(made));
+}
+
+void Composition::Show(const WordList& state) {
     m_words.clear();
-    CopyWordList(snapshot.m_words, m_words);
+    CopyWordList(state, m_words);
     MarkChanged();
     m_run.reset();
 }
@@ -91,20 +102,14 @@ void Composition::MarkWritten() {
     m_run.reset();
 }
 
-bool Composition::CanUndo() const { return m_undoStack.size() > kBaseSnapshots; }
-
 bool Composition::Undo() {
-    if (!CanUndo()) return false;
-    m_redoStack.push_back(std::move(m_undoStack.back()));
-    m_undoStack.pop_back();
-    Show(m_undoStack.back());
-    return true;
+    const WordList* state = m_history.Undo();
+    if (state) Show(*state);
+    return state != nullptr;
 }
 
 bool Composition::Redo() {
-    if (!CanRedo()) return false;
-    Show(m_redoStack.back());
-    m_undoStack.push_back(std::move(m_redoStack.back()));
-    m_redoStack.pop_back();
-    return true;
+    const WordList* state = m_history.Redo();
+    if (state) Show(*state);
+    return state != nullptr;
 }

@@ -1,18 +1,19 @@
 #pragma once
 // What a person edits in one document: the pieces on the canvas, the undo
-// and redo snapshots of them, and its saved state. The document owns it; its
+// and redo history of them, and its saved state. The document owns it; its
 // view edits it.
 //
-// Every recorded edit pushes a copy of the whole word list; Undo and Redo
-// move snapshots between the two stacks and show copies of them. The bottom
-// of the undo stack is the composition as it was loaded or started.
+// Every recorded edit records a copy of the whole word list; Undo and Redo
+// step through the history and show copies of its states. The oldest state
+// is the composition as it was loaded or started, until the history drops
+// it to stay within its bound (undo_history.h).
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "document/undo_history.h"
 #include "document/word.h"
 
 class Composition {
@@ -21,8 +22,8 @@ public:
 
     // Takes `words` as the starting composition: the letters get their real
     // addresses (a file may hold any) and lose the fields of the file record
-    // alone, the history starts over with them at its bottom, and nothing
-    // counts as changed.
+    // alone, the history starts over with them as its only state, and
+    // nothing counts as changed.
     void Load(WordList words);
 
     // An edit of the word list; it says whether it changed anything to record.
@@ -35,18 +36,22 @@ public:
 
     // Appends `pieces` to the word list as one undo step, numbering their
     // letters by their new places, after `prepare` (when given) changed the
-    // list in the same step. When the composition would grow past its limit
-    // (composition_limit.h) nothing changes and neither runs: the result says
-    // why, for the user.
+    // list in the same step; `prepare` changes nothing but the list it is
+    // given. When the composition would grow past its limit
+    // (composition_limit.h), it first drops the deleted letters it can do
+    // without (droppable_letters.h), in the same step; when it would still
+    // grow past it, nothing changes: the result says why, for the user.
     using Prepare = std::function<void(WordList&)>;
     [[nodiscard]] std::optional<std::string> Add(WordList pieces, const Prepare& prepare = nullptr);
 
-    // Brings back the snapshot below the top, or the one last undone; both
-    // count as a change. False when there is nothing to undo or redo.
+    // Brings back the state before the one shown, or the one last undone;
+    // both count as a change. False when there is nothing to undo or redo.
     bool Undo();
     bool Redo();
-    bool CanUndo() const;
-    bool CanRedo() const { return !m_redoStack.empty(); }
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // The heap the undo and redo history holds.
+    size_t HistoryBytes() const { return m_history.HeldBytes(); }
 
     // Changed since it was started, opened or last written: closing asks to save.
     bool IsModified() const { return m_saved == SavedState::Changed; }
@@ -74,20 +79,13 @@ private:
         Changed,    // edited since it was started, opened or last written
     };
 
-    // One undo or redo snapshot: a copy of the whole word list.
-    struct UndoRedo {
-        WordList m_words;
-    };
-    using SnapshotStack = std::vector<UndoRedo>;
+    // Shows a copy of a state of the history.
+    void Show(const WordList& state);
+    // `pieces` after `prepare`, appended to a copy of m_words with the
+    // deleted letters it can do without dropped, when that fits the limit.
+    std::optional<std::string> MakeRoom(WordList& pieces, const Prepare& prepare, WordList& made) const;
 
-    // Records an edit of m_words: marks it changed, drops the redo history
-    // and pushes a copy of m_words.
-    void PushUndoSnapshot();
-    void Show(const UndoRedo& snapshot);
-    void PushSnapshot();
-
-    SnapshotStack m_undoStack;
-    SnapshotStack m_redoStack;
+    UndoHistory m_history;
     SavedState m_saved = SavedState::Unchanged;
-    std::optional<uint64_t> m_run;  // the run the top undo step records, while it may grow
+    std::optional<uint64_t> m_run;  // the run the state shown records, while it may grow
 };

@@ -10,9 +10,11 @@
 #include "document/kelv_file.h"
 #include "document/word.h"
 
-// The most letters a composition takes in, deleted letters included (they
-// stay in the file), and the most pieces. A composition of 15,000 letters is
-// far beyond any page of calligraphy, and lays out and saves in moments.
+// The most letters a composition takes in and the most pieces. Deleted
+// letters count while they stay; a composition that needs room drops those
+// it can do without first (droppable_letters.h). A composition of 15,000
+// letters is far beyond any page of calligraphy, and lays out and saves in
+// moments.
 inline constexpr uint64_t kMaxCompositionLetters = 15000;
 inline constexpr uint64_t kMaxCompositionPieces = kMaxCompositionLetters;
 
@@ -28,6 +30,15 @@ struct CompositionSize {
 
 CompositionSize SizeOf(const WordList& words);
 
-// Why a composition may not grow to `size`, in words for the user; none when
-// it may.
-std::optional<std::string> RefusalToGrow(CompositionSize size);
+// Whether a composition of `size` is within both counts.
+bool WithinLimit(CompositionSize size);
+
+// Why a composition that keeps `kept` may not become one of `after`, in
+// words for the user; none when it may. A composition within the limit may
+// grow up to it. One past it (a document opened so) may change but not grow,
+// as long as its file can still be opened again.
+std::optional<std::string> RefusalToGrow(CompositionSize kept, CompositionSize after);
+
+// What a document opened with a composition that keeps `kept` tells the
+// user; none within the limit.
+std::optional<std::string> NoticeOnOpening(CompositionSize kept);

@@ -19,6 +19,10 @@ enum PositionCode : int32_t {
     kIsolated = 4,
 };
 
+// The code of the letter a text's line break lays out: it is deleted from
+// the start, as nothing draws it, and kept for Edit Word to give back.
+inline constexpr int32_t kLineBreakCode = 13;
+
 class Letters {
 public:
     static constexpr int kRecordSize = 130;

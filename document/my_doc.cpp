@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "document/composition_limit.h"
+#include "document/droppable_letters.h"
 #include "document/kelv_file.h"
 #include "platform/base/archive.h"
 #include "platform/base/ui_services.h"
@@ -59,9 +61,14 @@ bool CMyDoc::OnNewDocument() {
     return true;
 }
 
+// A file that an earlier version saved past the composition's limit opens
+// as it is, with a word of what can be done with it.
 bool CMyDoc::OnOpenDocument(const std::filesystem::path& path) {
     if (!Document::OnOpenDocument(path)) return false;
     m_documentPath = path.string();
+    platform::UiServices* ui = GetUiServices();
+    if (const std::optional<std::string> notice = NoticeOnOpening(KeptSize(m_composition.m_words)); notice && ui)
+        ui->ShowNotice(*notice);
     return true;
 }
 

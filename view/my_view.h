@@ -215,8 +215,9 @@ private:
     Point ViewCenterOnScreen() const;
     // The text dialog's request of Edit Word: the text of the retyped letters.
     TextRequest RetypeRequest() const;
-    // Lays the confirmed text of Edit Word out in place of the retyped letters.
-    void Retype(const EnteredText& entered);
+    // Lays the confirmed text of Edit Word out in place of the retyped
+    // letters; false when the composition cannot take it.
+    bool Retype(const EnteredText& entered);
     void StartRetyping(const Letters& first, const std::u16string& retypedText);
     // Lays `text` out as ShapeText does, in one edit with `prepare`, which
     // changes the same word list first.
@@ -244,9 +245,9 @@ private:
     void ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run = std::nullopt);
     // Applies one of the letter edits that always make a step.
     void ApplyToLetters(void (*edit)(WordList&));
-    // Adds new pieces as one edit after `prepare` (Composition::Add); false,
-    // with the reason shown and nothing changed, when the composition cannot
-    // take them.
+    // Adds new pieces as one edit after `prepare`, which changes nothing but
+    // the list it is given (Composition::Add); false, with the reason shown
+    // and nothing changed, when the composition cannot take them.
     bool AddPieces(WordList pieces, const Composition::Prepare& prepare = nullptr);
 
     // The left press's branches.

@@ -23,6 +23,13 @@ std::unique_ptr<Letters> PastedCopy(const Letters& source) {
     return copy;
 }
 
+// The pasted pieces take the place of the selection; the view reads it again
+// from the letters after the paste.
+void DeselectLetters(WordList& words) {
+    for (const auto& word : words)
+        for (const auto& letter : word->m_letters) letter->m_selected = letter->m_markSelected = false;
+}
+
 }  // namespace
 
 size_t CMyView::FillClipboard(WordList& words, bool cut) {
@@ -68,7 +75,7 @@ void CMyView::OnEditPaste() {
         piece.reserve(source->m_letters.size());
         for (const auto& letter : source->m_letters) piece.push_back(PastedCopy(*letter));
     }
-    AddPieces(std::move(pasted), [this](WordList&) { DeselectAll(); });
+    if (AddPieces(std::move(pasted), DeselectLetters)) selection_.Replaced();
 }
 
 void CMyView::OnUpdateNeedsSelection(platform::CmdUI& cmdUI) const {

@@ -36,11 +36,13 @@ const Letters* StartLetter(const Retyped& retyped) {
 
 }  // namespace
 
+// A text the composition cannot take keeps the selection, so that another
+// text can be tried at once.
 void CMyView::OnEditWord() {
     if (!selection_.HasSelBox()) return;
     const TextRequest request = RetypeRequest();
     if (const std::optional<EnteredText> entered = services_.AskForText(request))
-        if (AsksForChange(*entered, ChosenPen(*entered), request)) Retype(*entered);
+        if (AsksForChange(*entered, ChosenPen(*entered), request) && !Retype(*entered)) return;
     DeselectAll();
 }
 
@@ -65,7 +67,7 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
 // The letters are found again after the dialog, and deleted in the same edit
 // that lays the text out. A text the composition cannot take leaves the pen
 // where it was.
-void CMyView::Retype(const EnteredText& entered) {
+bool CMyView::Retype(const EnteredText& entered) {
     const Retyped retyped = FindRetyped(Words());
     const float penX = PenX(), baselineY = BaselineY();
     if (const Letters* first = StartLetter(retyped)) StartRetyping(*first, TextOf(retyped));
@@ -75,6 +77,7 @@ void CMyView::Retype(const EnteredText& entered) {
                 if (IsRetyped(*letter)) DeleteAndPark(*letter);
     });
     if (!laidOut) SetPenPosition(penX, baselineY);
+    return laidOut;
 }
 
 // The pen position that the retyped text, laid out again with the pen of

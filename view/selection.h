@@ -44,6 +44,13 @@ public:
     bool ResizeMode() const { return resizeMode_; }
     // Enters resize mode while a selection box exists.
     void EnterResizeMode() { resizeMode_ = hasSelBox_; }
+    // After an edit that selected other letters in place of those selected
+    // (a paste), and the recomputation that followed it: what is selected
+    // changed, and resize mode ends.
+    void Replaced() {
+        ++version_;
+        resizeMode_ = false;
+    }
     // Counts the changes of what is selected; the box's recomputation after
     // an edit does not count.
     uint64_t Version() const { return version_; }

@@ -25,6 +25,8 @@ public:
     // asks before an existing file of the chosen name is replaced.
     virtual std::optional<std::string> AskSavePath(const SaveDialogRequest& request) = 0;
     virtual void ShowError(const std::string& text) = 0;
+    // Tells the user something worth knowing that is no failure.
+    virtual void ShowNotice(const std::string& text) = 0;
     virtual Answer AskYesNo(const std::string& text) = 0;
 };
 

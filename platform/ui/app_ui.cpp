@@ -54,6 +54,10 @@ void QtAppUi::ShowError(const std::string& text) {
     QMessageBox::warning(owner_, ApplicationTitle(), QString::fromStdString(text));
 }
 
+void QtAppUi::ShowNotice(const std::string& text) {
+    QMessageBox::information(owner_, ApplicationTitle(), QString::fromStdString(text));
+}
+
 Answer QtAppUi::AskYesNo(const std::string& text) {
     auto button = QMessageBox::question(owner_, ApplicationTitle(), QString::fromStdString(text),
                                         QMessageBox::Yes | QMessageBox::No);

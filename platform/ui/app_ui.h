@@ -37,6 +37,7 @@ public:
     std::optional<std::string> AskSavePath(const SaveDialogRequest& request) override;
     std::optional<std::string> AskOpenPath(const OpenDialogRequest& request) override;
     void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
     Answer AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
     int RunModal(QDialog& dialog) override;

@@ -1,13 +1,17 @@
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -145,6 +149,31 @@ TEST_F(EnterText, LineBreaksAreLineFeedsInTheBoxAndCarriageReturnLineFeedsOutsid
     EnetrTextDlg cancelled(false, settings);
     RunDialog(cancelled, [&] { static_cast<QPlainTextEdit*>(cancelled.GetDlgItem(1005))->setPlainText("x"); }, false);
     EXPECT_EQ(cancelled.m_text, u"x");
+}
+
+// A paste that would leave the box holding more than any text OK can lay
+// out is refused: the box keeps its text, a message says why, and the
+// dialog goes on.
+TEST_F(EnterText, APasteFarPastWhatOkCanTakeIsRefusedWithAMessage) {
+    EnetrTextDlg dialog(false, settings);
+    dialog.m_text = u"سلام";
+    QString told;
+    RunDialog(dialog, [&] {
+        auto* edit = static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005));
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(QString(kMostTextCharacters, QLatin1Char('x')));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        auto* box = dialog.findChild<QMessageBox*>();
+        ASSERT_TRUE(box && box->isVisible());
+        told = box->text();
+        box->accept();
+        QTest::keyClicks(edit, "x");
+    });
+    EXPECT_EQ(told, QStringLiteral("The text pasted is too long.\nWith it the text box would hold 120004 characters, "
+                                   "and it takes at most 120000: a composition holds at most 15000 letters. Nothing "
+                                   "was pasted; copy a shorter part of the text."));
+    EXPECT_EQ(dialog.GetEnteredText(), u"سلامx");
 }
 
 TEST_F(EnterText, EnterInTheTextBoxBreaksTheLineInsteadOfClosing) {

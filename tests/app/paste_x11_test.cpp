@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -53,6 +54,11 @@ bool NothingOffered(QClipboard::Mode mode) {
     return QGuiApplication::clipboard()->mimeData(mode)->formats().isEmpty();
 }
 
+bool OwnedHere(QClipboard::Mode mode) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+}
+
 // Another program takes the clipboard or the X selection, offers its text as
 // the X target named, hands it out for one paste and quits, as a program
 // closed during a paste does.
@@ -64,9 +70,11 @@ void OfferForOnePasteAndQuit(QClipboard::Mode mode, const char* target, const QS
     ASSERT_TRUE(xclip.waitForStarted()) << "xclip is missing: scripts/install-deps.sh installs it";
     xclip.write(text.toUtf8());
     xclip.closeWriteChannel();
-    // xclip takes the selection and leaves a process of its own to answer.
+    // xclip takes the selection and leaves a process of its own to answer;
+    // this program holds it until it hears so, which a loaded machine delays.
     ASSERT_TRUE(xclip.waitForFinished());
-    ASSERT_TRUE(QTest::qWaitFor([mode] { return !NothingOffered(mode); })) << "xclip took no selection";
+    ASSERT_TRUE(QTest::qWaitFor([mode] { return !OwnedHere(mode) && !NothingOffered(mode); }))
+        << "xclip took no selection";
 }
 
 // Runs the text dialog with `inTextBox` done on its text box; returns the
@@ -122,6 +130,26 @@ TEST(EnterTextUnderX, PastingFromAProgramThatQuitsTakesItsTextInOnce) {
                 << p.what << " from " << target << ": the owner is still there";
         }
     }
+}
+
+// A paste of megabytes from another program, far past any text OK can lay
+// out, is refused: a message says why, the text box keeps what it held, and
+// typing goes on.
+TEST(EnterTextUnderX, APasteOfMegabytesIsRefusedAndTheTextBoxKeepsItsText) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TempDir dir;
+    platform::Profile settings((dir / "Kelvasha.conf").string());
+    const QString megabytes = QString::fromUtf8("سلام من\n").repeated(400000);  // 5.6 MB of UTF-8
+    OfferForOnePasteAndQuit(QClipboard::Clipboard, "UTF8_STRING", megabytes);
+    QString told;
+    const std::u16string entered = EnterText(settings, [&](QPlainTextEdit& edit) {
+        QTest::keyClicks(&edit, "ab");
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        if (auto* box = edit.window()->findChild<QMessageBox*>()) told = box->text();
+        QTest::keyClicks(&edit, "c");
+    });
+    EXPECT_EQ(entered, u"abc");
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The text pasted is too long."))) << told.toStdString();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -113,6 +115,45 @@ TEST(PlainTextEdit, TakesInTheTextOfAProgramThatQuitsOnce) {
             route(edit, data);
             EXPECT_EQ(edit.toPlainText(), text) << format;
         }
+    }
+}
+
+// A box limited to ten characters takes a paste that leaves at most ten in
+// it, the selection it replaces not counted, and refuses one that would
+// leave more, pasted or dropped: the box keeps its text and the refusal
+// tells how many it would have held.
+TEST(PlainTextEdit, RefusesAPasteThatWouldLeaveMoreThanItsLimit) {
+    const QString text = QStringLiteral("abcdef");
+    const struct {
+        const char* what;
+        int selectedFrom;  // to the text's end
+        QString pasted;
+        qsizetype refusedAt;  // 0: taken
+    } cases[] = {
+        {"up to the limit", 6, QStringLiteral("1234"), 0},
+        {"one past it", 6, QStringLiteral("12345"), 11},
+        {"in place of a selection", 2, QStringLiteral("12345678"), 0},
+        {"far past it", 0, QString(100000, QLatin1Char('x')), 100000},
+    };
+    for (const auto& c : cases) {
+        platform::PlainTextEdit edit;
+        std::vector<qsizetype> refusals;
+        edit.LimitPastes(10, [&refusals](qsizetype held) { refusals.push_back(held); });
+        edit.setPlainText(text);
+        QTextCursor cursor = edit.textCursor();
+        cursor.setPosition(c.selectedFrom);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        edit.setTextCursor(cursor);
+        QMimeData data;
+        data.setText(c.pasted);
+        edit.insertFromMimeData(&data);
+        EXPECT_EQ(edit.toPlainText(), c.refusedAt ? text : text.left(c.selectedFrom) + c.pasted) << c.what;
+        EXPECT_EQ(refusals, c.refusedAt ? std::vector<qsizetype>{c.refusedAt} : std::vector<qsizetype>{}) << c.what;
+        if (!c.refusedAt) continue;
+        edit.setPlainText(text);
+        DragAndDrop(edit, data);
+        EXPECT_EQ(edit.toPlainText(), text) << c.what << ", dropped";
+        EXPECT_EQ(refusals.size(), 2u) << c.what << ", dropped";
     }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Optional;
 
 // Pieces of `lettersEach` letters.
 WordList Pieces(uint64_t count, uint64_t lettersEach) {
@@ -31,10 +32,12 @@ class Messages : public platform::UiServices {
 public:
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest&) override { return path; }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     platform::Answer AskYesNo(const std::string&) override { return platform::Answer::Yes; }
 
     std::optional<std::string> path;
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
 };
 
 TEST(CompositionLimit, TheStoredLengthIsWhatTheWriterWrites) {
@@ -54,51 +57,110 @@ TEST(CompositionLimit, TheStoredLengthIsWhatTheWriterWrites) {
     }
 }
 
-// The composition starts with `before`, then takes `added` after a prepare
-// step that marks whether it ran.
-TEST(CompositionLimit, AddTakesPiecesUpToTheLimitAndRefusesPastItChangingNothing) {
+// Pieces of the same length, one run of them in a list.
+struct Run {
+    uint64_t count;
+    uint64_t lettersEach;
+    bool deleted = false;
+};
+
+WordList Runs(std::initializer_list<Run> runs) {
+    WordList words;
+    for (const Run& run : runs) {
+        WordList pieces = Pieces(run.count, run.lettersEach);
+        for (auto& word : pieces) {
+            for (auto& letter : word->m_letters) letter->m_deleted = run.deleted;
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+// Deletes the letters of the pieces from `first` on and locks every other
+// letter of the list it is given, as Edit Word deletes the letters it
+// retypes; the locks tell what the composition took.
+Composition::Prepare Retyping(size_t first) {
+    return [first](WordList& words) {
+        for (size_t w = 0; w < words.size(); ++w)
+            for (auto& letter : words[w]->m_letters) (w < first ? letter->m_locked : letter->m_deleted) = true;
+    };
+}
+
+// The composition starts with `before` as opened, then takes `added` after
+// the letters of its pieces from `retypedFrom` on are deleted. An edit that
+// passes the limit drops the pieces that show nothing first, and is taken
+// unless it grows the letters or pieces past the limit, or past what a
+// composition opened with more holds, or its file past what opens.
+TEST(CompositionLimit, AddTakesPiecesUpToTheLimitAndRefusesGrowthPastItChangingNothing) {
+    const std::string toDo =
+        " Nothing was changed. To make room, delete letters or pieces you no longer need (line breaks count as "
+        "letters), or lay the text out in a new document.";
     struct Case {
         const char* name;
         WordList before;
+        size_t retypedFrom;
         WordList added;
-        const char* refusal;  // null: taken
+        std::optional<CompositionSize> after;  // none: refused
+        std::string refusal = {};
     };
     Case cases[] = {
-        {"letters up to the limit", OnePiece(kMaxCompositionLetters - 3), OnePiece(3), nullptr},
-        {"one letter past it", OnePiece(kMaxCompositionLetters - 3), Pieces(2, 2),
-         "Too many letters.\nThe composition would hold 15001 letters, and it can hold at most 15000 (deleted "
-         "letters count too). Nothing was added."},
-        // Only a file holds empty pieces, so only there can pieces outnumber letters.
-        {"pieces past the limit", Pieces(kMaxCompositionPieces, 0), OnePiece(1),
-         "Too many pieces.\nThe composition would hold 15001 pieces, and it can hold at most 15000. Nothing was "
-         "added."},
+        {"letters up to the limit", Runs({{1, kMaxCompositionLetters - 3}}), 1, Runs({{1, 3}}),
+         CompositionSize{2, kMaxCompositionLetters}},
+        {"one letter past it", Runs({{1, kMaxCompositionLetters - 3}}), 1, Runs({{2, 2}}), std::nullopt,
+         "Too many letters.\nThe composition would hold 15001 letters, and it can hold at most 15000." + toDo},
+        {"a word retyped shorter at the limit", Runs({{1, kMaxCompositionLetters - 2}, {1, 2}}), 1, Runs({{1, 1}}),
+         CompositionSize{2, kMaxCompositionLetters - 1}},
+        {"a word retyped at its length at the limit", Runs({{1, kMaxCompositionLetters - 2}, {1, 2}}), 1,
+         Runs({{1, 2}}), CompositionSize{2, kMaxCompositionLetters}},
+        {"a word retyped longer at the limit", Runs({{1, kMaxCompositionLetters - 2}, {1, 2}}), 1, Runs({{1, 3}}),
+         std::nullopt,
+         "Too many letters.\nThe composition would hold 15001 letters, and it can hold at most 15000." + toDo},
+        {"pieces cut before, pasted at the limit",
+         Runs({{1, kMaxCompositionLetters - 4}, {2, 2, true}, {5, 0}}), 8, Runs({{2, 2}}),
+         CompositionSize{3, kMaxCompositionLetters}},
+        {"past the limit, retyped shorter", Runs({{1, 15498}, {1, 2}}), 1, Runs({{1, 1}}),
+         CompositionSize{2, 15499}},
+        {"past the limit, retyped longer", Runs({{1, 15498}, {1, 2}}), 1, Runs({{1, 3}}), std::nullopt,
+         "Too many letters.\nThe composition would hold 15501 letters, and it can hold at most 15000; opened with "
+         "more, it holds 15500 and may not grow." +
+             toDo},
+        {"past the limit, split into more pieces than it may hold", Runs({{12500, 1}, {1500, 2}}), 12500,
+         Runs({{3000, 1}}), std::nullopt,
+         "Too many pieces.\nThe composition would hold 15500 pieces, and it can hold at most 15000." + toDo},
+        {"past the limit, split into more pieces than a file may hold", Runs({{4000, 4}}), 3000, Runs({{2000, 2}}),
+         std::nullopt,
+         "Too many pieces.\nThe composition would hold 5000 pieces of 16000 letters, and its file would be longer "
+         "than the 2097152 bytes a document may have." +
+             toDo},
+        {"past the limit, split within what a file may hold", Runs({{4000, 4}}), 3000, Runs({{1000, 4}}),
+         CompositionSize{4000, 16000}},
     };
     for (Case& c : cases) {
         Composition composition;
         composition.Load(std::move(c.before));
         const std::vector<uint8_t> stored = SaveWordList(composition.m_words);
-        const size_t addedPieces = c.added.size();
-        bool prepared = false;
-        const auto refusal = composition.Add(std::move(c.added), [&prepared](WordList&) { prepared = true; });
+        const auto refusal = composition.Add(std::move(c.added), Retyping(c.retypedFrom));
 
-        if (c.refusal) {
+        if (!c.after) {
             EXPECT_EQ(refusal, std::optional<std::string>(c.refusal)) << c.name;
-            EXPECT_FALSE(prepared) << c.name;
             EXPECT_EQ(SaveWordList(composition.m_words), stored) << c.name;
             EXPECT_FALSE(composition.CanUndo()) << c.name;
             EXPECT_FALSE(composition.IsModified()) << c.name;
             continue;
         }
         EXPECT_EQ(refusal, std::nullopt) << c.name;
-        EXPECT_TRUE(prepared) << c.name;
-        EXPECT_EQ(SizeOf(composition.m_words).letters, kMaxCompositionLetters) << c.name;
-        EXPECT_TRUE(composition.CanUndo()) << c.name;
-        const size_t first = composition.m_words.size() - addedPieces;
-        for (size_t w = first; w < composition.m_words.size(); ++w)
+        const CompositionSize size = SizeOf(composition.m_words);
+        EXPECT_EQ(size.pieces, c.after->pieces) << c.name;
+        EXPECT_EQ(size.letters, c.after->letters) << c.name;
+        for (size_t w = 0; w < composition.m_words.size(); ++w)
             for (size_t i = 0; i < composition.m_words[w]->m_letters.size(); ++i) {
-                EXPECT_EQ(composition.m_words[w]->m_letters[i]->m_wordIndex, int32_t(w)) << c.name;
-                EXPECT_EQ(composition.m_words[w]->m_letters[i]->m_indexInWord, int32_t(i)) << c.name;
+                const Letters& letter = *composition.m_words[w]->m_letters[i];
+                EXPECT_EQ(letter.m_wordIndex, int32_t(w)) << c.name;
+                EXPECT_EQ(letter.m_indexInWord, int32_t(i)) << c.name;
+                ASSERT_TRUE(letter.m_locked || !letter.m_deleted) << c.name << ": only letters shown are left";
             }
+        ASSERT_TRUE(composition.Undo()) << c.name;
+        EXPECT_EQ(SaveWordList(composition.m_words), stored) << c.name << ": one step brings every letter back";
     }
 }
 
@@ -118,6 +180,62 @@ TEST(CompositionLimit, TheLongestCompositionWithinTheLimitSavesAndOpensAgain) {
     ASSERT_TRUE(opened.OnOpenDocument(dir / "longest.kelv"));
     EXPECT_EQ(SizeOf(opened.m_composition.m_words).letters, kMaxCompositionLetters);
     EXPECT_TRUE(messages.errors.empty());
+    EXPECT_TRUE(messages.notices.empty());
+}
+
+// Files that earlier versions saved past the limit, within what opening
+// reads, open as they are with a notice, and can be worked on: a word
+// retyped shorter is taken, one retyped longer is refused, and the document
+// saves and opens again.
+TEST(CompositionLimit, ADocumentPastTheLimitOpensWithANoticeAndMayChangeButNotGrow) {
+    // The most letters a file of two pieces may hold and still open.
+    constexpr uint64_t kMostInTwoPieces = (kMaxKelvFileBytes - StoredBytes(2, 0)) / Letters::kRecordSize;
+    struct File {
+        const char* name;
+        WordList words;  // a piece of two letters last
+        const char* notice = nullptr;
+    };
+    File files[] = {
+        {"one letter past", Runs({{1, kMaxCompositionLetters - 1}, {1, 2}}),
+         "This document holds 15001 letters in 2 pieces, and a composition may hold at most 15000 letters and 15000 "
+         "pieces. It opened as it is: its letters can be moved, reshaped, retyped and deleted, and it can be saved, "
+         "but it may not grow until it holds fewer letters and pieces than that."},
+        {"the most letters a file opened may hold", Runs({{1, kMostInTwoPieces - 2}, {1, 2}})},
+        {"more pieces than a composition may hold", Runs({{kMaxCompositionPieces, 1}, {1, 2}})},
+    };
+    TempDir dir;
+    for (File& file : files) {
+        const CompositionSize size = SizeOf(file.words);
+        ASSERT_LE(StoredBytes(size.pieces, size.letters), kMaxKelvFileBytes) << file.name;
+        WriteBytes(dir / "past.kelv", SaveWordList(file.words));
+
+        Messages messages;
+        CMyDoc doc;
+        doc.SetUiServices(&messages);
+        ASSERT_TRUE(doc.OnOpenDocument(dir / "past.kelv")) << file.name;
+        EXPECT_TRUE(messages.errors.empty()) << file.name;
+        ASSERT_EQ(messages.notices.size(), 1u) << file.name;
+        EXPECT_THAT(messages.notices[0], HasSubstr("This document holds " + std::to_string(size.letters) +
+                                                   " letters in " + std::to_string(size.pieces) + " pieces"))
+            << file.name;
+        if (file.notice) {
+            EXPECT_EQ(messages.notices[0], file.notice);
+        }
+        Composition& composition = doc.m_composition;
+        EXPECT_EQ(SizeOf(composition.m_words).letters, size.letters) << file.name;
+
+        const size_t last = composition.m_words.size() - 1;
+        EXPECT_THAT(composition.Add(Pieces(1, 3), Retyping(last)), Optional(HasSubstr("may not grow")))
+            << file.name << ": the last piece retyped longer";
+        EXPECT_EQ(composition.Add(Pieces(1, 1), Retyping(last)), std::nullopt)
+            << file.name << ": the last piece retyped shorter";
+        EXPECT_EQ(SizeOf(composition.m_words).letters, size.letters - 1) << file.name;
+        doc.OnFileSave();
+        EXPECT_TRUE(messages.errors.empty()) << file.name;
+        CMyDoc again;
+        again.SetUiServices(&messages);
+        EXPECT_TRUE(again.OnOpenDocument(dir / "past.kelv")) << file.name;
+    }
 }
 
 // Past the limit only a composition built in place, as here, can be; every

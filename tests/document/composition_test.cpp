@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "document/composition_limit.h"
+
 namespace {
 
 // A piece of `count` letters whose stored addresses say nothing.
@@ -139,6 +141,54 @@ TEST(Composition, ApplyRecordsOneStepPerEditOrRunAndARunEndsAtSaveWriteUndoOrAno
         std::vector<size_t> seen;
         while (composition.Undo()) seen.push_back(composition.m_words[0]->m_letters.size());
         EXPECT_EQ(seen, c.lettersWhileUndoing) << c.name;
+    }
+}
+
+// Edits that each move the first letter to x = 1, 2, 3 ... of a composition
+// of `pieces` pieces of `lettersEach` letters; the x of the first letter
+// after each possible undo, down to the oldest state kept.
+std::vector<float> XsWhileUndoing(Composition& composition, uint64_t pieces, uint64_t lettersEach, int edits) {
+    WordList words;
+    for (uint64_t p = 0; p < pieces; ++p) words.push_back(Piece(static_cast<int>(lettersEach)));
+    composition.Load(std::move(words));
+    for (int edit = 1; edit <= edits; ++edit) {
+        composition.Apply([edit](WordList& list) {
+            list[0]->m_letters[0]->m_x = static_cast<float>(edit);
+            return true;
+        });
+        EXPECT_LE(composition.HistoryBytes(), kMaxUndoHistoryBytes) << "after edit " << edit;
+    }
+    std::vector<float> xs;
+    while (composition.Undo()) xs.push_back(composition.m_words[0]->m_letters[0]->m_x);
+    return xs;
+}
+
+// Past its bound the history drops the oldest states: Undo goes back step by
+// step through the newest edits, as far as the bound keeps them, at least
+// seven at the composition's limit, every one on a page. Redo then goes
+// forward again to the last edit.
+TEST(Composition, TheHistoryKeepsTheNewestStepsWithinItsBound) {
+    const struct {
+        const char* name;
+        uint64_t pieces;
+        uint64_t lettersEach;
+        int edits;
+        size_t leastSteps;
+        size_t mostSteps;
+    } cases[] = {
+        {"a page", 200, 3, 60, 60, 60},
+        {"pieces of a letter each, at the limit", kMaxCompositionPieces, 1, 12, 7, 8},
+        {"pieces of three letters, at the limit", kMaxCompositionLetters / 3, 3, 12, 9, 10},
+    };
+    for (const auto& c : cases) {
+        Composition composition;
+        const std::vector<float> xs = XsWhileUndoing(composition, c.pieces, c.lettersEach, c.edits);
+        EXPECT_GE(xs.size(), c.leastSteps) << c.name;
+        EXPECT_LE(xs.size(), c.mostSteps) << c.name;
+        for (size_t undone = 0; undone < xs.size(); ++undone)
+            EXPECT_EQ(xs[undone], float(c.edits - 1 - int(undone))) << c.name << ", undo " << undone + 1;
+        while (composition.Redo()) continue;
+        EXPECT_EQ(composition.m_words[0]->m_letters[0]->m_x, float(c.edits)) << c.name;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/composition.h"
+#include "document/composition_limit.h"
 #include "document/kelv_file.h"
 #include "document/my_doc.h"
 #include "platform/base/archive.h"
@@ -78,4 +80,21 @@ TEST(KelvFileMemory, OpeningADocumentHoldsASmallMultipleOfTheFile) {
                                            bytes.size());
         EXPECT_LE(perByte, kOpenMultiple) << shape.name;
     }
+}
+
+// The undo history holds the heap it counts, and no more than its bound,
+// however many edits of a composition at its limit it records.
+TEST(CompositionMemory, TheUndoHistoryHoldsWhatItCountsWithinItsBound) {
+    constexpr int kEdits = 30;
+    const size_t before = heap_peak::Held();
+    Composition composition;
+    composition.Load(LoadWordList(Stream({"pieces of one letter", int32_t(kMaxCompositionPieces), 1})).value().words);
+    for (int edit = 1; edit <= kEdits; ++edit)
+        composition.Apply([edit](WordList& words) {
+            words[0]->m_letters[0]->m_x = float(edit);
+            return true;
+        });
+    const size_t history = heap_peak::Held() - before - HeapBytesOf(composition.m_words);
+    EXPECT_NEAR(double(history), double(composition.HistoryBytes()), 0.01 * double(composition.HistoryBytes()));
+    EXPECT_LE(history, kMaxUndoHistoryBytes);
 }

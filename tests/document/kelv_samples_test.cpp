@@ -20,8 +20,10 @@ class ErrorsUi : public platform::UiServices {
 public:
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest&) override { return std::nullopt; }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     platform::Answer AskYesNo(const std::string&) override { return platform::Answer::No; }
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
 };
 
 std::vector<std::filesystem::path> FilesIn(const std::string& folder) {

@@ -25,6 +25,7 @@ public:
         return path;
     }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     Answer AskYesNo(const std::string& text) override {
         questions.push_back(text);
         return answer;
@@ -35,6 +36,7 @@ public:
     int dialogs = 0;
     platform::SaveDialogRequest lastRequest;
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
     std::vector<std::string> questions;
 };
 

@@ -19,6 +19,7 @@ public:
     }
     std::optional<std::string> AskOpenPath(const platform::OpenDialogRequest&) override { return Next(openPaths); }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     platform::Answer AskYesNo(const std::string& text) override {
         questions.push_back(text);
         return answer;
@@ -35,6 +36,7 @@ public:
     std::function<int(QDialog&)> modal;
     std::vector<std::string> saveRequests;
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
     std::vector<std::string> questions;
 
 private:

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <functional>
 
 #include "document/composition_limit.h"
 #include "document/kelv_file.h"
@@ -14,7 +15,7 @@ const std::u16string kFourLetters = u"سلام";
 const std::u16string kTwoLetters = u"من";
 
 // A route by which letters come into the composition: what its set-up adds,
-// and what the route then adds.
+// and how many letters shown the route then adds.
 struct Route {
     const char* name;
     uint64_t setUpLetters;
@@ -44,8 +45,29 @@ protected:
 
     uint64_t LetterCount() const { return SizeOf(Words()).letters; }
 
-    // The stored composition, but for the selection, which Edit Word clears
-    // whatever the dialog's answer.
+    uint64_t LettersShown() const {
+        uint64_t shown = 0;
+        for (const auto& word : Words())
+            for (const auto& letter : word->m_letters) shown += letter->m_deleted ? 0 : 1;
+        return shown;
+    }
+
+    // A composition at its limit whose last piece is «من», typed last.
+    void StartAtTheLimit() {
+        StartWith(kMaxCompositionLetters - kTwoLetters.size());
+        view->ShapeText(shaper::Pen01(), kTwoLetters);
+        ASSERT_EQ(LetterCount(), kMaxCompositionLetters);
+    }
+
+    void SelectLastPiece() { SelectStored(*view, Words().size() - 1); }
+
+    void EditWord(const std::u16string& text) {
+        services.answers.push_back(EnteredText{text, shaper::kPen01Number});
+        ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
+    }
+
+    // The stored composition, but for the selection, which the right click
+    // that asks for a text clears.
     std::vector<uint8_t> StoredBesideSelection() const {
         WordList copy;
         CopyWordList(Words(), copy);
@@ -63,8 +85,9 @@ protected:
                  TypeFourLetters(view, services);
              },
              [](CMyView& view) { view.OnRButtonUp(0, {600, 300}); }},
-            // The retyped letters are deleted but stay, so the new ones all count.
-            {"Edit Word's OK", 2, 4,
+            // The retyped letters go when room is needed: only the letters
+            // the new text holds beyond them count.
+            {"Edit Word's OK", 2, 2,
              [](CMyView& view, ScriptedServices& services) {
                  view.ShapeText(shaper::Pen01(), kTwoLetters);
                  SelectStored(view, view.GetComposition().m_words.size() - 1);
@@ -117,6 +140,72 @@ TEST_F(GrowthLimit, EveryRouteRefusesOneLetterMoreBeforeAnythingChanges) {
         EXPECT_EQ(services.profile.GetProfileString("last_typebox_value", "typebox_value"), lastText)
             << route.name << ": a refused text is not kept";
     }
+}
+
+// At the limit, an edit that shows no more letters than before is taken,
+// however often it is made: the letters it deletes, and those deleted
+// before, go when room is needed.
+TEST_F(GrowthLimit, AtTheLimitEditsThatShowNoMoreLettersAreTaken) {
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        uint64_t shown;
+    } cases[] = {
+        {"Edit Word, the word shortened", [this] { EditWord(u"م"); }, kMaxCompositionLetters - 1},
+        {"Edit Word, the word emptied", [this] { EditWord(u""); }, kMaxCompositionLetters - 2},
+        {"Edit Word, the word retyped at its length ten times",
+         [this] {
+             for (int time = 0; time < 10; ++time) {
+                 EditWord(time % 2 ? kTwoLetters : u"نم");
+                 SelectLastPiece();
+             }
+         },
+         kMaxCompositionLetters},
+        {"cut and pasted back",
+         [this] {
+             ASSERT_TRUE(RunCommand(*view, ID_EDIT_CUT));
+             ASSERT_TRUE(RunCommand(*view, ID_EDIT_PASTE));
+         },
+         kMaxCompositionLetters},
+        {"deleted and typed again",
+         [this] {
+             ASSERT_TRUE(RunCommand(*view, ID_DELETE_LETTERS));
+             services.answers.push_back(EnteredText{kTwoLetters, shaper::kPen01Number});
+             view->OnRButtonDown(0, {600, 300});
+             view->OnRButtonUp(0, {600, 300});
+         },
+         kMaxCompositionLetters},
+    };
+    for (const auto& c : cases) {
+        StartAtTheLimit();
+        const std::vector<uint8_t> typed = SaveWordList(Words());
+        SelectLastPiece();
+        c.edit();
+        EXPECT_TRUE(services.dialogs.errors.empty()) << c.name;
+        EXPECT_EQ(LettersShown(), c.shown) << c.name;
+        EXPECT_LE(LetterCount(), kMaxCompositionLetters) << c.name;
+        while (SaveWordList(Words()) != typed && RunCommand(*view, ID_UNDO)) continue;
+        EXPECT_EQ(SaveWordList(Words()), typed) << c.name << ": Undo brings every letter back";
+    }
+}
+
+// A text Edit Word cannot lay out leaves the selection as it was, and the
+// message says what to do; Edit Word then offers the same text again.
+TEST_F(GrowthLimit, ARefusedEditWordKeepsTheSelection) {
+    StartAtTheLimit();
+    SelectLastPiece();
+    const LogicalBox box = view->GetSelection().SelBoxLogical();
+    EditWord(kFourLetters);
+    EXPECT_THAT(services.dialogs.errors,
+                ::testing::ElementsAre(::testing::HasSubstr("delete letters or pieces you no longer need")));
+    ASSERT_TRUE(view->HasSelBox());
+    EXPECT_EQ(view->GetSelection().SelBoxLogical(), box);
+    for (const auto& letter : Words().back()->m_letters) EXPECT_TRUE(letter->m_selected && !letter->m_deleted);
+
+    EditWord(u"م");
+    EXPECT_EQ(services.requests.back().text, kTwoLetters);
+    EXPECT_EQ(LettersShown(), kMaxCompositionLetters - 1);
+    EXPECT_FALSE(view->HasSelBox());
 }
 
 }  // namespace

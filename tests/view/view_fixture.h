@@ -105,6 +105,7 @@ public:
         return path;
     }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     platform::Answer AskYesNo(const std::string& text) override {
         questions.push_back(text);
         return answer;
@@ -113,6 +114,7 @@ public:
     std::deque<std::optional<std::string>> paths;
     std::vector<platform::SaveDialogRequest> requests;
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
     std::vector<std::string> questions;
     platform::Answer answer = platform::Answer::No;
 };
@@ -156,6 +158,7 @@ public:
         return dialogs.AskSavePath(request);
     }
     void ShowError(const std::string& text) override { dialogs.ShowError(text); }
+    void ShowNotice(const std::string& text) override { dialogs.ShowNotice(text); }
     platform::Answer AskYesNo(const std::string& text) override { return dialogs.AskYesNo(text); }
 
     platform::Profile profile;
