@@ -32,6 +32,15 @@ RectD Mapped(const RectD& box, const Affine& t) {
 
 RectD Grown(const RectD& box, double by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
+// Whether the path outlines a box from its top left corner rightwards, as
+// a device sets such a path as a clip rectangle (qt/clip_mask.h).
+bool IsBoxFromTopLeft(const Path& path) {
+    const std::vector<PointD>& p = path.Points();
+    if (p.size() != 4 || path.Verbs().size() != 5 || path.Verbs()[4] != Path::Verb::Close) return false;
+    return p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y && p[0].x < p[2].x &&
+           p[0].y < p[2].y;
+}
+
 // Masks that are their boxes, as the Qt back end's coverage masks bound
 // them (clip_mask_cost.h), counting the pixels each step writes.
 class BoxMasks {
@@ -54,7 +63,7 @@ public:
         const bool upright = toDevice_.m12 == 0 && toDevice_.m21 == 0 && toDevice_.m11 > 0 && toDevice_.m22 > 0;
         const bool uncut = onDevice.left >= device_.left - 1 && onDevice.top >= device_.top - 1 &&
                            onDevice.right <= device_.right + 1 && onDevice.bottom <= device_.bottom + 1;
-        const Mask mask{MaskBoxOf(onDevice, device_), upright && uncut && areas_.Plan().Area(area).box.has_value()};
+        const Mask mask{MaskBoxOf(onDevice, device_), upright && uncut && IsBoxFromTopLeft(areas_.Plan().Area(area).path)};
         if (!mask.solid) work_.maskPixels += double(MaskPixels(mask.box));
         return mask;
     }
