@@ -85,7 +85,9 @@ public:
             const RectD drawn = Grown(Mapped(Grown(*shape.ink, shape.reach), toDevice_), shape.pixels);
             reach = MaskBoxOf(drawn, device_);
         }
-        if (!mask.solid) work_.maskPixels += double(MaskPixels(CombinedMaskBox(ClipOp::And, reach, mask.box)));
+        if (mask.solid) return;
+        const double patch = double(MaskPixels(CombinedMaskBox(ClipOp::And, reach, mask.box)));
+        work_.maskPixels += patch, work_.patchPixels += patch;
     }
 
 private:

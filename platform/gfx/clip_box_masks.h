@@ -43,8 +43,10 @@ struct PixelClipWork {
     // in the picture's units (each segment at most a given length).
     double segments = 0;
     PointD travel;
-    // Mask pixels made, combined and copied, and blended under masks.
+    // Mask pixels made, combined and copied, and blended under masks; of
+    // those, the pixels of the patches drawn under masks.
     double maskPixels = 0;
+    double patchPixels = 0;
     size_t passes = 0;
     size_t rasterized = 0;
 };

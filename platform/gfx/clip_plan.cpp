@@ -259,8 +259,10 @@ PixelRun PixelWalk::Next(const Clip& clip) {
     // Moves since the last combining link are kept apart (recipeMoved) and
     // taken into the steps when the region grows.
     auto settle = [&] {
+        moveWaits = false;
+        if (s.recipeMoved.x == 0 && s.recipeMoved.y == 0) return;
         for (size_t i = s.lastMeta; i < s.steps.size(); ++i) s.steps[i].area.offset = s.steps[i].area.offset + s.recipeMoved;
-        s.recipeMoved = {}, moveWaits = false;
+        s.recipeMoved = {};
     };
     for (const ClipLink& link : since.links) {
         switch (link.kind) {

@@ -489,7 +489,8 @@ DrawModel::PixelClipCells DrawModel::PixelClipCellsOn(const DrawCost& cost, cons
     if (!cost.pixelClips_) return {};
     const DrawCost::PixelClips& clips = *cost.pixelClips_;
     const PixelClipWork work = PixelClipWorkOn(*clips.areas, clips.shapes, t, width, height);
-    return {kCellsPerSegment * work.segments, TravelCellsOn(work.travel, t), kCellsPerMaskPixel * work.maskPixels};
+    const double maskPixels = work.maskPixels + (kMaskPixelsPerPatchPixel - 1) * work.patchPixels;
+    return {kCellsPerSegment * work.segments, TravelCellsOn(work.travel, t), kCellsPerMaskPixel * maskPixels};
 }
 
 // The rasterized areas of clips on pixels are the same on any device of

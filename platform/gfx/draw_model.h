@@ -296,6 +296,11 @@ inline constexpr double kCellsPerBitmapPixel = 2;
 // What combining a pixel of two coverage masks, or drawing a pixel under
 // one, costs against a cell; and a pair of segments a path boolean tests.
 inline constexpr double kCellsPerMaskPixel = 0.25;
+// A pixel drawn under a mask is copied twice, drawn on, blended channel by
+// channel and written back, each by a call into Qt's image code: measured
+// on the clip files that fill under a mask again and again, the work of
+// about this many mask pixels.
+inline constexpr double kMaskPixelsPerPatchPixel = 32;
 inline constexpr double kCellsPerCrossedPair = 8;
 double BitmapCells(double coveredPixels, double bitmaps, double width, double height);
 // The area a bitmap covers in the picture's units, within `region`.
