@@ -278,10 +278,12 @@ TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
         // Every step's area set into its mask, a zigzag of 126 lines.
         EXPECT_GE(Counted(picture).segments + counted.segments, 126.0 * kSteps) << c.what;
         // The mask pixels worked, no more than a pass over every pixel of
-        // the destination each.
-        const double cells = Estimated(picture).maskCells;
-        EXPECT_GE(cells, kCellsPerMaskPixel * double(work)) << c.what;
-        EXPECT_LE(cells, kCellsPerMaskPixel * double(c.passes) * kSide * kSide) << c.what;
+        // the destination each, those drawn under masks weighed as such.
+        EXPECT_GE(counted.maskPixels, double(work)) << c.what;
+        EXPECT_LE(counted.maskPixels, double(c.passes) * kSide * kSide) << c.what;
+        EXPECT_EQ(Estimated(picture).maskCells,
+                  kCellsPerMaskPixel * (counted.maskPixels + (kMaskPixelsPerPatchPixel - 1) * counted.patchPixels))
+            << c.what;
     }
 }
 
