@@ -44,8 +44,10 @@ constexpr int kLargestSide = 128;
 // time limit of each input.
 constexpr double kMostChargedPixels = 4e6;
 // How many times the mask pixels worked the model may charge, besides
-// rounding: masks of boxes combined as boxes.
-constexpr double kMostOvercharged = 4;
+// rounding: it takes an area's mask to fill the box of its points on the
+// device, where the device cuts the area first, so an area reaching past
+// the device is charged more than it holds.
+constexpr double kMostOvercharged = 32;
 
 class Bytes {
 public:
@@ -165,8 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 });
             }
             // One walk: the same steps, the same masks rasterized, and the
-            // mask pixels charged no fewer than worked, nor many more: a
-            // box's rounding to whole pixels each step at most.
+            // mask pixels charged no fewer than worked, nor many more
+            // (kMostOvercharged, and a box's rounding each step).
             Check(setter.PixelPasses() == onPixels.passes);
             Check(setter.MasksRasterized() == onPixels.rasterized);
             const double worked = double(setter.PixelWork());

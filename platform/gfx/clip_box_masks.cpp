@@ -6,6 +6,7 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_mask_cost.h"
+#include "platform/gfx/path_clip.h"
 #include "platform/gfx/pixel_clip_walk.h"
 
 namespace platform::gfx {
@@ -32,13 +33,35 @@ RectD Mapped(const RectD& box, const Affine& t) {
 
 RectD Grown(const RectD& box, double by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
-// Whether the path outlines a box from its top left corner rightwards, as
+// Whether the path is one figure of lines outlining a box from its top
+// left corner rightwards (its last point back at its first, or closed), as
 // a device sets such a path as a clip rectangle (qt/clip_mask.h).
 bool IsBoxFromTopLeft(const Path& path) {
     const std::vector<PointD>& p = path.Points();
-    if (p.size() != 4 || path.Verbs().size() != 5 || path.Verbs()[4] != Path::Verb::Close) return false;
+    const std::vector<Path::Verb>& verbs = path.Verbs();
+    const bool back = p.size() == 5 && p[4].x == p[0].x && p[4].y == p[0].y;
+    if (!(p.size() == 4 || back) || verbs.front() != Path::Verb::Move) return false;
+    for (size_t i = 1; i < verbs.size(); ++i)
+        if (verbs[i] != (i < p.size() ? Path::Verb::Line : Path::Verb::Close)) return false;
     return p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y && p[0].x < p[2].x &&
            p[0].y < p[2].y;
+}
+
+// The path mapped onto the device, moved by `shift` there, and cut to the
+// device and a pixel round it, as the device sets a clip area.
+Path OnDevice(const Path& path, const Affine& toDevice, PointD shift, const Rect& device) {
+    constexpr double kPixel = 1;
+    Path mapped;
+    ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
+        PointD at[3];
+        for (size_t k = 0; k < PointsPerSegment(verb); ++k) {
+            const PointD q = toDevice.Map(p[k]);
+            at[k] = {q.x + shift.x, q.y + shift.y};
+        }
+        ReplaySegment(mapped, verb, at);
+    });
+    const RectD shown{device.left - kPixel, device.top - kPixel, device.right + kPixel, device.bottom + kPixel};
+    return PathInside(mapped, shown) ? mapped : ClipFill(mapped, shown);
 }
 
 // Masks that are their boxes, as the Qt back end's coverage masks bound
@@ -58,18 +81,20 @@ public:
         work_.travel = {work_.travel.x + a.travel.x, work_.travel.y + a.travel.y};
         const RectD mapped = Mapped(a.bounds, toDevice_);
         const RectD onDevice{mapped.left + shift.x, mapped.top + shift.y, mapped.right + shift.x, mapped.bottom + shift.y};
-        // A box kept upright that the device holds uncut (a pixel round it)
-        // is a solid mask, holding no pixels.
+        // A box kept upright and still one when cut to the device is a
+        // solid mask, holding no pixels.
         const bool upright = toDevice_.m12 == 0 && toDevice_.m21 == 0 && toDevice_.m11 > 0 && toDevice_.m22 > 0;
-        const bool uncut = onDevice.left >= device_.left - 1 && onDevice.top >= device_.top - 1 &&
-                           onDevice.right <= device_.right + 1 && onDevice.bottom <= device_.bottom + 1;
-        const Mask mask{MaskBoxOf(onDevice, device_), upright && uncut && IsBoxFromTopLeft(areas_.Plan().Area(area).path)};
-        if (!mask.solid) work_.maskPixels += double(MaskPixels(mask.box));
+        const Path& path = areas_.Plan().Area(area).path;
+        if (upright && IsBoxFromTopLeft(path))
+            if (const Path cut = OnDevice(path, toDevice_, shift, device_); IsBoxFromTopLeft(cut))
+                return SolidBox({cut.Points()[0].x, cut.Points()[0].y, cut.Points()[2].x, cut.Points()[2].y});
+        const Mask mask{MaskBoxOf(onDevice, device_), false};
+        work_.maskPixels += double(MaskPixels(mask.box));
         return mask;
     }
     Mask Combined(ClipOp op, const Mask& a, const Mask& b) {
-        const Mask both{CombinedMaskBox(op, a.box, b.box), op == ClipOp::And && a.solid && b.solid};
-        return Copy(both);
+        const Rect box = CombinedMaskBox(op, a.box, b.box);
+        return Copy({box, !box.IsEmpty() && SolidWhenCombined(op, a.solid, a.box, b.solid, b.box, box)});
     }
     Mask Copy(const Mask& mask) {
         if (!mask.solid) work_.maskPixels += double(MaskPixels(mask.box));
@@ -91,6 +116,18 @@ public:
     }
 
 private:
+    // A box set as a clip rectangle of whole pixels, its edges rounded to
+    // the nearest, cut to the device; covering nothing, no solid mask.
+    Mask SolidBox(const RectD& box) const {
+        const auto nearest = [](double v, int32_t low, int32_t high) {
+            return int32_t(std::floor(std::clamp(v, double(low), double(high)) + 0.5));
+        };
+        const Rect cut{nearest(box.left, device_.left, device_.right), nearest(box.top, device_.top, device_.bottom),
+                       nearest(box.right, device_.left, device_.right),
+                       nearest(box.bottom, device_.top, device_.bottom)};
+        return cut.IsEmpty() ? Mask{} : Mask{cut, true};
+    }
+
     ClipAreaCosts& areas_;
     Affine toDevice_;
     Rect device_;

@@ -49,6 +49,21 @@ inline Rect CombinedMaskBox(ClipOp op, const Rect& left, const Rect& right) {
             std::max(left.bottom, right.bottom)};
 }
 
+// Whether two masks combined cover the result's box (CombinedMaskBox)
+// wholly, seen from their boxes and whether each covers its own wholly:
+// then no pixel need be worked out.
+inline bool SolidWhenCombined(ClipOp op, bool aSolid, const Rect& a, bool bSolid, const Rect& b, const Rect& box) {
+    const bool meet = !a.IsEmpty() && !b.IsEmpty() && std::max(a.left, b.left) < std::min(a.right, b.right) &&
+                      std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+    switch (op) {
+    case ClipOp::And: return aSolid && bSolid;
+    case ClipOp::Or: return (aSolid && a == box) || (bSolid && b == box);
+    case ClipOp::Xor: return !meet && ((aSolid && a == box) || (bSolid && b == box));
+    case ClipOp::Diff: return aSolid && !meet;
+    }
+    return false;
+}
+
 // An area made a mask: each pixel of its box is cleared and written once,
 // besides the rasterizer's walk of the area's edges, which is a fill's.
 inline int64_t MaskOfAreaWork(const Rect& box) { return MaskPixels(box); }

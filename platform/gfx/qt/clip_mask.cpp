@@ -107,20 +107,6 @@ void BlendByCoverage(QImage& after, const QImage& before, const ClipMask& mask, 
     }
 }
 
-// Whether two masks combined cover the result's box wholly, seen from their
-// boxes alone: then no pixel need be worked out.
-bool SolidWhenCombined(ClipOp op, const ClipMask& a, const ClipMask& b, const QRect& box) {
-    const bool aAlone = a.IsSolid() && !a.Box().intersects(b.Box()) && a.Box() == box;
-    const bool bAlone = b.IsSolid() && !b.Box().intersects(a.Box()) && b.Box() == box;
-    switch (op) {
-    case ClipOp::And: return a.IsSolid() && b.IsSolid();
-    case ClipOp::Or: return (a.IsSolid() && a.Box() == box) || (b.IsSolid() && b.Box() == box);
-    case ClipOp::Xor: return aAlone || bAlone;
-    case ClipOp::Diff: return a.IsSolid() && !a.Box().intersects(b.Box());
-    }
-    return false;
-}
-
 }  // namespace
 
 ClipMask ClipMask::Solid(const QRect& box, const QRect& device) {
@@ -168,7 +154,8 @@ uint8_t ClipMask::At(int x, int y) const {
 ClipMask ClipMask::Combined(ClipOp op, const ClipMask& other) const {
     const QRect box = ToQRect(CombinedMaskBox(op, ToRect(box_), ToRect(other.box_)));
     if (box.isEmpty()) return {};
-    if (SolidWhenCombined(op, *this, other, box)) return ClipMask(box, {});
+    if (SolidWhenCombined(op, IsSolid(), ToRect(box_), other.IsSolid(), ToRect(other.box_), ToRect(box)))
+        return ClipMask(box, {});
     const size_t width = size_t(box.width());
     std::vector<uint8_t> coverage(width * size_t(box.height()));
     std::vector<uint8_t> a(width), b(width);
