@@ -136,8 +136,9 @@ private:
 
 }  // namespace
 
-ShapeUnderMask UnderMask(const Shape& shape, bool setsClip) {
-    ShapeUnderMask under{shape.clip, setsClip, std::nullopt, 0, kAntialiasPixels, shape.fill && shape.stroke ? 2 : 1};
+ShapeUnderMask UnderMask(const Shape& shape, bool setsClip, PixelWalk& walk) {
+    ShapeUnderMask under{shape.clip, setsClip, setsClip ? walk.Next(shape.clip) : PixelRun{}, std::nullopt, 0,
+                         kAntialiasPixels, shape.fill && shape.stroke ? 2 : 1};
     if (shape.bitmap || shape.path.Points().empty()) return under;
     RectD box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (const PointD p : shape.path.Points())
@@ -178,7 +179,8 @@ PixelClipWork PixelClipWorkOn(ClipAreaCosts& areas, const std::vector<ShapeUnder
     PixelClipWalk<BoxMasks> walk(areas.Plan(), masks);
     const BoxMasks::Mask* mask = nullptr;
     for (const ShapeUnderMask& shape : shapes) {
-        if (shape.setsClip || !mask) mask = &walk.Set(shape.clip);
+        if (shape.setsClip) mask = &walk.Set(shape.run);
+        if (!mask) continue;
         for (int i = 0; i < shape.draws; ++i) masks.DrawUnder(*mask, shape);
         work.passes += size_t(shape.draws);
     }

@@ -31,6 +31,7 @@ inline double PenReach(double width, double miterLimit) {
 struct ShapeUnderMask {
     Clip clip;
     bool setsClip = true;  // the shape drawn before had another clip
+    PixelRun run = {};     // the steps that set it, when it does
     std::optional<RectD> ink;
     double reach = 0;
     double pixels = 0;
@@ -51,8 +52,9 @@ struct PixelClipWork {
     size_t rasterized = 0;
 };
 
-// The shape as drawn under the clip, its clip set anew when `setsClip`.
-ShapeUnderMask UnderMask(const Shape& shape, bool setsClip);
+// The shape as drawn under the clip, its clip set anew, by the next steps
+// of `walk`, when `setsClip`.
+ShapeUnderMask UnderMask(const Shape& shape, bool setsClip, PixelWalk& walk);
 
 // What rasterizing each of a plan's areas costs, worked out once for all
 // the walks over the plan: the box of its control points in the picture's

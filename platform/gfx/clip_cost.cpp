@@ -85,6 +85,7 @@ PointD RasterizedTravel(const Path& area, PointD most) {
 
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment) {
     ClipSetting setting;
+    PixelWalk walk(plan);
     std::unordered_map<const Path*, PointD> travels;  // each area's, worked out once
     ClipWork(plan).Walk(shapes, {[&](const Path& area, PointD) {
                                      auto [at, added] = travels.try_emplace(&area);
@@ -94,7 +95,7 @@ ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, Poin
                                  [&](double lines) { setting.segments += lines; },
                                  [&](double pairs) { setting.crossedPairs += pairs; },
                                  [&](const Shape& shape, bool setsClip) {
-                                     setting.underMasks.push_back(UnderMask(shape, setsClip));
+                                     setting.underMasks.push_back(UnderMask(shape, setsClip, walk));
                                  }});
     return setting;
 }

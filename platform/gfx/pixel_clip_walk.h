@@ -33,7 +33,10 @@ public:
 
     // The mask of the clip, which the plan sets on pixels, worked out from
     // what the walk holds and keeps.
-    const Mask& Set(const Clip& clip);
+    const Mask& Set(const Clip& clip) { return Set(walk_.Next(clip)); }
+    // The same, its steps taken from a pixel walk (PixelWalk::Next) over the
+    // same clips, which depends on no device.
+    const Mask& Set(const PixelRun& run);
     // The passes over masks made so far (PixelRun::Passes), and the areas
     // rasterized.
     size_t Passes() const { return passes_; }
@@ -72,8 +75,7 @@ private:
 };
 
 template <typename Masks>
-const typename Masks::Mask& PixelClipWalk<Masks>::Set(const Clip& clip) {
-    const PixelRun run = walk_.Next(clip);
+const typename Masks::Mask& PixelClipWalk<Masks>::Set(const PixelRun& run) {
     if (run.fromBranch) {
         const Kept& kept = Slot(branches_, *run.fromBranch);
         meta_ = Copied(kept.meta), region_ = Copied(kept.region);
