@@ -85,7 +85,7 @@ public:
         // solid mask, holding no pixels.
         const bool upright = toDevice_.m12 == 0 && toDevice_.m21 == 0 && toDevice_.m11 > 0 && toDevice_.m22 > 0;
         const Path& path = areas_.Plan().Area(area).path;
-        if (upright && IsBoxFromTopLeft(path))
+        if (upright && areas_.Plan().Area(area).box)
             if (const Path cut = OnDevice(path, toDevice_, shift, device_); IsBoxFromTopLeft(cut))
                 return SolidBox({cut.Points()[0].x, cut.Points()[0].y, cut.Points()[2].x, cut.Points()[2].y});
         const Mask mask{MaskBoxOf(onDevice, device_), false};
