@@ -18,6 +18,7 @@
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/region_frame.h"
 #include "platform/gfx/kept_masks.h"
 #include "platform/gfx/picture.h"
@@ -39,9 +40,7 @@ const RectD kEverywhere{-1600, -1600, 1700, 1700};
 // The sides of the square destinations drawn at.
 constexpr int kDestinationSides[] = {16, 64, 128};
 constexpr int kLargestSide = 128;
-// The most mask pixels the clips may be charged at a destination: a picture
-// charged more is one a drawing budget turns down, and would only spend the
-// time limit of each input.
+// The most mask pixels the clips may be charged at a destination.
 constexpr double kMostChargedPixels = 4e6;
 // How many times the mask pixels worked the model may charge, besides
 // rounding: it takes an area's mask to fill the box of its points on the
@@ -136,6 +135,17 @@ Picture PictureOf(Bytes& bytes) {
     return picture;
 }
 
+// Whether the model sends the picture past the drawing budget of a
+// destination by far: a surface draws it reduced, and drawing it whole here
+// would only spend the time limit of each input.
+bool PastTheBudget(const Picture& picture, const Affine& toDevice, int side) {
+    constexpr double kFar = 4;
+    const DrawEstimate estimate =
+        DrawModel::EstimateOf(DrawCost(picture, toDevice, false), toDevice, side, side,
+                              [&](double cells) { return BandWalkOf(picture, toDevice, cells, side); });
+    return estimate.Cells() > kFar * DrawBudget(side, side);
+}
+
 void Check(bool holds) {
     if (!holds) std::abort();
 }
@@ -150,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
         const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
         const PixelClipWork onPixels = PixelClipWorkOn(model, charged.underMasks, toDevice, side, side, {500, 500});
-        if (onPixels.maskPixels > kMostChargedPixels) return 0;
+        if (onPixels.maskPixels > kMostChargedPixels || PastTheBudget(picture, toDevice, side)) return 0;
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
