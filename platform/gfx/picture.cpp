@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/path_clip.h"
 
 namespace platform::gfx {
@@ -142,6 +143,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const RectD region = DrawnRegion();
     StrokesAsDrawn strokes(*this, toDest);
     for (const auto& shape : shapes) {
+        if (DrawingStopped()) return;
         if (shape.bitmap) {
             // The canvas covers no more of it than the destination shows.
             if (shape.bitmap->AllFinite()) canvas.DrawShape(shape, toDest);

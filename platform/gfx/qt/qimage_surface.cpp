@@ -6,7 +6,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/gfx/cut_short_notes.h"
 #include "platform/gfx/draw_cost.h"
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/image_cache.h"
@@ -93,34 +95,40 @@ QPainter& QImageSurface::Painter() {
 
 void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     if (!image.HasContent()) return;
+    const MeteredDrawing metered;
+    if (!DrawMetered(image, logical, metered)) NoteCutShort(image.Source());
+}
+
+bool QImageSurface::DrawMetered(const Image& image, const RectF& logical, const MeteredDrawing& metered) {
     const Mapping& m = State().mapping;
     const PointF a = m.LogicalToDevice(PointF{logical.x, logical.y});
     const PointF b = m.LogicalToDevice(PointF{logical.Right(), logical.Bottom()});
     const RectF dest{a.x, a.y, b.x - a.x, b.y - a.y};
     const CompactPicture* compact = image.GetCompactPicture();
     const Affine toDest = FrameOnto(compact ? compact->frame : image.GetPicture()->frame, dest);
-    if (!toDest.AllFinite()) return;
+    if (!toDest.AllFinite()) return true;
     if (compact ? DrawsAsItIs(*compact, dest) : DrawsAsItIs(*image.GetPicture(), dest)) {
         DrawWhole(Painter(), image, dest);
-        return;
+        return !metered.CutShort();
     }
     const QRectF shown = QRectF(dest.x, dest.y, dest.width, dest.height)
                              .normalized()
                              .intersected(QRectF(image_.rect()).adjusted(-kInkSpillPixels, -kInkSpillPixels,
                                                                          kInkSpillPixels, kInkSpillPixels));
-    if (shown.isEmpty()) return;
+    if (shown.isEmpty()) return true;
     const QRect area = shown.toAlignedRect();
     const ImageCache& cache = ImageCacheOf(image);
     const ReducedPlace place{dest.width, dest.height, float(dest.x - area.x()), float(dest.y - area.y()), area.size(),
                              quality_.antialias, quality_.sourceCopy};
-    if (const QImage* kept = cache.Reduced(place)) {
-        LayOver(*kept, area);
-        return;
+    if (const KeptReduced* kept = cache.Reduced(place)) {
+        LayOver(kept->image, area);
+        return !kept->cutShort;
     }
     QImage reduced = DrawReduced(compact ? compact->ToPicture() : *image.GetPicture(), dest, area,
                                  compact ? cache.Clips(*compact) : cache.Clips(*image.GetPicture()));
     LayOver(reduced, area);
-    cache.KeepReduced(place, std::move(reduced));
+    cache.KeepReduced(place, std::move(reduced), metered.CutShort());
+    return !metered.CutShort();
 }
 
 QImage QImageSurface::DrawReduced(Picture picture, const RectF& dest, const QRect& area,

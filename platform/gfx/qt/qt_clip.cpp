@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 
@@ -157,6 +158,7 @@ void ClipSetter::SetOnPixels(const Clip& clip, const QRect& device) {
         work_ += region_->Work();
     } else {
         for (const PixelStep& step : run.steps) {
+            if (DrawingStopped()) return;  // what is drawn under this clip is not drawn (draw_meter.h)
             if (!step.meta) {
                 Combine(step.op, MaskOf(PlacedIn(run.region, step.area), device));
                 continue;
