@@ -313,13 +313,21 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
             kCellsPerMaskPixel * cost.maskPasses_ * std::abs(width) * std::abs(height)};
 }
 
+// The floor of a reduced drawing: never coarser than an eighth of its
+// destination's resolution on each axis. A letter of 160 pixels keeps 20,
+// in which its strokes still show as strokes, and a pixel of the image
+// blurs over 8 of the destination's, about a stroke's width on screen.
+// Coarser, the rasterizer's work shrinks little more (segments, figures and
+// the stroker's curves cost the same at any resolution), while clips and
+// thin strokes ink whole blocks of their destination (drawn into a pixel or
+// two, the whole frame or nothing). Past the floor, the drawing's cap
+// (draw_meter.h) bounds its time.
+inline constexpr double kLeastResolution = 1.0 / 8;
 // The largest share of the resolution, between kLeastResolution and 1, at
-// which `cellsAt(share, limit)` meets the budget; where even the least share
-// passes it (its segments and dashes alone do), the share that adds no
-// more than the budget to that: a coarser drawing would cost as much.
-// `cellsAt` gives the cells at the share, or where it takes less work, any
-// count on the same side of `limit`.
-inline constexpr double kLeastResolution = 1.0 / (1 << 20);
+// which `cellsAt(share, limit)` meets the budget; where even the floor
+// passes it, the largest share that adds no more than the budget to the
+// floor's cost. `cellsAt` gives the cells at the share, or where it takes
+// less work, any count on the same side of `limit`.
 template <typename CellsAt>
 double ResolutionWithin(CellsAt&& cellsAt, double budget);
 

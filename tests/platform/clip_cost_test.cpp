@@ -248,7 +248,8 @@ TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
     // Drawn through the clip setter on a small device, the booleans cross no
     // more pairs and the pixel route makes no more passes than the plan
     // charges; at the sizes a letter is drawn at, the drawing as the
-    // surface takes it (whole or reduced) is estimated within the budget.
+    // surface takes it (whole or reduced) is estimated within the budget,
+    // or drawn at the floor.
     constexpr int kSmall = 16;
     for (const auto& glyph : hostile_clips::Escaped()) {
         const Image image = Loaded(glyph);
@@ -262,7 +263,7 @@ TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
         EXPECT_EQ(drawn.rasterized, drawn.chargedRasterized) << glyph.name;
         EXPECT_LE(drawn.crossedPairs, drawn.charged.crossedPairs) << glyph.name;
         for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
-            EXPECT_LE(EstimatedCells(picture, dest), DrawBudget(dest.width, dest.height))
+            EXPECT_LE(EstimatedCells(picture, dest), AllowedCells(picture, dest))
                 << glyph.name << " at " << dest.width;
     }
 }

@@ -285,7 +285,8 @@ TEST(DrawCost, PastTheBudgetTheResolutionIsTheLargestAtWhichTheDrawingAsDrawnMee
     // curves flattened for it into lines, its dashes as drawn there) meets
     // the budget without falling far below it (the curves of a wide pen
     // flatten into fewer lines as the resolution falls, so it is not met
-    // exactly). Fills keep their curves.
+    // exactly), or at the floor passes it by no more than the budget. Fills
+    // keep their curves.
     std::vector<hostile_glyphs::Glyph> glyphs;
     for (const auto& g : hostile_glyphs::Hostile())
         if (g.name.find("pen 32000") != std::string::npos || g.name.find("pen 600") != std::string::npos) glyphs.push_back(g);
@@ -296,7 +297,7 @@ TEST(DrawCost, PastTheBudgetTheResolutionIsTheLargestAtWhichTheDrawingAsDrawnMee
             ASSERT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
             const double budget = DrawBudget(dest.width, dest.height), estimate = EstimatedCells(picture, dest);
-            EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
+            EXPECT_LE(estimate, AllowedCells(picture, dest)) << g.name << " at " << dest.width;
             EXPECT_GE(estimate, budget / 8) << g.name << " at " << dest.width;
             for (const Shape& shape : drawn.picture.shapes)
                 EXPECT_EQ(Count(shape.path, Path::Verb::Cubic), 0u) << g.name << " at " << dest.width;

@@ -139,7 +139,8 @@ TEST(DrawMeter, ADrawingPastItsCapStopsBetweenShapesKeepsWhatItDrewAndNamesItsFi
         Tail tail;
         bool compact, asIs;
     } routes[] = {{"a compact picture as it is", Tail::None, true, true},
-                  {"a played picture as it is", Tail::Bitmap, false, true}};
+                  {"a played picture as it is", Tail::Bitmap, false, true},
+                  {"a reduced drawing", Tail::CostlyZigzag, true, false}};
     constexpr int kMostChecks = 64;
     for (const auto& r : routes) {
         const Image image = Image::FromBytes(Squares(r.tail), std::string("squares, ") + r.route);

@@ -31,7 +31,9 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
     // but where the cost jumps as the resolution falls (a wide pen's curves
     // flattening into fewer lines, a pen becoming narrower than a pixel of
     // the image), so that a share above it would pass the budget by far.
-    // The lines drawn, counted as lines, cost what the estimate says.
+    // Never below the floor: where the drawing passes the budget there, it
+    // passes it by no more than the budget. The lines drawn, counted as
+    // lines, cost what the estimate says.
     const struct {
         std::string family;
         double leastShareOfBudget;
@@ -46,10 +48,12 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
         for (const RectF& dest : {RectF{0, 0, 160, 160}, RectF{0, 0, 1000, 1000}}) {
             ASSERT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
             const double budget = DrawBudget(dest.width, dest.height), estimate = EstimatedCells(picture, dest);
-            EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
+            const double allowed = AllowedCells(picture, dest);
+            EXPECT_LE(estimate, allowed) << g.name << " at " << dest.width;
             EXPECT_GE(estimate, least * budget) << g.name << " at " << dest.width;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-            EXPECT_LE(CellsOfDrawing(drawn, picture.FrameTo(dest), dest, false), budget) << g.name << " at " << dest.width;
+            EXPECT_GE(drawn.resolution, kLeastResolution) << g.name << " at " << dest.width;
+            EXPECT_LE(CellsOfDrawing(drawn, picture.FrameTo(dest), dest, false), allowed) << g.name << " at " << dest.width;
         }
     }
 }
