@@ -9,7 +9,6 @@
 #include <QImage>
 
 #include <chrono>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,29 +22,12 @@
 #include "tests/support/bitmap_fixtures.h"
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_clips.h"
+#include "tests/support/spent_meters.h"
 
 using namespace platform;
 using namespace platform::gfx;
 
 namespace {
-
-// Says "spent" from the check after the first `checks`.
-class SpentAfter : public DrawMeter {
-public:
-    explicit SpentAfter(int checks) : left_(checks) {}
-    bool Spent() override {
-        if (left_ == 0) return true;
-        --left_;
-        return false;
-    }
-
-private:
-    int left_;
-};
-
-ScopedMeterSource SpentAfterChecks(int checks) {
-    return ScopedMeterSource([checks] { return std::make_unique<SpentAfter>(checks); });
-}
 
 std::chrono::nanoseconds ThreadCpu() {
     timespec t{};
@@ -111,7 +93,7 @@ int SquaresDrawn(const QImage& cut, const QImage& whole) {
 // Drawn anew (no reduced image kept) under a meter spent after `checks`.
 QImage DrawnWithin(const Image& image, int checks, const RectF& dest = kDest) {
     ImageCacheOf(image).DropReduced();
-    const ScopedMeterSource meter = SpentAfterChecks(checks);
+    const ScopedMeterSource meter = MetersSpentAfter(checks);
     return ThroughSurface(image, {int(dest.width), int(dest.height)}, dest);
 }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/hostile_glyphs.h"
+#include "tests/support/spent_meters.h"
 
 using namespace platform;
 using namespace platform::gfx;
@@ -28,11 +28,6 @@ namespace {
 
 // The floor: an eighth of the destination's resolution on each axis.
 constexpr double kFloor = 1.0 / 8;
-
-class SpentAtOnce : public DrawMeter {
-public:
-    bool Spent() override { return true; }
-};
 
 // The reduced image kept from drawing the image over the whole of a
 // transparent image `side` pixels square.
@@ -91,7 +86,7 @@ TEST(ReducedFloor, NoPictureIsDrawnCoarserThanAnEighthOfThePartShownOnEachAxis) 
     for (auto& g : hostile_clips::Costly()) glyphs.push_back(std::move(g));
     for (auto& g : hostile_clips::Escaped()) glyphs.push_back(std::move(g));
     glyphs.push_back(EllipseClipUnderManyFills());
-    const ScopedMeterSource stopped([] { return std::make_unique<SpentAtOnce>(); });
+    const ScopedMeterSource stopped = MetersSpentAfter(0);
     int reduced = 0;
     for (const auto& g : glyphs) {
         const Image image = Image::FromBytes(g.bytes, g.name);
