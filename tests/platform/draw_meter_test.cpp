@@ -152,6 +152,47 @@ TEST(DrawMeter, ADrawingPastItsCapStopsBetweenShapesKeepsWhatItDrewAndNamesItsFi
     }
 }
 
+TEST(DrawMeter, ALongStrokeOfAReducedDrawingStopsPartWay) {
+    // One PolyBezier of 1,500 curves under a pen a fifth of the frame wide:
+    // one shape, past the budget, drawn in runs.
+    namespace emf = platform::gfx::emf;
+    emf::WriterSetup setup;
+    setup.device = {1000, 1000};
+    setup.millimeters = {10, 10};
+    setup.frame = emf::RectL{0, 0, 100, 100};
+    emf::Writer w(setup);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(emf::pen::kGeometric, 20, {0, 0, 0}));
+    std::vector<emf::PointL> curves;
+    for (int32_t i = 0; i <= 3 * 1500; ++i) curves.push_back({i * 37 % 101, i * 53 % 97});
+    w.PolyBezier(std::move(curves));
+    const Image image = Image::FromBytes(w.Finish(), "one long stroke");
+    ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), kDest));
+    const QImage whole = DrawnWithin(image, 1'000'000);
+    auto inked = [](const QImage& drawn, const QImage& within) {
+        int n = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) == 0) continue;
+                if (qAlpha(within.pixel(x, y)) == 0) return -1;
+                ++n;
+            }
+        return n;
+    };
+    const int all = inked(whole, whole);
+    int before = 0;
+    bool partWay = false;
+    for (int checks = 1; checks < 8; ++checks) {
+        const CutShortNotes notes;
+        const int cut = inked(DrawnWithin(image, checks), whole);
+        ASSERT_GE(cut, before) << "within the whole drawing, and more after more checks: " << checks;
+        partWay |= cut > 0 && cut < all;
+        EXPECT_EQ(notes.Sources(), std::vector<std::string>{image.Source()}) << checks;
+        before = cut;
+    }
+    EXPECT_TRUE(partWay);
+}
+
 TEST(DrawMeter, AReducedImageKeptFromADrawingCutShortNamesItsFileEachTimeItIsLaid) {
     const Image image = Image::FromBytes(Squares(Tail::CostlyZigzag), "squares kept cut short");
     const QImage cut = DrawnWithin(image, 1);
