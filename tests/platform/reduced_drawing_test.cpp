@@ -52,7 +52,7 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
             EXPECT_LE(estimate, allowed) << g.name << " at " << dest.width;
             EXPECT_GE(estimate, least * budget) << g.name << " at " << dest.width;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
-            EXPECT_GE(drawn.resolution, kLeastResolution) << g.name << " at " << dest.width;
+            EXPECT_GE(drawn.resolution, LeastResolution(dest.width, dest.height)) << g.name << " at " << dest.width;
             EXPECT_LE(CellsOfDrawing(drawn, picture.FrameTo(dest), dest, false), allowed) << g.name << " at " << dest.width;
         }
     }

@@ -26,8 +26,9 @@ using namespace platform::gfx;
 
 namespace {
 
-// The floor: an eighth of the destination's resolution on each axis.
-constexpr double kFloor = 1.0 / 8;
+// The floor on a part shown `side` pixels square: an image an eighth as
+// wide and high, or 32 pixels where that is coarser.
+double FloorSide(int side) { return std::min(side / 8.0, 32.0); }
 
 // The reduced image kept from drawing the image over the whole of a
 // transparent image `side` pixels square.
@@ -79,7 +80,7 @@ int InkedBeyond(const QImage& drawn, const QImage& exact, int reach) {
 
 }  // namespace
 
-TEST(ReducedFloor, NoPictureIsDrawnCoarserThanAnEighthOfThePartShownOnEachAxis) {
+TEST(ReducedFloor, NoPictureIsDrawnCoarserThanTheFloor) {
     // Every hostile and clip family past its budget, its drawing stopped at
     // once: the image it would be drawn into is kept all the same.
     std::vector<hostile_glyphs::Glyph> glyphs = hostile_glyphs::Hostile();
@@ -97,8 +98,8 @@ TEST(ReducedFloor, NoPictureIsDrawnCoarserThanAnEighthOfThePartShownOnEachAxis) 
             ThroughSurface(image, {side, side}, {0, 0, float(side), float(side)});
             const QImage* kept = ReducedImageOf(image, side);
             ASSERT_TRUE(kept) << g.name << " at " << side;
-            EXPECT_GE(kept->width(), side * kFloor) << g.name << " at " << side;
-            EXPECT_GE(kept->height(), side * kFloor) << g.name << " at " << side;
+            EXPECT_GE(kept->width(), FloorSide(side)) << g.name << " at " << side;
+            EXPECT_GE(kept->height(), FloorSide(side)) << g.name << " at " << side;
         }
     }
     EXPECT_GT(reduced, 40);
@@ -109,8 +110,7 @@ TEST(ReducedFloor, AReducedDrawingInksNothingWhereTheExactDrawingDoesNotBeyondTh
     // whole frame, corners included. A pixel of the reduced image blurs
     // over its neighbours when scaled up, and its antialiased edge over its
     // own width: two of its pixels round the exact ink, at the floor 16 of
-    // the destination's.
-    const int blur = int(std::ceil(2 / kFloor));
+    // the destination's at 160 pixels and 63 at 1,000.
     // Exact drawings of many fills under a clip take seconds at 1,000 pixels.
     const struct {
         hostile_glyphs::Glyph glyph;
@@ -130,6 +130,7 @@ TEST(ReducedFloor, AReducedDrawingInksNothingWhereTheExactDrawingDoesNotBeyondTh
             ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), dest)) << g.name << " at " << side;
             ImageCacheOf(image).DropReduced();
             const QImage drawn = ThroughSurface(image, {side, side}, dest);
+            const int blur = int(std::ceil(2 * side / FloorSide(side)));
             EXPECT_EQ(InkedBeyond(drawn, ShapesOnPainter(image, {side, side}, dest), blur), 0)
                 << g.name << " at " << side;
         }

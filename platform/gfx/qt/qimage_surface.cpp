@@ -26,10 +26,9 @@ constexpr uint32_t kColorBits = 0x00FFFFFFu;
 // and cosmetic strokes.
 constexpr double kInkSpillPixels = 2;
 // The most pixels of the image a picture past its drawing budget is drawn
-// into, at a lower resolution, before it is scaled onto the surface (4 MiB),
-// unless the floor's share of the part shown (kLeastResolution, 1/64 of its
-// pixels) is more: the part shown lies within the surface's image, so the
-// reduced image never holds more than a 64th of that.
+// into, at a lower resolution, before it is scaled onto the surface (4 MiB);
+// at the floor (LeastResolution) it holds far fewer, at most 32 on its
+// shorter side.
 constexpr double kMaxReducedPixels = 1 << 20;
 
 uint32_t Argb(Color c) { return kAlpha | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
@@ -140,8 +139,8 @@ QImage QImageSurface::DrawReduced(Picture picture, const RectF& dest, const QRec
     const RectF shown{float(area.x()), float(area.y()), float(area.width()), float(area.height())};
     ReducedDrawing drawing = ReducedDrawingOf(std::move(picture), dest, shown);
     const double areaPixels = double(area.width()) * double(area.height());
-    const double scale =
-        std::max(kLeastResolution, std::min(drawing.resolution, std::sqrt(kMaxReducedPixels / areaPixels)));
+    const double least = LeastResolution(area.width(), area.height());
+    const double scale = std::max(least, std::min(drawing.resolution, std::sqrt(kMaxReducedPixels / areaPixels)));
     QImage reduced(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
                    QImage::Format_ARGB32_Premultiplied);
     reduced.fill(Qt::transparent);

@@ -46,7 +46,7 @@ private:
     void DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const;
     // The picture drawn past its budget: the part of `dest` in `area` at
     // the share of its pixels the model allows, never below the floor
-    // (kLeastResolution) and above it at most a few MiB of them, pens
+    // (LeastResolution) and above it at most a few MiB of them, pens
     // narrower than a pixel there a pixel wide and as faint.
     QImage DrawReduced(Picture picture, const RectF& dest, const QRect& area, QtClips& clips) const;
     // Scales the reduced image onto `area` of the surface, over what is there.
