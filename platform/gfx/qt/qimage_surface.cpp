@@ -96,20 +96,23 @@ QPainter& QImageSurface::Painter() {
     return *painter_;
 }
 
+// A compact picture that shows nothing here is left before its drawing is
+// metered: reading the thread's clock would cost more than it.
 void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     if (!image.HasContent()) return;
-    const MeteredDrawing metered;
-    if (!DrawMetered(image, logical, metered)) NoteCutShort(image.Source());
-}
-
-bool QImageSurface::DrawMetered(const Image& image, const RectF& logical, const MeteredDrawing& metered) {
     const Mapping& m = State().mapping;
     const PointF a = m.LogicalToDevice(PointF{logical.x, logical.y});
     const PointF b = m.LogicalToDevice(PointF{logical.Right(), logical.Bottom()});
     const RectF dest{a.x, a.y, b.x - a.x, b.y - a.y};
     const CompactPicture* compact = image.GetCompactPicture();
     const Affine toDest = FrameOnto(compact ? compact->frame : image.GetPicture()->frame, dest);
-    if (!toDest.AllFinite()) return true;
+    if (!toDest.AllFinite() || (compact && !ShowsAny(*compact, toDest, &image_))) return;
+    const MeteredDrawing metered;
+    if (!DrawMetered(image, dest, metered)) NoteCutShort(image.Source());
+}
+
+bool QImageSurface::DrawMetered(const Image& image, const RectF& dest, const MeteredDrawing& metered) {
+    const CompactPicture* compact = image.GetCompactPicture();
     if (compact ? DrawsAsItIs(*compact, dest) : DrawsAsItIs(*image.GetPicture(), dest)) {
         DrawWhole(Painter(), image, dest);
         return !metered.CutShort();
@@ -178,9 +181,7 @@ void QImageSurface::DrawWhole(QPainter& painter, const Image& image, const RectF
         picture.Draw(canvas, dest);
         return;
     }
-    const Affine toDest = FrameOnto(compact->frame, dest);
-    if (!toDest.AllFinite() || !ShowsAny(*compact, toDest, painter.device())) return;
-    CachedPathsOf(image).Draw(painter, ToQTransform(toDest));
+    CachedPathsOf(image).Draw(painter, ToQTransform(FrameOnto(compact->frame, dest)));
 }
 
 bool QImageSurface::ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device) {

@@ -40,9 +40,9 @@ private:
     QPainter& Painter();
     // Draws the image, its drawing metered; whether it shows the picture
     // whole, not cut short now nor when the reduced image it lays was drawn.
-    bool DrawMetered(const Image& image, const RectF& logical, const MeteredDrawing& metered);
+    bool DrawMetered(const Image& image, const RectF& dest, const MeteredDrawing& metered);
     // Draws the image into `dest` on the painter as it is: a compact
-    // picture from its cached paths when any of it shows there.
+    // picture from its cached paths.
     void DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const;
     // The picture drawn past its budget: the part of `dest` in `area` at
     // the share of its pixels the model allows, never below the floor
