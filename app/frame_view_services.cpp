@@ -79,6 +79,10 @@ void FrameViewServices::ShowStatus(const std::string& text, int timeoutMs) {
     if (CMainFrame* frame = app_.MainFrame()) frame->ShowStatus(QString::fromStdString(text), timeoutMs);
 }
 
+void FrameViewServices::ShowStatusAfterPaint(const std::string& text, int timeoutMs) {
+    if (CMainFrame* frame = app_.MainFrame()) frame->PostStatus(QString::fromStdString(text), timeoutMs);
+}
+
 std::optional<std::string> FrameViewServices::AskSavePath(const platform::SaveDialogRequest& request) {
     return app_.GetUi().AskSavePath(request);
 }

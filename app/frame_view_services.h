@@ -26,6 +26,7 @@ public:
     void SetBusy(bool busy) override;
     bool OpenFolder(const std::filesystem::path& folder) override;
     void ShowStatus(const std::string& text, int timeoutMs) override;
+    void ShowStatusAfterPaint(const std::string& text, int timeoutMs) override;
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override;
     void ShowError(const std::string& text) override;
     void ShowNotice(const std::string& text) override;

@@ -95,6 +95,11 @@ void CMainFrame::ShowStatus(const QString& text, int timeoutMs) {
     repaint();
 }
 
+void CMainFrame::PostStatus(const QString& text, int timeoutMs) {
+    QMetaObject::invokeMethod(
+        this, [this, text, timeoutMs] { SetStatusText(text, timeoutMs); }, Qt::QueuedConnection);
+}
+
 void CMainFrame::ShowUndrawable(int count) {
     if (count == 0)
         SetStatusText({}, 0);

@@ -44,6 +44,9 @@ public:
     // when positive, and draws the window even when long work follows; an
     // empty text clears it.
     void ShowStatus(const QString& text, int timeoutMs);
+    // Shows `text` in the status bar once the events under way are handled:
+    // a paint may not draw the status bar.
+    void PostStatus(const QString& text, int timeoutMs);
     // Says in the status bar how many characters of the text just laid out
     // the pen cannot draw; 0 clears it.
     void ShowUndrawable(int count);

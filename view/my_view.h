@@ -185,6 +185,7 @@ private:
     void ConnectSymbolTools();
 
     // Drawing.
+    void DrawPage(Surface& dc);
     void SizeCanvas();
     void DrawGrid(Surface& dc) const;
     void DrawLetter(Surface& dc, Surface& client, const Letters& letter) const;
@@ -296,14 +297,25 @@ private:
     // Scrolls by the pointer's movement; false when the page is not zoomed in.
     bool PanTo(Panning& pan, Point point);
 
-    // Image export.
+    // Image export: the file made, or written, and the glyph files whose
+    // drawing in it was cut short.
+    struct RenderedExport {
+        exporter::ExportedFile file;
+        std::vector<std::string> drawnInPart;
+    };
+    struct WrittenExport {
+        std::filesystem::path path;
+        std::vector<std::string> drawnInPart;
+    };
     void ExportSelection(exporter::FileFormat format);
-    exporter::ExportResult<std::filesystem::path> WriteSelectionExport(exporter::FileFormat format,
-                                                                       const std::filesystem::path& folder);
+    exporter::ExportResult<WrittenExport> WriteSelectionExport(exporter::FileFormat format,
+                                                               const std::filesystem::path& folder);
     void ExportComposition(exporter::FileFormat format);
     std::optional<std::filesystem::path> AskExportPath(exporter::FileFormat format);
-    exporter::ExportedFile RenderExport(exporter::FileFormat format, exporter::LetterChoice choice,
-                                        const exporter::ExportBox& box) const;
+    RenderedExport RenderExport(exporter::FileFormat format, exporter::LetterChoice choice,
+                                const exporter::ExportBox& box) const;
+    exporter::ExportedFile RenderFile(exporter::FileFormat format, exporter::LetterChoice choice,
+                                      const exporter::ExportBox& box) const;
     void ReportExportError(const std::string& text) const;
 
     // The document's pieces, which the view edits through the composition.

@@ -7,6 +7,7 @@
 
 #include "glyphs/glyph_set.h"
 #include "metrics/glyph_metrics.h"
+#include "platform/gfx/cut_short_notes.h"
 #include "platform/gfx/image.h"
 #include "view/device_units.h"
 #include "view/feedback_pens.h"
@@ -36,10 +37,22 @@ constexpr int32_t kSmallestRememberedSide = 500;
 constexpr int32_t kRecordingPaint = 1;
 constexpr float kHandleHalfWidth = 10.0f;
 constexpr float kHandleHalfHeight = 5.0f;
+// How long the note of glyphs drawn in part stays after the last paint that
+// drew them so.
+constexpr int kDrawnInPartNoteMs = 10000;
 
 }  // namespace
 
+// A glyph whose drawing was cut short is named in the status bar after the
+// paint, at every paint that shows it so.
 void CMyView::OnDraw(Surface& dc) {
+    const platform::gfx::CutShortNotes drawnInPart;
+    DrawPage(dc);
+    if (!drawnInPart.Sources().empty())
+        services_.ShowStatusAfterPaint(platform::gfx::CutShortText(drawnInPart.Sources()), kDrawnInPartNoteMs);
+}
+
+void CMyView::DrawPage(Surface& dc) {
     SizeCanvas();
     OnPrepareDC(dc);
     if (!GetWindow()) return;

@@ -2,7 +2,8 @@
 // inside the selection box into the export folder under a name from the
 // time, then open the folder; the menu exports write every letter that is
 // not deleted to a file chosen in a save dialog. A failure is told and
-// leaves no file behind; the folder opens only after a written export.
+// leaves no file behind; the folder opens only after a written export. The
+// glyphs whose drawing in it was cut short are named once it is written.
 
 #include <ctime>
 
@@ -13,6 +14,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/base/ui_services.h"
+#include "platform/gfx/cut_short_notes.h"
 #include "resources/settings_names.h"
 #include "view/my_view.h"
 
@@ -25,8 +27,9 @@ constexpr const char* kExportFolder = "C:\\KelvashaExport\\";
 constexpr const char* kInitialSaveName = "DuveZeririv";
 constexpr const char* kNoLetters = "There are no letters to export.";
 constexpr const char* kExporting = "Exporting the image…";
-// How long the note that a folder could not be opened stays.
-constexpr int kFolderNoteMs = 10000;
+// How long a note on a written export (its folder not opened, glyphs drawn
+// in part) stays.
+constexpr int kExportNoteMs = 10000;
 
 // Shows the busy cursor and a note that an export runs for as long as it
 // lives; a large image takes seconds to draw and write.
@@ -62,6 +65,11 @@ std::tm LocalTimeNow() {
 
 exporter::ExportBox ToExportBox(const LogicalBox& box) { return {box.left, box.top, box.right, box.bottom}; }
 
+// "In the export, 1 glyph file took over 150 ms to draw and is drawn in part: a.emf".
+std::string DrawnInPartNote(const std::vector<std::string>& files) {
+    return "In the export, " + platform::gfx::CutShortText(files);
+}
+
 }  // namespace
 
 void CMyView::ExportSelectionPng() { ExportSelection(FileFormat::Png); }
@@ -79,24 +87,27 @@ void CMyView::ExportSelection(FileFormat format) {
     const auto written = WriteSelectionExport(format, folder);
     if (!written.ok()) return ReportExportError(written.error().message);
     // Nothing may be wrong with the export: a desktop without a program for
-    // folders is told in passing.
+    // folders, and glyphs drawn in part, are told in passing.
+    std::string note;
     if (!services_.OpenFolder(folder))
-        services_.ShowStatus("The export was saved as " + written->string() + "; no program opened its folder.",
-                             kFolderNoteMs);
+        note = "The export was saved as " + written->path.string() + "; no program opened its folder.";
+    if (!written->drawnInPart.empty()) note += (note.empty() ? "" : " ") + DrawnInPartNote(written->drawnInPart);
+    if (!note.empty()) services_.ShowStatus(note, kExportNoteMs);
 }
 
 // Renders, makes the folder and writes under the busy cursor; the name takes
 // the time after the rendering.
-exporter::ExportResult<std::filesystem::path> CMyView::WriteSelectionExport(FileFormat format,
-                                                                            const std::filesystem::path& folder) {
+exporter::ExportResult<CMyView::WrittenExport> CMyView::WriteSelectionExport(FileFormat format,
+                                                                           const std::filesystem::path& folder) {
     BusyExporting busy(services_);
-    const exporter::ExportedFile file =
-        RenderExport(format, LetterChoice::Selected, ToExportBox(selection_.SelBoxLogical()));
-    if (!file.ok()) return file.error();
+    RenderedExport rendered = RenderExport(format, LetterChoice::Selected, ToExportBox(selection_.SelBoxLogical()));
+    if (!rendered.file.ok()) return rendered.file.error();
     const auto made = exporter::MakeExportFolder(folder);
     if (!made.ok()) return made.error();
-    return exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()), exporter::ExtensionOf(format),
-                                        *file);
+    const auto path = exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()),
+                                                   exporter::ExtensionOf(format), *rendered.file);
+    if (!path.ok()) return path.error();
+    return WrittenExport{*path, std::move(rendered.drawnInPart)};
 }
 
 void CMyView::ExportComposition(FileFormat format) {
@@ -110,13 +121,16 @@ void CMyView::ExportComposition(FileFormat format) {
     const std::optional<std::filesystem::path> path = AskExportPath(format);
     if (!path) return;
     // Written under the busy cursor, which is gone before an error is told.
-    const auto written = [&]() -> exporter::ExportResult<std::filesystem::path> {
+    const auto written = [&]() -> exporter::ExportResult<WrittenExport> {
         BusyExporting busy(services_);
-        const exporter::ExportedFile file = RenderExport(format, LetterChoice::Undeleted, box);
-        if (!file.ok()) return file.error();
-        return exporter::WriteChosenFile(*path, *file);
+        RenderedExport rendered = RenderExport(format, LetterChoice::Undeleted, box);
+        if (!rendered.file.ok()) return rendered.file.error();
+        const auto chosen = exporter::WriteChosenFile(*path, *rendered.file);
+        if (!chosen.ok()) return chosen.error();
+        return WrittenExport{*chosen, std::move(rendered.drawnInPart)};
     }();
-    if (!written.ok()) ReportExportError(written.error().message);
+    if (!written.ok()) return ReportExportError(written.error().message);
+    if (!written->drawnInPart.empty()) services_.ShowStatus(DrawnInPartNote(written->drawnInPart), kExportNoteMs);
 }
 
 // The dialog's path with the format's extension added to a name typed
@@ -135,8 +149,17 @@ std::optional<std::filesystem::path> CMyView::AskExportPath(FileFormat format) {
     return path;
 }
 
-exporter::ExportedFile CMyView::RenderExport(FileFormat format, LetterChoice choice,
-                                             const exporter::ExportBox& box) const {
+// Only the export's own drawing is heard: the canvas may be painted while the
+// busy note shows, before it starts.
+CMyView::RenderedExport CMyView::RenderExport(FileFormat format, LetterChoice choice,
+                                              const exporter::ExportBox& box) const {
+    const platform::gfx::CutShortNotes drawnInPart;
+    exporter::ExportedFile file = RenderFile(format, choice, box);
+    return {std::move(file), drawnInPart.Sources()};
+}
+
+exporter::ExportedFile CMyView::RenderFile(FileFormat format, LetterChoice choice,
+                                           const exporter::ExportBox& box) const {
     const GlyphSet& glyphs = services_.Glyphs();
     if (format == FileFormat::Svg) {
         const auto svg = exporter::BuildSvgDocument(Words(), choice, PageSize(), glyphs);

@@ -64,4 +64,7 @@ public:
     // when long work follows; it goes after `timeoutMs` (0: when replaced),
     // and an empty text takes it away.
     virtual void ShowStatus(const std::string& text, int timeoutMs) = 0;
+    // Shows a note in the status bar once the paint under way is done (a
+    // paint draws no other window); it goes after `timeoutMs`.
+    virtual void ShowStatusAfterPaint(const std::string& text, int timeoutMs) = 0;
 };

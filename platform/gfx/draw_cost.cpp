@@ -85,7 +85,8 @@ ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF&
     Picture part = std::move(picture).PartIn(box, toDest);
     const CostAtShares cost(part, toDest, shown);
     const double budget = DrawBudget(shown.width, shown.height);
-    const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, limit); }, budget);
+    const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, limit); }, budget,
+                                               LeastResolution(shown.width, shown.height));
     return {CurvesFlattenedUnderPens(std::move(part), Scaled(toDest, resolution)), resolution};
 }
 

@@ -356,15 +356,29 @@ DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, d
             band.rowSearch};
 }
 
-// The largest share of the resolution, between kLeastResolution and 1, at
-// which `cellsAt(share, limit)` meets the budget; where even the least share
-// passes it (its segments and dashes alone do), the share that adds no
-// more than the budget to that: a coarser drawing would cost as much.
+// The floor of a reduced drawing on a part shown `width` by `height`
+// pixels: the coarser of an eighth of its resolution and 32 pixels across
+// its shorter side. Drawn into a pixel or two, a clip inked the whole frame
+// or nothing; a letter of 160 pixels keeps 20, in which its strokes show as
+// strokes, a pixel of the image blurring over 8 of the destination's. Qt
+// fills a shape, and works out a step of a clip, in one go that the
+// drawing's cap (draw_meter.h) cannot stop, and that work grows with the
+// image's rows and columns: at an eighth, one fill of a hostile glyph took
+// a second at 1,000 pixels and ten at 4,000; in 32 pixels it takes a few
+// tens of milliseconds at any size. Past the floor, the cap bounds the time.
+inline constexpr double kFloorShare = 1.0 / 8;
+inline constexpr double kFloorPixels = 32;
+inline double LeastResolution(double width, double height) {
+    const double shorter = std::min(std::abs(width), std::abs(height));
+    return std::min(kFloorShare, kFloorPixels / shorter);
+}
+// The largest share of the resolution, between `least` and 1, at which
+// `cellsAt(share, limit)` meets the budget; where even `least` passes it,
+// the largest share that adds no more than the budget to its cost.
 // `cellsAt` gives the cells at the share, or where it takes less work, any
 // count on the same side of `limit`.
-inline constexpr double kLeastResolution = 1.0 / (1 << 20);
 template <typename CellsAt>
-double ResolutionWithin(CellsAt&& cellsAt, double budget);
+double ResolutionWithin(CellsAt&& cellsAt, double budget, double least);
 
 // The picture with the curves of its pens that are not cosmetic flattened
 // into lines as `toDest` maps them, at most a few each; a shape filled and
@@ -380,14 +394,14 @@ inline Affine Scaled(const Affine& t, double k) {
 inline constexpr int kResolutionSteps = 12;
 
 template <typename CellsAt>
-double ResolutionWithin(CellsAt&& cellsAt, double budget) {
+double ResolutionWithin(CellsAt&& cellsAt, double budget, double least) {
     if (!(cellsAt(1.0, budget) > budget)) return 1;
-    double least = cellsAt(kLeastResolution, budget);
-    if (least > budget) least = cellsAt(kLeastResolution, HUGE_VAL);
-    if (!std::isfinite(least)) return kLeastResolution;
-    const double allowed = least > budget ? least + budget : budget;
+    double atLeast = cellsAt(least, budget);
+    if (atLeast > budget) atLeast = cellsAt(least, HUGE_VAL);
+    if (!std::isfinite(atLeast)) return least;
+    const double allowed = atLeast > budget ? atLeast + budget : budget;
     // Bisected on the share's power of two: a relative precision at every scale.
-    double low = std::log2(kLeastResolution), high = 0;
+    double low = std::log2(least), high = 0;
     for (int i = 0; i < kResolutionSteps; ++i) {
         const double mid = (low + high) / 2;
         (cellsAt(std::exp2(mid), allowed) <= allowed ? low : high) = mid;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/path_clip.h"
 
 namespace platform::gfx {
@@ -143,6 +144,7 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     const RectD region = DrawnRegion();
     StrokesAsDrawn strokes(*this, toDest);
     for (const auto& shape : shapes) {
+        if (DrawingStopped()) return;
         if (shape.bitmap) {
             // The canvas covers no more of it than the destination shows.
             if (shape.bitmap->AllFinite()) canvas.DrawShape(shape, toDest);

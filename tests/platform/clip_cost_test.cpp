@@ -261,10 +261,8 @@ TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
     // Drawn through the clip setter on a small device, the drawing does what
     // the model charges (ExpectChargedAsDrawn); at the sizes a letter is
     // drawn at, the drawing as the surface takes it (whole or reduced) is
-    // estimated within the budget. Among them, files that set a costly area
-    // again before every fill. The lines of a meta region of curves reaching
-    // far out alone cost more than the budget, however coarse the drawing:
-    // the cap on a drawing bounds those.
+    // estimated within the budget, or drawn at the floor. Among them, files
+    // that set a costly area again before every fill.
     constexpr int kSmall = 16;
     const auto pastTheBudgetByItsLines = [](const std::string& name) {
         return name.ends_with("5,457 far-reaching cubics");
@@ -281,7 +279,7 @@ TEST(ClipCost, FilesWhoseClipsOnceEscapedTheBudgetDrawWithinItAsCharged) {
         ExpectChargedAsDrawn(DrawThroughTheSetter(picture, clips, device), glyph.name);
         if (pastTheBudgetByItsLines(glyph.name)) continue;
         for (const platform::RectF& dest : {platform::RectF{0, 0, 160, 160}, platform::RectF{0, 0, 1000, 1000}})
-            EXPECT_LE(EstimatedCells(picture, dest), DrawBudget(dest.width, dest.height))
+            EXPECT_LE(EstimatedCells(picture, dest), AllowedCells(picture, dest))
                 << glyph.name << " at " << dest.width;
     }
 }

@@ -286,7 +286,8 @@ TEST(DrawCost, PastTheBudgetTheResolutionIsTheLargestAtWhichTheDrawingAsDrawnMee
     // the budget without falling far below it (the curves of a wide pen
     // flatten into fewer lines as the resolution falls, so it is not met
     // exactly; drawn at the full resolution, flattened, it may cost far
-    // less). Fills keep their curves.
+    // less), or at the floor passes it by no more than the budget. Fills
+    // keep their curves.
     std::vector<hostile_glyphs::Glyph> glyphs;
     for (const auto& g : hostile_glyphs::Hostile())
         if (g.name.find("pen 32000") != std::string::npos || g.name.find("pen 600") != std::string::npos) glyphs.push_back(g);
@@ -297,7 +298,7 @@ TEST(DrawCost, PastTheBudgetTheResolutionIsTheLargestAtWhichTheDrawingAsDrawnMee
             ASSERT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
             const double budget = DrawBudget(dest.width, dest.height), estimate = EstimatedCells(picture, dest);
-            EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
+            EXPECT_LE(estimate, AllowedCells(picture, dest)) << g.name << " at " << dest.width;
             if (drawn.resolution < 1) {
                 EXPECT_GE(estimate, budget / 8) << g.name << " at " << dest.width;
             }

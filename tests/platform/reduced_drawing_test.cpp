@@ -31,10 +31,11 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
     // but where the cost jumps as the resolution falls (a wide pen's curves
     // flattening into fewer lines, a pen becoming narrower than a pixel of
     // the image), so that a share above it would pass the budget by far.
-    // The lines drawn, counted as lines, cost what the estimate says. A
-    // drawing at the full resolution, its pens' curves flattened, may cost
-    // far less; and one family, each ellipse a shape of its own, draws as
-    // it is at 1,000 pixels.
+    // Never below the floor: where the drawing passes the budget there, it
+    // passes it by no more than the budget. The lines drawn, counted as
+    // lines, cost what the estimate says. A drawing at the full resolution,
+    // its pens' curves flattened, may cost far less; and one family, each
+    // ellipse a shape of its own, draws as it is at 1,000 pixels.
     const struct {
         std::string family;
         double leastShareOfBudget;
@@ -50,13 +51,15 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
             const bool asItIs = g.name.starts_with("2,500 Ellipses 1 wide") && dest.width == 1000;
             ASSERT_EQ(DrawsAsItIs(picture, dest), asItIs) << g.name << " at " << dest.width;
             const double budget = DrawBudget(dest.width, dest.height), estimate = EstimatedCells(picture, dest);
-            EXPECT_LE(estimate, budget) << g.name << " at " << dest.width;
+            const double allowed = AllowedCells(picture, dest);
+            EXPECT_LE(estimate, allowed) << g.name << " at " << dest.width;
             if (asItIs) continue;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
             if (drawn.resolution < 1) {
                 EXPECT_GE(estimate, least * budget) << g.name << " at " << dest.width;
             }
-            EXPECT_LE(CellsOfDrawing(drawn, picture.FrameTo(dest), dest, false), budget) << g.name << " at " << dest.width;
+            EXPECT_GE(drawn.resolution, LeastResolution(dest.width, dest.height)) << g.name << " at " << dest.width;
+            EXPECT_LE(CellsOfDrawing(drawn, picture.FrameTo(dest), dest, false), allowed) << g.name << " at " << dest.width;
         }
     }
 }

@@ -31,3 +31,19 @@ inline double EstimatedCells(const platform::gfx::Picture& picture, const platfo
     if (DrawsAsItIs(picture, dest)) return CellsOfDrawing({picture, 1}, picture.FrameTo(dest), dest, false);
     return CellsOfDrawing(ReducedDrawingOf(picture, dest, dest), picture.FrameTo(dest), dest, true);
 }
+
+// The most the model lets the surface's drawing of the picture into `dest`
+// cost: the budget, or where the drawing at the floor (LeastResolution)
+// passes it, that drawing's cost and the budget again. Past the budget, the
+// cap (draw_meter.h) bounds the time.
+inline double AllowedCells(const platform::gfx::Picture& picture, const platform::RectF& dest) {
+    using namespace platform::gfx;
+    const double budget = DrawBudget(dest.width, dest.height);
+    if (DrawsAsItIs(picture, dest)) return budget;
+    const Affine toDest = picture.FrameTo(dest);
+    const Picture part = ReducedDrawingOf(picture, dest, dest).picture;
+    const double floor = LeastResolution(dest.width, dest.height);
+    const double atTheFloor =
+        CellsOfDrawing({CurvesFlattenedUnderPens(part, Scaled(toDest, floor)), floor}, toDest, dest, true);
+    return atTheFloor > budget ? atTheFloor + budget : budget;
+}

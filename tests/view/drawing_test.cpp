@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "metrics/glyph_metrics.h"
+#include "platform/gfx/cut_short_notes.h"
 #include "resources/settings_names.h"
 #include "tests/view/view_fixture.h"
 
@@ -45,6 +46,30 @@ protected:
 
     RecordingSurface paintDC;
 };
+
+// Records, and cuts short the drawing of every glyph picture it draws.
+class CuttingSurface : public RecordingSurface {
+public:
+    void DrawImage(const platform::gfx::Image& image, const platform::RectF& logical) override {
+        RecordingSurface::DrawImage(image, logical);
+        platform::gfx::NoteCutShort(image.Source());
+    }
+};
+
+TEST_F(Drawing, AGlyphCutShortIsNamedInTheStatusBarAfterEachPaintThatDrawsItSo) {
+    const uint8_t bytes[] = {0};
+    services.images.front().second = platform::gfx::Image::FromBytes(bytes, "cut/letter.emf");
+    Words().push_back(Piece(2));
+    CuttingSurface cutting;
+    view->OnPaint(cutting);
+    const std::pair<std::string, int> named{platform::gfx::CutShortText({"cut/letter.emf"}), 10000};
+    EXPECT_EQ(services.statusesAfterPaint, std::vector{named}) << "once for the paint";
+    EXPECT_NE(named.first.find("drawn in part"), std::string::npos);
+    view->OnPaint(cutting);
+    Paint();
+    EXPECT_EQ(services.statusesAfterPaint, (std::vector{named, named})) << "again, and not for a paint drawn whole";
+    EXPECT_TRUE(services.statuses.empty()) << "nothing shown during the paint";
+}
 
 TEST_F(Drawing, GridOf18ColumnsAnd20RowsOnA1400By800Page) {
     const auto& calls = paintDC.Calls();

@@ -16,6 +16,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/spent_meters.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -261,6 +262,28 @@ TEST_F(Export, ADesktopWithoutAFolderOpenerIsToldInPassing) {
     const auto& [note, timeoutMs] = services.statuses.back();
     EXPECT_NE(note.find((ExportFolder() / ExportedNames()[0]).string()), std::string::npos) << note;
     EXPECT_GT(timeoutMs, 0);
+}
+
+TEST_F(Export, GlyphsDrawnInPartAreNamedOnceTheExportIsWritten) {
+    // Every glyph's drawing stopped at once: the image is written all the
+    // same, and the note that follows names the glyphs' files, after the
+    // note of a folder no program opened.
+    SelectAll();
+    const platform::gfx::ScopedMeterSource stopped = MetersSpentAfter(0);
+    const std::string glyphFolder = (pens_->path() / "MetaFiles").string();
+    services.folderOpens = false;
+    Run(ID_EXPORT_SELECTION_PNG);
+    ASSERT_EQ(ExportedNames().size(), 1u);
+    ASSERT_FALSE(services.statuses.empty());
+    const std::string toolbarNote = services.statuses.back().first;
+    EXPECT_NE(toolbarNote.find("no program opened its folder. In the export, "), std::string::npos) << toolbarNote;
+    EXPECT_NE(toolbarNote.find("drawn in part: " + glyphFolder), std::string::npos) << toolbarNote;
+    ui.paths = {(dir / "all.png").string()};
+    Run(ID_EXPORT_PNG);
+    const std::string menuNote = services.statuses.back().first;
+    EXPECT_TRUE(menuNote.starts_with("In the export, ")) << menuNote;
+    EXPECT_NE(menuNote.find("drawn in part: " + glyphFolder), std::string::npos) << menuNote;
+    EXPECT_TRUE(ui.errors.empty());
 }
 
 TEST_F(Export, TheWindowSaysAnExportRunsOnceTheDialogHasClosed) {

@@ -154,6 +154,9 @@ public:
         return folderOpens;
     }
     void ShowStatus(const std::string& text, int timeoutMs) override { statuses.push_back({text, timeoutMs}); }
+    void ShowStatusAfterPaint(const std::string& text, int timeoutMs) override {
+        statusesAfterPaint.push_back({text, timeoutMs});
+    }
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override {
         return dialogs.AskSavePath(request);
     }
@@ -178,6 +181,7 @@ public:
     std::vector<std::filesystem::path> openedFolders;
     bool folderOpens = true;
     std::vector<std::pair<std::string, int>> statuses;  // each note shown, with its timeout
+    std::vector<std::pair<std::string, int>> statusesAfterPaint;
     ScriptedDialogs dialogs;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_path.h"
 
@@ -35,6 +36,8 @@ void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     ClipSetter clipSetter(painter, clips_);
     for (const Item& item : items_) {
         clipSetter.Set(item.clip, toDest);
+        // Between shapes, and after a clip whose setting may have stopped part way.
+        if (DrawingStopped()) return;
         clipSetter.Paint(InkOf(item.path, item.pen ? &*item.pen : nullptr), [&](QPainter& on) {
             if (item.fill) on.fillPath(item.path, *item.fill);
             if (item.pen) on.strokePath(item.path, *item.pen);

@@ -21,11 +21,11 @@ public:
     const std::list<KeptReduced>& List() const { return list_; }
     void Touch(std::list<KeptReduced>::iterator at) { list_.splice(list_.begin(), list_, at); }
     // Keeps the image first, dropping the least recently used until it fits.
-    void Keep(const ImageCache& owner, const ReducedPlace& place, QImage image) {
+    void Keep(const ImageCache& owner, const ReducedPlace& place, QImage image, bool cutShort) {
         const size_t bytes = size_t(image.sizeInBytes()) + kKeptImageOverheadBytes;
         if (bytes > kMaxKeptReducedBytes) return;
         while (bytes_ + bytes > kMaxKeptReducedBytes) Drop(std::prev(list_.end()));
-        list_.push_front({&owner, place, std::move(image), bytes});
+        list_.push_front({&owner, place, std::move(image), bytes, cutShort});
         bytes_ += bytes;
         owner.kept_.push_back(list_.begin());
     }
@@ -72,18 +72,18 @@ std::vector<ReducedPlace> ImageCache::KeptPlaces() const {
     return places;
 }
 
-const QImage* ImageCache::Reduced(const ReducedPlace& place) const {
+const KeptReduced* ImageCache::Reduced(const ReducedPlace& place) const {
     const auto at = std::find_if(kept_.begin(), kept_.end(), [&](auto k) { return k->place == place; });
     if (at == kept_.end()) return nullptr;
     KeptReducedImages::Instance().Touch(*at);
-    return &(*at)->image;
+    return &**at;
 }
 
-void ImageCache::KeepReduced(const ReducedPlace& place, QImage image) const {
+void ImageCache::KeepReduced(const ReducedPlace& place, QImage image, bool cutShort) const {
     auto& store = KeptReducedImages::Instance();
     const auto at = std::find_if(kept_.begin(), kept_.end(), [&](auto k) { return k->place == place; });
     if (at != kept_.end()) store.Drop(*at);
-    store.Keep(*this, place, std::move(image));
+    store.Keep(*this, place, std::move(image), cutShort);
 }
 
 void ImageCache::DropReduced() const {

@@ -43,12 +43,14 @@ struct ReducedPlace {
 
 class ImageCache;
 
-// A reduced image kept, with whose it is and where it was drawn.
+// A reduced image kept, with whose it is, where it was drawn and whether its
+// drawing was cut short (draw_meter.h), so that laid again it is told again.
 struct KeptReduced {
     const ImageCache* owner;
     ReducedPlace place;
     QImage image;
     size_t bytes;
+    bool cutShort;
 };
 
 class ImageCache : public DrawCache {
@@ -61,10 +63,10 @@ public:
     QtClips& Clips(const Picture& picture) const;
     // The image drawn at `place`, or null when none is kept for it; found, it
     // is the most recently used.
-    const QImage* Reduced(const ReducedPlace& place) const;
-    // Keeps `image` as drawn at `place`, instead of any kept there, making
-    // room within the bound.
-    void KeepReduced(const ReducedPlace& place, QImage image) const;
+    const KeptReduced* Reduced(const ReducedPlace& place) const;
+    // Keeps `image` as drawn at `place`, whole or cut short, instead of any
+    // kept there, making room within the bound.
+    void KeepReduced(const ReducedPlace& place, QImage image, bool cutShort = false) const;
     // Forgets this image's reduced images.
     void DropReduced() const;
 

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/gfx/cut_short_notes.h"
 #include "platform/gfx/draw_cost.h"
+#include "platform/gfx/draw_meter.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/cached_paths.h"
 #include "platform/gfx/qt/image_cache.h"
@@ -23,7 +26,9 @@ constexpr uint32_t kColorBits = 0x00FFFFFFu;
 // and cosmetic strokes.
 constexpr double kInkSpillPixels = 2;
 // The most pixels of the image a picture past its drawing budget is drawn
-// into, at a lower resolution, before it is scaled onto the surface (4 MiB).
+// into, at a lower resolution, before it is scaled onto the surface (4 MiB);
+// at the floor (LeastResolution) it holds far fewer, at most 32 on its
+// shorter side.
 constexpr double kMaxReducedPixels = 1 << 20;
 
 uint32_t Argb(Color c) { return kAlpha | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
@@ -91,6 +96,8 @@ QPainter& QImageSurface::Painter() {
     return *painter_;
 }
 
+// A compact picture that shows nothing here is left before its drawing is
+// metered: reading the thread's clock would cost more than it.
 void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     if (!image.HasContent()) return;
     const Mapping& m = State().mapping;
@@ -99,28 +106,35 @@ void QImageSurface::DrawImage(const Image& image, const RectF& logical) {
     const RectF dest{a.x, a.y, b.x - a.x, b.y - a.y};
     const CompactPicture* compact = image.GetCompactPicture();
     const Affine toDest = FrameOnto(compact ? compact->frame : image.GetPicture()->frame, dest);
-    if (!toDest.AllFinite()) return;
+    if (!toDest.AllFinite() || (compact && !ShowsAny(*compact, toDest, &image_))) return;
+    const MeteredDrawing metered;
+    if (!DrawMetered(image, dest, metered)) NoteCutShort(image.Source());
+}
+
+bool QImageSurface::DrawMetered(const Image& image, const RectF& dest, const MeteredDrawing& metered) {
+    const CompactPicture* compact = image.GetCompactPicture();
     if (compact ? DrawsAsItIs(*compact, dest) : DrawsAsItIs(*image.GetPicture(), dest)) {
         DrawWhole(Painter(), image, dest);
-        return;
+        return !metered.CutShort();
     }
     const QRectF shown = QRectF(dest.x, dest.y, dest.width, dest.height)
                              .normalized()
                              .intersected(QRectF(image_.rect()).adjusted(-kInkSpillPixels, -kInkSpillPixels,
                                                                          kInkSpillPixels, kInkSpillPixels));
-    if (shown.isEmpty()) return;
+    if (shown.isEmpty()) return true;
     const QRect area = shown.toAlignedRect();
     const ImageCache& cache = ImageCacheOf(image);
     const ReducedPlace place{dest.width, dest.height, float(dest.x - area.x()), float(dest.y - area.y()), area.size(),
                              quality_.antialias, quality_.sourceCopy};
-    if (const QImage* kept = cache.Reduced(place)) {
-        LayOver(*kept, area);
-        return;
+    if (const KeptReduced* kept = cache.Reduced(place)) {
+        LayOver(kept->image, area);
+        return !kept->cutShort;
     }
     QImage reduced = DrawReduced(compact ? compact->ToPicture() : *image.GetPicture(), dest, area,
                                  compact ? cache.Clips(*compact) : cache.Clips(*image.GetPicture()));
     LayOver(reduced, area);
-    cache.KeepReduced(place, std::move(reduced));
+    cache.KeepReduced(place, std::move(reduced), metered.CutShort());
+    return !metered.CutShort();
 }
 
 QImage QImageSurface::DrawReduced(Picture picture, const RectF& dest, const QRect& area,
@@ -128,7 +142,8 @@ QImage QImageSurface::DrawReduced(Picture picture, const RectF& dest, const QRec
     const RectF shown{float(area.x()), float(area.y()), float(area.width()), float(area.height())};
     ReducedDrawing drawing = ReducedDrawingOf(std::move(picture), dest, shown);
     const double areaPixels = double(area.width()) * double(area.height());
-    const double scale = std::min(drawing.resolution, std::sqrt(kMaxReducedPixels / areaPixels));
+    const double least = LeastResolution(area.width(), area.height());
+    const double scale = std::max(least, std::min(drawing.resolution, std::sqrt(kMaxReducedPixels / areaPixels)));
     QImage reduced(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
                    QImage::Format_ARGB32_Premultiplied);
     reduced.fill(Qt::transparent);
@@ -166,9 +181,7 @@ void QImageSurface::DrawWhole(QPainter& painter, const Image& image, const RectF
         picture.Draw(canvas, dest);
         return;
     }
-    const Affine toDest = FrameOnto(compact->frame, dest);
-    if (!toDest.AllFinite() || !ShowsAny(*compact, toDest, painter.device())) return;
-    CachedPathsOf(image).Draw(painter, ToQTransform(toDest));
+    CachedPathsOf(image).Draw(painter, ToQTransform(FrameOnto(compact->frame, dest)));
 }
 
 bool QImageSurface::ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device) {

@@ -6,8 +6,11 @@
 // skipped, and one that would cost more there than an ordinary glyph
 // (draw_cost.h) is drawn, cut to the part shown, into an image at a lower
 // resolution, kept with the image for the next draw at the same place
-// (ImageCache), and scaled up. NotXorPen is meant for opaque images (a
-// window's backing image): it flips the colour bits and leaves alpha alone.
+// (ImageCache), and scaled up. Each picture's drawing stops at its cap
+// (draw_meter.h), and its file is noted as cut short (cut_short_notes.h),
+// also when an image kept from such a drawing is laid again. NotXorPen is
+// meant for opaque images (a window's backing image): it flips the colour
+// bits and leaves alpha alone.
 
 #include <QImage>
 #include <QPainter>
@@ -21,6 +24,7 @@
 namespace platform::gfx {
 
 class QtClips;
+class MeteredDrawing;
 
 class QImageSurface : public SurfaceBase {
 public:
@@ -34,12 +38,16 @@ public:
 
 private:
     QPainter& Painter();
+    // Draws the image, its drawing metered; whether it shows the picture
+    // whole, not cut short now nor when the reduced image it lays was drawn.
+    bool DrawMetered(const Image& image, const RectF& dest, const MeteredDrawing& metered);
     // Draws the image into `dest` on the painter as it is: a compact
-    // picture from its cached paths when any of it shows there.
+    // picture from its cached paths.
     void DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const;
     // The picture drawn past its budget: the part of `dest` in `area` at
-    // the share of its pixels the model allows (and at most a few MiB of
-    // them), pens narrower than a pixel there a pixel wide and as faint.
+    // the share of its pixels the model allows, never below the floor
+    // (LeastResolution) and above it at most a few MiB of them, pens
+    // narrower than a pixel there a pixel wide and as faint.
     QImage DrawReduced(Picture picture, const RectF& dest, const QRect& area, QtClips& clips) const;
     // Scales the reduced image onto `area` of the surface, over what is there.
     void LayOver(const QImage& reduced, const QRect& area);

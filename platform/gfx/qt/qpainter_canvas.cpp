@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
@@ -106,6 +107,8 @@ QPainterCanvas::QPainterCanvas(QPainter& painter)
 void QPainterCanvas::DrawShape(const Shape& shape, const Affine& t) {
     const QTransform toCanvas = ToQTransform(t);
     clipSetter_.Set(shape.clip, toCanvas);
+    // A clip whose setting stopped part way is no clip to draw under.
+    if (DrawingStopped()) return;
     const QPainterPath path = ToQPath(shape.path, shape.fill ? shape.fill->rule : FillRule::EvenOdd);
     const std::optional<QPen> pen = shape.stroke ? std::optional(ToQPen(*shape.stroke)) : std::nullopt;
     const InkBox ink = shape.bitmap ? InkBox{} : InkOf(path, pen ? &*pen : nullptr);

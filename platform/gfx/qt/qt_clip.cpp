@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/gfx/clip_box_masks.h"
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 
@@ -83,19 +84,24 @@ QPainterPath OnDevice(QtClips& clips, const PlacedArea& placed, const QTransform
 DeviceMasks::DeviceMasks(QtClips& clips, const QTransform& toDevice, const QRect& device, bool antialiased)
     : clips_(&clips), transform_(toDevice), toDevice_(AffineOf(toDevice)), device_(device), antialiased_(antialiased) {}
 
+// Past the drawing's cap (draw_meter.h) no mask is worked out: the walk
+// goes on over empty ones, and nothing is drawn under them.
 ClipMask DeviceMasks::OfArea(size_t area, PointD shift) {
+    if (DrawingStopped()) return {};
     ClipMask mask = ClipMask::OfArea(OnDevice(*clips_, {area, {}}, transform_, device_, shift), device_, antialiased_);
     work_ += mask.Work();
     return mask;
 }
 
 ClipMask DeviceMasks::Combined(ClipOp op, const ClipMask& a, const ClipMask& b) {
+    if (DrawingStopped()) return {};
     ClipMask both = a.Combined(op, b);
     work_ += both.Work();
     return both;
 }
 
 ClipMask DeviceMasks::Copy(const ClipMask& mask) {
+    if (DrawingStopped()) return {};
     work_ += mask.Work();
     return mask;
 }

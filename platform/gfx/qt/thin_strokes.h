@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cstddef>
+
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/shapes.h"
 
@@ -17,13 +19,22 @@ namespace platform::gfx {
 // they ink once, as on the destination. A segment drawn again along the
 // same points is left out: it adds nothing to the outline, and thousands of
 // edges piled on one row overflow the rasterizer's coverage.
+//
+// A long stroke under a wider pen is drawn in runs (stroke_runs.h), so that
+// the drawing's cap can stop it part way: drawn whole, Qt offsets and fills
+// it in one step, seconds under a wide pen at the floor's resolution.
 class ThinStrokesAsOutlines : public ShapeCanvas {
 public:
+    // The most segments of a run.
+    static constexpr size_t kSegmentsPerRun = 256;
+
     ThinStrokesAsOutlines(QPainter& painter, QtClips& clips, double resolution)
         : canvas_(painter, clips), resolution_(resolution) {}
     void DrawShape(const Shape& shape, const Affine& toImage) override;
 
 private:
+    void DrawThin(const Shape& shape, const Affine& toImage);
+    void DrawInRuns(const Shape& shape, const Affine& toImage);
     // The stroke's width in pixels of the image, on its wider axis.
     double WidthOn(const Stroke& s, const Affine& toImage) const;
     QPainterCanvas canvas_;
