@@ -49,7 +49,8 @@ void CMyView::OnDraw(Surface& dc) {
     const platform::gfx::CutShortNotes drawnInPart;
     DrawPage(dc);
     if (!drawnInPart.Sources().empty())
-        services_.ShowStatusAfterPaint(platform::gfx::CutShortText(drawnInPart.Sources()), kDrawnInPartNoteMs);
+        services_.ShowStatusAfterPaint(platform::gfx::CutShortText(platform::gfx::FileNamesOf(drawnInPart.Sources())),
+                                       kDrawnInPartNoteMs);
 }
 
 void CMyView::DrawPage(Surface& dc) {

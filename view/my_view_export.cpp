@@ -67,7 +67,7 @@ exporter::ExportBox ToExportBox(const LogicalBox& box) { return {box.left, box.t
 
 // "In the export, 1 glyph file took over 150 ms to draw and is drawn in part: a.emf".
 std::string DrawnInPartNote(const std::vector<std::string>& files) {
-    return "In the export, " + platform::gfx::CutShortText(files);
+    return "In the export, " + platform::gfx::CutShortText(platform::gfx::FileNamesOf(files));
 }
 
 }  // namespace

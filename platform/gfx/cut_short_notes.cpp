@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -38,6 +39,12 @@ void NoteCutShort(const std::string& source) {
         if (std::ranges::find(notes->sources_, source) == notes->sources_.end()) notes->sources_.push_back(source);
     if (FirstTime(source))
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, CutShortText({source}).c_str());
+}
+
+std::vector<std::string> FileNamesOf(const std::vector<std::string>& sources) {
+    std::vector<std::string> names;
+    for (const std::string& source : sources) names.push_back(std::filesystem::path(source).filename().string());
+    return names;
 }
 
 std::string CutShortText(const std::vector<std::string>& sources) {

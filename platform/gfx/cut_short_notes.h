@@ -30,5 +30,8 @@ void NoteCutShort(const std::string& source);
 // "2 glyph files took over 150 ms to draw and are drawn in part: a.emf,
 // b.emf", naming at most a few.
 std::string CutShortText(const std::vector<std::string>& sources);
+// The sources' file names without their folders, for a status bar too
+// narrow for whole paths.
+std::vector<std::string> FileNamesOf(const std::vector<std::string>& sources);
 
 }  // namespace platform::gfx

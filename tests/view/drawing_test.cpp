@@ -62,9 +62,9 @@ TEST_F(Drawing, AGlyphCutShortIsNamedInTheStatusBarAfterEachPaintThatDrawsItSo) 
     Words().push_back(Piece(2));
     CuttingSurface cutting;
     view->OnPaint(cutting);
-    const std::pair<std::string, int> named{platform::gfx::CutShortText({"cut/letter.emf"}), 10000};
+    const std::pair<std::string, int> named{platform::gfx::CutShortText({"letter.emf"}), 10000};
     EXPECT_EQ(services.statusesAfterPaint, std::vector{named}) << "once for the paint";
-    EXPECT_NE(named.first.find("drawn in part"), std::string::npos);
+    EXPECT_NE(named.first.find("drawn in part: letter.emf"), std::string::npos) << "by its name alone";
     view->OnPaint(cutting);
     Paint();
     EXPECT_EQ(services.statusesAfterPaint, (std::vector{named, named})) << "again, and not for a paint drawn whole";

@@ -266,23 +266,27 @@ TEST_F(Export, ADesktopWithoutAFolderOpenerIsToldInPassing) {
 
 TEST_F(Export, GlyphsDrawnInPartAreNamedOnceTheExportIsWritten) {
     // Every glyph's drawing stopped at once: the image is written all the
-    // same, and the note that follows names the glyphs' files, after the
-    // note of a folder no program opened.
+    // same, and the note that follows names the glyphs' files (by their
+    // names alone), after the note of a folder no program opened.
     SelectAll();
     const platform::gfx::ScopedMeterSource stopped = MetersSpentAfter(0);
     const std::string glyphFolder = (pens_->path() / "MetaFiles").string();
+    auto namesFiles = [&](const std::string& note) {
+        return note.find("drawn in part: ") != std::string::npos && note.find(".emf") != std::string::npos &&
+               note.find(glyphFolder) == std::string::npos;
+    };
     services.folderOpens = false;
     Run(ID_EXPORT_SELECTION_PNG);
     ASSERT_EQ(ExportedNames().size(), 1u);
     ASSERT_FALSE(services.statuses.empty());
     const std::string toolbarNote = services.statuses.back().first;
     EXPECT_NE(toolbarNote.find("no program opened its folder. In the export, "), std::string::npos) << toolbarNote;
-    EXPECT_NE(toolbarNote.find("drawn in part: " + glyphFolder), std::string::npos) << toolbarNote;
+    EXPECT_TRUE(namesFiles(toolbarNote)) << toolbarNote;
     ui.paths = {(dir / "all.png").string()};
     Run(ID_EXPORT_PNG);
     const std::string menuNote = services.statuses.back().first;
     EXPECT_TRUE(menuNote.starts_with("In the export, ")) << menuNote;
-    EXPECT_NE(menuNote.find("drawn in part: " + glyphFolder), std::string::npos) << menuNote;
+    EXPECT_TRUE(namesFiles(menuNote)) << menuNote;
     EXPECT_TRUE(ui.errors.empty());
 }
 
