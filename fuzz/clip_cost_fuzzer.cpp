@@ -39,7 +39,6 @@ const RectD kFrame{0, 0, 100, 100};
 const RectD kEverywhere{-1600, -1600, 1700, 1700};
 // The sides of the square destinations drawn at.
 constexpr int kDestinationSides[] = {16, 64, 128};
-constexpr int kLargestSide = 128;
 // The most mask pixels the clips may be charged at a destination.
 constexpr double kMostChargedPixels = 4e6;
 // How many times the mask pixels worked the model may charge, besides
