@@ -21,17 +21,15 @@ Rect DeviceBox(double width, double height) {
 }
 
 // The box a box maps onto.
+constexpr RectD kNoBox{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+
 RectD Mapped(const RectD& box, const Affine& t) {
-    RectD out{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    RectD out = kNoBox;
     for (const PointD corner : {PointD{box.left, box.top}, PointD{box.right, box.top}, PointD{box.left, box.bottom},
-                                PointD{box.right, box.bottom}}) {
-        const PointD p = t.Map(corner);
-        out = {std::min(out.left, p.x), std::min(out.top, p.y), std::max(out.right, p.x), std::max(out.bottom, p.y)};
-    }
+                                PointD{box.right, box.bottom}})
+        out = Including(out, t.Map(corner));
     return out;
 }
-
-RectD Grown(const RectD& box, double by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
 // Whether the path is one figure of lines outlining a box from its top
 // left corner rightwards (its last point back at its first, or closed), as
@@ -107,7 +105,8 @@ public:
     void DrawUnder(const Mask& mask, const ShapeUnderMask& shape) {
         Rect reach = device_;
         if (shape.ink) {
-            const RectD drawn = Grown(Mapped(Grown(*shape.ink, shape.reach), toDevice_), shape.pixels);
+            const RectD drawn =
+                Grown(Mapped(Grown(*shape.ink, shape.reach, shape.reach), toDevice_), shape.pixels, shape.pixels);
             reach = MaskBoxOf(drawn, device_);
         }
         if (mask.solid) return;
@@ -140,9 +139,8 @@ ShapeUnderMask UnderMask(const Shape& shape, bool setsClip, PixelWalk& walk) {
     ShapeUnderMask under{shape.clip, setsClip, setsClip ? walk.Next(shape.clip) : PixelRun{}, std::nullopt, 0,
                          kAntialiasPixels, shape.fill && shape.stroke ? 2 : 1};
     if (shape.bitmap || shape.path.Points().empty()) return under;
-    RectD box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (const PointD p : shape.path.Points())
-        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    RectD box = kNoBox;
+    for (const PointD p : shape.path.Points()) box = Including(box, p);
     under.ink = box;
     if (!shape.stroke) return under;
     const Stroke& s = *shape.stroke;
@@ -154,14 +152,12 @@ const ClipAreaCosts::Area& ClipAreaCosts::Of(size_t index) {
     auto [at, added] = areas_.try_emplace(index);
     if (!added) return at->second;
     Area& area = at->second;
-    area.bounds = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    area.bounds = kNoBox;
     area.segments = plan_.Area(index).segments;
     plan_.ForEachGivenArea({index, {}}, [&](const Path& given, PointD offset) {
         const PointD travel = RasterizedTravel(given, most_);
         area.travel = {area.travel.x + travel.x, area.travel.y + travel.y};
-        for (const PointD p : given.Points())
-            area.bounds = {std::min(area.bounds.left, p.x + offset.x), std::min(area.bounds.top, p.y + offset.y),
-                           std::max(area.bounds.right, p.x + offset.x), std::max(area.bounds.bottom, p.y + offset.y)};
+        for (const PointD p : given.Points()) area.bounds = Including(area.bounds, {p.x + offset.x, p.y + offset.y});
     });
     return area;
 }

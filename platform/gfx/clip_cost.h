@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
-#include "platform/gfx/clip_plan.h"
 #include "platform/gfx/clip_box_masks.h"
+#include "platform/gfx/clip_plan.h"
 #include "platform/gfx/shapes.h"
 
 namespace platform::gfx {

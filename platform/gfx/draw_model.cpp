@@ -99,10 +99,6 @@ private:
     PointD last_;
 };
 
-RectD Including(const RectD& box, PointD p) {
-    return {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
-}
-
 // With `curvesStroked`, what the pen's stroker does along the curves too.
 PathCost CostOfPath(const Path& path, PointD most, double penWidth, bool curvesStroked) {
     PathCost cost;

@@ -2,6 +2,7 @@
 // Points, boxes, transforms and paths of figures: the geometry of the vector
 // shapes a metafile's drawing leaves and of the areas that clip them.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,14 @@ struct RectD {
     bool Contains(PointD p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
     friend bool operator==(const RectD&, const RectD&) = default;
 };
+
+// The box grown by `dx` on either side and `dy` above and below.
+inline RectD Grown(const RectD& r, double dx, double dy) { return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy}; }
+// The least box holding the box and the point; from an empty box
+// ({+inf, +inf, -inf, -inf}), the point's.
+inline RectD Including(const RectD& r, PointD p) {
+    return {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)};
+}
 
 // x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
 struct Affine {

@@ -26,7 +26,6 @@ constexpr double kMaxPenWidthInFrames = 4;
 constexpr double kMinDashPeriodPixels = 2;
 constexpr double kMinDashPeriodInWidths = 1.0 / 8;
 
-RectD Grown(const RectD& r, double dx, double dy) { return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy}; }
 
 // A stroke's width as it is drawn: a width that is not a number draws as
 // wide as a pen may be.

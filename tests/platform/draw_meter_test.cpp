@@ -22,6 +22,7 @@
 #include "tests/support/bitmap_fixtures.h"
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_clips.h"
+#include "tests/support/hostile_glyphs.h"
 #include "tests/support/spent_meters.h"
 
 using namespace platform;
@@ -44,11 +45,7 @@ enum class Tail { None, Bitmap, CostlyZigzag };
 
 std::vector<uint8_t> Squares(Tail tail) {
     namespace emf = platform::gfx::emf;
-    emf::WriterSetup setup;
-    setup.device = {1000, 1000};
-    setup.millimeters = {10, 10};
-    setup.frame = emf::RectL{0, 0, 100, 100};
-    emf::Writer w(setup);
+    emf::Writer w = hostile_glyphs::FramedWriter(100, 100);
     w.SelectObject(emf::kStockNullPen);
     w.SelectObject(emf::kStockBlackBrush);
     for (int32_t i = 0, x = 8; i < kSquares; ++i, x += kApart) w.Polygon({{x, 10}, {x + 10, 10}, {x + 10, 20}, {x, 20}});
@@ -156,11 +153,7 @@ TEST(DrawMeter, ALongStrokeOfAReducedDrawingStopsPartWay) {
     // One PolyBezier of 1,500 curves under a pen a fifth of the frame wide:
     // one shape, past the budget, drawn in runs.
     namespace emf = platform::gfx::emf;
-    emf::WriterSetup setup;
-    setup.device = {1000, 1000};
-    setup.millimeters = {10, 10};
-    setup.frame = emf::RectL{0, 0, 100, 100};
-    emf::Writer w(setup);
+    emf::Writer w = hostile_glyphs::FramedWriter(100, 100);
     w.SelectObject(emf::kStockNullBrush);
     w.SelectObject(w.ExtCreatePen(emf::pen::kGeometric, 20, {0, 0, 0}));
     std::vector<emf::PointL> curves;

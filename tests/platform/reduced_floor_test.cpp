@@ -42,11 +42,7 @@ const QImage* ReducedImageOf(const Image& image, int side) {
 // it, nothing moved.
 hostile_glyphs::Glyph EllipseClipUnderManyFills() {
     namespace emf = platform::gfx::emf;
-    emf::WriterSetup setup;
-    setup.device = {1000, 1000};
-    setup.millimeters = {10, 10};
-    setup.frame = emf::RectL{0, 0, 100, 100};
-    emf::Writer w(setup);
+    emf::Writer w = hostile_glyphs::FramedWriter(100, 100);
     w.BeginPath();
     w.Ellipse({0, 0, 100, 100});
     w.EndPath();

@@ -9,6 +9,14 @@
 
 namespace hostile_glyphs {
 
+platform::gfx::emf::Writer FramedWriter(int32_t width, int32_t height) {
+    platform::gfx::emf::WriterSetup setup;
+    setup.device = {1000, 1000};
+    setup.millimeters = {10, 10};
+    setup.frame = platform::gfx::emf::RectL{0, 0, width, height};
+    return platform::gfx::emf::Writer(setup);
+}
+
 namespace {
 
 namespace emf = platform::gfx::emf;
@@ -16,15 +24,6 @@ namespace pen = emf::pen;
 using Points = std::vector<emf::PointL>;
 
 constexpr int32_t kSide = 100;
-
-// A writer whose device units are 0.01 mm, framed 0..width by 0..height.
-emf::Writer FramedWriter(int32_t width, int32_t height) {
-    emf::WriterSetup setup;
-    setup.device = {1000, 1000};
-    setup.millimeters = {10, 10};
-    setup.frame = emf::RectL{0, 0, width, height};
-    return emf::Writer(setup);
-}
 
 Glyph Filled(std::string name, const std::vector<Points>& figures) {
     emf::Writer w = FramedWriter(kSide, kSide);

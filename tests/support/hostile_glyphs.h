@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/emf/writer.h"
+
 namespace hostile_glyphs {
+
+// A writer whose device units are 0.01 mm, framed 0..width by 0..height:
+// drawn on as many pixels, a frame unit is a pixel.
+platform::gfx::emf::Writer FramedWriter(int32_t width, int32_t height);
 
 struct Glyph {
     std::string name;
