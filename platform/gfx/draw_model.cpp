@@ -513,6 +513,18 @@ double DrawModel::StrokerCellsOn(const DrawCost& cost, const Affine& t) {
     return cells;
 }
 
+double CellsOfShapeOn(const Picture& picture, const Shape& shape, const DrawnStroke* drawn, const Affine& toDest,
+                      double width, double height) {
+    if (shape.bitmap) {
+        const double area = CoveredArea(*shape.bitmap, picture.DrawnRegion());
+        return BitmapCells(area * std::abs(toDest.m11 * toDest.m22 - toDest.m12 * toDest.m21), 1, width, height);
+    }
+    if (!shape.path.AllFinite()) return 0;
+    DrawCost cost;
+    cost.AddShape(shape, MostPerSegment(picture), drawn ? std::optional(*drawn) : std::nullopt, nullptr);
+    return DrawModel::CellsOn(cost, toDest);
+}
+
 PointD DrawModel::Travel(const DrawCost& cost) {
     PointD travel = cost.travel_;
     for (const DrawCost::PenCost& pen : cost.pens_) travel = travel + pen.wideTravel;

@@ -56,6 +56,7 @@ public:
 private:
     friend class DrawModel;
     friend class FlattenedCost;
+    friend double CellsOfShapeOn(const Picture&, const Shape&, const DrawnStroke*, const Affine&, double, double);
     // What the strokes of a pen that is not cosmetic cost, drawn wider than a
     // pixel (by Qt's stroker) and at most a pixel wide (by its cosmetic one).
     struct PenCost {
@@ -336,6 +337,18 @@ private:
     static double CellsOn(const DrawCost& cost, const Affine& toDest, const PixelClipCells& pixelClips);
     static bool WithinBudgetWhateverItsWalk(double cells, double width, double height);
 };
+
+// The cells the model charges one shape of `picture` drawn through `toDest`
+// onto a destination `width` by `height` pixels, as the picture holds it
+// (before Draw cuts it to its drawn region), its stroke as drawn there
+// (`drawn`, from StrokesAsDrawn on the same transform; none for a shape
+// without a stroke): its edges, segments and figures, its pen's outline and
+// its stroker's work, a bitmap's pixels. A drawing charges each shape as it
+// draws it; the charges of all of a picture's shapes never add up to more
+// than the model's estimate of the whole picture there (DrawModel::EstimateOf,
+// which adds the band walk, the row search and the clips).
+double CellsOfShapeOn(const Picture& picture, const Shape& shape, const DrawnStroke* drawn, const Affine& toDest,
+                      double width, double height);
 
 template <typename WalkOf>
 DrawEstimate DrawModel::EstimateOf(const DrawCost& cost, const Affine& toDest, double width, double height,
