@@ -3,7 +3,7 @@
 // filled square. Only the drawing is timed: the bitmap is made once, and a
 // glyph's reduced image is drawn anew each time. Beside the time, the
 // model's estimate of the drawing, so that the fit of its constants is on
-// record, and whether the drawing stopped at its cap.
+// record, and whether it was drawn coarser.
 //
 // Then ordinary letters drawn with pens, drawn exactly by a plain painter
 // beside the slowest stand-in glyph, with whether the model draws them as
@@ -28,7 +28,7 @@
 #include "bench/side_by_side.h"
 #include "bench/standin_pens.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/cut_short_notes.h"
+#include "platform/gfx/coarser_notes.h"
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/region_frame.h"
@@ -111,14 +111,14 @@ void BM_HostileGlyph(benchmark::State& state) {
     auto bitmap = platform::gfx::Bitmap::Create(d.width, d.height);
     auto surface = bitmap->CreateSurface();
     double measured = 0, standInSeconds = 0, squareSeconds = 0;
-    const platform::gfx::CutShortNotes cutShort;
+    const platform::gfx::CoarserNotes coarser;
     for (auto _ : state) {
         standInSeconds += DrawSeconds(standIn, *surface, d);
         squareSeconds += DrawSeconds(square, *surface, d);
         measured += DrawSeconds(hostile, *surface, d);
     }
-    // Whether its drawing stopped at the cap (draw_meter.h).
-    state.counters["cut_short"] = cutShort.Sources().empty() ? 0 : 1;
+    // Whether it was drawn coarser than the destination's resolution.
+    state.counters["coarser"] = coarser.Sources().empty() ? 0 : 1;
     const double n = double(state.iterations());
     state.counters["standin_ratio"] = measured / standInSeconds;
     state.counters["square_ratio"] = measured / squareSeconds;

@@ -297,15 +297,15 @@ private:
     // Scrolls by the pointer's movement; false when the page is not zoomed in.
     bool PanTo(Panning& pan, Point point);
 
-    // Image export: the file made, or written, and the glyph files whose
-    // drawing in it was cut short.
+    // Image export: the file made, or written, and the glyph files drawn
+    // coarser in it.
     struct RenderedExport {
         exporter::ExportedFile file;
-        std::vector<std::string> drawnInPart;
+        std::vector<std::string> drawnCoarser;
     };
     struct WrittenExport {
         std::filesystem::path path;
-        std::vector<std::string> drawnInPart;
+        std::vector<std::string> drawnCoarser;
     };
     void ExportSelection(exporter::FileFormat format);
     exporter::ExportResult<WrittenExport> WriteSelectionExport(exporter::FileFormat format,

@@ -7,7 +7,8 @@
 
 #include "glyphs/glyph_set.h"
 #include "metrics/glyph_metrics.h"
-#include "platform/gfx/cut_short_notes.h"
+#include "platform/gfx/coarser_notes.h"
+#include "platform/gfx/glyph_bound.h"
 #include "platform/gfx/image.h"
 #include "view/device_units.h"
 #include "view/feedback_pens.h"
@@ -37,20 +38,24 @@ constexpr int32_t kSmallestRememberedSide = 500;
 constexpr int32_t kRecordingPaint = 1;
 constexpr float kHandleHalfWidth = 10.0f;
 constexpr float kHandleHalfHeight = 5.0f;
-// How long the note of glyphs drawn in part stays after the last paint that
+// How long the note of glyphs drawn coarser stays after the last paint that
 // drew them so.
-constexpr int kDrawnInPartNoteMs = 10000;
+constexpr int kDrawnCoarserNoteMs = 10000;
 
 }  // namespace
 
-// A glyph whose drawing was cut short is named in the status bar after the
-// paint, at every paint that shows it so.
+// A glyph drawn coarser is named in the status bar after the paint, at every
+// paint that shows it so. The paint has a share of work of its own: the
+// glyphs it could not cover are drawn coarse first, and drawn as they should
+// be in paints that follow while the window is idle.
 void CMyView::OnDraw(Surface& dc) {
-    const platform::gfx::CutShortNotes drawnInPart;
+    const platform::gfx::CoarserNotes drawnCoarser;
+    const platform::gfx::PaintShare share;
     DrawPage(dc);
-    if (!drawnInPart.Sources().empty())
-        services_.ShowStatusAfterPaint(platform::gfx::CutShortText(platform::gfx::FileNamesOf(drawnInPart.Sources())),
-                                       kDrawnInPartNoteMs);
+    if (!drawnCoarser.Sources().empty())
+        services_.ShowStatusAfterPaint(platform::gfx::CoarserText(platform::gfx::FileNamesOf(drawnCoarser.Sources())),
+                                       kDrawnCoarserNoteMs);
+    if (share.LeftToRefine() && GetWindow()) GetWindow()->InvalidateWhenIdle();
 }
 
 void CMyView::DrawPage(Surface& dc) {

@@ -3,7 +3,7 @@
 // time, then open the folder; the menu exports write every letter that is
 // not deleted to a file chosen in a save dialog. A failure is told and
 // leaves no file behind; the folder opens only after a written export. The
-// glyphs whose drawing in it was cut short are named once it is written.
+// glyphs drawn coarser in it are named once it is written.
 
 #include <ctime>
 
@@ -14,7 +14,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/base/ui_services.h"
-#include "platform/gfx/cut_short_notes.h"
+#include "platform/gfx/coarser_notes.h"
 #include "resources/settings_names.h"
 #include "view/my_view.h"
 
@@ -65,9 +65,9 @@ std::tm LocalTimeNow() {
 
 exporter::ExportBox ToExportBox(const LogicalBox& box) { return {box.left, box.top, box.right, box.bottom}; }
 
-// "In the export, 1 glyph file took over 150 ms to draw and is drawn in part: a.emf".
-std::string DrawnInPartNote(const std::vector<std::string>& files) {
-    return "In the export, " + platform::gfx::CutShortText(platform::gfx::FileNamesOf(files));
+// "In the export, 1 glyph file costs more to draw than a glyph may and is drawn coarser: a.emf".
+std::string DrawnCoarserNote(const std::vector<std::string>& files) {
+    return "In the export, " + platform::gfx::CoarserText(platform::gfx::FileNamesOf(files));
 }
 
 }  // namespace
@@ -87,11 +87,11 @@ void CMyView::ExportSelection(FileFormat format) {
     const auto written = WriteSelectionExport(format, folder);
     if (!written.ok()) return ReportExportError(written.error().message);
     // Nothing may be wrong with the export: a desktop without a program for
-    // folders, and glyphs drawn in part, are told in passing.
+    // folders, and glyphs drawn coarser, are told in passing.
     std::string note;
     if (!services_.OpenFolder(folder))
         note = "The export was saved as " + written->path.string() + "; no program opened its folder.";
-    if (!written->drawnInPart.empty()) note += (note.empty() ? "" : " ") + DrawnInPartNote(written->drawnInPart);
+    if (!written->drawnCoarser.empty()) note += (note.empty() ? "" : " ") + DrawnCoarserNote(written->drawnCoarser);
     if (!note.empty()) services_.ShowStatus(note, kExportNoteMs);
 }
 
@@ -107,7 +107,7 @@ exporter::ExportResult<CMyView::WrittenExport> CMyView::WriteSelectionExport(Fil
     const auto path = exporter::WriteUnderFreeName(folder, exporter::AutomaticStem(LocalTimeNow()),
                                                    exporter::ExtensionOf(format), *rendered.file);
     if (!path.ok()) return path.error();
-    return WrittenExport{*path, std::move(rendered.drawnInPart)};
+    return WrittenExport{*path, std::move(rendered.drawnCoarser)};
 }
 
 void CMyView::ExportComposition(FileFormat format) {
@@ -127,10 +127,10 @@ void CMyView::ExportComposition(FileFormat format) {
         if (!rendered.file.ok()) return rendered.file.error();
         const auto chosen = exporter::WriteChosenFile(*path, *rendered.file);
         if (!chosen.ok()) return chosen.error();
-        return WrittenExport{*chosen, std::move(rendered.drawnInPart)};
+        return WrittenExport{*chosen, std::move(rendered.drawnCoarser)};
     }();
     if (!written.ok()) return ReportExportError(written.error().message);
-    if (!written->drawnInPart.empty()) services_.ShowStatus(DrawnInPartNote(written->drawnInPart), kExportNoteMs);
+    if (!written->drawnCoarser.empty()) services_.ShowStatus(DrawnCoarserNote(written->drawnCoarser), kExportNoteMs);
 }
 
 // The dialog's path with the format's extension added to a name typed
@@ -153,9 +153,9 @@ std::optional<std::filesystem::path> CMyView::AskExportPath(FileFormat format) {
 // busy note shows, before it starts.
 CMyView::RenderedExport CMyView::RenderExport(FileFormat format, LetterChoice choice,
                                               const exporter::ExportBox& box) const {
-    const platform::gfx::CutShortNotes drawnInPart;
+    const platform::gfx::CoarserNotes drawnCoarser;
     exporter::ExportedFile file = RenderFile(format, choice, box);
-    return {std::move(file), drawnInPart.Sources()};
+    return {std::move(file), drawnCoarser.Sources()};
 }
 
 exporter::ExportedFile CMyView::RenderFile(FileFormat format, LetterChoice choice,

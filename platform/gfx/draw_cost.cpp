@@ -6,6 +6,7 @@
 
 #include "platform/gfx/compact_picture.h"
 #include "platform/gfx/draw_model.h"
+#include "platform/gfx/glyph_bound.h"
 
 namespace platform::gfx {
 
@@ -66,28 +67,49 @@ private:
 
 }  // namespace
 
+double WholeDrawingCells(const Picture& picture, const RectF& dest, double limit) {
+    return CellsOfDrawing(picture, picture.FrameTo(dest), dest, limit);
+}
+
+double WholeDrawingCells(const CompactPicture& picture, const RectF& dest) {
+    const Affine toDest = FrameOnto(picture.frame, dest);
+    return DrawModel::EstimateOf(picture.cost, toDest, dest.width, dest.height, [&](double cells) {
+               return picture.BandWalkOn(toDest, cells, dest.height);
+           }).Cells();
+}
+
 bool DrawsAsItIs(const Picture& picture, const RectF& dest) {
-    const double budget = DrawBudget(dest.width, dest.height);
-    return CellsOfDrawing(picture, picture.FrameTo(dest), dest, budget) <= budget;
+    const double budget = GlyphBudget(dest.width, dest.height);
+    return WholeDrawingCells(picture, dest, budget) <= budget;
 }
 
 bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest) {
-    const Affine toDest = FrameOnto(picture.frame, dest);
-    const DrawEstimate estimate = DrawModel::EstimateOf(picture.cost, toDest, dest.width, dest.height, [&](double cells) {
-        return picture.BandWalkOn(toDest, cells, dest.height);
-    });
-    return estimate.Cells() <= DrawBudget(dest.width, dest.height);
+    return WholeDrawingCells(picture, dest) <= GlyphBudget(dest.width, dest.height);
 }
 
-ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF& shown) {
+namespace {
+
+// The picture cut to the part of `dest` shown, and the transform onto `dest`.
+std::pair<Picture, Affine> PartShown(Picture picture, const RectF& dest, const RectF& shown) {
     const Affine toDest = picture.FrameTo(dest);
     const RectD box = ShownBox(picture, toDest, shown);
-    Picture part = std::move(picture).PartIn(box, toDest);
+    return {std::move(picture).PartIn(box, toDest), toDest};
+}
+
+}  // namespace
+
+ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF& shown) {
+    auto [part, toDest] = PartShown(std::move(picture), dest, shown);
     const CostAtShares cost(part, toDest, shown);
-    const double budget = DrawBudget(shown.width, shown.height);
+    const double budget = GlyphBudget(shown.width, shown.height);
     const double resolution = ResolutionWithin([&](double f, double limit) { return cost.CellsAt(f, limit); }, budget,
                                                LeastResolution(shown.width, shown.height));
     return {CurvesFlattenedUnderPens(std::move(part), Scaled(toDest, resolution)), resolution};
+}
+
+ReducedDrawing ReducedDrawingAt(Picture picture, const RectF& dest, const RectF& shown, double share) {
+    auto [part, toDest] = PartShown(std::move(picture), dest, shown);
+    return {CurvesFlattenedUnderPens(std::move(part), Scaled(toDest, share)), share};
 }
 
 }  // namespace platform::gfx

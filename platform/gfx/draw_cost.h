@@ -6,6 +6,8 @@
 // share of the resolution at which what is drawn costs no more than that
 // glyph. The model behind it is draw_model.h's.
 
+#include <cmath>
+
 #include "platform/base/geometry.h"
 #include "platform/gfx/picture.h"
 
@@ -13,7 +15,13 @@ namespace platform::gfx {
 
 struct CompactPicture;
 
-// Whether the picture draws as it is into `dest` (pixels).
+// The cells of drawing the picture as it is into `dest` (pixels); where
+// they pass `limit`, any count past it.
+double WholeDrawingCells(const Picture& picture, const RectF& dest, double limit = HUGE_VAL);
+double WholeDrawingCells(const CompactPicture& picture, const RectF& dest);
+
+// Whether the picture draws as it is into `dest`: within the glyph's
+// budget there (glyph_bound.h).
 bool DrawsAsItIs(const Picture& picture, const RectF& dest);
 bool DrawsAsItIs(const CompactPicture& picture, const RectF& dest);
 
@@ -27,5 +35,8 @@ struct ReducedDrawing {
     double resolution = 1;
 };
 ReducedDrawing ReducedDrawingOf(Picture picture, const RectF& dest, const RectF& shown);
+// The same part of the picture drawn at `share` of the resolution: a
+// drawing past its bound is drawn again coarser.
+ReducedDrawing ReducedDrawingAt(Picture picture, const RectF& dest, const RectF& shown, double share);
 
 }  // namespace platform::gfx

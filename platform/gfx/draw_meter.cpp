@@ -10,24 +10,15 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-nanoseconds Read(clockid_t clock) {
+nanoseconds ThreadCpu() {
     timespec t{};
-    clock_gettime(clock, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return std::chrono::seconds(t.tv_sec) + nanoseconds(t.tv_nsec);
 }
 
-nanoseconds ThreadCpu() { return Read(CLOCK_THREAD_CPUTIME_ID); }
-nanoseconds CoarseWall() { return Read(CLOCK_MONOTONIC_COARSE); }
-
-// How far two readings of the coarse clock may fall short of the time
-// between them: a tick at each end.
-nanoseconds CoarseSlack() {
-    static const nanoseconds slack = [] {
-        timespec tick{};
-        clock_getres(CLOCK_MONOTONIC_COARSE, &tick);
-        return 2 * (std::chrono::seconds(tick.tv_sec) + nanoseconds(tick.tv_nsec));
-    }();
-    return slack;
+DrawClock*& ClockOnThisThread() {
+    thread_local DrawClock* clock = nullptr;
+    return clock;
 }
 
 MeterSource& SourceOnThisThread() {
@@ -42,15 +33,21 @@ MeteredDrawing*& DrawingOnThisThread() {
 
 }  // namespace
 
-ThreadCpuMeter::ThreadCpuMeter(nanoseconds cap) : cap_(cap), cpuAtStart_(ThreadCpu()), wallAtRead_(CoarseWall()) {}
+ScopedDrawClock::ScopedDrawClock(DrawClock& clock) : previous_(std::exchange(ClockOnThisThread(), &clock)) {}
 
-bool ThreadCpuMeter::Spent() {
+ScopedDrawClock::~ScopedDrawClock() { ClockOnThisThread() = previous_; }
+
+nanoseconds DrawClockNow() { return ClockOnThisThread() ? ClockOnThisThread()->Now() : ThreadCpu(); }
+
+CountedMeter::CountedMeter(double bound, nanoseconds backstop)
+    : bound_(bound), backstop_(backstop), start_(DrawClockNow()) {}
+
+bool CountedMeter::Spent(double charged) {
     if (spent_) return true;
-    const nanoseconds wall = CoarseWall();
-    if (wall - wallAtRead_ + CoarseSlack() < cap_ - cpuUsed_) return false;
-    cpuUsed_ = ThreadCpu() - cpuAtStart_;
-    wallAtRead_ = wall;
-    return spent_ = cpuUsed_ >= cap_;
+    if (charged > bound_) return spent_ = true;
+    if (checksToReading_-- > 0) return false;
+    checksToReading_ = kChecksPerClockReading;
+    return spent_ = DrawClockNow() - start_ > backstop_;
 }
 
 ScopedMeterSource::ScopedMeterSource(MeterSource source)
@@ -58,16 +55,31 @@ ScopedMeterSource::ScopedMeterSource(MeterSource source)
 
 ScopedMeterSource::~ScopedMeterSource() { SourceOnThisThread() = std::move(previous_); }
 
-MeteredDrawing::MeteredDrawing()
-    : meter_(SourceOnThisThread() ? SourceOnThisThread()() : std::make_unique<ThreadCpuMeter>()),
-      outer_(std::exchange(DrawingOnThisThread(), this)) {}
+namespace {
+
+std::unique_ptr<DrawMeter> MeterFor(double bound) {
+    if (!(bound < HUGE_VAL)) return nullptr;
+    if (SourceOnThisThread()) return SourceOnThisThread()(bound);
+    return std::make_unique<CountedMeter>(bound);
+}
+
+}  // namespace
+
+MeteredDrawing::MeteredDrawing(double bound)
+    : meter_(MeterFor(bound)), outer_(std::exchange(DrawingOnThisThread(), this)) {}
 
 MeteredDrawing::~MeteredDrawing() { DrawingOnThisThread() = outer_; }
 
+bool DrawingMetered() { return DrawingOnThisThread() != nullptr; }
+
+void ChargeDrawing(double cells) {
+    if (MeteredDrawing* drawing = DrawingOnThisThread()) drawing->charged_ += cells;
+}
+
 bool DrawingStopped() {
     MeteredDrawing* drawing = DrawingOnThisThread();
-    if (!drawing || !drawing->meter_->Spent()) return false;
-    drawing->cutShort_ = true;
+    if (!drawing || !drawing->meter_ || !drawing->meter_->Spent(drawing->charged_)) return false;
+    drawing->stopped_ = true;
     return true;
 }
 

@@ -1,51 +1,83 @@
 #pragma once
-// The drawing of one glyph picture meters itself as it goes, so that no
-// picture holds the drawing thread past a fixed cap, whatever its work and
-// however the drawing-cost model (draw_cost.h) judges it. The drawing asks
-// DrawingStopped() between shapes and between the steps of setting a clip,
-// and stops at the first check past the cap: what it drew stays, and nothing
-// more is drawn (a shape whose clip was left half worked out is not drawn).
+// The drawing of one glyph picture counts its work as it goes, in the cost
+// model's cells (draw_model.h): each shape as it is handed to Qt, the mask
+// pixels its clips work, the segments cut from it. Past its bound, the
+// drawing stops at the next check (DrawingStopped(), asked between shapes,
+// between the steps of a clip and between the runs of a long stroke), and
+// whoever drew it throws what it drew away and draws the picture again,
+// whole, at a coarser share of the resolution. The count decides, not the
+// clock, so the same file on the same destination gives the same pixels on
+// any machine at any load.
+//
+// A backstop of CPU time, far above what any counted drawing takes, stops
+// what the count misses; it too ends in a coarser drawing, never one in
+// part.
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 namespace platform::gfx {
 
-// The thread CPU time the drawing of one picture may take, its cost model's
-// decisions included: a zoom step over six glyphs cut short settles within
-// about a second, while the costliest glyph that draws whole takes a few
-// tens of milliseconds.
-inline constexpr std::chrono::nanoseconds kPictureDrawCap = std::chrono::milliseconds(150);
+// The thread CPU time one drawing of a picture may take whatever its count:
+// several times what the costliest drawing its count allows takes (a
+// glyph's bound at the largest destinations, see glyph_bound.h).
+inline constexpr std::chrono::nanoseconds kBackstopCpu = std::chrono::seconds(4);
 
+// Where a drawing's backstop reads the time: the thread's CPU clock, or
+// while a ScopedDrawClock lives on the thread, the clock it names (tests
+// draw under a busy clock and a quiet one).
+class DrawClock {
+public:
+    virtual ~DrawClock() = default;
+    virtual std::chrono::nanoseconds Now() = 0;
+};
+
+class ScopedDrawClock {
+public:
+    explicit ScopedDrawClock(DrawClock& clock);
+    ~ScopedDrawClock();
+    ScopedDrawClock(const ScopedDrawClock&) = delete;
+    ScopedDrawClock& operator=(const ScopedDrawClock&) = delete;
+
+private:
+    DrawClock* previous_;
+};
+
+// The thread's CPU time, or the clock a ScopedDrawClock names.
+std::chrono::nanoseconds DrawClockNow();
+
+// Whether a drawing charged so far must stop.
 class DrawMeter {
 public:
     virtual ~DrawMeter() = default;
-    // Whether the drawing has passed its cap; once it has, it keeps saying so.
-    virtual bool Spent() = 0;
+    // Asked at every check with the cells charged so far; once it says yes
+    // it keeps saying so.
+    virtual bool Spent(double charged) = 0;
 };
 
-// The CPU time of the thread that made it, since it was made, against a cap.
-// The thread's clock is a system call; it is read only once the wall clock
-// (a cheap, coarse one) has moved on by what is left of the cap, since a
-// thread's CPU time grows no faster than that.
-class ThreadCpuMeter : public DrawMeter {
+// Past `bound` cells, or past the backstop on the drawing clock. The
+// thread's CPU clock is a system call: it is read only every
+// kChecksPerClockReading checks.
+class CountedMeter : public DrawMeter {
 public:
-    explicit ThreadCpuMeter(std::chrono::nanoseconds cap = kPictureDrawCap);
-    bool Spent() override;
+    explicit CountedMeter(double bound, std::chrono::nanoseconds backstop = kBackstopCpu);
+    bool Spent(double charged) override;
+    static constexpr int kChecksPerClockReading = 16;
 
 private:
-    std::chrono::nanoseconds cap_;
-    std::chrono::nanoseconds cpuAtStart_;
-    std::chrono::nanoseconds cpuUsed_{0};  // at the last reading of the thread's clock
-    std::chrono::nanoseconds wallAtRead_;  // the coarse wall clock then
+    double bound_;
+    std::chrono::nanoseconds backstop_;
+    std::chrono::nanoseconds start_;
+    int checksToReading_ = 0;
     bool spent_ = false;
 };
 
-// What makes the meter of each picture drawn on this thread: a
-// ThreadCpuMeter against kPictureDrawCap, or, while a ScopedMeterSource
-// lives on the thread, what it makes (tests meter checks, not time).
-using MeterSource = std::function<std::unique_ptr<DrawMeter>()>;
+// What makes the meter of each bounded drawing on this thread from its
+// bound: a CountedMeter, or, while a ScopedMeterSource lives on the thread,
+// what it makes (tests stop drawings by their own rule).
+using MeterSource = std::function<std::unique_ptr<DrawMeter>(double bound)>;
 
 class ScopedMeterSource {
 public:
@@ -58,28 +90,36 @@ private:
     MeterSource previous_;
 };
 
-// The drawing of one picture on this thread, metered while this lives by a
-// meter from the thread's source; DrawingStopped() asks it. One made while
-// another lives meters its own picture, and the outer one again after it.
+// The drawing of one picture on this thread, charged and checked while this
+// lives. One made while another lives meters its own picture, and the outer
+// one again after it. An unbounded one counts and never stops.
 class MeteredDrawing {
 public:
-    MeteredDrawing();
+    explicit MeteredDrawing(double bound);
+    static MeteredDrawing Unbounded() { return MeteredDrawing(HUGE_VAL); }
     ~MeteredDrawing();
     MeteredDrawing(const MeteredDrawing&) = delete;
     MeteredDrawing& operator=(const MeteredDrawing&) = delete;
-    // Whether a check found the meter spent, so that the drawing stopped
+    // Whether a check found the drawing past its bound, so that it stopped
     // with something left undrawn.
-    bool CutShort() const { return cutShort_; }
+    bool Stopped() const { return stopped_; }
+    double Charged() const { return charged_; }
 
 private:
     friend bool DrawingStopped();
+    friend void ChargeDrawing(double cells);
     std::unique_ptr<DrawMeter> meter_;
     MeteredDrawing* outer_;
-    bool cutShort_ = false;
+    double charged_ = 0;
+    bool stopped_ = false;
 };
 
-// Whether the picture being drawn on this thread has passed its cap, so that
-// its drawing stops here; false while no drawing is metered.
+// Whether a drawing is metered on this thread, so that its work is worth counting.
+bool DrawingMetered();
+// Adds `cells` of work to the picture being drawn on this thread.
+void ChargeDrawing(double cells);
+// Whether the picture being drawn on this thread has passed its bound, so
+// that its drawing stops here; false while no drawing is metered.
 bool DrawingStopped();
 
 }  // namespace platform::gfx

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 #include "platform/gfx/clip_plan.h"
 #include "platform/gfx/draw_meter.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/path_clip.h"
 
 namespace platform::gfx {
@@ -142,17 +144,25 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     if (!toDest.AllFinite()) return;
     const RectD region = DrawnRegion();
     StrokesAsDrawn strokes(*this, toDest);
+    const bool metered = DrawingMetered();
+    auto charge = [&](const Shape& shape, const DrawnStroke* drawn) {
+        if (metered) ChargeDrawing(CellsOfShapeOn(*this, shape, drawn, toDest, dest.width, dest.height));
+    };
     for (const auto& shape : shapes) {
         if (DrawingStopped()) return;
         if (shape.bitmap) {
+            charge(shape, nullptr);
             // The canvas covers no more of it than the destination shows.
             if (shape.bitmap->AllFinite()) canvas.DrawShape(shape, toDest);
             continue;
         }
         if (!shape.path.AllFinite()) continue;
+        const std::optional<DrawnStroke> drawn =
+            shape.stroke ? std::optional(strokes.Next(shape.path, *shape.stroke)) : std::nullopt;
+        charge(shape, drawn ? &*drawn : nullptr);
         Shape line;  // the stroke, when drawn apart
         line.clip = shape.clip;
-        if (shape.stroke) line.stroke = strokes.Next(shape.path, *shape.stroke).stroke;
+        if (drawn) line.stroke = drawn->stroke;
         const bool inside = PathInside(shape.path, region);
         if (inside && line.stroke == shape.stroke) {
             canvas.DrawShape(shape, toDest);
@@ -172,6 +182,10 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
 }
 
 namespace {
+
+// Cutting a segment at a box, a cell or so of work: charged to the drawing
+// that cuts its picture, which stops between shapes past its bound.
+constexpr double kCellsPerCutSegment = 1;
 
 // Cuts shapes to what of them reaches a box (Picture::PartIn).
 class ShapeCutter {
@@ -207,6 +221,7 @@ public:
             return;
         }
         if (!shape.path.AllFinite()) return;
+        ChargeDrawing(kCellsPerCutSegment * double(shape.path.Verbs().size()));
         if (PathInside(shape.path, box_)) {
             emit(take(shape));
             return;
@@ -241,7 +256,10 @@ std::shared_ptr<ClipPlan> Picture::SharedClipPlan() const {
 Picture Picture::PartIn(const RectD& box, const Affine& toDest) const& {
     const ShapeCutter cutter(*this, box, toDest);
     Picture part{frame, {}, SharedClipPlan()};
-    for (const Shape& shape : shapes) cutter.Cut(shape, [&](Shape cut) { part.shapes.push_back(std::move(cut)); });
+    for (const Shape& shape : shapes) {
+        if (DrawingStopped()) break;
+        cutter.Cut(shape, [&](Shape cut) { part.shapes.push_back(std::move(cut)); });
+    }
     return part;
 }
 
@@ -251,13 +269,15 @@ Picture Picture::PartIn(const RectD& box, const Affine& toDest) && {
     // In place, each shape giving at most one, unless one is cut in two.
     const bool inPlace = std::ranges::none_of(shapes, [&](const Shape& s) { return cutter.Splits(s); });
     size_t kept = 0;
-    for (Shape& shape : shapes)
+    for (Shape& shape : shapes) {
+        if (DrawingStopped()) break;
         cutter.Cut(shape, [&](Shape cut) {
             if (inPlace)
                 shapes[kept++] = std::move(cut);
             else
                 part.shapes.push_back(std::move(cut));
         });
+    }
     if (!inPlace) return part;
     shapes.erase(shapes.begin() + ptrdiff_t(kept), shapes.end());
     part.shapes = std::move(shapes);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <sys/mman.h>
 
@@ -166,6 +167,11 @@ void ViewWidget::Invalidate(bool) {
 void ViewWidget::InvalidateRect(const Rect& rect, bool erase) {
     if (rect.IsEmpty()) return;
     Invalidate(erase);
+}
+
+// A timer of no time fires once the events waiting have been handled.
+void ViewWidget::InvalidateWhenIdle() {
+    QTimer::singleShot(0, this, [this] { Invalidate(true); });
 }
 
 std::unique_ptr<gfx::Surface> ViewWidget::GetClientDC() {

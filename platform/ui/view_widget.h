@@ -45,6 +45,7 @@ public:
     void SetScrollSizes(Size total, Size page, Size line) override;
     void Invalidate(bool erase) override;
     void InvalidateRect(const Rect& rect, bool erase) override;
+    void InvalidateWhenIdle() override;
     std::unique_ptr<gfx::Surface> GetClientDC() override;
     void SetCapture() override;
     void ReleaseCapture() override;

@@ -13,6 +13,7 @@
 #include "platform/gfx/qt/qimage_surface.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/platform/emf_samples.h"
+#include "tests/support/drawn_pixels.h"
 
 using namespace platform;
 using namespace platform::gfx;
@@ -146,16 +147,20 @@ TEST(CompactPicture, UnfoldsToThePictureItCameFrom) {
 }
 
 TEST(CompactPicture, ImagesDrawThroughTheSurfaceAsTheirPlayedPicturesDraw) {
+    // A picture costly enough to be drawn into a layer of its own is laid
+    // over the image, which may round a colour value by one.
+    constexpr int kExact = 0, kLayered = 1;
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
         bool compact;
+        int tolerance;
     } pictures[] = {
-        {"squares", samples::Squares(), true},
-        {"solid strokes", SolidStrokes(), true},
-        {"dashed pens", samples::ExtendedPens(), false},
-        {"far triangle", FarTriangle(), false},
-        {"crowded strokes", CrowdedStrokes(), true},
+        {"squares", samples::Squares(), true, kExact},
+        {"solid strokes", SolidStrokes(), true, kExact},
+        {"dashed pens", samples::ExtendedPens(), false, kExact},
+        {"far triangle", FarTriangle(), false, kExact},
+        {"crowded strokes", CrowdedStrokes(), true, kLayered},
     };
     // Inside, across each edge, beyond each edge, stretched and mirrored.
     const RectF destinations[] = {{10, 10, 40, 40},   {-20, 5, 40, 40},  {45, 30, 40, 40}, {5, -25, 40, 40},
@@ -178,7 +183,7 @@ TEST(CompactPicture, ImagesDrawThroughTheSurfaceAsTheirPlayedPicturesDraw) {
                 for (int x = 0; x < 63; ++x) expected.setPixel(x, int(dest.y) & 63, qRgb(255, 0, 0));
             }
         }
-        EXPECT_EQ(drawn, expected) << p.name;
+        EXPECT_LE(LargestDifference(drawn, expected), p.tolerance) << p.name;
     }
 }
 

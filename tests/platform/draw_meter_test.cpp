@@ -1,25 +1,26 @@
-// The cap on one picture's drawing: the thread's CPU time against it, and a
-// drawing stopped by a meter that says "spent" after a number of checks,
-// on every route a picture is drawn by.
+// The bound on one picture's drawing: counted work decides it, a drawing
+// past it is drawn again whole and coarser (never in part), the clock only
+// backs it up; and the share of work one paint of many glyphs takes.
 
 #include <gtest/gtest.h>
-
-#include <time.h>
 
 #include <QImage>
 
 #include <chrono>
-#include <set>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/gfx/cut_short_notes.h"
+#include "platform/gfx/coarser_notes.h"
 #include "platform/gfx/draw_cost.h"
 #include "platform/gfx/draw_meter.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/writer.h"
+#include "platform/gfx/glyph_bound.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/image_cache.h"
-#include "tests/support/bitmap_fixtures.h"
+#include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/hostile_glyphs.h"
@@ -27,179 +28,146 @@
 
 using namespace platform;
 using namespace platform::gfx;
+using namespace std::chrono_literals;
 
 namespace {
 
-std::chrono::nanoseconds ThreadCpu() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
-
 // Four black squares in a row across the top of a 100-unit frame, each a
-// fill of its own, 25 units apart; then what makes the picture take
-// another route.
+// fill of its own, 25 units apart; then a zigzag of `zigzag` edges down the
+// bottom half, which makes the picture cost what a test needs.
 constexpr int kSquares = 4;
 constexpr int32_t kApart = 25;
-enum class Tail { None, Bitmap, CostlyZigzag };
 
-std::vector<uint8_t> Squares(Tail tail) {
-    namespace emf = platform::gfx::emf;
+std::vector<uint8_t> Squares(int zigzag) {
     emf::Writer w = hostile_glyphs::FramedWriter(100, 100);
     w.SelectObject(emf::kStockNullPen);
     w.SelectObject(emf::kStockBlackBrush);
     for (int32_t i = 0, x = 8; i < kSquares; ++i, x += kApart) w.Polygon({{x, 10}, {x + 10, 10}, {x + 10, 20}, {x, 20}});
-    if (tail == Tail::Bitmap) {
-        // A bitmap keeps the picture as played.
-        using namespace bitmap_fixtures;
-        w.Add(Stretched(MakeDib({2, 2, {kBlack, kRed, kRed, kBlack}}, {}), 0, 90, 2, 2, emf::rop::kSrcCopy));
-    }
-    if (tail == Tail::CostlyZigzag) {
-        // 16,000 edges down the bottom half: past the budget.
-        std::vector<emf::PointL> zigzag;
-        for (int32_t i = 0; i < 16000; ++i) zigzag.push_back({i * 100 / 16000, i % 2 ? 95 : 60});
-        w.Polygon(std::move(zigzag));
-    }
+    std::vector<emf::PointL> points;
+    for (int32_t i = 0; i < zigzag; ++i) points.push_back({i * 100 / zigzag, i % 2 ? 95 : 60});
+    if (zigzag > 2) w.Polygon(std::move(points));
     return w.Finish();
 }
 
 constexpr int kSide = 400;
 const RectF kDest{0, 0, kSide, kSide};
 
-// The top half of the column band round square `i`.
-bool BandsEqual(const QImage& a, const QImage& b, int i) {
-    const int scale = kSide / 100, left = scale * (i * kApart), right = scale * ((i + 1) * kApart);
-    for (int y = 0; y < kSide / 2; ++y)
-        for (int x = left; x < right; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+// Whether the top half of the column band round square `i` holds ink.
+bool SquareInked(const QImage& image, int i) {
+    const int scale = kSide / 100;
+    for (int y = 10 * scale; y < 20 * scale; ++y)
+        for (int x = scale * (i * kApart + 8); x < scale * (i * kApart + 18); ++x)
+            if (qAlpha(image.pixel(x, y)) == 0) return false;
     return true;
 }
 
-bool BandBlank(const QImage& image, int i) { return BandsEqual(image, Transparent(image.size()), i); }
-
-// How many squares of `cut` are drawn as in `whole`, all before the others,
-// which are blank; -1 when a square is neither.
-int SquaresDrawn(const QImage& cut, const QImage& whole) {
-    int drawn = 0;
-    while (drawn < kSquares && BandsEqual(cut, whole, drawn)) ++drawn;
-    for (int i = drawn; i < kSquares; ++i)
-        if (!BandBlank(cut, i)) return -1;
-    return drawn;
+bool AllSquaresInked(const QImage& image) {
+    for (int i = 0; i < kSquares; ++i)
+        if (!SquareInked(image, i)) return false;
+    return true;
 }
 
-// Drawn anew (no reduced image kept) under a meter spent after `checks`.
-QImage DrawnWithin(const Image& image, int checks, const RectF& dest = kDest) {
+// Drawn anew (no layer kept) on a transparent image of `dest`'s size.
+QImage DrawnAnew(const Image& image, const RectF& dest = kDest) {
     ImageCacheOf(image).DropReduced();
-    const ScopedMeterSource meter = MetersSpentAfter(checks);
     return ThroughSurface(image, {int(dest.width), int(dest.height)}, dest);
 }
 
+// A meter that never stops a drawing and adds up what each drawing was
+// charged and how often it was checked.
+struct Tally {
+    std::vector<double> charged;
+    int checks = 0;
+};
+class TallyMeter : public DrawMeter {
+public:
+    explicit TallyMeter(Tally& tally) : tally_(tally) { tally_.charged.push_back(0); }
+    bool Spent(double charged) override {
+        tally_.charged.back() = charged;
+        ++tally_.checks;
+        return false;
+    }
+
+private:
+    Tally& tally_;
+};
+ScopedMeterSource TallyingInto(Tally& tally) {
+    return ScopedMeterSource([&tally](double) { return std::make_unique<TallyMeter>(tally); });
+}
+
+// A zigzag count whose picture costs more than a glyph drawn straight on
+// and no more than the budget at kDest, so that it is drawn whole in a layer.
+int ZigzagDrawnWholeInALayer() {
+    const double budget = GlyphBudget(kSide, kSide);
+    for (int zigzag = 16; zigzag < 1 << 16; zigzag *= 2) {
+        const Image image = Image::FromBytes(Squares(zigzag), "squares");
+        const double cells = WholeDrawingCells(*image.GetPicture(), kDest);
+        if (cells > kDirectShareOfBudget * budget && cells <= budget) return zigzag;
+    }
+    return 0;
+}
+constexpr int kCostlyZigzag = 16000;  // past the budget at kDest: reduced
+
 }  // namespace
 
-TEST(DrawMeter, AThreadCpuMeterIsSpentOnlyOnceItsThreadHasTakenTheCap) {
-    constexpr std::chrono::milliseconds kCap(5);
-    const auto start = ThreadCpu();
-    ThreadCpuMeter meter(kCap);
-    ThreadCpuMeter later(std::chrono::hours(1));
-    volatile double work = 0;
-    while (!meter.Spent()) work = work + 1;
-    EXPECT_GE(ThreadCpu() - start, kCap);
-    EXPECT_TRUE(meter.Spent()) << "stays spent";
-    EXPECT_FALSE(later.Spent());
+TEST(DrawMeter, ACountedMeterStopsPastItsBoundOrItsBackstopAndStaysStopped) {
+    BusyClock busy(100ms);
+    const ScopedDrawClock clock(busy);
+    CountedMeter counted(1000, 1h);
+    EXPECT_FALSE(counted.Spent(1000));
+    EXPECT_TRUE(counted.Spent(1001));
+    EXPECT_TRUE(counted.Spent(0)) << "stays spent";
+    // Past the backstop on the clock, read every few checks.
+    CountedMeter backstopped(HUGE_VAL, 1s);
+    int checks = 0;
+    while (!backstopped.Spent(0)) ASSERT_LT(++checks, 20 * CountedMeter::kChecksPerClockReading);
+    EXPECT_GE(checks, 10 * CountedMeter::kChecksPerClockReading);
 }
 
-TEST(DrawMeter, ADrawingPastItsCapStopsBetweenShapesKeepsWhatItDrewAndNamesItsFile) {
-    // On each route, a meter spent after more and more checks: the drawing
-    // stops before some square and draws none after it, having drawn those
-    // before as the whole drawing does; every square is the first left out
-    // at some count. A drawing stopped is named; one that is not is whole.
+TEST(DrawMeter, ADrawingStoppedAtAnyCheckIsDrawnAgainWholeAndCoarserAndNamed) {
+    // On each route a picture costly enough to be drawn in a layer takes, a
+    // meter that stops at some check (as the backstop would, part way): the
+    // drawing is thrown away and drawn again coarser, every square whole,
+    // and its file is named as drawn coarser. Unstopped, it is not named.
+    const int wholeZigzag = ZigzagDrawnWholeInALayer();
+    ASSERT_GT(wholeZigzag, 0);
     const struct {
         const char* route;
-        Tail tail;
-        bool compact, asIs;
-    } routes[] = {{"a compact picture as it is", Tail::None, true, true},
-                  {"a played picture as it is", Tail::Bitmap, false, true},
-                  {"a reduced drawing", Tail::CostlyZigzag, true, false}};
-    constexpr int kMostChecks = 64;
+        int zigzag;
+    } routes[] = {{"whole in a layer", wholeZigzag}, {"reduced", kCostlyZigzag}};
     for (const auto& r : routes) {
-        const Image image = Image::FromBytes(Squares(r.tail), std::string("squares, ") + r.route);
-        ASSERT_TRUE(image.HasContent()) << r.route;
-        ASSERT_EQ(image.GetCompactPicture() != nullptr, r.compact) << r.route;
-        ASSERT_EQ(DrawsAsItIs(*image.GetPicture(), kDest), r.asIs) << r.route;
-        const QImage whole = DrawnWithin(image, kMostChecks * 1000);
-        for (int i = 0; i < kSquares; ++i) ASSERT_FALSE(BandBlank(whole, i)) << r.route << ": square " << i;
-        std::set<int> seen;
-        int checks = 0;
-        for (;; ++checks) {
-            ASSERT_LT(checks, kMostChecks) << r.route << ": never drawn whole";
-            const CutShortNotes notes;
-            const QImage cut = DrawnWithin(image, checks);
-            const int drawn = SquaresDrawn(cut, whole);
-            ASSERT_GE(drawn, 0) << r.route << " after " << checks << " checks";
-            EXPECT_GE(drawn, seen.empty() ? 0 : *seen.rbegin()) << r.route << " after " << checks << " checks";
-            seen.insert(drawn);
-            if (notes.Sources().empty()) {
-                EXPECT_EQ(cut, whole) << r.route << " after " << checks << " checks: not cut short";
-                break;
-            }
-            EXPECT_EQ(notes.Sources(), std::vector<std::string>{image.Source()}) << r.route;
+        const Image image = Image::FromBytes(Squares(r.zigzag), std::string("squares, ") + r.route);
+        Tally unstopped;
+        {
+            const auto tally = TallyingInto(unstopped);
+            const CoarserNotes notes;
+            ASSERT_TRUE(AllSquaresInked(DrawnAnew(image))) << r.route;
+            EXPECT_EQ(notes.Sources().empty(), r.zigzag == wholeZigzag) << r.route;
         }
-        EXPECT_EQ(seen.size(), size_t(kSquares + 1)) << r.route << ": stopped before every square";
-        EXPECT_EQ(*seen.begin(), 0) << r.route;
+        ASSERT_GT(unstopped.checks, 4) << r.route;
+        for (int checks = 0; checks < unstopped.checks; checks += 1 + checks / 4) {
+            const CoarserNotes notes;
+            const ScopedMeterSource stopped = MetersSpentAfter(checks);
+            EXPECT_TRUE(AllSquaresInked(DrawnAnew(image))) << r.route << " stopped after " << checks << " checks";
+            EXPECT_EQ(notes.Sources(), std::vector<std::string>{image.Source()}) << r.route << " after " << checks;
+        }
     }
 }
 
-TEST(DrawMeter, ALongStrokeOfAReducedDrawingStopsPartWay) {
-    // One PolyBezier of 1,500 curves under a pen a fifth of the frame wide:
-    // one shape, past the budget, drawn in runs.
-    namespace emf = platform::gfx::emf;
-    emf::Writer w = hostile_glyphs::FramedWriter(100, 100);
-    w.SelectObject(emf::kStockNullBrush);
-    w.SelectObject(w.ExtCreatePen(emf::pen::kGeometric, 20, {0, 0, 0}));
-    std::vector<emf::PointL> curves;
-    for (int32_t i = 0; i <= 3 * 1500; ++i) curves.push_back({i * 37 % 101, i * 53 % 97});
-    w.PolyBezier(std::move(curves));
-    const Image image = Image::FromBytes(w.Finish(), "one long stroke");
-    ASSERT_FALSE(DrawsAsItIs(*image.GetPicture(), kDest));
-    const QImage whole = DrawnWithin(image, 1'000'000);
-    auto inked = [](const QImage& drawn, const QImage& within) {
-        int n = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                if (qAlpha(drawn.pixel(x, y)) == 0) continue;
-                if (qAlpha(within.pixel(x, y)) == 0) return -1;
-                ++n;
-            }
-        return n;
-    };
-    const int all = inked(whole, whole);
-    int before = 0;
-    bool partWay = false;
-    for (int checks = 1; checks < 8; ++checks) {
-        const CutShortNotes notes;
-        const int cut = inked(DrawnWithin(image, checks), whole);
-        ASSERT_GE(cut, before) << "within the whole drawing, and more after more checks: " << checks;
-        partWay |= cut > 0 && cut < all;
-        EXPECT_EQ(notes.Sources(), std::vector<std::string>{image.Source()}) << checks;
-        before = cut;
-    }
-    EXPECT_TRUE(partWay);
-}
-
-TEST(DrawMeter, AReducedImageKeptFromADrawingCutShortNamesItsFileEachTimeItIsLaid) {
-    const Image image = Image::FromBytes(Squares(Tail::CostlyZigzag), "squares kept cut short");
-    const QImage cut = DrawnWithin(image, 1);
-    const CutShortNotes notes;
-    EXPECT_EQ(ThroughSurface(image, {kSide, kSide}, kDest), cut) << "the kept image laid";
+TEST(DrawMeter, ALayerKeptFromADrawingCoarserNamesItsFileEachTimeItIsLaid) {
+    const Image image = Image::FromBytes(Squares(kCostlyZigzag), "squares kept coarser");
+    const QImage drawn = DrawnAnew(image);
+    const CoarserNotes notes;
+    EXPECT_EQ(ThroughSurface(image, {kSide, kSide}, kDest), drawn) << "the kept layer laid";
     EXPECT_EQ(notes.Sources(), std::vector<std::string>{image.Source()});
 }
 
-TEST(DrawMeter, EachFileCutShortIsNamedOnceOnStandardError) {
-    const Image first = Image::FromBytes(Squares(Tail::None), "first squares for standard error");
-    const Image second = Image::FromBytes(Squares(Tail::None), "second squares for standard error");
+TEST(DrawMeter, EachFileDrawnCoarserIsNamedOnceOnStandardError) {
+    const Image first = Image::FromBytes(Squares(kCostlyZigzag), "first squares for standard error");
+    const Image second = Image::FromBytes(Squares(kCostlyZigzag), "second squares for standard error");
     testing::internal::CaptureStderr();
-    for (const Image* image : {&first, &second, &first}) DrawnWithin(*image, 1);
-    DrawnWithin(second, 1, {0, 0, 200, 200});
+    for (const Image* image : {&first, &second, &first}) DrawnAnew(*image);
+    DrawnAnew(second, {0, 0, 200, 200});
     const std::string err = testing::internal::GetCapturedStderr();
     auto count = [&](const std::string& text) {
         size_t n = 0;
@@ -207,23 +175,135 @@ TEST(DrawMeter, EachFileCutShortIsNamedOnceOnStandardError) {
         return n;
     };
     EXPECT_EQ(count("\n"), 2u) << err;
-    EXPECT_EQ(count(": 1 glyph file took over 150 ms to draw and is drawn in part: first squares"), 1u) << err;
-    EXPECT_EQ(count(": 1 glyph file took over 150 ms to draw and is drawn in part: second squares"), 1u) << err;
+    const std::string said = ": 1 glyph file costs more to draw than a glyph may and is drawn coarser: ";
+    EXPECT_EQ(count(said + "first squares"), 1u) << err;
+    EXPECT_EQ(count(said + "second squares"), 1u) << err;
 }
 
-TEST(DrawMeter, AShapeWhoseClipWasLeftHalfSetIsNotDrawn) {
-    // One fill under a box less a star, worked out on pixels in steps: cut
-    // between them, the box alone would ink the star. The fill is drawn
-    // whole or not at all, at every count of checks, as it is and reduced.
-    const Image image = Image::FromBytes(hostile_clips::CombinedStar(501, emf::kRgnDiff).bytes, "star diff box");
-    for (const float side : {48.0f, 160.0f}) {
-        const RectF dest{0, 0, side, side};
-        const QImage whole = DrawnWithin(image, 1000, dest);
-        const QImage blank = Transparent(whole.size());
-        ASSERT_NE(whole, blank) << side;
-        for (int checks = 0; checks < 16; ++checks) {
-            const QImage cut = DrawnWithin(image, checks, dest);
-            EXPECT_TRUE(cut == whole || cut == blank) << side << " after " << checks << " checks";
+TEST(DrawMeter, TheSamePixelsUnderABusyClockAndAQuietOne) {
+    // A clock that seems to run at a second for every thousand readings
+    // would have stopped many of these under a cap of 150 ms; the count
+    // decides, so they come out the same. Every family at 160 pixels, and
+    // the files a busy machine once drew apart at 1,000 and 300 by 700.
+    struct Family {
+        hostile_glyphs::Glyph glyph;
+        bool larger;
+    };
+    std::vector<Family> families;
+    for (auto& g : hostile_glyphs::Hostile()) families.push_back({std::move(g), false});
+    for (auto& g : hostile_clips::Costly()) families.push_back({std::move(g), false});
+    for (auto& g : hostile_clips::Escaped()) families.push_back({std::move(g), false});
+    for (auto& g : hostile_clips::SetAgain()) families.push_back({std::move(g), false});
+    for (auto& f : hostile_clips::Plausible()) families.push_back({std::move(f.glyph), true});
+    for (auto& g : hostile_clips::PlausibleConverterOutput()) families.push_back({std::move(g), true});
+    families.push_back({{"squares", Squares(kCostlyZigzag)}, true});
+    for (const auto& [g, larger] : families) {
+        const Image image = Image::FromBytes(g.bytes, g.name);
+        if (!image.HasContent()) continue;
+        std::vector<RectF> dests{{0, 0, 160, 160}};
+        if (larger) dests.insert(dests.end(), {{0, 0, 1000, 1000}, {0, 0, 300, 700}});
+        for (const RectF& dest : dests) {
+            const QImage quiet = DrawnAnew(image, dest);
+            BusyClock busy(1ms);
+            const ScopedDrawClock clock(busy);
+            EXPECT_TRUE(DrawnAnew(image, dest) == quiet) << g.name << " at " << dest.width << " x " << dest.height;
         }
     }
+}
+
+TEST(DrawMeter, ChecksComeBetweenTheStepsOfOneClipAndBetweenTheShapesCut) {
+    // One fill under a box less a star worked out on pixels in many steps:
+    // the drawing is checked between them, not only before the shape.
+    const Image star = Image::FromBytes(hostile_clips::CombinedStar(501, emf::kRgnDiff).bytes, "star diff box");
+    const Picture& picture = *star.GetPicture();
+    Tally drawing;
+    {
+        const auto tally = TallyingInto(drawing);
+        QImage target = Transparent({160, 160});
+        QPainter painter(&target);
+        QPainterCanvas canvas(painter);
+        const MeteredDrawing metered(1e18);
+        picture.Draw(canvas, {0, 0, 160, 160});
+    }
+    EXPECT_GT(drawing.checks, int(picture.shapes.size()) + 2) << "checks between the clip's steps";
+    // The picture's own cutting is charged and checked shape by shape.
+    const Image squares = Image::FromBytes(Squares(kCostlyZigzag), "squares cut");
+    Tally cutting;
+    double charged = 0;
+    {
+        const auto tally = TallyingInto(cutting);
+        const MeteredDrawing metered(1e18);
+        const Picture& whole = *squares.GetPicture();
+        const Picture part = whole.PartIn({0, 0, 50, 50}, whole.FrameTo(kDest));
+        EXPECT_FALSE(part.shapes.empty());
+        charged = metered.Charged();
+    }
+    EXPECT_GE(cutting.checks, kSquares + 1);
+    EXPECT_GE(charged, kCostlyZigzag) << "a cell or so for every segment cut";
+}
+
+TEST(DrawMeter, ALongStrokeIsCheckedBetweenItsRunsWholeOrReduced) {
+    // One PolyBezier of 1,500 curves under a pen a fifth of the frame wide:
+    // one shape, drawn in runs with a check between each, whether it is
+    // drawn whole in a layer or reduced.
+    emf::Writer w = hostile_glyphs::FramedWriter(100, 100);
+    w.SelectObject(emf::kStockNullBrush);
+    w.SelectObject(w.ExtCreatePen(emf::pen::kGeometric, 20, {0, 0, 0}));
+    std::vector<emf::PointL> curves;
+    for (int32_t i = 0; i <= 3 * 1500; ++i) curves.push_back({i * 37 % 101, i * 53 % 97});
+    w.PolyBezier(std::move(curves));
+    const Image image = Image::FromBytes(w.Finish(), "one long stroke");
+    constexpr int kRuns = 1500 / 256;
+    const double cells = WholeDrawingCells(*image.GetPicture(), kDest);
+    for (const bool whole : {true, false}) {
+        // Allowed twice what it costs, so that it is drawn whole in a layer,
+        // or so little that it is held to the floor.
+        const ScopedGlyphAllowance allowance(whole ? 2 * cells / DrawBudget(kSide, kSide) : 1e-6);
+        ASSERT_EQ(DrawsAsItIs(*image.GetPicture(), kDest), whole);
+        Tally tally;
+        {
+            const auto source = TallyingInto(tally);
+            DrawnAnew(image);
+        }
+        EXPECT_GE(tally.checks, kRuns) << (whole ? "whole" : "reduced");
+    }
+}
+
+TEST(DrawMeter, APaintOverSixCostlyGlyphsTakesItsShareAndLaterPaintsDrawThemAsTheyShouldBe) {
+    // Six costly glyphs side by side, each past the budget, in paints of a
+    // share that covers two of them: the first paint draws two as they
+    // should be and the others at the floor, each later paint two more; the
+    // last shows what a paint without a share shows. No paint is charged
+    // more than its share and the one glyph that always goes.
+    constexpr int kGlyphs = 6, kEach = 160;
+    std::vector<Image> images;
+    for (int i = 0; i < kGlyphs; ++i)
+        images.push_back(Image::FromBytes(Squares(kCostlyZigzag), "costly " + std::to_string(i)));
+    auto paint = [&](QImage& target) {
+        for (int i = 0; i < kGlyphs; ++i) {
+            QImageSurface surface(target);
+            surface.DrawImage(images[size_t(i)], {float(i * kEach), 0, kEach, kEach});
+        }
+    };
+    const double each = GlyphBudget(kEach, kEach), bound = GlyphBound(kEach, kEach);
+    QImage unshared = Transparent({kGlyphs * kEach, kEach});
+    paint(unshared);
+    for (const Image& image : images) ImageCacheOf(image).DropReduced();
+    QImage target;
+    int paints = 0;
+    for (bool left = true; left; ++paints) {
+        ASSERT_LT(paints, kGlyphs) << "every paint draws two more as they should be";
+        target = Transparent({kGlyphs * kEach, kEach});
+        Tally tally;
+        const auto source = TallyingInto(tally);
+        const PaintShare share(2 * each);
+        paint(target);
+        double charged = 0;
+        for (const double c : tally.charged) charged += c;
+        EXPECT_LE(charged, 2 * each + bound) << "paint " << paints;
+        EXPECT_LE(share.Taken(), 3 * each) << "paint " << paints;
+        left = share.LeftToRefine();
+    }
+    EXPECT_EQ(paints, kGlyphs / 2);
+    EXPECT_TRUE(target == unshared);
 }

@@ -100,19 +100,6 @@ Drawing StrokedCurve(uint32_t style, int32_t width, Points points) {
     };
 }
 
-// The largest difference of a colour or alpha value between the images.
-int LargestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            for (int shift : {0, 8, 16, 24})
-                largest = std::max(largest, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
-        }
-    }
-    return largest;
-}
-
 // Every point a canvas is handed, in the canvas's space, and the pens.
 class PointsCanvas : public ShapeCanvas {
 public:

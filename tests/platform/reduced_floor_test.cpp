@@ -76,6 +76,18 @@ int InkedBeyond(const QImage& drawn, const QImage& exact, int reach) {
 
 }  // namespace
 
+TEST(ReducedFloor, TheFloorIsTakenFromTheShorterSide) {
+    // A long thin destination keeps 32 pixels, or an eighth, across its
+    // shorter side: taken from the longer, a strip 40 pixels high would be
+    // drawn into a fraction of one.
+    const struct {
+        double width, height, least;
+    } cases[] = {{160, 160, 1.0 / 8}, {1000, 1000, 32.0 / 1000}, {4000, 40, 1.0 / 8},
+                 {40, 4000, 1.0 / 8}, {4000, 1000, 32.0 / 1000}, {300, 700, 32.0 / 300}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LeastResolution(c.width, c.height), c.least) << c.width << " x " << c.height;
+}
+
 TEST(ReducedFloor, NoPictureIsDrawnCoarserThanTheFloor) {
     // Every hostile and clip family past its budget, its drawing stopped at
     // once: the image it would be drawn into is kept all the same.

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qimage_surface.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
@@ -33,6 +36,19 @@ inline QImage ShapesOnPainter(const platform::gfx::Image& image, QSize size, con
     const platform::gfx::Picture& picture = *image.GetPicture();
     for (const auto& shape : picture.shapes) canvas.DrawShape(shape, picture.FrameTo(dest));
     return target;
+}
+
+// The largest difference of a colour or alpha value between the images.
+inline int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+        }
+    }
+    return largest;
 }
 
 inline int CountPainted(const QImage& image) {

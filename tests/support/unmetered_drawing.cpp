@@ -1,31 +1,28 @@
-// Linked into the test executables that draw glyph pictures: their drawing
-// is never stopped by the clock, so that what a test sees does not hang on
-// how busy the machine is. The tests of the cap put meters of their own in
-// place (ScopedMeterSource), which count checks instead of time.
+// Linked into the test executables that draw glyph pictures: the backstop of
+// their drawings' bound reads a clock that stands still, so that what a test
+// sees does not hang on how busy the machine is or how slow its sanitizers
+// make it. The tests of the bound put clocks and meters of their own in
+// place.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 #include "platform/gfx/draw_meter.h"
+#include "tests/support/spent_meters.h"
 
 namespace {
 
-class NeverSpent : public platform::gfx::DrawMeter {
+class StillDrawingClock : public ::testing::Environment {
 public:
-    bool Spent() override { return false; }
-};
-
-class UnmeteredDrawing : public ::testing::Environment {
-public:
-    void SetUp() override { source_.emplace([] { return std::make_unique<NeverSpent>(); }); }
-    void TearDown() override { source_.reset(); }
+    void SetUp() override { scoped_.emplace(clock_); }
+    void TearDown() override { scoped_.reset(); }
 
 private:
-    std::optional<platform::gfx::ScopedMeterSource> source_;
+    StillClock clock_;
+    std::optional<platform::gfx::ScopedDrawClock> scoped_;
 };
 
-[[maybe_unused]] const auto* const kUnmetered = ::testing::AddGlobalTestEnvironment(new UnmeteredDrawing);
+[[maybe_unused]] const auto* const kStill = ::testing::AddGlobalTestEnvironment(new StillDrawingClock);
 
 }  // namespace

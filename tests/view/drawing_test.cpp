@@ -2,7 +2,8 @@
 #include <limits>
 
 #include "metrics/glyph_metrics.h"
-#include "platform/gfx/cut_short_notes.h"
+#include "platform/gfx/coarser_notes.h"
+#include "platform/gfx/glyph_bound.h"
 #include "resources/settings_names.h"
 #include "tests/view/view_fixture.h"
 
@@ -47,28 +48,47 @@ protected:
     RecordingSurface paintDC;
 };
 
-// Records, and cuts short the drawing of every glyph picture it draws.
-class CuttingSurface : public RecordingSurface {
+// Records, and draws every glyph picture coarser, or, for want of the
+// paint's share, at the floor to be drawn again.
+class CoarserSurface : public RecordingSurface {
 public:
+    explicit CoarserSurface(bool leftToRefine = false) : leftToRefine_(leftToRefine) {}
     void DrawImage(const platform::gfx::Image& image, const platform::RectF& logical) override {
         RecordingSurface::DrawImage(image, logical);
-        platform::gfx::NoteCutShort(image.Source());
+        if (leftToRefine_)
+            platform::gfx::NoteLeftToRefine();
+        else
+            platform::gfx::NoteDrawnCoarser(image.Source());
     }
+
+private:
+    bool leftToRefine_;
 };
 
-TEST_F(Drawing, AGlyphCutShortIsNamedInTheStatusBarAfterEachPaintThatDrawsItSo) {
+TEST_F(Drawing, AGlyphDrawnCoarserIsNamedInTheStatusBarAfterEachPaintThatDrawsItSo) {
     const uint8_t bytes[] = {0};
-    services.images.front().second = platform::gfx::Image::FromBytes(bytes, "cut/letter.emf");
+    services.images.front().second = platform::gfx::Image::FromBytes(bytes, "coarse/letter.emf");
     Words().push_back(Piece(2));
-    CuttingSurface cutting;
-    view->OnPaint(cutting);
-    const std::pair<std::string, int> named{platform::gfx::CutShortText({"letter.emf"}), 10000};
+    CoarserSurface coarser;
+    view->OnPaint(coarser);
+    const std::pair<std::string, int> named{platform::gfx::CoarserText({"letter.emf"}), 10000};
     EXPECT_EQ(services.statusesAfterPaint, std::vector{named}) << "once for the paint";
-    EXPECT_NE(named.first.find("drawn in part: letter.emf"), std::string::npos) << "by its name alone";
-    view->OnPaint(cutting);
+    EXPECT_NE(named.first.find("drawn coarser: letter.emf"), std::string::npos) << "by its name alone";
+    view->OnPaint(coarser);
     Paint();
-    EXPECT_EQ(services.statusesAfterPaint, (std::vector{named, named})) << "again, and not for a paint drawn whole";
+    EXPECT_EQ(services.statusesAfterPaint, (std::vector{named, named})) << "again, and not for a paint drawn as it is";
     EXPECT_TRUE(services.statuses.empty()) << "nothing shown during the paint";
+    EXPECT_EQ(window.idleInvalidations, 0);
+}
+
+TEST_F(Drawing, APaintThatLeftAGlyphToDrawBetterAsksForAnotherWhenTheWindowIsIdle) {
+    Words().push_back(Piece(2));
+    CoarserSurface leftToRefine(true);
+    view->OnPaint(leftToRefine);
+    EXPECT_EQ(window.idleInvalidations, 1);
+    EXPECT_TRUE(services.statusesAfterPaint.empty()) << "a glyph waiting for its turn is not named";
+    Paint();
+    EXPECT_EQ(window.idleInvalidations, 1) << "a paint that drew all as it should asks for none";
 }
 
 TEST_F(Drawing, GridOf18ColumnsAnd20RowsOnA1400By800Page) {

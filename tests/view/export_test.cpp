@@ -16,7 +16,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scoped_env.h"
-#include "tests/support/spent_meters.h"
+#include "platform/gfx/glyph_bound.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -264,15 +264,16 @@ TEST_F(Export, ADesktopWithoutAFolderOpenerIsToldInPassing) {
     EXPECT_GT(timeoutMs, 0);
 }
 
-TEST_F(Export, GlyphsDrawnInPartAreNamedOnceTheExportIsWritten) {
-    // Every glyph's drawing stopped at once: the image is written all the
-    // same, and the note that follows names the glyphs' files (by their
-    // names alone), after the note of a folder no program opened.
+TEST_F(Export, GlyphsDrawnCoarserAreNamedOnceTheExportIsWritten) {
+    // Every glyph allowed so little that it is drawn coarser: the image is
+    // written all the same, and the note that follows names the glyphs'
+    // files (by their names alone), after the note of a folder no program
+    // opened.
     SelectAll();
-    const platform::gfx::ScopedMeterSource stopped = MetersSpentAfter(0);
+    const platform::gfx::ScopedGlyphAllowance little(1e-6);
     const std::string glyphFolder = (pens_->path() / "MetaFiles").string();
     auto namesFiles = [&](const std::string& note) {
-        return note.find("drawn in part: ") != std::string::npos && note.find(".emf") != std::string::npos &&
+        return note.find("drawn coarser: ") != std::string::npos && note.find(".emf") != std::string::npos &&
                note.find(glyphFolder) == std::string::npos;
     };
     services.folderOpens = false;

@@ -21,11 +21,11 @@ public:
     const std::list<KeptReduced>& List() const { return list_; }
     void Touch(std::list<KeptReduced>::iterator at) { list_.splice(list_.begin(), list_, at); }
     // Keeps the image first, dropping the least recently used until it fits.
-    void Keep(const ImageCache& owner, const ReducedPlace& place, QImage image, bool cutShort) {
+    void Keep(const ImageCache& owner, const ReducedPlace& place, QImage image, KeptHow how) {
         const size_t bytes = size_t(image.sizeInBytes()) + kKeptImageOverheadBytes;
         if (bytes > kMaxKeptReducedBytes) return;
         while (bytes_ + bytes > kMaxKeptReducedBytes) Drop(std::prev(list_.end()));
-        list_.push_front({&owner, place, std::move(image), bytes, cutShort});
+        list_.push_front({&owner, place, std::move(image), bytes, how});
         bytes_ += bytes;
         owner.kept_.push_back(list_.begin());
     }
@@ -79,11 +79,11 @@ const KeptReduced* ImageCache::Reduced(const ReducedPlace& place) const {
     return &**at;
 }
 
-void ImageCache::KeepReduced(const ReducedPlace& place, QImage image, bool cutShort) const {
+void ImageCache::KeepReduced(const ReducedPlace& place, QImage image, KeptHow how) const {
     auto& store = KeptReducedImages::Instance();
     const auto at = std::find_if(kept_.begin(), kept_.end(), [&](auto k) { return k->place == place; });
     if (at != kept_.end()) store.Drop(*at);
-    store.Keep(*this, place, std::move(image), cutShort);
+    store.Keep(*this, place, std::move(image), how);
 }
 
 void ImageCache::DropReduced() const {

@@ -1,9 +1,9 @@
 #pragma once
 // What the Qt back end keeps with an image between draws: its clips as
 // worked out, its compact picture's paths, built at its first draw as it
-// is, and the images it was drawn into past its budget, one for every place
-// it was drawn at (a size, a part shown and an offset from it). Reduced
-// images of all images are kept together within kMaxKeptReducedBytes, the
+// is, and the layers it was drawn into (whole or reduced), one for every
+// place it was drawn at (a size, a part shown and an offset from it). The
+// layers of all images are kept together within kMaxKeptReducedBytes, the
 // least recently used dropped first to make room; one larger than that is
 // drawn anew each time.
 //
@@ -43,14 +43,21 @@ struct ReducedPlace {
 
 class ImageCache;
 
-// A reduced image kept, with whose it is, where it was drawn and whether its
-// drawing was cut short (draw_meter.h), so that laid again it is told again.
+// How a kept image was drawn: coarser than the destination's resolution,
+// so that laid again it is told again (coarser_notes.h); at the floor for
+// want of a paint's share (glyph_bound.h), to be drawn again as it should.
+struct KeptHow {
+    bool coarser = false;
+    bool provisional = false;
+};
+
+// An image kept, with whose it is, where and how it was drawn.
 struct KeptReduced {
     const ImageCache* owner;
     ReducedPlace place;
     QImage image;
     size_t bytes;
-    bool cutShort;
+    KeptHow how;
 };
 
 class ImageCache : public DrawCache {
@@ -64,9 +71,9 @@ public:
     // The image drawn at `place`, or null when none is kept for it; found, it
     // is the most recently used.
     const KeptReduced* Reduced(const ReducedPlace& place) const;
-    // Keeps `image` as drawn at `place`, whole or cut short, instead of any
-    // kept there, making room within the bound.
-    void KeepReduced(const ReducedPlace& place, QImage image, bool cutShort = false) const;
+    // Keeps `image` as drawn at `place`, instead of any kept there, making
+    // room within the bound.
+    void KeepReduced(const ReducedPlace& place, QImage image, KeptHow how = {}) const;
     // Forgets this image's reduced images.
     void DropReduced() const;
 

@@ -2,15 +2,17 @@
 // The drawing surface on a QImage (Qt back end): lines and outlines are set
 // pixel by pixel by the platform's pixel rules and raster modes; pictures are
 // painted with one QPainter, opened at the first picture and kept open while
-// the surface lives; a picture whose ink lies wholly outside the image is
-// skipped, and one that would cost more there than an ordinary glyph
-// (draw_cost.h) is drawn, cut to the part shown, into an image at a lower
-// resolution, kept with the image for the next draw at the same place
-// (ImageCache), and scaled up. Each picture's drawing stops at its cap
-// (draw_meter.h), and its file is noted as cut short (cut_short_notes.h),
-// also when an image kept from such a drawing is laid again. NotXorPen is
-// meant for opaque images (a window's backing image): it flips the colour
-// bits and leaves alpha alone.
+// the surface lives. A picture whose ink lies wholly outside the image is
+// skipped; one that costs a small share of a glyph's budget (glyph_bound.h)
+// is painted straight on. A costlier one is drawn into a layer, whole and at
+// full resolution where it costs no more than the budget, else cut to the
+// part shown at the share of the resolution the model allows, its drawing
+// bounded (draw_meter.h) and drawn again coarser past the bound; the layer
+// is kept with the image for the next draw at the same place (ImageCache)
+// and laid over the surface. A glyph drawn coarser is noted
+// (coarser_notes.h), also when a layer kept from such a drawing is laid
+// again. NotXorPen is meant for opaque images (a window's backing image):
+// it flips the colour bits and leaves alpha alone.
 
 #include <QImage>
 #include <QPainter>
@@ -23,8 +25,8 @@
 
 namespace platform::gfx {
 
-class QtClips;
-class MeteredDrawing;
+struct KeptReduced;
+struct ReducedPlace;
 
 class QImageSurface : public SurfaceBase {
 public:
@@ -37,18 +39,33 @@ public:
     void DrawImage(const Image& image, const RectF& logical) override;
 
 private:
+    // A glyph drawn into an image of its own at a share of the resolution.
+    struct Layer {
+        QImage image;
+        double share;
+    };
     QPainter& Painter();
-    // Draws the image, its drawing metered; whether it shows the picture
-    // whole, not cut short now nor when the reduced image it lays was drawn.
-    bool DrawMetered(const Image& image, const RectF& dest, const MeteredDrawing& metered);
+    // Draws a costly glyph into a layer, or lays the one kept from its last
+    // draw at the same place: whole where it costs `wholeCells` within its
+    // budget, else reduced; at the floor, to be drawn again in a later
+    // paint, where the paint's share cannot cover it.
+    void DrawLayered(const Image& image, const RectF& dest, std::optional<double> wholeCells);
+    QRect ShownArea(const RectF& dest) const;
+    QRect InkArea(const Image& image, const RectF& dest) const;
+    void KeepLayer(const Image& image, const ReducedPlace& place, const QRect& area, Layer layer, bool provisional);
+    void LayKept(const Image& image, const KeptReduced& kept, const QRect& area);
+    // The glyph drawn over `area` at `share` (1: whole; none: the share the
+    // model allows), again coarser while a drawing passes its bound.
+    Layer DrawLayer(const Image& image, const RectF& dest, const QRect& area, std::optional<double> share) const;
+    Layer DrawWholeLayer(const Image& image, const RectF& dest, const QRect& area) const;
     // Draws the image into `dest` on the painter as it is: a compact
     // picture from its cached paths.
     void DrawWhole(QPainter& painter, const Image& image, const RectF& dest) const;
-    // The picture drawn past its budget: the part of `dest` in `area` at
-    // the share of its pixels the model allows, never below the floor
-    // (LeastResolution) and above it at most a few MiB of them, pens
-    // narrower than a pixel there a pixel wide and as faint.
-    QImage DrawReduced(Picture picture, const RectF& dest, const QRect& area, QtClips& clips) const;
+    // The part of `dest` in `area` at `share` of its pixels, or the share
+    // the model allows, never below the floor (LeastResolution) and above it
+    // at most a few MiB of them, pens narrower than a pixel there a pixel
+    // wide and as faint.
+    Layer DrawReduced(const Image& image, const RectF& dest, const QRect& area, std::optional<double> share) const;
     // Scales the reduced image onto `area` of the surface, over what is there.
     void LayOver(const QImage& reduced, const QRect& area);
     static bool ShowsAny(const CompactPicture& picture, const Affine& toDest, const QPaintDevice* device);

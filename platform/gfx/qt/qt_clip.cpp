@@ -4,6 +4,7 @@
 
 #include "platform/gfx/clip_box_masks.h"
 #include "platform/gfx/draw_meter.h"
+#include "platform/gfx/draw_model.h"
 #include "platform/gfx/path_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 
@@ -84,26 +85,31 @@ QPainterPath OnDevice(QtClips& clips, const PlacedArea& placed, const QTransform
 DeviceMasks::DeviceMasks(QtClips& clips, const QTransform& toDevice, const QRect& device, bool antialiased)
     : clips_(&clips), transform_(toDevice), toDevice_(AffineOf(toDevice)), device_(device), antialiased_(antialiased) {}
 
-// Past the drawing's cap (draw_meter.h) no mask is worked out: the walk
-// goes on over empty ones, and nothing is drawn under them.
+// Past the drawing's bound (draw_meter.h) no mask is worked out: the walk
+// goes on over empty ones, nothing is drawn under them, and the drawing is thrown away.
 ClipMask DeviceMasks::OfArea(size_t area, PointD shift) {
     if (DrawingStopped()) return {};
     ClipMask mask = ClipMask::OfArea(OnDevice(*clips_, {area, {}}, transform_, device_, shift), device_, antialiased_);
-    work_ += mask.Work();
+    Count(mask.Work());
     return mask;
 }
 
 ClipMask DeviceMasks::Combined(ClipOp op, const ClipMask& a, const ClipMask& b) {
     if (DrawingStopped()) return {};
     ClipMask both = a.Combined(op, b);
-    work_ += both.Work();
+    Count(both.Work());
     return both;
 }
 
 ClipMask DeviceMasks::Copy(const ClipMask& mask) {
     if (DrawingStopped()) return {};
-    work_ += mask.Work();
+    Count(mask.Work());
     return mask;
+}
+
+void DeviceMasks::Count(int64_t maskPixels) {
+    work_ += maskPixels;
+    ChargeDrawing(kCellsPerMaskPixel * double(maskPixels));
 }
 
 ClipSetter::~ClipSetter() {
@@ -168,10 +174,12 @@ void ClipSetter::Paint(const InkBox& ink, const std::function<void(QPainter&)>& 
         if (drawn.isValid() && drawn.intersects(device)) reach = drawn.intersected(device).toAlignedRect();
         else if (drawn.isValid()) return;
     }
-    work_ += DrawUnderMask(painter_, *mask_, reach, [&](QPainter& painter, const QTransform& deviceToPainter) {
+    const int64_t patch = DrawUnderMask(painter_, *mask_, reach, [&](QPainter& painter, const QTransform& deviceToPainter) {
         painter.setTransform(transform_ * deviceToPainter);
         paint(painter);
     });
+    work_ += patch;
+    ChargeDrawing(kCellsPerMaskPixel * kMaskPixelsPerPatchPixel * double(patch));
 }
 
 // Clips are set in the device's pixels, cut to the device.

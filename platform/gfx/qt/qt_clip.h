@@ -86,6 +86,8 @@ public:
     int64_t Work() const { return work_; }
 
 private:
+    // Counts the mask pixels written, and charges them to the drawing.
+    void Count(int64_t maskPixels);
     QtClips* clips_;
     QTransform transform_;
     Affine toDevice_;

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/gfx/picture.h"
-#include "platform/gfx/stroke_runs.h"
 #include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
@@ -80,7 +79,6 @@ Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, 
 
 void ThinStrokesAsOutlines::DrawShape(const Shape& shape, const Affine& toImage) {
     if (shape.stroke && WidthOn(*shape.stroke, toImage) < 1) return DrawThin(shape, toImage);
-    if (shape.stroke && shape.path.Verbs().size() > kSegmentsPerRun) return DrawInRuns(shape, toImage);
     canvas_.DrawShape(shape, toImage);
 }
 
@@ -89,12 +87,6 @@ void ThinStrokesAsOutlines::DrawThin(const Shape& shape, const Affine& toImage) 
     const Stroke& s = *shape.stroke;
     const Path outline = ThinOutline(shape.path, s, toImage, DashesInPixels(s) ? resolution_ : s.width);
     canvas_.DrawShape({outline, Fill{s.color, FillRule::NonZero}, std::nullopt, shape.clip}, toImage);
-}
-
-void ThinStrokesAsOutlines::DrawInRuns(const Shape& shape, const Affine& toImage) {
-    if (shape.fill) canvas_.DrawShape({shape.path, shape.fill, std::nullopt, shape.clip}, toImage);
-    for (Path& run : StrokeRuns(shape.path, kSegmentsPerRun, shape.stroke->dashes.empty()))
-        canvas_.DrawShape({std::move(run), std::nullopt, shape.stroke, shape.clip}, toImage);
 }
 
 double ThinStrokesAsOutlines::WidthOn(const Stroke& s, const Affine& toImage) const {

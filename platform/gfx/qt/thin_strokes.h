@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-#include <cstddef>
-
-#include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/strokes_in_runs.h"
 #include "platform/gfx/shapes.h"
 
 namespace platform::gfx {
@@ -20,24 +18,18 @@ namespace platform::gfx {
 // same points is left out: it adds nothing to the outline, and thousands of
 // edges piled on one row overflow the rasterizer's coverage.
 //
-// A long stroke under a wider pen is drawn in runs (stroke_runs.h), so that
-// the drawing's cap can stop it part way: drawn whole, Qt offsets and fills
-// it in one step, seconds under a wide pen at the floor's resolution.
+// A long stroke under a wider pen is drawn in runs (StrokesInRuns).
 class ThinStrokesAsOutlines : public ShapeCanvas {
 public:
-    // The most segments of a run.
-    static constexpr size_t kSegmentsPerRun = 256;
-
     ThinStrokesAsOutlines(QPainter& painter, QtClips& clips, double resolution)
         : canvas_(painter, clips), resolution_(resolution) {}
     void DrawShape(const Shape& shape, const Affine& toImage) override;
 
 private:
     void DrawThin(const Shape& shape, const Affine& toImage);
-    void DrawInRuns(const Shape& shape, const Affine& toImage);
     // The stroke's width in pixels of the image, on its wider axis.
     double WidthOn(const Stroke& s, const Affine& toImage) const;
-    QPainterCanvas canvas_;
+    StrokesInRuns canvas_;
     double resolution_;
 };
 

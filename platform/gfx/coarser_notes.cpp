@@ -1,26 +1,24 @@
-#include "platform/gfx/cut_short_notes.h"
+#include "platform/gfx/coarser_notes.h"
 
 #include <errno.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <set>
 
-#include "platform/gfx/draw_meter.h"
 
 namespace platform::gfx {
 
 namespace {
 
-std::vector<CutShortNotes*>& ListenersOnThisThread() {
-    thread_local std::vector<CutShortNotes*> listeners;
+std::vector<CoarserNotes*>& ListenersOnThisThread() {
+    thread_local std::vector<CoarserNotes*> listeners;
     return listeners;
 }
 
-// Whether the source is cut short for the first time in this process.
+// Whether the source is drawn coarser for the first time in this process.
 bool FirstTime(const std::string& source) {
     static std::mutex guard;
     static std::set<std::string> named;
@@ -30,15 +28,15 @@ bool FirstTime(const std::string& source) {
 
 }  // namespace
 
-CutShortNotes::CutShortNotes() { ListenersOnThisThread().push_back(this); }
+CoarserNotes::CoarserNotes() { ListenersOnThisThread().push_back(this); }
 
-CutShortNotes::~CutShortNotes() { std::erase(ListenersOnThisThread(), this); }
+CoarserNotes::~CoarserNotes() { std::erase(ListenersOnThisThread(), this); }
 
-void NoteCutShort(const std::string& source) {
-    for (CutShortNotes* notes : ListenersOnThisThread())
+void NoteDrawnCoarser(const std::string& source) {
+    for (CoarserNotes* notes : ListenersOnThisThread())
         if (std::ranges::find(notes->sources_, source) == notes->sources_.end()) notes->sources_.push_back(source);
     if (FirstTime(source))
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, CutShortText({source}).c_str());
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, CoarserText({source}).c_str());
 }
 
 std::vector<std::string> FileNamesOf(const std::vector<std::string>& sources) {
@@ -47,12 +45,11 @@ std::vector<std::string> FileNamesOf(const std::vector<std::string>& sources) {
     return names;
 }
 
-std::string CutShortText(const std::vector<std::string>& sources) {
+std::string CoarserText(const std::vector<std::string>& sources) {
     constexpr size_t kMostNamed = 8;
-    const auto cap = std::chrono::duration_cast<std::chrono::milliseconds>(kPictureDrawCap).count();
-    std::string text = std::to_string(sources.size()) + (sources.size() == 1 ? " glyph file" : " glyph files") +
-                       " took over " + std::to_string(cap) + " ms to draw and " +
-                       (sources.size() == 1 ? "is" : "are") + " drawn in part:";
+    const bool one = sources.size() == 1;
+    std::string text = std::to_string(sources.size()) + (one ? " glyph file costs" : " glyph files cost") +
+                       " more to draw than a glyph may and " + (one ? "is" : "are") + " drawn coarser:";
     for (size_t i = 0; i < std::min(sources.size(), kMostNamed); ++i) text += (i ? ", " : " ") + sources[i];
     if (sources.size() > kMostNamed) text += " and " + std::to_string(sources.size() - kMostNamed) + " more";
     return text;
