@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_glyphs.h"
+#include "tests/support/spent_meters.h"
 #include "tools/standin_pen/art_files.h"
 #include "tools/standin_pen/glyph_art.h"
 
@@ -49,8 +51,9 @@ std::vector<std::array<float, 2>> Probes(const Picture& picture) {
 }
 
 // The glyph drawn `height` pixels high and `aspect` times its own shape
-// wide, through the surface and by a plain painter, in windows on its
-// outline: the two are the same, and they hold ink.
+// wide, through the surface (under a quiet clock and a busy one) and by a
+// plain painter, in windows on its outline: all are the same, and they hold
+// ink.
 void ExpectDrawnExactly(const Image& image, const std::string& name, float height, float aspect) {
     const RectD frame = image.GetPicture()->frame;
     const float width = height * float(frame.Width() / frame.Height()) * aspect;
@@ -60,6 +63,11 @@ void ExpectDrawnExactly(const Image& image, const std::string& name, float heigh
         const QImage unbounded = ShapesOnPainter(image, kWindowSize, dest);
         EXPECT_EQ(ThroughSurface(image, kWindowSize, dest), unbounded)
             << name << " at " << dest.width << " x " << dest.height << ", " << probe[0] << "," << probe[1];
+        // A busy machine changes nothing: counted work decides the drawing.
+        BusyClock busy(std::chrono::milliseconds(1));
+        const ScopedDrawClock clock(busy);
+        EXPECT_EQ(ThroughSurface(image, kWindowSize, dest), unbounded)
+            << name << " under a busy clock at " << dest.width << " x " << dest.height;
         inked = inked || unbounded != Transparent(kWindowSize);
     }
     EXPECT_TRUE(inked) << name << " at " << height << ", " << aspect << ": no ink compared";
