@@ -1,7 +1,8 @@
 // The PNG export of three short lines at the default export quality, and
 // the encoding of its image side by side with the fastest encoders Debian
-// packages: libspng, libdeflate and zlib at several levels, each beside
-// Qt's PNG writer (libpng and zlib), on the same premultiplied bitmap.
+// packages: libspng, libdeflate and zlib at several levels, each in turn
+// with Qt's PNG writer (libpng and zlib) on the same premultiplied bitmap,
+// in CPU time.
 
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
@@ -11,16 +12,17 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/side_by_side.h"
 #include "bench/standin_pens.h"
 #include "export/export_box.h"
 #include "export/image_export.h"
 #include "glyphs/glyph_catalogue.h"
+#include "platform/gfx/page_buffer.h"
 #include "platform/gfx/png_encoder.h"
 #include "platform/gfx/png_file.h"
 #include "shaper/pens.h"
@@ -102,8 +104,8 @@ std::optional<png::PixelsPerMeter> ResolutionOf(const QImage& bitmap) {
 // compressing through zlib at `level`.
 std::vector<uint8_t> SpngPng(const QImage& bitmap, int level) {
     const size_t rowBytes = 4 * size_t(bitmap.width());
-    std::vector<uint8_t> rgba(rowBytes * size_t(bitmap.height()));
-    for (int y = 0; y < bitmap.height(); ++y) png::Unpremultiply(Row(bitmap, y), {rgba.data() + rowBytes * y, rowBytes});
+    const auto rgba = platform::gfx::PageBuffer::Allocate(rowBytes * size_t(bitmap.height()));
+    for (int y = 0; y < bitmap.height(); ++y) png::Unpremultiply(Row(bitmap, y), {rgba->Data() + rowBytes * y, rowBytes});
     std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> ctx(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, level);
@@ -115,7 +117,7 @@ std::vector<uint8_t> SpngPng(const QImage& bitmap, int level) {
     spng_set_ihdr(ctx.get(), &ihdr);
     spng_phys phys{uint32_t(bitmap.dotsPerMeterX()), uint32_t(bitmap.dotsPerMeterY()), 1};
     spng_set_phys(ctx.get(), &phys);
-    spng_encode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    spng_encode_image(ctx.get(), rgba->Data(), rgba->Size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     size_t length = 0;
     int error = 0;
     std::unique_ptr<uint8_t, void (*)(void*)> file(static_cast<uint8_t*>(spng_get_png_buffer(ctx.get(), &length, &error)),
@@ -134,21 +136,21 @@ std::vector<uint8_t> ZlibPng(const QImage& bitmap, int level) {
     const png::Scanlines rows = ScanlinesOf(bitmap);
     const std::span<const uint8_t> raw = rows.Bytes();
     uLongf length = compressBound(raw.size());
-    std::vector<uint8_t> stream(length);
-    compress2(stream.data(), &length, raw.data(), raw.size(), level);
-    return png::AssembleFile({rows.Width(), rows.Height(), ResolutionOf(bitmap)}, {stream.data(), length});
+    const std::unique_ptr<uint8_t[]> stream(new uint8_t[length]);
+    compress2(stream.get(), &length, raw.data(), raw.size(), level);
+    return png::AssembleFile({rows.Width(), rows.Height(), ResolutionOf(bitmap)}, {stream.get(), length});
 }
 
-// The same with libdeflate at `level`; level 6 is the program's encoder.
+// The same with libdeflate at `level`.
 std::vector<uint8_t> LibdeflatePng(const QImage& bitmap, int level) {
     const png::Scanlines rows = ScanlinesOf(bitmap);
     const std::span<const uint8_t> raw = rows.Bytes();
     std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
         libdeflate_alloc_compressor(level), libdeflate_free_compressor);
-    std::vector<uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
-    const size_t length =
-        libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), stream.data(), stream.size());
-    return png::AssembleFile({rows.Width(), rows.Height(), ResolutionOf(bitmap)}, {stream.data(), length});
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), raw.size());
+    const std::unique_ptr<uint8_t[]> stream(new uint8_t[bound]);
+    const size_t length = libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), stream.get(), bound);
+    return png::AssembleFile({rows.Width(), rows.Height(), ResolutionOf(bitmap)}, {stream.get(), length});
 }
 
 struct Encoder {
@@ -164,24 +166,47 @@ const std::vector<Encoder>& Encoders() {
                             [level](const QImage& b) { return SpngPng(b, level); }});
         for (int level : {1, 6})
             list.push_back({"zlib level " + std::to_string(level), [level](const QImage& b) { return ZlibPng(b, level); }});
-        for (int level : {1, 2, 4, 6, 9})
+        for (int level : {1, 2, 4, 9})
             list.push_back({"libdeflate level " + std::to_string(level),
                             [level](const QImage& b) { return LibdeflatePng(b, level); }});
+        list.push_back({"the program's: libdeflate level 6", [](const QImage& b) {
+                            return *png::Encode(ScanlinesOf(b), ResolutionOf(b));
+                        }});
         return list;
     }();
     return encoders;
 }
 
-// ratio: the encoder's time over Qt's on the same bitmap, in turns;
-// kB and size_ratio: its file's size, and over Qt's file's.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
+// The task's CPU seconds, which the load of a shared machine disturbs less than its wall time.
+template <typename Task>
+double CpuSeconds(Task&& task) {
+    const double start = ThreadCpuSeconds();
+    task();
+    return ThreadCpuSeconds() - start;
+}
+
+// Each encoder in turn with Qt's writer on the same bitmap: cpu_ms and
+// qt_cpu_ms, their CPU times per file; ratio, the first over the second;
+// kB and size_ratio, the encoder's file size, and over Qt's file's.
 void BM_PngEncoder(benchmark::State& state) {
     const Encoder& encoder = Encoders().at(size_t(state.range(0)));
     const QImage& bitmap = ExportedBitmap();
-    bench::SideBySide timing;
+    double seconds = 0, qtSeconds = 0;
     size_t bytes = 0, qtBytes = 0;
-    for (auto _ : state)
-        timing.Run([&] { bytes = encoder.encode(bitmap).size(); }, [&] { qtBytes = QtPng(bitmap).size(); });
-    timing.Report(state, "ratio");
+    for (auto _ : state) {
+        qtSeconds += CpuSeconds([&] { qtBytes = QtPng(bitmap).size(); });
+        seconds += CpuSeconds([&] { bytes = encoder.encode(bitmap).size(); });
+    }
+    const double n = double(state.iterations());
+    state.counters["cpu_ms"] = 1e3 * seconds / n;
+    state.counters["qt_cpu_ms"] = 1e3 * qtSeconds / n;
+    state.counters["ratio"] = seconds / qtSeconds;
     state.counters["kB"] = double(bytes) / 1e3;
     state.counters["size_ratio"] = double(bytes) / double(qtBytes);
     state.SetLabel(encoder.name + ", " + std::to_string(bitmap.width()) + " x " + std::to_string(bitmap.height()));
