@@ -2,6 +2,8 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
+#include <limits>
 #include <new>
 
 namespace platform::gfx::png {
@@ -9,11 +11,9 @@ namespace platform::gfx::png {
 namespace {
 
 constexpr size_t kBytesPerPixel = 4;
-// Filter type "none": the pixels as they are, which compress best of the
-// filters on mostly transparent pages (bench/png_export_bench).
-// libdeflate's level 6 makes the smallest files of the levels that are
-// fastest on the exports' mostly transparent pages, smaller than Qt's
-// writer made them (bench/png_export_bench).
+// Of libdeflate's levels that are fastest on the exports' mostly
+// transparent pages, 6 makes the smallest files, smaller than Qt's writer
+// made them (bench/png_export_bench).
 constexpr int kDeflateLevel = 6;
 constexpr uint32_t kOpaque = 255;
 // A channel times this over alpha, shifted down 16 bits, is the channel times 255 over alpha.
@@ -34,8 +34,12 @@ Scanlines::Scanlines(uint32_t width, uint32_t height, std::unique_ptr<PageBuffer
 size_t Scanlines::RowBytes() const { return 1 + kBytesPerPixel * width_; }
 
 std::optional<Scanlines> Scanlines::Allocate(uint32_t width, uint32_t height) {
-    // The pages come zeroed, so every row's filter type is already none.
-    auto bytes = PageBuffer::Allocate((1 + kBytesPerPixel * size_t{width}) * height);
+    const size_t rowBytes = 1 + kBytesPerPixel * size_t{width};
+    if (height > std::numeric_limits<size_t>::max() / rowBytes) return std::nullopt;
+    // The pages come zeroed, so every row's filter type is already 0, none:
+    // the pixels as they are, which compress best of the filters on mostly
+    // transparent pages (README, "The PNG export's encoder").
+    auto bytes = PageBuffer::Allocate(rowBytes * height);
     if (!bytes) return std::nullopt;
     return Scanlines(width, height, std::move(bytes));
 }
@@ -44,7 +48,7 @@ std::span<uint8_t> Scanlines::Pixels(uint32_t y) { return {bytes_->Data() + RowB
 
 void Unpremultiply(std::span<const uint32_t> argb, std::span<uint8_t> rgba) {
     uint8_t* out = rgba.data();
-    for (const uint32_t pixel : argb.first(rgba.size() / kBytesPerPixel)) {
+    for (const uint32_t pixel : argb.first(std::min(argb.size(), rgba.size() / kBytesPerPixel))) {
         const uint32_t alpha = pixel >> 24;
         if (alpha == 0 || alpha == kOpaque) {
             // Most of a page: clear or solid ink, nothing to divide.
@@ -65,14 +69,14 @@ std::optional<std::vector<uint8_t>> Encode(const Scanlines& rows, std::optional<
     const Compressor compressor(libdeflate_alloc_compressor(kDeflateLevel), libdeflate_free_compressor);
     if (!compressor) return std::nullopt;
     const std::span<const uint8_t> raw = rows.Bytes();
-    // Untouched pages of the bound cost no memory: only what is written is.
-    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), raw.size());
-    const std::unique_ptr<uint8_t[]> stream(new (std::nothrow) uint8_t[bound]);
+    // The pages of the bound that the stream leaves untouched cost no memory.
+    const auto stream = PageBuffer::Allocate(libdeflate_zlib_compress_bound(compressor.get(), raw.size()));
     if (!stream) return std::nullopt;
-    const size_t length = libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), stream.get(), bound);
+    const size_t length =
+        libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), stream->Data(), stream->Size());
     if (length == 0) return std::nullopt;
     try {
-        return AssembleFile({rows.Width(), rows.Height(), resolution}, {stream.get(), length});
+        return AssembleFile({rows.Width(), rows.Height(), resolution}, {stream->Data(), length});
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

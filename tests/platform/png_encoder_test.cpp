@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QRgb>
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "platform/gfx/bitmap.h"
@@ -48,9 +51,28 @@ TEST(PngEncoder, UnpremultipliesEveryPremultipliedPixelAsQtReadsItBack) {
         }
 }
 
+// Qt's own PNG file of the premultiplied pixels, as the export wrote them before.
+std::vector<uint8_t> QtWritersFile(const Bitmap& bitmap) {
+    QImage drawn(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) drawn.setPixel(x, y, bitmap.PixelArgb(x, y));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    drawn.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+// The most two pixels' channels differ by.
+int ChannelSpread(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
 // An antialiased drawing in several colours, so that its edges are partly
-// transparent: the file holds exactly the bitmap's pixels, the chunks
-// pngcheck expects and the resolution Qt gives its images.
+// transparent: the file holds exactly the bitmap's pixels, unpremultiplied
+// so that premultiplying gives them back (Qt's writer rounded some a level
+// lower), the chunks pngcheck expects and the resolution Qt gives images.
 TEST(PngEncoder, ABitmapsFileDecodesToExactlyItsPixelsWithItsResolution) {
     constexpr int kWidth = 97, kHeight = 61;
     auto bitmap = Bitmap::Create(kWidth, kHeight);
@@ -61,13 +83,17 @@ TEST(PngEncoder, ABitmapsFileDecodesToExactlyItsPixelsWithItsResolution) {
     const auto file = bitmap->EncodePng();
     ASSERT_TRUE(file);
     const QImage decoded = Decoded(*file);
+    const QImage before = Decoded(QtWritersFile(*bitmap));
     ASSERT_EQ(decoded.size(), QSize(kWidth, kHeight));
     int partial = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            ASSERT_EQ(decoded.pixel(x, y), bitmap->PixelArgb(x, y)) << x << ", " << y;
+            const QRgb drawn = bitmap->PixelArgb(x, y);
+            ASSERT_EQ(decoded.pixel(x, y), qUnpremultiply(drawn)) << x << ", " << y;
+            ASSERT_EQ(qPremultiply(decoded.pixel(x, y)), drawn) << x << ", " << y;
+            ASSERT_LE(ChannelSpread(decoded.pixel(x, y), before.pixel(x, y)), 1) << x << ", " << y;
             const uint32_t alpha = qAlpha(decoded.pixel(x, y));
-            partial += alpha > 0 && alpha < 255;
+            partial += alpha > 0 && alpha < 255 && (decoded.pixel(x, y) & 0xFFFFFF) != 0;
         }
     EXPECT_GT(partial, 20);
 
