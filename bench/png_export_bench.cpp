@@ -69,7 +69,8 @@ std::vector<uint8_t> ExportThreeLines() {
     return *exporter::ExportPng(three.words, three.request, ImageTarget::CompositionPng, StandInCatalogue());
 }
 
-// The export's bitmap as drawn: premultiplied, as the surface leaves it.
+// The export's bitmap as drawn: premultiplied, as the surface leaves it
+// (the file's pixels premultiply back to it exactly).
 const QImage& ExportedBitmap() {
     static const QImage bitmap = [] {
         constexpr int kLargestExportMegabytes = 1024;
@@ -82,8 +83,8 @@ const QImage& ExportedBitmap() {
 
 std::vector<uint8_t> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
 
-// Today's path before this program's own encoder: QImage::save, which
-// unpremultiplies a copy and writes it through libpng and zlib.
+// The export's encoder before its own: QImage::save, which unpremultiplies
+// a copy and writes it through libpng and zlib.
 std::vector<uint8_t> QtPng(const QImage& bitmap) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
