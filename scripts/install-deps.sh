@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev
   libemf-dev emf2svg librsvg2-bin pngcheck
   libharfbuzz-dev fonts-sil-awami-nastaliq
+  libdeflate-dev libspng-dev zlib1g-dev
   xvfb xauth xclip
 )
 

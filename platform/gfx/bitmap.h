@@ -25,7 +25,7 @@ public:
     // A surface drawing into this bitmap in pixels; it must not outlive it.
     std::unique_ptr<Surface> CreateSurface(RenderQuality quality = {});
 
-    // The pixel as 0xAARRGGBB, not premultiplied.
+    // The pixel as 0xAARRGGBB, as drawn: premultiplied by its alpha.
     uint32_t PixelArgb(int32_t x, int32_t y) const;
 
     // The PNG file's bytes; nothing when encoding fails.
