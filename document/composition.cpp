@@ -41,15 +41,26 @@ void AppendPieces(WordList& words, WordList& pieces, const Composition::Prepare&
 
 }  // namespace
 
-Composition::Composition() { m_history.Reset(m_words); }
+Composition::Composition() {
+    m_history.Reset(m_words);
+    SavedAs(SavedState::Unchanged);
+}
 
 void Composition::Load(WordList words) {
     m_words = std::move(words);
     TakeLetters(m_words);
     m_history.Reset(m_words);
-    m_saved = SavedState::Unchanged;
+    SavedAs(SavedState::Unchanged);
+}
+
+void Composition::SavedAs(SavedState saved) {
+    m_saved = saved;
+    m_savedId = m_history.ShownId();
+    m_savedAs = saved;
     m_run.reset();
 }
+
+void Composition::MarkSaved() { SavedAs(SavedState::Unchanged); }
 
 bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
     if (!edit(m_words)) return false;
@@ -93,14 +104,11 @@ std::optional<std::string> Composition::MakeRoom(WordList& pieces, const Prepare
 void Composition::Show(const WordList& state) {
     m_words.clear();
     CopyWordList(state, m_words);
-    MarkChanged();
+    m_saved = m_history.ShownId() == m_savedId ? m_savedAs : SavedState::Changed;
     m_run.reset();
 }
 
-void Composition::MarkWritten() {
-    if (m_saved == SavedState::Changed) m_saved = SavedState::Written;
-    m_run.reset();
-}
+void Composition::MarkWritten() { SavedAs(m_saved == SavedState::Changed ? SavedState::Written : m_saved); }
 
 bool Composition::Undo() {
     const WordList* state = m_history.Undo();

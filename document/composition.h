@@ -44,8 +44,10 @@ public:
     using Prepare = std::function<void(WordList&)>;
     [[nodiscard]] std::optional<std::string> Add(WordList pieces, const Prepare& prepare = nullptr);
 
-    // Brings back the state before the one shown, or the one last undone;
-    // both count as a change. False when there is nothing to undo or redo.
+    // Brings back the state before the one shown, or the one last undone:
+    // a change, unless it is the state last saved, opened or started with,
+    // which is as unchanged as it was then. False when there is nothing to
+    // undo or redo.
     bool Undo();
     bool Redo();
     bool CanUndo() const { return m_history.CanUndo(); }
@@ -55,16 +57,13 @@ public:
 
     // Changed since it was started, opened or last written: closing asks to save.
     bool IsModified() const { return m_saved == SavedState::Changed; }
-    // Nothing to save: Save and Save As are offered only while this is false.
+    // Nothing to save: Save is offered only while this is false.
     bool UnchangedSinceSave() const { return m_saved == SavedState::Unchanged; }
     // Marks it changed, as an edit does.
     void MarkChanged() { m_saved = SavedState::Changed; }
     // Saved to the document's own path: nothing left to save, and the next
     // edit starts a step of its own.
-    void MarkSaved() {
-        m_saved = SavedState::Unchanged;
-        m_run.reset();
-    }
+    void MarkSaved();
     // Written by a save that leaves Save offered (Save As, the save on
     // closing): no longer modified, Save stays as it was, and the next edit
     // starts a step of its own.
@@ -81,11 +80,18 @@ private:
 
     // Shows a copy of a state of the history.
     void Show(const WordList& state);
+    // The state shown is the one saved, as `saved`; the next edit starts a
+    // step of its own.
+    void SavedAs(SavedState saved);
     // `pieces` after `prepare`, appended to a copy of m_words with the
     // deleted letters it can do without dropped, when that fits the limit.
     std::optional<std::string> MakeRoom(WordList& pieces, const Prepare& prepare, WordList& made) const;
 
     UndoHistory m_history;
     SavedState m_saved = SavedState::Unchanged;
+    // The state of the history last saved, opened or started with, and how
+    // it was saved: Undo and Redo that come back to it come back to that.
+    uint64_t m_savedId = 0;
+    SavedState m_savedAs = SavedState::Unchanged;
     std::optional<uint64_t> m_run;  // the run the state shown records, while it may grow
 };

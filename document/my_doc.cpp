@@ -83,9 +83,10 @@ bool CMyDoc::DoFileSave() {
 
 void CMyDoc::OnFileSaveAs() { SaveThroughDialog(); }
 
+// A copy under another name can be saved whenever a document is open.
 void CMyDoc::OnUpdateFileSaveAs(platform::CmdUI& cmdUI) const {
     cmdUI.SetCheck(false);
-    cmdUI.Enable(!m_composition.UnchangedSinceSave());
+    cmdUI.Enable(true);
 }
 
 bool CMyDoc::SaveThroughDialog() {

@@ -39,10 +39,11 @@ size_t HeapBytesOf(const WordList& words) {
     return bytes;
 }
 
-UndoHistory::State UndoHistory::Copy(const WordList& words) const {
+UndoHistory::State UndoHistory::Copy(const WordList& words) {
     State state;
     CopyWordList(words, state.words);
     state.bytes = sizeof(State) + HeapBytesOf(state.words);
+    state.id = ++lastId_;
     return state;
 }
 

@@ -6,6 +6,7 @@
 // last edit can always be undone.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -39,17 +40,22 @@ public:
 
     // The heap the copies hold, as HeapBytesOf counts it.
     size_t HeldBytes() const { return heldBytes_; }
+    // Names the state shown: each state recorded gets a name of its own, so
+    // a state undone to or redone to is told from every other.
+    uint64_t ShownId() const { return undo_.back().id; }
 
 private:
     struct State {
         WordList words;
         size_t bytes;
+        uint64_t id;
     };
 
-    State Copy(const WordList& words) const;
+    State Copy(const WordList& words);
     void DropOldestPastBound();
 
     std::deque<State> undo_;   // the oldest first; the last is the state shown
     std::vector<State> redo_;  // the last undone last
     size_t heldBytes_ = 0;
+    uint64_t lastId_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/parking.h"
+#include "document/undrawn_letter.h"
 #include "shaper/char_class.h"
 #include "shaper/glyph_choice.h"
 #include "shaper/segmentation.h"
@@ -97,11 +98,13 @@ void PiecePlacer::PlacePiece(Word& word) {
         letter.m_shapeAltCopy = letter.m_hasShapeAlternates;
         TakeRunScale(letter);
         if (letter.m_glyphKey == kNoGlyph) {
-            // A keyless letter is not placed. A keyless first letter still
+            // A keyless letter stands where the piece has come to, on its
+            // line, but takes no room. A keyless first letter still
             // moves the pen past the piece, as a first letter with zero
             // metrics standing at the pen would: skipped like the others, it
             // would leave the pen at the piece's end and the next piece
             // would be drawn over this one.
+            PlaceUndrawn(letter, m_pen, m_y);
             if (count > 1 && index == 0) m_pen = PenPastPiece(0.0f, m_pen, first);
             continue;
         }
@@ -121,6 +124,7 @@ void PiecePlacer::PassOver(Word& word) {
     for (auto& letter : word.m_letters) {
         letter->m_shapeAltCopy = letter->m_hasShapeAlternates;
         TakeRunScale(*letter);
+        PlaceUndrawn(*letter, m_pen, m_baselineY);
     }
     const Letters& first = *word.m_letters.front();
     if (word.m_letters.size() > 1) m_pen = PenPastPiece(0.0f, m_pen, first);

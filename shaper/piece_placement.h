@@ -56,8 +56,8 @@ private:
     // The blank units typed before the piece whose first letter is `first`:
     // its own and those of the pieces without a glyph right before it.
     int32_t BlankUnitsBefore(const Letters& first) const;
-    // A piece without a glyph is not placed; the blanks typed before it go
-    // to the next piece that is.
+    // A piece without a glyph takes no room: its letters stand at the pen,
+    // and the blanks typed before it go to the next piece that has one.
     void PassOver(Word& word);
     void PlaceLineBreak(Letters& letter);
     void PlaceSingle(Letters& letter);

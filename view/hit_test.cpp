@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "metrics/glyph_metrics.h"
+#include "view/letter_box.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ std::optional<LetterPlace> Nearest(const WordList& words, Point point, BoxOf box
 }
 
 std::optional<platform::RectF> LetterBox(const Letters& letter) {
-    if (letter.m_glyphKey == -1 || letter.m_locked || letter.m_deleted) return std::nullopt;
-    return platform::RectF{letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight};
+    if (letter.m_locked || letter.m_deleted) return std::nullopt;
+    return LetterBoxOf(letter);
 }
 
 std::optional<platform::RectF> MarkBox(const Letters& letter) {

@@ -4,6 +4,7 @@
 // nearest the point, the distance truncated to whole units; on equal
 // distances the earlier one stays. Boxes are open: a point on an edge is
 // outside. Locked and deleted letters are never hit, nor are their marks.
+// A letter that no pen draws is hit in the square it is given (letter_box.h).
 //
 // The results are places in the list as walked, not the indices the letters
 // store, so a letter whose stored indices are stale is still found where it is.
@@ -21,7 +22,7 @@ struct LetterPlace {
     friend bool operator==(const LetterPlace&, const LetterPlace&) = default;
 };
 
-// The letter under `point`: the nearest letter with a glyph picks the word,
+// The letter under `point`: the nearest letter picks the word,
 // and the word's first letter under the point is the one found.
 std::optional<LetterPlace> HitLetter(const WordList& words, platform::Point point);
 

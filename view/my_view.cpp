@@ -6,6 +6,7 @@
 #include "resources/cursor_ids.h"
 #include "resources/settings_names.h"
 #include "shaper/shaping_run.h"
+#include "view/page_extent.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ void CMyView::OnInitialUpdate() {
     m_wordGap = kStartWordGap;
     m_grid = services_.GetProfile().GetProfileInt(res::kCanvasSection, res::kGridEntry, kDefaultGrid);
     selection_.Recompute(Words());
+    FitPageToLetters();
     m_initialised = 1;
 }
+
+void CMyView::FitPageToLetters() { SetPageBox(PageTakingIn(CanvasSize(), LettersExtent(Words()))); }
 
 void CMyView::LoadCursors() {
     m_symbolCursors.fill(IDC_SYMBOL_TOOL);

@@ -46,6 +46,9 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(Surface& dc) override;
+    // Fits the page to the canvas and every letter where it lies
+    // (page_extent.h); each edit, Undo, Redo and the sizing paints do.
+    void FitPageToLetters();
 
     // In Change Letters mode, re-shapes the letter or steps the mark under the
     // press (my_view_variants.cpp). A press that cancels a drag does nothing
@@ -239,8 +242,8 @@ private:
 
     void InvalidatePadded(const DeviceBox& box);
     DeviceBox ToDevice(const LogicalBox& box) const override;
-    // After the words changed: the selection measured again and the whole
-    // view repainted.
+    // After the words changed: the selection measured again, the page
+    // fitted to the letters and the whole view repainted.
     void AfterEdit();
     // Applies an edit of the selection or of all letters as one undo step.
     void ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> run = std::nullopt);

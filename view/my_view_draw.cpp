@@ -13,6 +13,7 @@
 #include "view/device_units.h"
 #include "view/feedback_pens.h"
 #include "view/finite_box.h"
+#include "view/letter_box.h"
 #include "view/my_view.h"
 
 namespace {
@@ -32,6 +33,12 @@ const Pen kGuidePen{PenStyle::Solid, 0, Color{0, 0, 255}};
 
 constexpr int32_t kGridColumn = 80;
 constexpr int32_t kGridRow = 40;
+
+// The first multiple of `step` at or after `edge`.
+int32_t FirstGridLine(int32_t edge, int32_t step) {
+    const int32_t below = edge / step * step;
+    return below < edge ? below + step : below;
+}
 // A remembered canvas side is used only when larger than this.
 constexpr int32_t kSmallestRememberedSide = 500;
 // The countdown value at the paint that records the measured size.
@@ -86,24 +93,27 @@ void CMyView::SizeCanvas() {
     const platform::Size remembered = services_.FirstLaunchSize();
     if (remembered.cx > kSmallestRememberedSide && remembered.cy > kSmallestRememberedSide) {
         SetZoomSizes(remembered.cx, remembered.cy);
-        return;
+    } else {
+        const Rect client = GetClientRect();
+        SetZoomSizes(client.Width(), client.Height());
+        if (m_sizingPaints == kRecordingPaint) services_.StoreFirstLaunchSize({client.Width(), client.Height()});
     }
-    const Rect client = GetClientRect();
-    SetZoomSizes(client.Width(), client.Height());
-    if (m_sizingPaints == kRecordingPaint) services_.StoreFirstLaunchSize({client.Width(), client.Height()});
+    FitPageToLetters();
 }
 
+// The grid's lines lie on whole multiples of its steps from the canvas's
+// origin and span the page.
 void CMyView::DrawGrid(Surface& dc) const {
     dc.SelectPen(kGridPen);
     if (m_grid != 1) return;
-    const platform::Size page = PageSize();
-    for (int32_t x = 0; x < page.cx; x += kGridColumn) {
-        dc.MoveTo({x, 0});
-        dc.LineTo({x, page.cy});
+    const Rect page = PageBox();
+    for (int32_t x = FirstGridLine(page.left, kGridColumn); x < page.right; x += kGridColumn) {
+        dc.MoveTo({x, page.top});
+        dc.LineTo({x, page.bottom});
     }
-    for (int32_t y = 0; y < page.cy; y += kGridRow) {
-        dc.MoveTo({0, y});
-        dc.LineTo({page.cx, y});
+    for (int32_t y = FirstGridLine(page.top, kGridRow); y < page.bottom; y += kGridRow) {
+        dc.MoveTo({page.left, y});
+        dc.LineTo({page.right, y});
     }
 }
 
@@ -132,7 +142,8 @@ void CMyView::DrawLetterBoxes(Surface& client, const Letters& letter) const {
         {show && shapes && stretch && !selected, kBothAlternatesPen},
         {show && letter.m_highlight && !selected, kHighlightPen},
     };
-    const Rect box = DeviceRect(letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight);
+    const platform::RectF logical = LetterBoxOf(letter);
+    const Rect box = DeviceRect(logical.x, logical.y, logical.width, logical.height);
     for (const auto& each : boxes) {
         if (!each.drawn) continue;
         client.SelectPen(each.pen);
@@ -165,14 +176,15 @@ void CMyView::DrawResizeFrame(Surface& client, const DeviceBox& frame, bool hand
 
 // Each guide line spans the page from its left to its right edge.
 void CMyView::DrawGuideLines(Surface& client) const {
-    const platform::Size page = PageSize();
     const platform::Size zoomed = ZoomedPageSize();
     if (UnzoomedSize().cy == 0) return;
-    const int32_t left = TruncToInt(LogicalToClientX(0.0f));
-    const int32_t right = TruncToInt(LogicalToClientX(float(page.cx)));
+    const Rect page = PageBox();
+    const int32_t left = TruncToInt(LogicalToClientX(float(page.left)));
+    const int32_t right = TruncToInt(LogicalToClientX(float(page.right)));
     const int32_t scroll = GetScrollPosition().y;
     for (const Point& guide : m_guideLines) {
-        const int32_t clientY = ClampToInt(int64_t(guide.y) * zoomed.cy / UnzoomedSize().cy - scroll);
+        const int32_t clientY =
+            ClampToInt((int64_t(guide.y) - page.top) * zoomed.cy / UnzoomedSize().cy - scroll);
         client.SelectPen(kGuidePen);
         client.MoveTo({left, clientY});
         client.LineTo({right, clientY});

@@ -3,6 +3,7 @@
 // were laid out from. Symbols, which cannot be typed again, stay.
 
 #include "document/parking.h"
+#include "document/undrawn_letter.h"
 #include "shaper/pens.h"
 #include "view/letter_text.h"
 #include "view/my_view.h"
@@ -82,10 +83,15 @@ bool CMyView::Retype(const EnteredText& entered) {
 
 // The pen position that the retyped text, laid out again with the pen of
 // its first letter, puts that letter in its place from; the letter's join
-// point when the text places no letter.
+// point when the text places no letter, or, for a letter that no pen draws,
+// where it was typed.
 void CMyView::StartRetyping(const Letters& first, const std::u16string& retypedText) {
     const shaper::Pen* laidWith = shaper::FindPen(first.m_penNumber);
     const std::optional<PenStart> start = StartOfLaidOutText(laidWith ? *laidWith : shaper::Pen01(), retypedText, first);
-    SetPenPosition(start ? start->penX : first.m_x - first.m_metrics.entryDx,
-                   start ? start->baselineY : first.m_y - first.m_metrics.entryDy);
+    if (start)
+        SetPenPosition(start->penX, start->baselineY);
+    else if (first.m_glyphKey == -1)
+        SetPenPosition(UndrawnTypedAt(first).penX, UndrawnTypedAt(first).lineY);
+    else
+        SetPenPosition(first.m_x - first.m_metrics.entryDx, first.m_y - first.m_metrics.entryDy);
 }

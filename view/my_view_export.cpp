@@ -162,7 +162,7 @@ exporter::ExportedFile CMyView::RenderFile(FileFormat format, LetterChoice choic
                                            const exporter::ExportBox& box) const {
     const GlyphSet& glyphs = services_.Glyphs();
     if (format == FileFormat::Svg) {
-        const auto svg = exporter::BuildSvgDocument(Words(), choice, PageSize(), glyphs);
+        const auto svg = exporter::BuildSvgDocument(Words(), choice, CanvasSize(), glyphs);
         if (!svg.ok()) return svg.error();
         return std::vector<uint8_t>(svg->begin(), svg->end());
     }

@@ -49,8 +49,8 @@ void CMyView::XorGuideLine(Surface& client, const GuideDrag& guide) const {
     const int32_t y = TruncToInt(guide.dragGuideY);
     client.SetROP2(platform::gfx::RasterOp::NotXorPen);
     client.SelectPen(kGuideDragPen);
-    client.MoveTo({TruncToInt(LogicalToClientX(0.0f)), y});
-    client.LineTo({TruncToInt(LogicalToClientX(float(PageSize().cx))), y});
+    client.MoveTo({TruncToInt(LogicalToClientX(float(PageBox().left))), y});
+    client.LineTo({TruncToInt(LogicalToClientX(float(PageBox().right))), y});
 }
 
 // Guide lines are only ever added, so the line a drag took is still there.

@@ -22,6 +22,7 @@ void CMyView::CalcSelectedWordsBox() { selection_.ExtendToWholePieces(Words()); 
 
 void CMyView::AfterEdit() {
     selection_.Recompute(Words());
+    FitPageToLetters();
     InvalidateView();
 }
 

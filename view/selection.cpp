@@ -4,17 +4,15 @@
 
 #include "metrics/glyph_metrics.h"
 #include "view/box_extent.h"
+#include "view/letter_box.h"
 
 namespace {
 
 constexpr float kHalf = 0.5f;
 
-bool HasGlyph(const Letters& letter) { return letter.m_glyphKey != -1; }
-
-bool Live(const Letters& letter) { return !letter.m_locked && !letter.m_deleted; }
-
-// A letter that a press, a band or Select All can select through.
-bool Selectable(const Letters& letter) { return HasGlyph(letter) && Live(letter); }
+// A letter that a press, a band or Select All can select through; one
+// that no pen draws through the square it is given.
+bool Selectable(const Letters& letter) { return !letter.m_locked && !letter.m_deleted; }
 
 bool SelectedThrough(const Letters& letter) { return letter.m_selected && Selectable(letter); }
 
@@ -36,15 +34,10 @@ bool AnyLetter(const WordList& words, Test test) {
     return std::any_of(words.begin(), words.end(), [&test](const auto& word) { return AnyLetter(*word, test); });
 }
 
-// A piece with a glyph when it holds a selectable letter; a piece that no
-// pen draws when it holds a letter neither locked nor deleted.
-bool TakenBySelectAll(const Word& word) {
-    return AnyLetter(word, HasGlyph) ? AnyLetter(word, Selectable) : AnyLetter(word, Live);
-}
-
 void AddLetter(BoxExtent& extent, const Letters& letter) {
-    if (letter.m_deleted || !HasGlyph(letter)) return;
-    extent.Add(letter.m_x, letter.m_y, letter.m_metrics.boxWidth, letter.m_metrics.boxHeight);
+    if (letter.m_deleted) return;
+    const platform::RectF box = LetterBoxOf(letter);
+    extent.Add(box.x, box.y, box.width, box.height);
     if (!HasLiveMark(letter)) return;
     const GlyphMetrics mark = GetGlyphMetrics(letter.m_markKey, letter.m_scale);
     extent.Add(letter.m_markX, letter.m_markY, mark.boxWidth, mark.boxHeight);
@@ -55,8 +48,9 @@ void AddWord(BoxExtent& extent, const Word& word) {
 }
 
 bool CentreInside(const Letters& letter, const LogicalBox& band) {
-    const float x = letter.m_x + letter.m_metrics.boxWidth * kHalf;
-    const float y = letter.m_y + letter.m_metrics.boxHeight * kHalf;
+    const platform::RectF box = LetterBoxOf(letter);
+    const float x = box.x + box.width * kHalf;
+    const float y = box.y + box.height * kHalf;
     return band.left < x && x < band.right && band.top < y && y < band.bottom;
 }
 
@@ -180,7 +174,7 @@ void Selection::SelectMarkAlone(WordList& words, LetterPlace place) {
 void Selection::SelectAll(WordList& words) {
     ++version_;
     for (const auto& word : words) {
-        if (!TakenBySelectAll(*word)) continue;
+        if (!AnyLetter(*word, Selectable)) continue;
         for (const auto& letter : word->m_letters) letter->m_selected = letter->m_markSelected = true;
     }
     Settle(words);

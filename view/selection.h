@@ -7,11 +7,11 @@
 // alone only while no letter is selected; resize mode lasts only while a
 // selection box exists.
 //
-// A selectable letter has a glyph and is neither locked nor deleted. The
-// boxes measured take a letter's glyph box and, when it has a mark that is
-// not deleted, the mark's box at the letter's glyph scale. Deleted letters
-// and letters without a glyph count in no box: a deleted letter may be parked
-// far away, and a letter without a glyph has no box.
+// A selectable letter is neither locked nor deleted. The boxes measured
+// take a letter's box (letter_box.h: its glyph's, or the square that a
+// letter no pen draws is given) and, when it has a mark that is not
+// deleted, the mark's box at the letter's glyph scale. Deleted letters count
+// in no box: they may be parked far away.
 
 #include <cstdint>
 #include <optional>
@@ -73,9 +73,8 @@ public:
     // Selects the mark of the letter at `place` alone.
     void SelectMarkAlone(WordList& words, LetterPlace place);
     // Selects every piece that holds a selectable letter, its other letters
-    // with it, and every piece of letters that no pen draws (quotation
-    // marks, for instance) that are neither locked nor deleted, so that
-    // Edit Word gives back the whole text.
+    // with it, pieces of letters that no pen draws (quotation marks, for
+    // instance) among them, so that Edit Word gives back the whole text.
     void SelectAll(WordList& words);
     // Reads the selection again from the flags after the words changed (an
     // edit, Undo, Redo, Open, Paste): the live marks of the selected

@@ -29,15 +29,25 @@ std::optional<int32_t> ZoomedSide(int32_t unzoomed, float scale) {
     return static_cast<int32_t>(zoomed);
 }
 
-// ((client + offset) × unzoomed) ÷ zoomed, truncated; 0 for an empty page.
-int32_t ClickAxis(int32_t client, int32_t offset, int32_t unzoomed, int32_t zoomed) {
-    if (zoomed == 0) return 0;
-    return ClampToInt((int64_t(client) + offset) * unzoomed / zoomed);
+// ((client + offset) × unzoomed) ÷ zoomed, truncated, from the page's
+// origin; the origin for an empty page.
+int32_t ClickAxis(int32_t client, int32_t offset, int32_t unzoomed, int32_t zoomed, int32_t origin) {
+    if (zoomed == 0) return origin;
+    return ClampToInt((int64_t(client) + offset) * unzoomed / zoomed + origin);
 }
 
-float ClientAxis(float logical, int32_t zoomed, int32_t unzoomed, int32_t offset) {
+float ClientAxis(float logical, int32_t zoomed, int32_t unzoomed, int32_t offset, int32_t origin) {
     if (unzoomed == 0) return -float(offset);
-    return logical * float(zoomed) / float(unzoomed) - float(offset);
+    return (logical - float(origin)) * float(zoomed) / float(unzoomed) - float(offset);
+}
+
+// A page side zoomed as the side it replaces was, in whole pixels, or
+// nothing when it does not fit.
+std::optional<int32_t> RezoomedSide(int32_t side, int32_t oldSide, int32_t oldZoomed) {
+    if (oldSide <= 0) return side;
+    const double zoomed = std::trunc(double(side) * oldZoomed / oldSide);
+    if (!(zoomed >= 0.0 && zoomed <= double(kLargestZoomedSide))) return std::nullopt;
+    return static_cast<int32_t>(zoomed);
 }
 
 // A band side's zoom scale: the client extent over the band's logical extent.
@@ -52,6 +62,8 @@ CZoomView::CZoomView(platform::Document& document) : ScrollView(document) { m_bC
 
 void CZoomView::SetZoomSizes(int32_t width, int32_t height) {
     m_nMapMode = platform::gfx::MapMode::Anisotropic;
+    m_canvas = {width, height};
+    m_pageOrigin = {};
     m_totalLog = {width, height};
     m_totalDev = m_totalLog;
     m_unzoomedSize = m_totalLog;
@@ -61,6 +73,24 @@ void CZoomView::SetZoomSizes(int32_t width, int32_t height) {
     m_anchorPending = false;
     m_ctrlDown = false;
     UpdateZoomPageSizes();
+}
+
+// The pixels the page gains left of and above the part shown move the
+// scroll bars on by as many, so the letters shown stay where they are.
+void CZoomView::SetPageBox(const Rect& page) {
+    if (page.IsEmpty() || (page.TopLeft() == m_pageOrigin && Size{page.Width(), page.Height()} == m_totalLog)) return;
+    const auto width = RezoomedSide(page.Width(), m_unzoomedSize.cx, m_totalDev.cx);
+    const auto height = RezoomedSide(page.Height(), m_unzoomedSize.cy, m_totalDev.cy);
+    if (!width || !height) return;
+    const Point gained{ClampToInt(int64_t(m_pageOrigin.x - page.left) * *width / page.Width()),
+                       ClampToInt(int64_t(m_pageOrigin.y - page.top) * *height / page.Height())};
+    const Point bars = GetWindow() ? GetWindow()->GetScrollBarPosition() : Point{};
+    m_pageOrigin = page.TopLeft();
+    m_totalLog = {page.Width(), page.Height()};
+    m_unzoomedSize = m_totalLog;
+    m_totalDev = {*width, *height};
+    UpdateZoomPageSizes();
+    if (GetWindow()) GetWindow()->ScrollToPosition({bars.x + gained.x, bars.y + gained.y});
 }
 
 void CZoomView::UpdateZoomPageSizes() {
@@ -83,12 +113,14 @@ platform::gfx::Mapping CZoomView::ZoomMapping() const {
         mapping.windowExt = m_totalLog;
         mapping.viewportExt = m_totalDev;
     }
+    mapping.windowOrg = m_pageOrigin;
     mapping.viewportOrg = ViewportOrigin();
     return mapping;
 }
 
 void CZoomView::OnPrepareDC(Surface& dc) {
     dc.SetMapMode(m_nMapMode);
+    dc.SetWindowOrg(m_pageOrigin);
     dc.SetWindowExt(m_totalLog);
     dc.SetViewportExt(m_totalDev);
     ScrollView::OnPrepareDC(dc);
@@ -98,16 +130,16 @@ void CZoomView::ClientToLogical(Point& point) const { point = ZoomMapping().Devi
 
 Point CZoomView::ClickToLogical(Point client) const {
     const Point offset = GetScrollPosition();
-    return {ClickAxis(client.x, offset.x, m_unzoomedSize.cx, m_totalDev.cx),
-            ClickAxis(client.y, offset.y, m_unzoomedSize.cy, m_totalDev.cy)};
+    return {ClickAxis(client.x, offset.x, m_unzoomedSize.cx, m_totalDev.cx, m_pageOrigin.x),
+            ClickAxis(client.y, offset.y, m_unzoomedSize.cy, m_totalDev.cy, m_pageOrigin.y)};
 }
 
 float CZoomView::LogicalToClientX(float x) const {
-    return ClientAxis(x, m_totalDev.cx, m_unzoomedSize.cx, GetScrollPosition().x);
+    return ClientAxis(x, m_totalDev.cx, m_unzoomedSize.cx, GetScrollPosition().x, m_pageOrigin.x);
 }
 
 float CZoomView::LogicalToClientY(float y) const {
-    return ClientAxis(y, m_totalDev.cy, m_unzoomedSize.cy, GetScrollPosition().y);
+    return ClientAxis(y, m_totalDev.cy, m_unzoomedSize.cy, GetScrollPosition().y, m_pageOrigin.y);
 }
 
 Point CZoomView::GetLogicalCenter() const {

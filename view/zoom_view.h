@@ -1,6 +1,8 @@
 #pragma once
-// The zooming scroll view under the canvas. Its page has a size in logical
-// units (the canvas) and is shown at a zoom scale: logical units map onto
+// The zooming scroll view under the canvas. Its page is a rectangle in
+// logical units (the canvas, widened where the letters pass its edges; its
+// origin is the canvas's top-left corner) and is shown at a zoom scale:
+// logical units map onto
 // client pixels through a mapping whose viewport is the page size times the
 // scale, the page centred on each axis where it is smaller than the window.
 // It zooms by a factor about a point, to a band, to the whole page and by
@@ -26,9 +28,13 @@ public:
 
     explicit CZoomView(platform::Document& document);
 
-    // Sets the page to width by height logical units, shown at one pixel per
-    // unit; the zoom scale is kept for the next zoom.
+    // Sets the canvas, and the page with it, to width by height logical
+    // units, shown at one pixel per unit; the zoom scale is kept for the
+    // next zoom.
     void SetZoomSizes(int32_t width, int32_t height);
+    // Shows the page as the logical rectangle `page` at the present zoom;
+    // what the window shows stays where it was.
+    void SetPageBox(const Rect& page);
     // Page and line steps of the bars from the zoomed page; updates the bars
     // and repaints.
     void UpdateZoomPageSizes();
@@ -92,6 +98,15 @@ public:
     const platform::Size& UnzoomedSize() const { return m_unzoomedSize; }
 
     const platform::Size& PageSize() const { return m_totalLog; }
+    // The page's top-left corner, logical: the canvas's origin or left of
+    // and above it.
+    const Point& PageOrigin() const { return m_pageOrigin; }
+    // The canvas as SetZoomSizes set it, from the origin.
+    const platform::Size& CanvasSize() const { return m_canvas; }
+    // The page as a logical rectangle.
+    Rect PageBox() const {
+        return {m_pageOrigin.x, m_pageOrigin.y, m_pageOrigin.x + m_totalLog.cx, m_pageOrigin.y + m_totalLog.cy};
+    }
     const platform::Size& ZoomedPageSize() const { return m_totalDev; }
     const platform::Size& PageStep() const { return m_pageDev; }
     const platform::Size& LineStep() const { return m_lineDev; }
@@ -119,6 +134,8 @@ private:
 
     float m_penX = 0;       // where the next typed text starts, logical
     float m_baselineY = 0;  // baseline of the current text line, logical
+    platform::Size m_canvas;        // the canvas, from the origin
+    Point m_pageOrigin;             // the page's top-left corner, logical
     platform::Size m_unzoomedSize;  // the zoomed page size at scale 1
     platform::Size m_unzoomedPage;  // page step at scale 1; 0 takes the default
     platform::Size m_unzoomedLine;  // line step at scale 1; 0 takes the default

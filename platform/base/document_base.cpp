@@ -17,6 +17,13 @@ std::string DescribeDamage(const std::filesystem::path& path, const ReadError& e
     return name + " is not a document of this program, or it is damaged.";
 }
 
+// An empty file opens as an empty document, which Save writes into; the
+// user hears of it, as a file may have been emptied by mistake.
+std::string EmptyFileNotice(const std::filesystem::path& path) {
+    return "\"" + path.filename().string() +
+           "\" is empty: it holds 0 bytes and no document. It opened as an empty document; Save writes into it.";
+}
+
 // Why a document of `bytes` bytes is not written.
 std::string TooLongToOpen(size_t bytes, size_t maxBytes) {
     return "Its file would be " + std::to_string(bytes) + " bytes long, and a document longer than " +
@@ -39,6 +46,7 @@ bool Document::OnOpenDocument(const std::filesystem::path& path) {
     }
     if (file->empty()) {
         DeleteContents();
+        if (ui_) ui_->ShowNotice(EmptyFileNotice(path));
     } else {
         auto ar = Archive::ForLoading(*file);
         Serialize(ar);

@@ -27,7 +27,8 @@ public:
     virtual bool OnNewDocument();
     // Empties the document: an empty file holds an empty document.
     virtual void DeleteContents() {}
-    // Reads the file through Serialize unless it is empty. On failure reports
+    // Reads the file through Serialize unless it is empty; an empty file
+    // empties the document, with a notice that says so. On failure reports
     // "Failed to open document." with the system's reason (a file that is not
     // a regular file or is longer than MaxFileBytes is refused before it is
     // read), or "Unexpected file format." with the file's name and what is

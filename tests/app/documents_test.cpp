@@ -33,7 +33,8 @@ TEST_F(Documents, SavedAsThenClosedThenReopenedFromTheRecentFiles) {
     ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
     EXPECT_EQ(ui.saveRequests, (std::vector<std::string>{"Save as a didurizez (*.kelv) file"}));
     ASSERT_TRUE(std::filesystem::exists(path + ".kelv"));
-    // Saved through the dialog, it still offers Save; saved to its own path, it does not.
+    // Saved through the dialog, it still offers Save; saved to its own path,
+    // it does not. Save As is always offered.
     const auto enabled = [this](int id) {
         Frame().UpdateCommandUI();
         return Frame().Actions().Action(id)->isEnabled();
@@ -43,7 +44,7 @@ TEST_F(Documents, SavedAsThenClosedThenReopenedFromTheRecentFiles) {
     ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));
     EXPECT_EQ(ui.saveRequests.size(), 1u);
     EXPECT_FALSE(enabled(ID_FILE_SAVE));
-    EXPECT_FALSE(enabled(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(enabled(ID_FILE_SAVE_AS));
 
     Frame().GetActiveChild()->close();
     FlushDeletes();
@@ -141,4 +142,65 @@ TEST_F(Documents, TheMainTitleAndTheTabFollowTheActiveDocumentAsSoonAsItIsSavedU
     ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
     EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv") << "without waiting for another window to activate";
     EXPECT_EQ(Frame().GetActiveChild()->windowTitle(), "piece.kelv");
+}
+
+// The title's star says the document differs from its file: Undo and Redo
+// back to the state opened or saved clear it.
+TEST_F(Documents, TheTitleLosesItsStarWhenUndoOrRedoComesBackToTheStateSavedOrOpened) {
+    StartWithDocument();
+    Edit(Frame());
+    ui.savePaths = {(dir / "piece").string()};
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
+    Edit(Frame());
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv*");
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv") << "back to the state saved";
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv*");
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_REDO));
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv") << "redone to the state saved";
+
+    Frame().GetActiveChild()->close();
+    FlushDeletes();
+    ui.openPaths = {(dir / "piece.kelv").string()};
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_OPEN));
+    Edit(Frame());
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv*");
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - piece.kelv") << "back to the state opened";
+}
+
+// Save As copies a document just opened, before anything in it changes.
+TEST_F(Documents, SaveAsIsOfferedForADocumentJustOpened) {
+    StartWithDocument();
+    Edit(Frame());
+    ui.savePaths = {(dir / "first").string()};
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
+    Frame().GetActiveChild()->close();
+    FlushDeletes();
+    ui.openPaths = {(dir / "first.kelv").string()};
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_OPEN));
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(Frame().Actions().Action(ID_FILE_SAVE_AS)->isEnabled());
+    EXPECT_FALSE(Frame().Actions().Action(ID_FILE_SAVE)->isEnabled());
+    ui.savePaths = {(dir / "second").string()};
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(ReadBytes(dir / "second.kelv").size(), ReadBytes(dir / "first.kelv").size());
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - second.kelv");
+}
+
+// An empty file opens as an empty document, with a word that it is empty.
+TEST_F(Documents, AnEmptyFileOpensWithANoticeThatItIsEmpty) {
+    ASSERT_TRUE(Start());
+    WriteBytes(dir / "empty.kelv", {});
+    ui.openPaths = {(dir / "empty.kelv").string()};
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_OPEN));
+    EXPECT_EQ(DocumentCount(), 1u);
+    EXPECT_EQ(ui.notices, (std::vector<std::string>{"\"empty.kelv\" is empty: it holds 0 bytes and no document. It "
+                                                    "opened as an empty document; Save writes into it."}));
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(Frame().windowTitle(), "Kelvasha - empty.kelv");
 }

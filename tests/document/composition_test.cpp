@@ -89,7 +89,7 @@ TEST(Composition, UndoAndRedoCountAsChangesAndRefuseAtTheEnds) {
 }
 
 // What happens to a composition between two edits, or an edit itself.
-enum class Step { Edit, RunA, RunB, NoChange, Save, Write, Undo };
+enum class Step { Edit, RunA, RunB, NoChange, Save, Write, Undo, Redo };
 
 // Applies one step; an edit adds a letter to the only piece, so the letter
 // count tells which snapshot is shown.
@@ -107,6 +107,7 @@ void Take(Composition& composition, Step step) {
         case Step::Save: composition.MarkSaved(); break;
         case Step::Write: composition.MarkWritten(); break;
         case Step::Undo: EXPECT_TRUE(composition.Undo()); break;
+        case Step::Redo: EXPECT_TRUE(composition.Redo()); break;
     }
 }
 
@@ -141,6 +142,44 @@ TEST(Composition, ApplyRecordsOneStepPerEditOrRunAndARunEndsAtSaveWriteUndoOrAno
         std::vector<size_t> seen;
         while (composition.Undo()) seen.push_back(composition.m_words[0]->m_letters.size());
         EXPECT_EQ(seen, c.lettersWhileUndoing) << c.name;
+    }
+}
+
+// A composition of one empty piece, loaded, after `steps`.
+Composition After(const std::vector<Step>& steps) {
+    Composition composition;
+    WordList start;
+    start.push_back(Piece(0));
+    composition.Load(std::move(start));
+    for (Step step : steps) Take(composition, step);
+    return composition;
+}
+
+// Undo and Redo that come back to the state last saved, opened or written
+// come back to its saved state: nothing to save after a save or an open,
+// Save still offered after a write (Save As); any other state is a change.
+TEST(Composition, UndoAndRedoBackToTheSavedStateAreUnchanged) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool modified;
+        bool unchangedSinceSave;
+    };
+    using enum Step;
+    const Case cases[] = {
+        {"undone to the state opened", {Edit, Edit, Undo, Undo}, false, true},
+        {"undone to a state before the one opened", {Edit, Undo, Redo}, true, false},
+        {"undone to the state saved", {Edit, Save, Edit, Edit, Undo, Undo}, false, true},
+        {"redone to the state saved", {Edit, Save, Undo, Redo}, false, true},
+        {"undone past the state saved", {Edit, Save, Undo}, true, false},
+        {"undone to the state written", {Edit, Write, Edit, Undo}, false, false},
+        {"a run after the save is a state of its own", {RunA, Save, RunA, RunA, Undo}, false, true},
+        {"the state saved dropped by a new edit", {Edit, Save, Undo, Edit, Undo}, true, false},
+    };
+    for (const Case& c : cases) {
+        const Composition composition = After(c.steps);
+        EXPECT_EQ(composition.IsModified(), c.modified) << c.name;
+        EXPECT_EQ(composition.UnchangedSinceSave(), c.unchangedSinceSave) << c.name;
     }
 }
 
@@ -189,6 +228,72 @@ TEST(Composition, TheHistoryKeepsTheNewestStepsWithinItsBound) {
             EXPECT_EQ(xs[undone], float(c.edits - 1 - int(undone))) << c.name << ", undo " << undone + 1;
         while (composition.Redo()) continue;
         EXPECT_EQ(composition.m_words[0]->m_letters[0]->m_x, float(c.edits)) << c.name;
+    }
+}
+
+// A history that recorded one edit for each state, from the state loaded:
+// each holds a piece of `letters[i]` letters.
+Composition Holding(const std::vector<int>& letters) {
+    Composition composition;
+    WordList start;
+    start.push_back(Piece(letters.front()));
+    composition.Load(std::move(start));
+    for (size_t i = 1; i < letters.size(); ++i)
+        composition.Apply([count = letters[i]](WordList& words) {
+            words[0] = Piece(count);
+            return true;
+        });
+    return composition;
+}
+
+// The history counts only the states it keeps: a state that a run of edits
+// replaced, and the states undone that a new edit dropped, count no more.
+// Each case's history holds states of `kept` letters, as its steps leave them.
+TEST(Composition, ReplacedAndDroppedStatesAreNotCounted) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<int> kept;
+    };
+    using enum Step;
+    const Case cases[] = {
+        {"a run of nudges", {Edit, RunA, RunA, RunA, RunA, RunA}, {0, 1, 6}},
+        {"undone and dropped", {Edit, Edit, Edit, Undo, Undo, Undo, Edit}, {0, 1}},
+        {"undone, dropped, then a run", {Edit, Edit, Undo, RunA, RunA, RunA}, {0, 1, 4}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(After(c.steps).HistoryBytes(), Holding(c.kept).HistoryBytes()) << c.name;
+}
+
+// At the composition's limit the bound keeps 7 or 8 steps: a long run of
+// nudges, or edits undone and dropped, before a few edits take none of them.
+TEST(Composition, ReplacedAndDroppedStatesLeaveTheHistoryItsSteps) {
+    constexpr int kNudges = 12;
+    constexpr int kUndone = 4;
+    constexpr uint64_t kRun = 1;
+    const auto moveFirst = [](float x) {
+        return [x](WordList& words) {
+            words[0]->m_letters[0]->m_x = x;
+            return true;
+        };
+    };
+    for (const bool nudges : {true, false}) {
+        const char* name = nudges ? "a run of nudges" : "edits undone and dropped";
+        WordList words;
+        for (uint64_t p = 0; p < kMaxCompositionPieces; ++p) words.push_back(Piece(1));
+        Composition composition;
+        composition.Load(std::move(words));
+        composition.Apply(moveFirst(1.0f));
+        if (nudges) {
+            for (int nudge = 1; nudge <= kNudges; ++nudge) composition.Apply(moveFirst(1.0f + float(nudge)), kRun);
+        } else {
+            for (int edit = 0; edit < kUndone; ++edit) composition.Apply(moveFirst(-1.0f));
+            for (int edit = 0; edit < kUndone; ++edit) composition.Undo();
+        }
+        for (int edit = 1; edit <= 4; ++edit) composition.Apply(moveFirst(100.0f + float(edit)));
+        int steps = 0;
+        while (composition.Undo()) ++steps;
+        EXPECT_EQ(steps, nudges ? 6 : 5) << name;
+        EXPECT_EQ(composition.m_words[0]->m_letters[0]->m_x, 0.0f) << name << ": back to the state loaded";
     }
 }
 

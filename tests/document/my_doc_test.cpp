@@ -100,7 +100,7 @@ TEST_F(MyDocTest, SaveOfANewDocumentAsksOnceThenWritesToTheSameFile) {
     EXPECT_EQ(ui.dialogs, 1);
     EXPECT_EQ(ReadBytes(dir / "a.kelv").size(), 536u);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(SaveAsEnabled());
+    EXPECT_TRUE(SaveAsEnabled()) << "a copy can be saved under another name";
     EXPECT_EQ(doc.m_composition.m_words.size(), 3u);
 }
 
@@ -168,17 +168,30 @@ TEST_F(MyDocTest, FrameworkSaveOnClosingWritesToTheSaveAsPath) {
     EXPECT_EQ(doc.GetTitle(), "second.kelv");
 }
 
-TEST_F(MyDocTest, SaveAsIsOfferedUntilTheCompositionIsSavedToItsOwnPath) {
+// Save As writes a copy under another name whatever the saved state: also
+// of a document just opened or just saved.
+TEST_F(MyDocTest, SaveAsIsOfferedForEveryOpenDocument) {
     EXPECT_TRUE(SaveAsEnabled());
     doc.SetModifiedFlag(false);  // the framework's save on closing
     EXPECT_FALSE(doc.m_composition.IsModified()) << "one saved state";
     EXPECT_TRUE(SaveAsEnabled());
     doc.m_composition.MarkSaved();
-    EXPECT_FALSE(SaveAsEnabled());
-    EXPECT_FALSE(doc.IsModified());
-    doc.m_composition.Undo();
     EXPECT_TRUE(SaveAsEnabled());
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.IsModified());
+
+    ui.paths.push_back(Path("opened.kelv"));
+    doc.OnFileSaveAs();
+    CMyDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(dir / "opened.kelv"));
+    CmdUiState state(false);
+    opened.OnUpdateFileSaveAs(state);
+    EXPECT_TRUE(state.enabled) << "a document just opened";
+    ui.paths.push_back(Path("copy.kelv"));
+    opened.SetUiServices(&ui);
+    opened.OnFileSaveAs();
+    CMyDoc copy;
+    ASSERT_TRUE(copy.OnOpenDocument(dir / "copy.kelv"));
+    EXPECT_EQ(copy.m_composition.m_words.size(), 2u);
 }
 
 TEST_F(MyDocTest, OpenFillsTheCompositionAndStartsItsHistory) {
@@ -203,6 +216,11 @@ TEST_F(MyDocTest, EmptyFileOpensEmptyAndDamagedOrMissingFilesDoNot) {
     ASSERT_TRUE(doc.OnOpenDocument(dir / "empty.kelv"));
     EXPECT_TRUE(doc.m_composition.m_words.empty()) << "an empty file holds an empty document";
     EXPECT_FALSE(doc.m_composition.CanUndo());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_documentPath, Path("empty.kelv")) << "Save writes into it";
+    EXPECT_THAT(ui.notices, ::testing::ElementsAre("\"empty.kelv\" is empty: it holds 0 bytes and no document. It "
+                                                   "opened as an empty document; Save writes into it."));
+    EXPECT_TRUE(ui.errors.empty());
 
     struct Case {
         const char* file;

@@ -34,6 +34,7 @@ WordList Build(const std::vector<LetterRow>& rows) {
         letter->m_y = row.y;
         letter->m_metrics.boxWidth = row.width;
         letter->m_metrics.boxHeight = row.height;
+        letter->m_scale = kScale;
         letter->m_locked = row.state == LetterRow::Locked;
         letter->m_deleted = row.state == LetterRow::Deleted;
         letter->m_wordIndex = 9;
@@ -70,7 +71,14 @@ TEST(HitLetter, FindsTheWordOfTheHorizontallyNearestLetterAndItsFirstLetterUnder
          {120, 10},
          LetterPlace{1, 0}},
         {"deleted letter is passed over", {{0, 100, 0, 40, 50, LetterRow::Deleted}}, {120, 10}, std::nullopt},
-        {"letter without a glyph is passed over", {{0, 100, 0, 40, 50, LetterRow::Keyless}}, {120, 10}, std::nullopt},
+        {"a letter without a glyph is hit in the square it is given, 20 units a side at its scale",
+         {{0, 100, 0, 40, 50, LetterRow::Keyless}},
+         {119, 19},
+         LetterPlace{0, 0}},
+        {"but not in the glyph box it has no glyph for",
+         {{0, 100, 0, 40, 50, LetterRow::Keyless}},
+         {125, 10},
+         std::nullopt},
         {"a locked first letter is not the one found",
          {{0, 100, 0, 40, 50, LetterRow::Locked}, {0, 100, 0, 40, 50}},
          {120, 10},
