@@ -45,10 +45,19 @@ bool IsBoxFromTopLeft(const Path& path) {
            p[0].y < p[2].y;
 }
 
+// The device and a pixel round it, where the device cuts a clip area.
+RectD ShownOf(const Rect& device) {
+    constexpr double kPixel = 1;
+    return Grown({double(device.left), double(device.top), double(device.right), double(device.bottom)}, kPixel, kPixel);
+}
+
+bool BoxInside(const RectD& box, const RectD& in) {
+    return in.Contains({box.left, box.top}) && in.Contains({box.right, box.bottom});
+}
+
 // The path mapped onto the device, moved by `shift` there, and cut to the
 // device and a pixel round it, as the device sets a clip area.
 Path OnDevice(const Path& path, const Affine& toDevice, PointD shift, const Rect& device) {
-    constexpr double kPixel = 1;
     Path mapped;
     ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
         PointD at[3];
@@ -58,7 +67,7 @@ Path OnDevice(const Path& path, const Affine& toDevice, PointD shift, const Rect
         }
         ReplaySegment(mapped, verb, at);
     });
-    const RectD shown{device.left - kPixel, device.top - kPixel, device.right + kPixel, device.bottom + kPixel};
+    const RectD shown = ShownOf(device);
     return PathInside(mapped, shown) ? mapped : ClipFill(mapped, shown);
 }
 
@@ -78,14 +87,24 @@ public:
         work_.segments += a.segments;
         work_.travel = {work_.travel.x + a.travel.x, work_.travel.y + a.travel.y};
         const RectD mapped = Mapped(a.bounds, toDevice_);
-        const RectD onDevice{mapped.left + shift.x, mapped.top + shift.y, mapped.right + shift.x, mapped.bottom + shift.y};
+        RectD onDevice{mapped.left + shift.x, mapped.top + shift.y, mapped.right + shift.x, mapped.bottom + shift.y};
         // A box kept upright and still one when cut to the device is a
         // solid mask, holding no pixels.
         const bool upright = toDevice_.m12 == 0 && toDevice_.m21 == 0 && toDevice_.m11 > 0 && toDevice_.m22 > 0;
-        const Path& path = areas_.Plan().Area(area).path;
-        if (upright && areas_.Plan().Area(area).box)
-            if (const Path cut = OnDevice(path, toDevice_, shift, device_); IsBoxFromTopLeft(cut))
-                return SolidBox({cut.Points()[0].x, cut.Points()[0].y, cut.Points()[2].x, cut.Points()[2].y});
+        const PlanArea& planned = areas_.Plan().Area(area);
+        // An area reaching past the device is cut to it first, and its mask
+        // holds the box of what is left: none, where the area's points
+        // reach the device but the area does not.
+        const bool cut = !BoxInside(onDevice, ShownOf(device_));
+        if (cut || (upright && planned.box)) {
+            const Path shown = OnDevice(planned.path, toDevice_, shift, device_);
+            if (upright && IsBoxFromTopLeft(shown))
+                return SolidBox({shown.Points()[0].x, shown.Points()[0].y, shown.Points()[2].x, shown.Points()[2].y});
+            if (cut) {
+                onDevice = kNoBox;
+                for (const PointD p : shown.Points()) onDevice = Including(onDevice, p);
+            }
+        }
         const Mask mask{MaskBoxOf(onDevice, device_), false};
         work_.maskPixels += double(MaskPixels(mask.box));
         return mask;

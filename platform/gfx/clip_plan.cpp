@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 #include <utility>
 
@@ -67,11 +69,20 @@ std::unordered_set<const void*> BranchesOf(const std::vector<Clip>& clips) {
 
 }  // namespace
 
-ClipPlan::ClipPlan(const std::vector<Clip>& clips, const RectD& reach) : branches_(BranchesOf(clips)) {
+ClipPlan::ClipPlan(const std::vector<Clip>& clips, const RectD& reach)
+    : branches_(BranchesOf(clips)), thread_(std::this_thread::get_id()) {
     const PointD moves = MovesReach(clips);
     cut_ = {reach.left - moves.x, reach.top - moves.y, reach.right + moves.x, reach.bottom + moves.y};
     for (const Clip& clip : clips)
         if (!clip.IsNone()) Of(clip);
+}
+
+void ClipPlan::OnItsThread() const {
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id none;
+    if (thread_.load(std::memory_order_relaxed) == self || thread_.compare_exchange_strong(none, self)) return;
+    std::fputs("A picture's clip plan was used on a second thread.\n", stderr);
+    std::abort();
 }
 
 size_t ClipPlan::Add(PlanArea area) {
@@ -80,6 +91,7 @@ size_t ClipPlan::Add(PlanArea area) {
 }
 
 size_t ClipPlan::GivenAreaOf(const ClipLink& link) {
+    OnItsThread();
     if (const auto at = given_.find(link.id); at != given_.end()) return at->second;
     PlanArea area;
     area.path = PathInside(*link.area, cut_) ? *link.area : ClipFill(*link.area, cut_);
@@ -169,6 +181,7 @@ ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
 }
 
 const PlannedClip& ClipPlan::Of(const Clip& clip) {
+    OnItsThread();
     const ClipLinksSince since = clip.LinksSince([this](const void* id) { return states_.contains(id); });
     State state = since.known ? states_.at(since.known) : State{};
     if (since.links.empty()) return states_.at(clip.Id()).clip;
@@ -184,6 +197,7 @@ const PlannedClip& ClipPlan::Of(const Clip& clip) {
 }
 
 void ClipPlan::ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const {
+    OnItsThread();
     const PlanArea& area = areas_[placed.area];
     switch (area.kind) {
     case PlanArea::Kind::Given:
@@ -232,72 +246,104 @@ size_t PixelWalk::KeepBranch(const void* link) {
 }
 
 PixelRun PixelWalk::Next(const Clip& clip) {
+    PixelRun run;
+    Taken taken;
+    for (const ClipLink& link : Start(clip, run, taken)) {
+        Fold(link, taken);
+        // Later clips go back here: the regions are kept as the state
+        // stands, where no move waits.
+        if (link.kind != ClipLink::Kind::Move && plan_->IsBranch(link.id) && !KeptBranch(link.id)) {
+            Emit(run, taken, {});
+            run.keep.push_back({run.steps.size(), KeepBranch(link.id)});
+        }
+    }
+    if (!run.region) {
+        Emit(run, taken, state_.recipeMoved);
+        return run;
+    }
+    // Moved alone: the region since the last meta step, named by its recipe
+    // and the move since it, which its steps follow.
+    run.region->offset = state_.recipeMoved;
+    run.steps.assign(state_.steps.begin() + std::ptrdiff_t(state_.lastMeta), state_.steps.end());
+    return run;
+}
+
+std::vector<ClipLink> PixelWalk::Start(const Clip& clip, PixelRun& run, Taken& taken) {
     const void* held = std::exchange(held_, clip.Id());
     ClipLinksSince since = clip.LinksSince([&](const void* id) { return id == held; });
-    const bool goesOn = held && since.known == held;
-    PixelRun run;
-    if (!goesOn) {
-        // From the deepest branch kept, unless the clip moves what was
-        // combined there; else from the start.
-        since = clip.LinksSince([&](const void* id) {
-            return std::any_of(branches_.begin(), branches_.end(), [&](const Branch& b) { return b.link == id; });
-        });
-        const bool moves = std::any_of(since.links.begin(), since.links.end(),
-                                       [](const ClipLink& link) { return link.kind == ClipLink::Kind::Move; });
-        if (since.known && !moves) {
-            run.fromBranch = KeptBranch(since.known);
-            state_ = branches_[*run.fromBranch].state;
-        } else {
-            since = clip.LinksSince([](const void*) { return false; });
-            state_ = {};
+    const auto isMove = [](const ClipLink& link) { return link.kind == ClipLink::Kind::Move; };
+    const bool moved = std::any_of(since.links.begin(), since.links.end(), isMove);
+    if (held && since.known == held) {
+        // Grown with no move, or moved with nothing since the last meta step
+        // to move: from the clip held. Moved alone: the held meta region
+        // kept, its region anew. Moved and grown: from the start.
+        const bool grown = !std::all_of(since.links.begin(), since.links.end(), isMove);
+        if (moved && !grown && state_.recipe) run.region = PlacedArea{*state_.recipe, {}};
+        run.fromHeld = !moved || (!grown && !state_.recipe);
+        if (run.fromHeld) {
+            // The device holds the held steps with their moves.
+            Settle(taken);
+            taken = {state_.steps.size()};
         }
+        return std::move(since.links);
     }
+    // From the deepest branch kept, unless the clip moves what was combined
+    // there; else from the start.
+    since = clip.LinksSince([&](const void* id) {
+        return std::any_of(branches_.begin(), branches_.end(), [&](const Branch& b) { return b.link == id; });
+    });
+    if (since.known && std::none_of(since.links.begin(), since.links.end(), isMove)) {
+        run.fromBranch = KeptBranch(since.known);
+        state_ = branches_[*run.fromBranch].state;
+        taken = {state_.steps.size()};
+        return std::move(since.links);
+    }
+    state_ = {};
+    return clip.LinksSince([](const void*) { return false; }).links;
+}
+
+void PixelWalk::Fold(const ClipLink& link, Taken& taken) {
     State& s = state_;
-    const size_t before = s.steps.size();
-    bool moved = false, grown = false, moveWaits = false;
-    std::vector<PixelRun::Keep> keep;  // after steps from the start
-    // Moves since the last combining link are kept apart (recipeMoved) and
-    // taken into the steps when the region grows.
-    auto settle = [&] {
-        moveWaits = false;
-        if (s.recipeMoved.x == 0 && s.recipeMoved.y == 0) return;
-        for (size_t i = s.lastMeta; i < s.steps.size(); ++i) s.steps[i].area.offset = s.steps[i].area.offset + s.recipeMoved;
-        s.recipeMoved = {};
-    };
-    for (const ClipLink& link : since.links) {
-        switch (link.kind) {
-        case ClipLink::Kind::Meta:
-            settle();
-            s.steps.push_back({true, ClipOp::And, {}});
-            s.lastMeta = s.steps.size(), s.recipe.reset(), grown = true;
-            break;
-        case ClipLink::Kind::Move:
-            // A move shifts the areas combined since the last meta step.
-            s.recipeMoved = s.recipeMoved + link.offset, moved = moveWaits = true;
-            break;
-        case ClipLink::Kind::Combine:
-            settle();
-            s.steps.push_back({false, link.op, {plan_->GivenAreaOf(link), {}}});
-            s.recipe = recipes_.try_emplace(link.id, recipes_.size()).first->second, grown = true;
-            break;
-        }
-        // Later clips go back here: the regions are kept, where no move waits.
-        if (plan_->IsBranch(link.id) && !moveWaits && !KeptBranch(link.id))
-            keep.push_back({s.steps.size(), KeepBranch(link.id)});
+    switch (link.kind) {
+    case ClipLink::Kind::Meta:
+        Settle(taken);
+        s.steps.push_back({true, ClipOp::And, {}});
+        s.lastMeta = s.steps.size(), s.recipe.reset();
+        return;
+    case ClipLink::Kind::Move:
+        // A move shifts the areas combined since the last meta step; it is
+        // kept apart (recipeMoved) and taken into the steps when the region
+        // grows.
+        s.recipeMoved = s.recipeMoved + link.offset;
+        return;
+    case ClipLink::Kind::Combine:
+        Settle(taken);
+        s.steps.push_back({false, link.op, {plan_->GivenAreaOf(link), {}}});
+        s.recipe = recipes_.try_emplace(link.id, recipes_.size()).first->second;
+        return;
     }
-    // Moved alone, the held clip keeps its meta region; with no area since
-    // its last meta step, the moves move nothing.
-    const bool onlyMoved = goesOn && moved && !grown;
-    run.fromHeld = goesOn && (!moved || (onlyMoved && !s.recipe));
-    if (onlyMoved && s.recipe) run.region = PlacedArea{*s.recipe, s.recipeMoved};
-    const size_t from = run.fromHeld || run.fromBranch ? before : run.region ? s.lastMeta : 0;
-    run.steps.assign(s.steps.begin() + std::ptrdiff_t(from), s.steps.end());
-    if (!run.region)
-        for (size_t i = std::max(from, s.lastMeta); i < s.steps.size(); ++i)
-            run.steps[i - from].area.offset = run.steps[i - from].area.offset + s.recipeMoved;
-    if (!run.region)
-        for (const PixelRun::Keep& k : keep) run.keep.push_back({k.after - from, k.slot});
-    return run;
+}
+
+void PixelWalk::Settle(Taken& taken) {
+    State& s = state_;
+    if (s.recipeMoved.x == 0 && s.recipeMoved.y == 0) return;
+    for (size_t i = s.lastMeta; i < s.steps.size(); ++i) s.steps[i].area.offset = s.steps[i].area.offset + s.recipeMoved;
+    if (s.lastMeta < s.steps.size()) taken.rewrittenFrom = std::min(taken.rewrittenFrom, s.lastMeta);
+    s.recipeMoved = {};
+}
+
+void PixelWalk::Emit(PixelRun& run, Taken& taken, PointD waiting) const {
+    const State& s = state_;
+    size_t from = std::min(taken.steps, taken.rewrittenFrom);
+    if (waiting.x != 0 || waiting.y != 0) from = std::min(from, s.lastMeta);
+    // Steps the device took have moved since: no meta step lies among them
+    // past the last one before the move, so its region alone is made anew.
+    if (from < taken.steps) run.regionAnew.push_back(run.steps.size());
+    for (size_t i = from; i < s.steps.size(); ++i) {
+        run.steps.push_back(s.steps[i]);
+        if (i >= s.lastMeta) run.steps.back().area.offset = run.steps.back().area.offset + waiting;
+    }
+    taken = {s.steps.size()};
 }
 
 }  // namespace platform::gfx

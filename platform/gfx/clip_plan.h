@@ -19,10 +19,13 @@
 //   keeps the last clip it worked out there, and goes on from it when the
 //   next grows it by steps (PixelWalk).
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -112,6 +115,11 @@ struct PixelRun {
         size_t slot = 0;
     };
     std::vector<Keep> keep;
+    // Before taking this many of the steps, the clipping region is
+    // everywhere again, the meta region kept: a move shifted areas combined
+    // into it before a keep, and the steps since the last meta step follow
+    // moved.
+    std::vector<size_t> regionAnew;
     // The passes over the device's pixels the run makes at most: a meta
     // step meets two masks, a combining step makes the area's mask and
     // combines it, regions taken from a branch or kept there are copied,
@@ -122,6 +130,11 @@ struct PixelRun {
 // The most branches whose regions a device keeps.
 inline constexpr size_t kMostKeptBranches = 4;
 
+// A plan grows as it is read (clips and areas planned when first asked
+// for), so it is built and read on one thread: the one that made it, until
+// HandOn() lets the next thread that uses it take it (a glyph loaded on one
+// thread and drawn on another). Used on any other thread, it aborts the
+// program, in every build.
 class ClipPlan {
 public:
     // Plans `clips` (each once, in any order), their areas cut to `reach`, a
@@ -132,22 +145,40 @@ public:
     ClipPlan(const ClipPlan&) = delete;
     ClipPlan& operator=(const ClipPlan&) = delete;
 
+    // The thread that made the plan, or used it last, is done with it.
+    void HandOn() { thread_.store(std::thread::id()); }
+
     // The clip, which must not be none.
     const PlannedClip& Of(const Clip& clip);
-    const PlanArea& Area(size_t index) const { return areas_[index]; }
-    size_t AreaCount() const { return areas_.size(); }
+    const PlanArea& Area(size_t index) const {
+        OnItsThread();
+        return areas_[index];
+    }
+    size_t AreaCount() const {
+        OnItsThread();
+        return areas_.size();
+    }
     // The given areas whose edges bound the placed area's, each moved.
     void ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const;
     // The given area a combining link of a planned clip brought.
     size_t GivenAreaOf(const ClipLink& link);
     // The box areas are cut to.
-    const RectD& CutBox() const { return cut_; }
+    const RectD& CutBox() const {
+        OnItsThread();
+        return cut_;
+    }
     // Whether clips go back to the link after going on from it: more than
     // one clip of those planned goes on from it, or it ends one that
     // another goes on from (a state saved and restored).
-    bool IsBranch(const void* link) const { return branches_.contains(link); }
+    bool IsBranch(const void* link) const {
+        OnItsThread();
+        return branches_.contains(link);
+    }
 
 private:
+    // Aborts unless on the plan's thread; takes the plan where none has it.
+    void OnItsThread() const;
+
     struct State {
         PlannedClip clip;
         size_t metaAreas = 0;  // of clip.intersected, the meta region's
@@ -167,6 +198,7 @@ private:
     std::unordered_set<const void*> branches_;
     double setLines_ = 0;  // of the areas the clips on paths set, all clips
     std::vector<Clip> kept_;  // holding the links planned
+    mutable std::atomic<std::thread::id> thread_;
 };
 
 // The distinct clips of the shapes, none left out, in the order first met.
@@ -200,9 +232,26 @@ private:
         State state;
         uint64_t used = 0;
     };
+    // What a run has given the device so far: of the state's steps, how many
+    // it has taken as they stand, and from where a move has since rewritten
+    // them (none: past the end).
+    struct Taken {
+        size_t steps = 0;
+        size_t rewrittenFrom = SIZE_MAX;
+    };
+    // Where the run starts, the state set to it; the links to fold.
+    std::vector<ClipLink> Start(const Clip& clip, PixelRun& run, Taken& taken);
+    // The state gone on by the link.
+    void Fold(const ClipLink& link, Taken& taken);
+    // The moves waiting taken into the steps they move.
+    void Settle(Taken& taken);
+    // The steps that bring the device from what it has taken to the state,
+    // the steps since the last meta step moved by `waiting`.
+    void Emit(PixelRun& run, Taken& taken, PointD waiting) const;
     // The slot of a kept branch at the link, or none.
     std::optional<size_t> KeptBranch(const void* link);
-    // A slot for the branch at the link, the least recently used given up.
+    // A slot for the branch at the link, a copy of the state, the least
+    // recently used given up.
     size_t KeepBranch(const void* link);
 
     ClipPlan* plan_;

@@ -56,6 +56,8 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
     ForEachClipAreaSet(picture.shapes, *compact.clipPlan, [&](const Path& area, PointD offset, double times) {
         compact.clipAreas.push_back({&area, offset, times});
     });
+    // Glyphs are loaded on threads of their own and drawn on another.
+    compact.clipPlan->HandOn();
     compact.runs.shrink_to_fit();
     compact.points.shrink_to_fit();
     compact.inkBox = BoxOf(compact.points, reach);

@@ -88,10 +88,12 @@ const typename Masks::Mask& PixelClipWalk<Masks>::Set(const PixelRun& run) {
     if (const auto slot = moved ? keptRegions_.Find(*moved) : std::nullopt) {
         region_ = masks_->Copy(keptRegionMasks_[*slot]);
     } else {
+        auto anew = run.regionAnew.begin();
         for (size_t i = 0; i <= run.steps.size(); ++i) {
             for (const PixelRun::Keep& keep : run.keep)
                 if (keep.after == i) Slot(branches_, keep.slot) = {Copied(meta_), Copied(region_)};
             if (i == run.steps.size()) break;
+            for (; anew != run.regionAnew.end() && *anew == i; ++anew) region_.reset();
             const PixelStep& step = run.steps[i];
             if (!step.meta) {
                 Combine(step.op, AreaMask(PlacedIn(run.region, step.area)));

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include "platform/gfx/clip_cost.h"
@@ -515,4 +516,17 @@ TEST(ClipPlan, MovedClipsDrawWhereTheirMovesPutThemOnBothRoutes) {
             EXPECT_LE(most, 2) << c.what << (onPixels ? " on pixels" : " on paths");
         }
     }
+}
+
+TEST(ClipPlanDeathTest, IsBuiltAndReadOnOneThreadAtATime) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Clip clip = Then({}, ClipOp::And, Diamond({50, 50}, 30));
+    // Used on another thread while the one that made it holds it.
+    ClipPlan held({clip}, kFrame);
+    EXPECT_DEATH(std::thread([&] { held.Of(clip); }).join(), "second thread");
+    // Handed on: the next thread to use it takes it, and this one may not.
+    ClipPlan handed({clip}, kFrame);
+    handed.HandOn();
+    std::thread([&] { EXPECT_FALSE(handed.Of(clip).onPixels); }).join();
+    EXPECT_DEATH(handed.Area(0), "second thread");
 }

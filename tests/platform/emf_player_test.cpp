@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/base/decimal.h"
+#include "platform/gfx/emf/not_drawn.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/poly_draw.h"
 #include "platform/gfx/emf/reader.h"
@@ -131,6 +132,23 @@ TEST(EmfPlayer, PensScaleWithTheMappingUnlessCosmeticAndNullObjectsPaintNothing)
                            "stroke w=cosmetic | M 0 0 L 4 0 L 4 4 L 0 4 Z",
                            "stroke w=12 | M 0 0 L 0 4",
                        }));
+}
+
+TEST(EmfPlayer, AHatchedBrushPaintsNothingAndIsToldAsNotDrawn) {
+    constexpr uint32_t kHatchCross = 3;
+    emf::Writer w;
+    w.SelectObject(emf::kStockNullPen);
+    const uint32_t hatched = w.CreateSolidBrush({0, 0, 0});
+    const emf::CreateBrushIndirect hatch{hatched, emf::kBrushHatched, 0x000000FF, kHatchCross};
+    w.Add(hatch);  // in the slot the solid brush had
+    w.SelectObject(hatched);
+    w.Polygon({{0, 0}, {10, 0}, {0, 10}});
+    w.Rectangle({0, 0, 10, 10});
+    w.SelectObject(w.CreateSolidBrush({1, 2, 3}));
+    w.Polygon({{0, 0}, {10, 0}, {0, 10}});
+    EXPECT_EQ(Play(w), (std::vector<std::string>{"fill 1 2 3 evenodd | M 0 0 L 10 0 L 0 10 Z"}));
+    EXPECT_STREQ(emf::NotDrawnReason(hatch), "hatched brushes are not drawn");
+    EXPECT_EQ(emf::NotDrawnReason(emf::CreateBrushIndirect{hatched, emf::kBrushSolid, 0, kHatchCross}), nullptr);
 }
 
 TEST(EmfPlayer, PolyPolygonsAndEllipsesFillAndStrokeInOneShape) {

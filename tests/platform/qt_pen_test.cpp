@@ -94,3 +94,31 @@ TEST(QtPen, APenWiderThanQtTakesDrawsAsWideAsItMayAndPrintsNothing) {
     }
     EXPECT_EQ(QtMessages::printed, std::vector<std::string>{});
 }
+
+TEST(QtPen, CapsAndJoinsReachQtAsTheFileSetsThem) {
+    // A geometric pen of each end cap and join, from the pen record through
+    // the player (and the compact picture a glyph keeps) to Qt's pen.
+    const struct {
+        uint32_t cap;
+        Qt::PenCapStyle qtCap;
+    } caps[] = {{0, Qt::RoundCap}, {emf::pen::kEndCapSquare, Qt::SquareCap}, {emf::pen::kEndCapFlat, Qt::FlatCap}};
+    const struct {
+        uint32_t join;
+        Qt::PenJoinStyle qtJoin;
+    } joins[] = {{0, Qt::RoundJoin}, {emf::pen::kJoinBevel, Qt::BevelJoin}, {emf::pen::kJoinMiter, Qt::SvgMiterJoin}};
+    for (const auto& cap : caps)
+        for (const auto& join : joins) {
+            emf::Writer w;
+            w.SelectObject(emf::kStockNullBrush);
+            w.SelectObject(w.ExtCreatePen(emf::pen::kGeometric | cap.cap | join.join, 6, {0, 0, 0}));
+            w.PolyBezier({{0, 0}, {10, 20}, {20, 20}, {30, 0}, {40, -20}, {50, -20}, {60, 0}});
+            const Image image = Image::FromBytes(w.Finish(), "pen");
+            ASSERT_TRUE(image.GetCompactPicture());
+            const auto& shapes = image.GetPicture()->shapes;
+            ASSERT_EQ(shapes.size(), 1u);
+            ASSERT_TRUE(shapes[0].stroke);
+            const QPen pen = ToQPen(*shapes[0].stroke);
+            EXPECT_EQ(pen.capStyle(), cap.qtCap) << cap.cap << " " << join.join;
+            EXPECT_EQ(pen.joinStyle(), join.qtJoin) << cap.cap << " " << join.join;
+        }
+}

@@ -1,5 +1,7 @@
 #include "platform/gfx/emf/not_drawn.h"
 
+#include <type_traits>
+
 #include "platform/gfx/emf/bitmap_play.h"
 #include "platform/gfx/emf/poly_draw.h"
 
@@ -26,6 +28,8 @@ const char* NotDrawnReason(const Record& record) {
                 return PolyDrawFault(r.points, r.kinds);
             else if constexpr (requires { r.dib; })
                 return BitmapNotDrawnReason(r);
+            else if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CreateBrushIndirect>)
+                return r.style == kBrushHatched ? "hatched brushes are not drawn" : nullptr;
             else
                 return nullptr;
         },

@@ -7,8 +7,9 @@
 namespace platform::gfx::emf {
 
 // Why the player draws nothing of a record of a type it plays: PolyDraw
-// points that make no figures, a bitmap it does not decode or a raster
-// operation it does not perform; nullptr when the record may draw.
+// points that make no figures, a bitmap it does not decode, a raster
+// operation it does not perform, or a hatched brush, whose fills paint
+// nothing; nullptr when the record may draw.
 const char* NotDrawnReason(const Record& record);
 
 }  // namespace platform::gfx::emf

@@ -338,8 +338,11 @@ struct Player::State {
         if (!r.styleEntries.empty() && r.width > 0) p.stroke.dashes = UserDashes(r.styleEntries, geometric ? r.width : 1);
         *slot = p;
     }
+    // A hatched brush paints nothing, rather than its colour solid, and the
+    // tools say so (not_drawn.h).
     void On(const CreateBrushIndirect& r) {
-        if (auto* slot = Slot(r.index)) *slot = BrushObject{r.style == kBrushNull, ColorOf(r.color)};
+        if (auto* slot = Slot(r.index))
+            *slot = BrushObject{r.style == kBrushNull || r.style == kBrushHatched, ColorOf(r.color)};
     }
     // A stock object or one of the table; nothing for an empty index.
     GdiObject ObjectAt(uint32_t index) {

@@ -344,6 +344,7 @@ inline constexpr uint32_t kGeometric = 0x10000;
 // Brush styles.
 inline constexpr uint32_t kBrushSolid = 0;
 inline constexpr uint32_t kBrushNull = 1;
+inline constexpr uint32_t kBrushHatched = 2;
 
 // Object indexes with this bit set name stock objects.
 inline constexpr uint32_t kStockObject = 0x80000000u;
