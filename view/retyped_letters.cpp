@@ -179,8 +179,8 @@ bool LiveLetterFrom(const FlatLetters& flat, size_t at) {
 
 // How many of the line breaks right after flat[last] its text ended with:
 // all of them where no letter that is not deleted follows (the pieces that
-// retyped texts left go to the end of the list); before a deleted letter
-// none; before a letter that is not deleted, those that are not that
+// retyped texts left go to the end of the list); else none before a deleted
+// letter, and before a letter that is not deleted, those that are not that
 // letter's own.
 size_t TrailingLineBreaks(const WordList& words, const FlatLetters& flat, size_t last) {
     size_t end = last + 1;
@@ -238,10 +238,8 @@ Retyped FindLetters(const WordList& words, bool (*takes)(const Letters&)) {
     return retyped;
 }
 
-bool IsTyped(const Letters& letter) { return OnTypedLine(letter); }
-
 }  // namespace
 
 Retyped FindRetyped(const WordList& words) { return FindLetters(words, IsRetyped); }
 
-Retyped FindTypedTexts(const WordList& words) { return FindLetters(words, IsTyped); }
+Retyped FindTypedTexts(const WordList& words) { return FindLetters(words, OnTypedLine); }
