@@ -30,13 +30,19 @@ void TakeLetters(WordList& words) {
         }
 }
 
-// Appends `pieces` to `words` after `prepare`, numbered by their new places.
-void AppendPieces(WordList& words, WordList& pieces, const Composition::Prepare& prepare) {
+// Appends `pieces` to `words` after `prepare`, arranges them and numbers the
+// letters by their new places.
+void AppendPieces(WordList& words, WordList& pieces, const Composition::Prepare& prepare,
+                  const Composition::Arrange& arrange) {
     if (prepare) prepare(words);
+    const size_t firstAdded = words.size();
     for (auto& piece : pieces) {
         NumberLetters(*piece, words.size());
         words.push_back(std::move(piece));
     }
+    if (!arrange) return;
+    arrange(words, firstAdded);
+    NumberAllLetters(words);
 }
 
 }  // namespace
@@ -74,18 +80,18 @@ bool Composition::Apply(const Edit& edit, std::optional<uint64_t> run) {
     return true;
 }
 
-std::optional<std::string> Composition::Add(WordList pieces, const Prepare& prepare) {
+std::optional<std::string> Composition::Add(WordList pieces, const Prepare& prepare, const Arrange& arrange) {
     const CompositionSize now = SizeOf(m_words), added = SizeOf(pieces);
     std::optional<WordList> made;
     if (!WithinLimit({now.pieces + added.pieces, now.letters + added.letters})) {
         made.emplace();
-        if (auto refusal = MakeRoom(pieces, prepare, *made)) return refusal;
+        if (auto refusal = MakeRoom(pieces, prepare, arrange, *made)) return refusal;
     }
     Apply([&](WordList& words) {
         if (made)
             words = std::move(*made);
         else
-            AppendPieces(words, pieces, prepare);
+            AppendPieces(words, pieces, prepare, arrange);
         return true;
     });
     return std::nullopt;
@@ -93,9 +99,10 @@ std::optional<std::string> Composition::Add(WordList pieces, const Prepare& prep
 
 // The edit is made on a copy, so that a refusal leaves every letter as it
 // was, its selection included.
-std::optional<std::string> Composition::MakeRoom(WordList& pieces, const Prepare& prepare, WordList& made) const {
+std::optional<std::string> Composition::MakeRoom(WordList& pieces, const Prepare& prepare, const Arrange& arrange,
+                                                WordList& made) const {
     CopyWordList(m_words, made);
-    AppendPieces(made, pieces, prepare);
+    AppendPieces(made, pieces, prepare, arrange);
     DropDeletedPieces(made);
     NumberAllLetters(made);
     return RefusalToGrow(KeptSize(m_words), SizeOf(made));

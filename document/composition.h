@@ -41,8 +41,13 @@ public:
     // (composition_limit.h), it first drops the deleted letters it can do
     // without (droppable_letters.h), in the same step; when it would still
     // grow past it, nothing changes: the result says why, for the user.
+    // `arrange`, when given, then orders the list, the pieces appended from
+    // index `firstAdded` on, without adding or dropping a piece; the letters
+    // are numbered by their places after it.
     using Prepare = std::function<void(WordList&)>;
-    [[nodiscard]] std::optional<std::string> Add(WordList pieces, const Prepare& prepare = nullptr);
+    using Arrange = std::function<void(WordList& words, size_t firstAdded)>;
+    [[nodiscard]] std::optional<std::string> Add(WordList pieces, const Prepare& prepare = nullptr,
+                                                 const Arrange& arrange = nullptr);
 
     // Brings back the state before the one shown, or the one last undone:
     // a change, unless it is the state last saved, opened or started with,
@@ -83,9 +88,10 @@ private:
     // The state shown is the one saved, as `saved`; the next edit starts a
     // step of its own.
     void SavedAs(SavedState saved);
-    // `pieces` after `prepare`, appended to a copy of m_words with the
+    // `pieces` after `prepare`, appended to a copy of m_words and arranged, with the
     // deleted letters it can do without dropped, when that fits the limit.
-    std::optional<std::string> MakeRoom(WordList& pieces, const Prepare& prepare, WordList& made) const;
+    std::optional<std::string> MakeRoom(WordList& pieces, const Prepare& prepare, const Arrange& arrange,
+                                        WordList& made) const;
 
     UndoHistory m_history;
     SavedState m_saved = SavedState::Unchanged;

@@ -212,7 +212,8 @@ private:
     bool DisarmSymbolTools();
 
     // The word clipboard: fills it with copies of the selected visible
-    // letters, a cut deleting them first; the number of letters taken.
+    // letters, a cut deleting them first, and of the line breaks of their
+    // texts; the number of letters taken, line breaks aside.
     size_t FillClipboard(WordList& words, bool cut);
 
     // The middle of the client area, in screen pixels.
@@ -222,10 +223,10 @@ private:
     // Lays the confirmed text of Edit Word out in place of the retyped
     // letters; false when the composition cannot take it.
     bool Retype(const EnteredText& entered);
-    void StartRetyping(const Letters& first, const std::u16string& retypedText);
-    // Lays `text` out as ShapeText does, in one edit with `prepare`, which
-    // changes the same word list first.
-    bool ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&));
+    // Takes the glyph scale from the letter-size selector, and the word gap
+    // with it; false, with the view repainted, while the view is not set up
+    // to keep new pieces.
+    bool TakeLetterSize();
 
     // Key and letter commands.
     // Nudges, deletes or clears the selection by a key.
@@ -250,9 +251,11 @@ private:
     // Applies one of the letter edits that always make a step.
     void ApplyToLetters(void (*edit)(WordList&));
     // Adds new pieces as one edit after `prepare`, which changes nothing but
-    // the list it is given (Composition::Add); false, with the reason shown
-    // and nothing changed, when the composition cannot take them.
-    bool AddPieces(WordList pieces, const Composition::Prepare& prepare = nullptr);
+    // the list it is given, and `arrange` orders them (Composition::Add);
+    // false, with the reason shown and nothing changed, when the composition
+    // cannot take them.
+    bool AddPieces(WordList pieces, const Composition::Prepare& prepare = nullptr,
+                   const Composition::Arrange& arrange = nullptr);
 
     // The left press's branches.
     void PressInsideSelection(uint32_t flags, Point point, std::optional<LetterPlace> hit);

@@ -1,18 +1,25 @@
 // Cut, Copy and Paste through the word clipboard that all documents share,
 // and the Edit menu that the keyboard asks for.
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "document/word_list_copy.h"
 #include "platform/base/ui_services.h"
 #include "resources/command_ids.h"
+#include "view/letter_text.h"
 #include "view/my_view.h"
+#include "view/retyped_letters.h"
 
 namespace {
 
 // How far pasted letters land right of and below their clipboard copies.
 constexpr float kPasteOffset = 20.0f;
 
+// A line break stays parked and deleted, as the shaper leaves it.
 std::unique_ptr<Letters> PastedCopy(const Letters& source) {
     std::unique_ptr<Letters> copy = CopyLetter(source);
+    if (IsLineBreak(source)) return copy;
     copy->m_x += kPasteOffset;
     copy->m_y += kPasteOffset;
     copy->m_markX += kPasteOffset;
@@ -32,13 +39,21 @@ void DeselectLetters(WordList& words) {
 
 }  // namespace
 
+// The line breaks of the texts of the selected letters, as Edit Word finds
+// them, go along with them, so that a paste keeps their lines.
 size_t CMyView::FillClipboard(WordList& words, bool cut) {
+    const Retyped texts = FindRetyped(words);
+    const std::unordered_set<const Letters*> lineBreaks(texts.letters.begin(), texts.letters.end());
     WordList& clipboard = services_.WordClipboard();
     clipboard.clear();
     size_t taken = 0;
     for (const auto& word : words) {
         auto piece = std::make_unique<Word>();
         for (const auto& letter : word->m_letters) {
+            if (IsLineBreak(*letter) && lineBreaks.count(letter.get())) {
+                piece->m_letters.push_back(CopyLetter(*letter));
+                continue;
+            }
             if (!letter->m_selected || letter->m_deleted) continue;
             if (cut) {
                 letter->m_deleted = true;
@@ -47,9 +62,12 @@ size_t CMyView::FillClipboard(WordList& words, bool cut) {
             }
             piece->m_letters.push_back(CopyLetter(*letter));
         }
-        taken += piece->m_letters.size();
-        if (!piece->m_letters.empty()) clipboard.push_back(std::move(piece));
+        if (piece->m_letters.empty()) continue;
+        taken += static_cast<size_t>(std::count_if(piece->m_letters.begin(), piece->m_letters.end(),
+                                                   [](const auto& letter) { return !IsLineBreak(*letter); }));
+        clipboard.push_back(std::move(piece));
     }
+    if (taken == 0) clipboard.clear();
     return taken;
 }
 

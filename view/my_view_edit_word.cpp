@@ -2,13 +2,11 @@
 // a changed text is laid out in place of them, from the pen position they
 // were laid out from. Symbols, which cannot be typed again, stay.
 
-#include "document/parking.h"
-#include "document/undrawn_letter.h"
 #include "shaper/pens.h"
-#include "view/letter_text.h"
 #include "view/my_view.h"
-#include "view/retype_start.h"
+#include "view/retype_plan.h"
 #include "view/retyped_letters.h"
+#include "view/retyped_texts.h"
 
 namespace {
 
@@ -20,19 +18,6 @@ bool AsksForChange(const EnteredText& entered, const shaper::Pen* chosen, const 
     const shaper::Pen* laidWith = request.penNumber ? shaper::FindPen(*request.penNumber) : nullptr;
     const bool otherPen = PenOrPen01(chosen).number != PenOrPen01(laidWith).number;
     return entered.text != request.text || (otherPen && !entered.text.empty());
-}
-
-// The retyped letter whose place tells where the text was laid out from: the
-// first one drawn, as letters that no pen draws have no place; the first one
-// when none is drawn.
-const Letters* StartLetter(const Retyped& retyped) {
-    const Letters* first = nullptr;
-    for (const Letters* letter : retyped.letters) {
-        if (!IsRetyped(*letter)) continue;
-        if (letter->m_glyphKey != -1) return letter;
-        if (!first) first = letter;
-    }
-    return first;
 }
 
 }  // namespace
@@ -51,7 +36,7 @@ void CMyView::OnEditWord() {
 TextRequest CMyView::RetypeRequest() const {
     const Retyped retyped = FindRetyped(Words());
     TextRequest request;
-    request.text = TextOf(retyped);
+    request.text = ShowTexts(retyped).text;
     if (!retyped.letters.empty()) {
         request.anchor = ViewCenterOnScreen();
         request.penNumber = retyped.letters.front()->m_penNumber;
@@ -66,32 +51,33 @@ CMyView::Point CMyView::ViewCenterOnScreen() const {
 }
 
 // The letters are found again after the dialog, and deleted in the same edit
-// that lays the text out. A text the composition cannot take leaves the pen
-// where it was.
+// that lays the changed parts out, each from where its first text started.
+// The pen is left where the last of them ends; a text the composition
+// cannot take leaves it where it was.
 bool CMyView::Retype(const EnteredText& entered) {
-    const Retyped retyped = FindRetyped(Words());
-    const float penX = PenX(), baselineY = BaselineY();
-    if (const Letters* first = StartLetter(retyped)) StartRetyping(*first, TextOf(retyped));
-    const bool laidOut = ShapeTextAfter(PenOrPen01(ChosenPen(entered)), entered.text, [](WordList& words) {
-        for (const auto& word : words)
-            for (const auto& letter : word->m_letters)
-                if (IsRetyped(*letter)) DeleteAndPark(*letter);
-    });
-    if (!laidOut) SetPenPosition(penX, baselineY);
-    return laidOut;
-}
-
-// The pen position that the retyped text, laid out again with the pen of
-// its first letter, puts that letter in its place from; the letter's join
-// point when the text places no letter, or, for a letter that no pen draws,
-// where it was typed.
-void CMyView::StartRetyping(const Letters& first, const std::u16string& retypedText) {
-    const shaper::Pen* laidWith = shaper::FindPen(first.m_penNumber);
-    const std::optional<PenStart> start = StartOfLaidOutText(laidWith ? *laidWith : shaper::Pen01(), retypedText, first);
-    if (start)
-        SetPenPosition(start->penX, start->baselineY);
-    else if (first.m_glyphKey == -1)
-        SetPenPosition(UndrawnTypedAt(first).penX, UndrawnTypedAt(first).lineY);
-    else
-        SetPenPosition(first.m_x - first.m_metrics.entryDx, first.m_y - first.m_metrics.entryDy);
+    const shaper::Pen& pen = PenOrPen01(ChosenPen(entered));
+    if (!TakeLetterSize()) return true;
+    const std::vector<RetypedPart> parts = PlanRetype(Words(), entered.text, pen);
+    WordList pieces;
+    std::vector<size_t> counts;
+    std::vector<PenStart> ends;
+    int undrawable = 0;
+    for (const RetypedPart& part : parts) {
+        const PenStart start = part.start.value_or(PenStart{PenX(), BaselineY()});
+        const size_t before = pieces.size();
+        const shaper::ShapingResult placed =
+            shaper::ShapeText(pen, {part.text, start.penX, start.baselineY, m_glyphScale, m_wordGap}, pieces);
+        counts.push_back(pieces.size() - before);
+        ends.push_back({placed.penX, placed.baselineY});
+        undrawable += placed.undrawable;
+    }
+    if (parts.empty()) return true;
+    const auto prepare = [&parts, &ends](WordList& words) { DeleteAndFollow(words, parts, ends); };
+    const auto arrange = [&parts, &counts](WordList& words, size_t firstAdded) {
+        PutInPlace(words, firstAdded, parts, counts);
+    };
+    if (!AddPieces(std::move(pieces), prepare, arrange)) return false;
+    SetPenPosition(ends.back().penX, ends.back().baselineY);
+    services_.ReportUndrawable(undrawable);
+    return true;
 }

@@ -31,8 +31,8 @@ void CMyView::ApplyEdit(const Composition::Edit& edit, std::optional<uint64_t> r
     AfterEdit();
 }
 
-bool CMyView::AddPieces(WordList pieces, const Composition::Prepare& prepare) {
-    if (const std::optional<std::string> refusal = composition_.Add(std::move(pieces), prepare)) {
+bool CMyView::AddPieces(WordList pieces, const Composition::Prepare& prepare, const Composition::Arrange& arrange) {
+    if (const std::optional<std::string> refusal = composition_.Add(std::move(pieces), prepare, arrange)) {
         services_.ShowError(*refusal);
         return false;
     }

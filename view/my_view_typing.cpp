@@ -51,26 +51,24 @@ const shaper::Pen* CMyView::ChosenPen(const EnteredText& entered) {
     return entered.penNumber ? shaper::FindPen(*entered.penNumber) : nullptr;
 }
 
-// A view that is not set up yet keeps no new piece.
+// A view that is not set up yet keeps no new piece. The text is laid out
+// apart first, so that the composition sees the pieces before it takes them;
+// the pen position moves after the edit, to where the laid-out text ended.
 bool CMyView::ShapeText(const shaper::Pen& pen, const std::u16string& text) {
-    return ShapeTextAfter(pen, text, nullptr);
-}
-
-// The text is laid out apart first, so that the composition sees the pieces
-// before it takes them. The letters change inside the one edit; the pen
-// position moves after it, to where the laid-out text ended.
-bool CMyView::ShapeTextAfter(const shaper::Pen& pen, const std::u16string& text, void (*prepare)(WordList&)) {
-    shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
-    m_wordGap = shaper::WordGapAt(m_glyphScale);
-    if (m_initialised != kInitialisedView) {
-        InvalidateView();
-        return true;
-    }
+    if (!TakeLetterSize()) return true;
     WordList pieces;
     const shaper::ShapingResult placed =
         shaper::ShapeText(pen, {text, PenX(), BaselineY(), m_glyphScale, m_wordGap}, pieces);
-    if (!AddPieces(std::move(pieces), prepare)) return false;
+    if (!AddPieces(std::move(pieces))) return false;
     SetPenPosition(placed.penX, placed.baselineY);
     services_.ReportUndrawable(placed.undrawable);
     return true;
+}
+
+bool CMyView::TakeLetterSize() {
+    shaper::ReadLetterSize(services_.FindLetterSizeCombo(), m_glyphScale);
+    m_wordGap = shaper::WordGapAt(m_glyphScale);
+    if (m_initialised == kInitialisedView) return true;
+    InvalidateView();
+    return false;
 }

@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "metrics/glyph_metrics.h"
+#include "shaper/char_class.h"
 #include "shaper/pens.h"
+#include "view/blank_units.h"
 #include "view/letter_text.h"
 #include "view/retype_start.h"
+#include "view/texts_apart.h"
 
 namespace {
 
@@ -76,13 +79,21 @@ size_t LineStart(const WordList& words, const FlatLetters& flat, size_t last, fl
     return start;
 }
 
+bool IsDigit(const Letters& letter) { return shaper::Has(shaper::TraitsOf(letter.m_code), shaper::Trait::Digit); }
+
+// Whether flat[i] is a digit typed right after the digit before it, so that
+// both belong to one number, which the pens place as a whole.
+bool ContinuesNumber(const FlatLetters& flat, size_t i) {
+    return IsDigit(*flat[i].letter) && IsDigit(*flat[i - 1].letter) && BlanksRecorded(*flat[i].letter) == 0;
+}
+
 // The letters from flat[first] to the end of the first piece from it on that
-// a pen draws.
+// a pen draws, with the rest of its number.
 std::vector<const Letters*> PieceFrom(const FlatLetters& flat, size_t first) {
     std::vector<const Letters*> piece;
     bool drawn = false;
     for (size_t i = first; i < flat.size() && OnTypedLine(*flat[i].letter); ++i) {
-        if (drawn && flat[i].word != flat[i - 1].word) break;
+        if (drawn && flat[i].word != flat[i - 1].word && !ContinuesNumber(flat, i)) break;
         piece.push_back(flat[i].letter);
         drawn = drawn || HasGlyph(*flat[i].letter);
     }
@@ -162,60 +173,73 @@ size_t OwnLineBreaks(const WordList& words, const FlatLetters& flat, size_t runB
     return std::min(recorded, run - 1);
 }
 
+bool LiveLetterFrom(const FlatLetters& flat, size_t at) {
+    return std::any_of(flat.begin() + long(at), flat.end(), [](const FlatLetter& f) { return !f.letter->m_deleted; });
+}
+
 // How many of the line breaks right after flat[last] its text ended with:
-// all of them at the end of the word list; before a letter that is not
-// deleted, those that are not that letter's own.
+// all of them where no letter that is not deleted follows (the pieces that
+// retyped texts left go to the end of the list); else none before a deleted
+// letter, and before a letter that is not deleted, those that are not that
+// letter's own.
 size_t TrailingLineBreaks(const WordList& words, const FlatLetters& flat, size_t last) {
     size_t end = last + 1;
     while (end < flat.size() && IsLineBreak(*flat[end].letter)) ++end;
     const size_t run = end - (last + 1);
-    if (end == flat.size()) return run;
+    if (!LiveLetterFrom(flat, end)) return run;
     if (flat[end].letter->m_deleted) return 0;
     return run - OwnLineBreaks(words, flat, last + 1, end);
 }
 
-}  // namespace
+void Take(Retyped& retyped, const FlatLetter& letter) {
+    retyped.letters.push_back(letter.letter);
+    retyped.pieces.push_back(letter.word);
+}
 
 // Line breaks wait in `pending` until a letter that is not deleted follows
-// them, then in `breaks` until a retyped letter does.
-Retyped FindRetyped(const WordList& words) {
+// them, then in `breaks` until a taken letter does.
+Retyped FindLetters(const WordList& words, bool (*takes)(const Letters&)) {
     const FlatLetters flat = Flatten(words);
     Retyped retyped;
-    std::vector<const Letters*> pending;
-    std::vector<const Letters*> breaks;
+    std::vector<size_t> pending;
+    std::vector<size_t> breaks;
     bool afterLiveLetter = false;
     size_t runBegin = 0;
     std::optional<size_t> lastRetyped;
     for (size_t i = 0; i < flat.size(); ++i) {
         const Letters& letter = *flat[i].letter;
         if (IsLineBreak(letter)) {
-            if (afterLiveLetter && !retyped.letters.empty()) pending.push_back(&letter);
+            if (afterLiveLetter && !retyped.letters.empty()) pending.push_back(i);
             continue;
         }
         afterLiveLetter = !letter.m_deleted;
         if (afterLiveLetter) breaks.insert(breaks.end(), pending.begin(), pending.end());
         pending.clear();
         const size_t begin = std::exchange(runBegin, i + 1);
-        if (!IsRetyped(letter)) continue;
+        if (!takes(letter)) continue;
         if (retyped.letters.empty()) {
-            for (size_t b = i - OwnLineBreaks(words, flat, begin, i); b < i; ++b)
-                retyped.letters.push_back(flat[b].letter);
+            for (size_t b = i - OwnLineBreaks(words, flat, begin, i); b < i; ++b) Take(retyped, flat[b]);
         } else if (!breaks.empty()) {
             // The line breaks right before the letter are among `breaks` only
             // after a letter that is not deleted.
             const bool runKept = begin > 0 && !flat[begin - 1].letter->m_deleted;
             const size_t own = runKept ? OwnLineBreaks(words, flat, begin, i) : 0;
             if (own < breaks.size()) retyped.textStarts.push_back(retyped.letters.size() + breaks.size() - own);
-            retyped.letters.insert(retyped.letters.end(), breaks.begin(), breaks.end());
+            for (const size_t b : breaks) Take(retyped, flat[b]);
             breaks.clear();
         }
-        retyped.letters.push_back(&letter);
+        Take(retyped, flat[i]);
         lastRetyped = i;
     }
     if (lastRetyped)
         for (size_t b = *lastRetyped + 1; b <= *lastRetyped + TrailingLineBreaks(words, flat, *lastRetyped); ++b)
-            retyped.letters.push_back(flat[b].letter);
+            Take(retyped, flat[b]);
+    FindTextsTypedApart(words, retyped);
     return retyped;
 }
 
-std::u16string TextOf(const Retyped& retyped) { return RetypedText(retyped.letters, retyped.textStarts); }
+}  // namespace
+
+Retyped FindRetyped(const WordList& words) { return FindLetters(words, IsRetyped); }
+
+Retyped FindTypedTexts(const WordList& words) { return FindLetters(words, OnTypedLine); }

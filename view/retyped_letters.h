@@ -17,6 +17,8 @@ struct Retyped {
     // are not deleted, or, after the last, when no letter follows, so the
     // parked line breaks of a text retyped before stay out.
     std::vector<const Letters*> letters;
+    // For each of `letters`, the index of its piece in the word list.
+    std::vector<size_t> pieces;
     // The indices of `letters` that start a text typed apart from the
     // letters before them, in ascending order.
     std::vector<size_t> textStarts;
@@ -29,8 +31,11 @@ struct Retyped {
 // line breaks come before a letter, the blanks it records stay blanks: the
 // line break right after another text's letter is that text's. A line that
 // no pen draws has no place: it goes on with the text before its line
-// breaks unless the drawn lines around it tell otherwise.
+// breaks unless the drawn lines around it tell otherwise. A piece that does
+// not stand where the text before it left the pen starts a text of its own
+// (texts_apart.h).
 Retyped FindRetyped(const WordList& words);
 
-// The text that the retyped letters were typed from.
-std::u16string TextOf(const Retyped& retyped);
+// The same for every letter that a text holds, selected or not: those that
+// are neither deleted nor line breaks and have a character.
+Retyped FindTypedTexts(const WordList& words);

@@ -8,6 +8,7 @@
 #include "shaper/char_class.h"
 #include "shaper/pens.h"
 #include "shaper/segmentation.h"
+#include "tests/view/typed_text_fixture.h"
 #include "tests/view/view_commands.h"
 #include "tests/view/view_fixture.h"
 #include "view/letter_text.h"
@@ -146,24 +147,29 @@ TEST_F(EditWord, OkLaysTheTextOutFromWhereTheOldTextStartedAndKeepsTheSymbol) {
     EXPECT_NEAR(view->PenX(), shaper::kStartPenX, 0.01f) << "an empty text leaves the pen where it starts";
     EXPECT_NEAR(view->BaselineY(), shaper::kStartBaselineY, 0.01f);
     ASSERT_EQ(Visible(), 1u) << "only the symbol is left";
-    const Letters& symbol = *Words().back()->m_letters[0];
+    const Letters& symbol = LetterAt(0, 0);
     EXPECT_EQ(symbol.m_glyphKey, symbolKey);
     EXPECT_FLOAT_EQ(symbol.m_x + symbol.m_metrics.boxWidth / 2, 700.0f) << "the symbol stays in place";
-    EXPECT_EQ(LetterAt(0, 0).m_x, 100000.0f);
-    EXPECT_EQ(LetterAt(0, 0).m_markX, 100000.0f);
+    EXPECT_EQ(LetterAt(1, 0).m_x, 100000.0f) << "the emptied pieces, after it";
+    EXPECT_EQ(LetterAt(1, 0).m_markX, 100000.0f);
     EXPECT_FALSE(view->HasSelBox());
     view->OnEditUndo();
     EXPECT_EQ(Visible(), 6u) << "one Undo brings the letters back";
 }
 
-TEST_F(EditWord, OkAppendsTheNewTextAsNewPieces) {
+// The new pieces take the place of the old ones in the list, before the
+// symbol typed after them; the emptied pieces go to the end of it.
+TEST_F(EditWord, OkLaysTheNewTextOutInPlaceOfTheOld) {
     services.answers.push_back(EnteredText{u"باب", kPen01});
     RunCommand(*view, ID_EDIT_WORD);
     ASSERT_EQ(Words().size(), before + 2) << "beh-alef, then beh";
-    const Word& retyped = *Words()[before];
+    const Word& retyped = *Words()[0];
     ASSERT_EQ(retyped.m_letters.size(), 2u);
     EXPECT_EQ(retyped.m_letters[0]->m_code, 0x0628);
-    EXPECT_EQ(retyped.m_letters[0]->m_wordIndex, static_cast<int32_t>(before));
+    EXPECT_EQ(retyped.m_letters[0]->m_wordIndex, 0);
+    EXPECT_EQ(LetterAt(2, 0).m_glyphKey, symbolKey);
+    EXPECT_EQ(LetterAt(2, 0).m_wordIndex, 2);
+    for (size_t w = 3; w < Words().size(); ++w) EXPECT_TRUE(LetterAt(w, 0).m_deleted) << w;
     for (const auto& word : Words())
         for (const auto& letter : word->m_letters) EXPECT_FALSE(letter->m_selected);
 }
@@ -186,7 +192,7 @@ TEST_F(EditWord, LockedAndDeletedLettersAreNeitherRetypedNorTheStart) {
     const float thirdX = third.m_x, thirdY = third.m_y;
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(services.requests[0].text, u"ام ۲");
-    const Letters& retyped = *Words().at(before)->m_letters.at(0);
+    const Letters& retyped = LetterAt(1, 0);  // after the piece that keeps its locked letter
     EXPECT_NEAR(retyped.m_x, thirdX, 0.01f);
     EXPECT_NEAR(retyped.m_y, thirdY, 0.01f);
     EXPECT_FALSE(LetterAt(0, 0).m_deleted) << "locked";
@@ -197,8 +203,11 @@ TEST_F(EditWord, TheTextIsLaidOutWithTheDialogsPen) {
     services.answers.push_back(EnteredText{u"باب", kPen10});
     RunCommand(*view, ID_EDIT_WORD);
     ASSERT_GT(Words().size(), before);
-    for (size_t w = before; w < Words().size(); ++w)
-        for (const auto& letter : Words()[w]->m_letters) EXPECT_EQ(letter->m_penNumber, 9);
+    for (const auto& word : Words())
+        for (const auto& letter : word->m_letters)
+            if (!letter->m_deleted && letter->m_glyphKey != symbolKey) {
+                EXPECT_EQ(letter->m_penNumber, 9);
+            }
     EXPECT_EQ(Visible(), 1u + 3u) << "the symbol and the new letters";
 }
 
@@ -227,142 +236,6 @@ TEST_F(EditWord, UndoBringsBackTheRetypedPiecesSelectedAsTheyAreDrawn) {
 }  // namespace
 
 namespace {
-
-constexpr Point kTypedAt{900, 300};
-
-// A letter's glyph and places, its selection aside.
-using LetterState = std::tuple<int32_t, int32_t, bool, float, float, float, float>;
-
-std::vector<LetterState> StatesOf(const WordList& words) {
-    std::vector<LetterState> states;
-    for (const auto& word : words)
-        for (const auto& l : word->m_letters)
-            states.emplace_back(l->m_code, l->m_glyphKey, l->m_deleted, l->m_x, l->m_y, l->m_markX, l->m_markY);
-    return states;
-}
-
-// Every letter and mark, from the first piece on, as (x, y, mark x, mark y).
-std::vector<std::array<float, 4>> PlacesFrom(const WordList& words, size_t first) {
-    std::vector<std::array<float, 4>> places;
-    for (size_t w = first; w < words.size(); ++w)
-        for (const auto& letter : words[w]->m_letters)
-            if (!letter->m_deleted) places.push_back({letter->m_x, letter->m_y, letter->m_markX, letter->m_markY});
-    return places;
-}
-
-// Every letter and mark from the first piece on, as PlacesFrom gives them,
-// less the first letter's place; a letter without a mark gives (0, 0) for it.
-std::vector<std::array<float, 4>> ShapeFrom(const WordList& words, size_t first) {
-    std::vector<std::array<float, 4>> places;
-    float x0 = 0, y0 = 0;
-    for (size_t w = first; w < words.size(); ++w)
-        for (const auto& l : words[w]->m_letters) {
-            if (l->m_deleted) continue;
-            if (places.empty()) std::tie(x0, y0) = std::pair{l->m_x, l->m_y};
-            const bool mark = l->m_hasMark;
-            places.push_back({l->m_x - x0, l->m_y - y0, mark ? l->m_markX - x0 : 0, mark ? l->m_markY - y0 : 0});
-        }
-    return places;
-}
-
-void ExpectNear(const std::vector<std::array<float, 4>>& places, const std::vector<std::array<float, 4>>& expected,
-                const std::string& name) {
-    for (size_t i = 0; i < places.size(); ++i)
-        for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(places[i][k], expected.at(i)[k], 0.01f) << name << " letter " << i;
-}
-
-// Texts typed with right-clicks in Type mode, selected with Select All and
-// retyped with Edit Word, as the user does.
-class EditWordOfTypedText : public ViewTest {
-protected:
-    void SetUp() override { Start(); }
-
-    // Starts over with no pieces and no history.
-    void StartOver() { view->GetComposition().Load({}); }
-
-    // Makes the letter size that of selector entry `index` exactly, whatever
-    // size earlier work left: a run keeps a size within 0.01 of the entry, so
-    // a run at the smallest entry comes first.
-    void UseLetterSize(int index) {
-        services.letterSize.index = 0;
-        view->ShapeText(shaper::Pen01(), u"");
-        services.letterSize.index = index;
-    }
-
-    void TypeAt(Point at, const std::u16string& text, int penNumber) {
-        SetTypeMode(true);
-        services.answers.push_back(EnteredText{text, penNumber});
-        view->OnRButtonDown(0, at);
-        view->OnRButtonUp(0, at);
-    }
-
-    // Selects all and answers Edit Word with `answer`, or cancels it; the
-    // text the dialog showed.
-    std::u16string EditAll(std::optional<EnteredText> answer) {
-        EXPECT_TRUE(RunCommand(*view, ID_SELECT_ALL));
-        services.answers.push_back(std::move(answer));
-        EXPECT_TRUE(RunCommand(*view, ID_EDIT_WORD));
-        return services.requests.back().text;
-    }
-
-    // Edit Word on everything, confirmed with the text it shows followed by
-    // `added`, on the pen it opens on.
-    void ConfirmAllWith(const std::u16string& added = {}) {
-        EditAll(std::nullopt);
-        const TextRequest shown = services.requests.back();
-        EditAll(EnteredText{shown.text + added, shown.penNumber});
-    }
-
-    void RightClick(Point at) {
-        view->OnRButtonDown(0, at);
-        view->OnRButtonUp(0, at);
-    }
-
-    static Point CentreOf(const Letters& letter) {
-        return {TruncToInt(letter.m_x + letter.m_metrics.boxWidth / 2),
-                TruncToInt(letter.m_y + letter.m_metrics.boxHeight / 2)};
-    }
-
-    // Gives the first letter that has other shapes its next shape.
-    void ReshapeALetter() {
-        SetChangeLetters(true);
-        for (const auto& word : Words())
-            for (const auto& letter : word->m_letters)
-                if (!letter->m_deleted && letter->m_hasShapeAlternates) {
-                    RightClick(CentreOf(*letter));
-                    SetChangeLetters(false);
-                    return;
-                }
-        ADD_FAILURE() << "no letter has other shapes";
-    }
-
-    // Selects all and drags a handle of the selection's box, the bottom one
-    // unless told, until the box is `factor` times as wide, as the user
-    // resizes; the letter-size selector then shows the size of the resized
-    // letters.
-    void ResizeAllBy(float factor, ResizeHandle grabbed = ResizeHandle::Bottom) {
-        ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL));
-        ASSERT_TRUE(RunCommand(*view, ID_RESIZE_SELECTED_WORDS));
-        const DeviceBox box = view->GetSelection().SelBoxDevice();
-        const float width = box.right - box.left;
-        const float edge = grabbed == ResizeHandle::Top ? box.top : box.bottom;
-        const Point handle{TruncToInt((box.left + box.right) / 2), TruncToInt(edge)};
-        const Point to{TruncToInt(box.right + width / 2 - factor * width), handle.y};
-        view->OnLButtonDown(platform::MK_LBUTTON, handle);
-        view->OnMouseMove(platform::MK_LBUTTON, to);
-        view->OnLButtonUp(0, to);
-        ASSERT_FALSE(services.letterSizeItems.empty());
-        services.letterSize.index = services.letterSizeItems.back();
-    }
-
-    // Drags the first piece 60 pixels down.
-    void DragFirstPiece() {
-        const Point from = CentreOf(LetterAt(0, 0));
-        view->OnLButtonDown(platform::MK_LBUTTON, from);
-        for (int dy : {20, 40, 60}) view->OnMouseMove(platform::MK_LBUTTON, {from.x, from.y + dy});
-        view->OnLButtonUp(0, {from.x, from.y + 60});
-    }
-};
 
 // Every blank and half-space typed comes back, after any letter and before
 // the first, with both pens; so do line breaks, with the blanks around them,
@@ -429,9 +302,8 @@ TEST_F(EditWordOfTypedText, AResizeKeepsTheTypedBlanks) {
             TypeAt(kTypedAt, c.text, pen);
             for (float factor : c.factors) ResizeAllBy(factor);
             EXPECT_EQ(EditAll(std::nullopt), c.text) << name << " at " << view->GlyphScale();
-            const size_t typed = Words().size();
             EditAll(EnteredText{c.text + u"ی", pen});
-            const auto changed = ShapeFrom(Words(), typed);
+            const auto changed = ShapeFrom(Words(), 0);
             StartOver();
             TypeAt(kTypedAt, c.text + u"ی", pen);
             const auto typedAnew = ShapeFrom(Words(), 0);
@@ -475,10 +347,9 @@ TEST_F(EditWordOfTypedText, AChangedTextKeepsTheLettersBeforeTheChangeInPlace) {
             StartOver();
             services.letterSize.index = 6;  // 0.07: two blank units a blank
             TypeAt(kTypedAt, text, pen);
-            const size_t typed = Words().size();
             const auto before = PlacesFrom(Words(), 0);
             ConfirmAllWith(u" \u0645\u0646");
-            const auto after = PlacesFrom(Words(), typed);
+            const auto after = PlacesFrom(Words(), 0);
             ASSERT_EQ(after.size(), before.size() + 2u) << name;
             ExpectNear(std::vector(after.begin(), after.begin() + long(before.size())), before, name);
         }
@@ -546,9 +417,8 @@ TEST_F(EditWordOfTypedText, CharactersNoPenDrawsComeBack) {
                 const auto states = StatesOf(Words());
                 ConfirmAllWith();
                 EXPECT_EQ(StatesOf(Words()), states) << name;
-                const size_t before = Words().size();
                 ConfirmAllWith(u" \u062A\u0648");
-                const auto changed = PlacesFrom(Words(), before);
+                const auto changed = PlacesFrom(Words(), 0);
                 StartOver();
                 TypeAt(kTypedAt, shown + u" \u062A\u0648", pen);
                 const auto typedAnew = PlacesFrom(Words(), 0);
@@ -563,7 +433,7 @@ TEST_F(EditWordOfTypedText, OkOnTheShownTextWithAnotherPenLaysItOutAgain) {
     const size_t typed = Words().size();
     EditAll(EnteredText{u"بسا من", shaper::kPen10Number});
     ASSERT_GT(Words().size(), typed);
-    EXPECT_EQ(Words().back()->m_letters.front()->m_penNumber, shaper::kPen10Number);
+    EXPECT_EQ(Words().front()->m_letters.front()->m_penNumber, shaper::kPen10Number);
 }
 
 // The line breaks of a text retyped before lie parked among the pieces and
@@ -578,7 +448,7 @@ TEST_F(EditWordOfTypedText, ParkedLineBreaksStayOut) {
     services.answers.push_back(EnteredText{u"دل\r\nگل", shaper::kPen01Number});
     ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
     EXPECT_EQ(services.requests.back().text, u"نقش\r\nمن");
-    EXPECT_EQ(EditAll(std::nullopt), u"\u0632دل\r\nگل");
+    EXPECT_EQ(EditAll(std::nullopt), u"\u0632\r\nدل\r\nگل") << "typed apart";
 }
 
 // The line breaks that follow a deleted letter are no line breaks of the
