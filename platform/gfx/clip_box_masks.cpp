@@ -56,15 +56,15 @@ bool BoxInside(const RectD& box, const RectD& in) {
 }
 
 // The path mapped onto the device, moved by `shift` there, and cut to the
-// device and a pixel round it, as the device sets a clip area.
+// device and a pixel round it, as the device sets a clip area: through one
+// transform that moves as the mapping's own move, so that each point, and
+// so the cut, is the device's to the last bit.
 Path OnDevice(const Path& path, const Affine& toDevice, PointD shift, const Rect& device) {
+    const Affine moved{toDevice.m11, toDevice.m12, toDevice.m21, toDevice.m22, toDevice.dx + shift.x, toDevice.dy + shift.y};
     Path mapped;
     ForEachSegment(path, [&](Path::Verb verb, const PointD* p) {
         PointD at[3];
-        for (size_t k = 0; k < PointsPerSegment(verb); ++k) {
-            const PointD q = toDevice.Map(p[k]);
-            at[k] = {q.x + shift.x, q.y + shift.y};
-        }
+        for (size_t k = 0; k < PointsPerSegment(verb); ++k) at[k] = moved.Map(p[k]);
         ReplaySegment(mapped, verb, at);
     });
     const RectD shown = ShownOf(device);
@@ -94,15 +94,18 @@ public:
         const PlanArea& planned = areas_.Plan().Area(area);
         // An area reaching past the device is cut to it first, and its mask
         // holds the box of what is left: none, where the area's points
-        // reach the device but the area does not.
+        // reach the device but the area does not. Charged a pixel round
+        // that box, within its points' box, for the rounding of the cut.
         const bool cut = !BoxInside(onDevice, ShownOf(device_));
         if (cut || (upright && planned.box)) {
             const Path shown = OnDevice(planned.path, toDevice_, shift, device_);
             if (upright && IsBoxFromTopLeft(shown))
                 return SolidBox({shown.Points()[0].x, shown.Points()[0].y, shown.Points()[2].x, shown.Points()[2].y});
             if (cut) {
-                onDevice = kNoBox;
-                for (const PointD p : shown.Points()) onDevice = Including(onDevice, p);
+                constexpr double kRounding = 1;
+                RectD left = kNoBox;
+                for (const PointD p : shown.Points()) left = Including(left, p);
+                onDevice = shown.Points().empty() ? kNoBox : Intersection(onDevice, Grown(left, kRounding, kRounding));
             }
         }
         const Mask mask{MaskBoxOf(onDevice, device_), false};

@@ -251,8 +251,10 @@ PixelRun PixelWalk::Next(const Clip& clip) {
     for (const ClipLink& link : Start(clip, run, taken)) {
         Fold(link, taken);
         // Later clips go back here: the regions are kept as the state
-        // stands, where no move waits.
-        if (link.kind != ClipLink::Kind::Move && plan_->IsBranch(link.id) && !KeptBranch(link.id)) {
+        // stands, where no move waits, nor has moved steps the device took
+        // (which would be taken anew for each branch of a chain).
+        if (link.kind != ClipLink::Kind::Move && taken.rewrittenFrom >= taken.steps && plan_->IsBranch(link.id) &&
+            !KeptBranch(link.id)) {
             Emit(run, taken, {});
             run.keep.push_back({run.steps.size(), KeepBranch(link.id)});
         }

@@ -110,6 +110,8 @@ struct PixelRun {
     // the steps those after it.
     std::optional<size_t> fromBranch;
     // The regions to keep in a slot once this many of the steps are taken.
+    // A run makes its region anew (regionAnew) at most once, at its end, so
+    // that its steps are at most twice the clip's.
     struct Keep {
         size_t after = 0;
         size_t slot = 0;

@@ -530,3 +530,25 @@ TEST(ClipPlanDeathTest, IsBuiltAndReadOnOneThreadAtATime) {
     std::thread([&] { EXPECT_FALSE(handed.Of(clip).onPixels); }).join();
     EXPECT_DEATH(handed.Area(0), "second thread");
 }
+
+TEST(ClipPlan, AnAreaWhosePointsReachTheDeviceButNotItselfIsChargedNothing) {
+    // Two zigzags on pixels, each from a point far to their left, moved
+    // right off the device: the box of their points reaches the device, and
+    // the device cuts them to nothing.
+    auto zigzag = [](double y) {
+        std::vector<PointD> at{{-60, y}};
+        for (int i = 1; i < 60; ++i) at.push_back({100.0 * i / 60, i % 2 ? 95.0 : 5.0});
+        return Polygon(at);
+    };
+    const Clip clip = Then(Then({}, ClipOp::And, zigzag(-40)), ClipOp::Or, zigzag(-30)).Moved({150, 0});
+    const Picture picture = FillsUnder({clip, clip.Moved({0, 1})});
+    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
+    ASSERT_TRUE(plan.Of(clip).onPixels);
+    size_t passes = 0;
+    int64_t work = -1;
+    Drawn(picture, &passes, &work);
+    EXPECT_EQ(work, 0);
+    const PixelClipWork charged = CountedOnPixels(picture);
+    EXPECT_EQ(charged.passes, passes);
+    EXPECT_EQ(charged.maskPixels, 0);
+}
