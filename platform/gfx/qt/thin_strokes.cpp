@@ -80,7 +80,7 @@ Path ThinOutline(const Path& path, const Stroke& stroke, const Affine& toImage, 
 
 void ThinStrokesAsOutlines::DrawShape(const Shape& shape, const Affine& toImage) {
     if (shape.stroke && WidthOn(*shape.stroke, toImage) < 1) return DrawThin(shape, toImage);
-    if (shape.stroke && shape.path.Verbs().size() > kSegmentsPerRun) return DrawInRuns(shape, toImage);
+    if (shape.stroke && DrawnInRuns(shape.path)) return DrawInRuns(shape, toImage);
     canvas_.DrawShape(shape, toImage);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/shapes.h"
+#include "platform/gfx/stroke_runs.h"
 
 namespace platform::gfx {
 
@@ -26,7 +27,7 @@ namespace platform::gfx {
 class ThinStrokesAsOutlines : public ShapeCanvas {
 public:
     // The most segments of a run.
-    static constexpr size_t kSegmentsPerRun = 256;
+    static constexpr size_t kSegmentsPerRun = kSegmentsPerStrokeRun;
 
     ThinStrokesAsOutlines(QPainter& painter, QtClips& clips, double resolution)
         : canvas_(painter, clips), resolution_(resolution) {}
