@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_mask_cost.h"
@@ -157,8 +158,8 @@ private:
 
 }  // namespace
 
-ShapeUnderMask UnderMask(const Shape& shape, bool setsClip, PixelWalk& walk) {
-    ShapeUnderMask under{shape.clip, setsClip, setsClip ? walk.Next(shape.clip) : PixelRun{}, std::nullopt, 0,
+ShapeUnderMask UnderMask(const Shape& shape, bool setsClip, PixelRun run) {
+    ShapeUnderMask under{shape.clip, setsClip, std::move(run), std::nullopt, 0,
                          kAntialiasPixels, shape.fill && shape.stroke ? 2 : 1};
     if (shape.bitmap || shape.path.Points().empty()) return under;
     RectD box = kNoBox;

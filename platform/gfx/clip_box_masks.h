@@ -52,9 +52,9 @@ struct PixelClipWork {
     size_t rasterized = 0;
 };
 
-// The shape as drawn under the clip, its clip set anew, by the next steps
-// of `walk`, when `setsClip`.
-ShapeUnderMask UnderMask(const Shape& shape, bool setsClip, PixelWalk& walk);
+// The shape as drawn under the clip, its clip set anew by `run` when
+// `setsClip`.
+ShapeUnderMask UnderMask(const Shape& shape, bool setsClip, PixelRun run);
 
 // What rasterizing each of a plan's areas costs, worked out once for all
 // the walks over the plan: the box of its control points in the picture's

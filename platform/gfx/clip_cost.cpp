@@ -4,12 +4,15 @@
 #include <functional>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "platform/gfx/clip_schedule.h"
 #include "platform/gfx/kept_masks.h"
 #include "platform/gfx/picture.h"
+#include "platform/gfx/stroke_runs.h"
 
 namespace platform::gfx {
 
@@ -22,28 +25,23 @@ struct ClipVisitor {
     std::function<void(const Path&, PointD)> given;  // an area's edges rasterized, moved
     std::function<void(double)> lines;               // the lines of an area rasterized, at most
     std::function<void(double)> booleans;            // the pairs a path boolean may cross
-    std::function<void(const Shape&, bool)> underMask;  // a shape drawn under a clip on pixels, the clip set anew
+    std::function<void(const Shape&, const ScheduledClip&)> underMask;  // a shape drawn under a clip on pixels
 };
 
-// What setting the shapes' clips on paths does, in the order a canvas does
-// it; the shapes under clips on pixels handed on as they come.
+// What setting the shapes' clips on paths does, as the clip schedule sets
+// them; the shapes under clips on pixels handed on as they come.
 class ClipWork {
 public:
     explicit ClipWork(ClipPlan& plan) : plan_(plan) {}
 
     void Walk(const std::vector<Shape>& shapes, const ClipVisitor& visit) {
-        const Clip* last = nullptr;
-        for (const Shape& shape : shapes) {
-            const bool again = last && shape.clip == *last;
-            last = &shape.clip;
-            if (shape.clip.IsNone()) continue;
-            const PlannedClip& clip = plan_.Of(shape.clip);
-            if (clip.onPixels) {
-                visit.underMask(shape, !again);
-                continue;
-            }
-            if (again) continue;
-            for (const PlacedArea& placed : clip.intersected) {
+        const std::vector<std::optional<ScheduledClip>> steps = ClipScheduleOf(shapes, plan_);
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            if (!steps[i]) continue;
+            const ScheduledClip& step = *steps[i];
+            if (step.route == ScheduledClip::Route::OnPixels) visit.underMask(shapes[i], step);
+            if (step.route != ScheduledClip::Route::OnPaths || !step.sets) continue;
+            for (const PlacedArea& placed : plan_.Of(shapes[i].clip).intersected) {
                 WorkOut(placed.area, visit);
                 visit.lines(plan_.Area(placed.area).segments);
                 plan_.ForEachGivenArea(placed, visit.given);
@@ -83,9 +81,23 @@ PointD RasterizedTravel(const Path& area, PointD most) {
     return travel;
 }
 
+namespace {
+
+// A shape as a canvas draws it under a mask, each part a patch of its own:
+// a long stroke is drawn in runs (stroke_runs.h), after its fill, or as one
+// outline where its pen is narrower than a pixel, so it is charged its
+// patch whole and a patch per run.
+void AddUnderMask(std::vector<ShapeUnderMask>& under, const Shape& shape, const ScheduledClip& step) {
+    under.push_back(UnderMask(shape, step.sets, step.run));
+    if (!shape.stroke || !DrawnInRuns(shape.path)) return;
+    for (Path& run : StrokeRuns(shape.path, kSegmentsPerStrokeRun, shape.stroke->dashes.empty()))
+        under.push_back(UnderMask({std::move(run), std::nullopt, shape.stroke, shape.clip}, false, {}));
+}
+
+}  // namespace
+
 ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, PointD mostPerSegment) {
     ClipSetting setting;
-    PixelWalk walk(plan);
     std::unordered_map<const Path*, PointD> travels;  // each area's, worked out once
     ClipWork(plan).Walk(shapes, {[&](const Path& area, PointD) {
                                      auto [at, added] = travels.try_emplace(&area);
@@ -94,8 +106,8 @@ ClipSetting ClipSettingOf(const std::vector<Shape>& shapes, ClipPlan& plan, Poin
                                  },
                                  [&](double lines) { setting.segments += lines; },
                                  [&](double pairs) { setting.crossedPairs += pairs; },
-                                 [&](const Shape& shape, bool setsClip) {
-                                     setting.underMasks.push_back(UnderMask(shape, setsClip, walk));
+                                 [&](const Shape& shape, const ScheduledClip& step) {
+                                     AddUnderMask(setting.underMasks, shape, step);
                                  }});
     return setting;
 }
@@ -111,12 +123,10 @@ void ForEachClipAreaSet(const std::vector<Shape>& shapes, ClipPlan& plan, const 
     auto onPixels = [&](const Path& path, PointD offset) {
         given(path, firstOnPixels.try_emplace(&path, offset).first->second);
     };
-    PixelWalk walk(plan);
-    ClipWork(plan).Walk(shapes, {given, none, none, [&](const Shape& shape, bool setsClip) {
-                                     if (!setsClip) return;
-                                     const PixelRun run = walk.Next(shape.clip);
-                                     for (const PixelStep& step : run.steps)
-                                         if (!step.meta) plan.ForEachGivenArea(PlacedIn(run.region, step.area), onPixels);
+    ClipWork(plan).Walk(shapes, {given, none, none, [&](const Shape&, const ScheduledClip& step) {
+                                     if (!step.sets) return;
+                                     for (const PixelStep& s : step.run.steps)
+                                         if (!s.meta) plan.ForEachGivenArea(PlacedIn(step.run.region, s.area), onPixels);
                                  }});
     for (const auto& [at, n] : times) area(*at.first, {at.second.first, at.second.second}, n);
 }

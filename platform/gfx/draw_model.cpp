@@ -36,6 +36,21 @@ constexpr double kSmoothTurnCosine = 0.7071;  // 45 degrees
 constexpr double kStrokerCellsPerCurve = 64;
 constexpr double kStrokerCellsPerWidth = 512;
 constexpr double kMostWidthsAgainstCurve = 6;
+// Qt flattens the curves of a fill, and those of the outline its stroker
+// makes for a pen wider than a pixel (the offsets of every curve, on both
+// sides and in more pieces the wider the pen against the curve, and the
+// arcs of round joins and caps), in the picture's own units: it splits a
+// piece whose chord is a unit or less until its control points lie within
+// a quarter pixel of its start, in up to 512 pieces. So on a destination of
+// `scale` pixels a unit, a curve costs it about kUserCurveCells scale^1.5
+// cells, at most kMostUserCurveCells (fitted on letters drawn with pens in
+// a 100-unit frame at 1,000 and 4,000 pixels: a centre line of 40 cubics
+// under a pen 23 units wide takes 0.54 s at 4,000, the same in a
+// 1,000-unit frame 4 ms).
+constexpr double kUserCurveCells = 128;
+constexpr double kMostUserCurveCells = 48 * 1024;
+constexpr double kOffsetCurvesPerCurve = 2;
+constexpr double kOffsetCurvesPerWidth = 2;
 // The same for a pen drawn one pixel wide, in cells.
 constexpr double kCosmeticOutlineCellsPerSegment = 4;
 // A cosmetic dash's period is at least this many pixels (shorter ones draw
@@ -70,6 +85,8 @@ struct PathCost {
     PointD boxes;   // the figures' boxes, each at most the drawn region
     double segments = 0, figures = 0, stroker = 0;
     double smooth = 0;  // of the segments, those going on smoothly (SmoothTurns)
+    double curves = 0;        // cubics
+    double offsetCurves = 0;  // the curves the pen's stroker makes of them
 };
 
 // Follows a figure's legs (a line's one, a curve's control polygon's three)
@@ -121,10 +138,13 @@ PathCost CostOfPath(const Path& path, PointD most, double penWidth, bool curvesS
             ++cost.segments;
             cost.smooth += curvesStroked && i > 0 && turns.Segment(verb, &points[i - 1]);
         }
+        cost.curves += verb == Path::Verb::Cubic;
         if (curvesStroked && verb == Path::Verb::Cubic && i > 0) {
             RectD curve{points[i - 1].x, points[i - 1].y, points[i - 1].x, points[i - 1].y};
             for (size_t k = 0; k < 3; ++k) curve = Including(curve, points[i + k]);
-            cost.stroker += StrokerCellsOfCurve(penWidth, std::max(curve.Width(), curve.Height()));
+            const double extent = std::max(curve.Width(), curve.Height());
+            cost.stroker += StrokerCellsOfCurve(penWidth, extent);
+            cost.offsetCurves += kOffsetCurvesPerCurve + kOffsetCurvesPerWidth * WidthsAgainstCurve(penWidth, extent);
         }
         for (size_t k = 0; k < PointsPerSegment(verb); ++k, ++i) box = Including(box, points[i]);
     }
@@ -139,9 +159,16 @@ PointD MostPerSegment(const Picture& picture) {
 
 }  // namespace
 
+double WidthsAgainstCurve(double width, double extent) {
+    return extent > 0 ? std::min(width / extent, kMostWidthsAgainstCurve) : kMostWidthsAgainstCurve;
+}
+
 double StrokerCellsOfCurve(double width, double extent) {
-    const double widths = extent > 0 ? std::min(width / extent, kMostWidthsAgainstCurve) : kMostWidthsAgainstCurve;
-    return kStrokerCellsPerCurve + kStrokerCellsPerWidth * widths;
+    return kStrokerCellsPerCurve + kStrokerCellsPerWidth * WidthsAgainstCurve(width, extent);
+}
+
+double CellsOfUserCurve(double scale) {
+    return std::min(kUserCurveCells * std::pow(std::abs(scale), 1.5), kMostUserCurveCells);
 }
 
 DrawCost::DrawCost(const Picture& picture) { Add(picture, nullptr); }
@@ -175,6 +202,7 @@ void DrawCost::AddShape(const Shape& shape, PointD most, const std::optional<Dra
     if (shape.fill) {
         travel_ = travel_ + path.travel + path.boxes;
         fixed_ += kCellsPerSegment * (path.segments + path.figures);
+        curves_ += path.curves;
     }
     if (!drawn) return;
     const Stroke& stroke = drawn->stroke;
@@ -191,18 +219,24 @@ void DrawCost::AddShape(const Shape& shape, PointD most, const std::optional<Dra
     }
     // Flattened, the path's lines travel no farther than its curves'
     // control polygons, and the stroker offsets no curve.
+    // Round joins and caps are arcs.
+    const double caps = stroke.cap == LineCap::Round ? 2 * path.figures : 0;
+    const bool roundJoins = stroke.join == LineJoin::Round;
     if (!flattened) {
-        AddPen(PenOf(stroke.width, edges, segments, path.smooth, double(drawn->dashes), path.stroker));
+        const double curves = path.offsetCurves + caps + (roundJoins ? path.segments - path.smooth : 0);
+        AddPen(PenOf(stroke.width, edges, segments, path.smooth, double(drawn->dashes), path.stroker, curves));
         return;
     }
     const double lines = deferLines ? 0 : FlatSegments(shape.path, *flattenedFor, kMostFlatPiecesUnderPens);
     fixed_ += 2 * kCellsPerSegment * (lines + path.figures);
-    AddPen(PenOf(stroke.width, edges, lines + path.figures, 0, double(drawn->dashes), 0));
+    AddPen(PenOf(stroke.width, edges, lines + path.figures, 0, double(drawn->dashes), 0,
+                 caps + (roundJoins ? lines : 0)));
 }
 
+// Each line joined round, whatever the pen's joins.
 void DrawCost::AddFlatLines(double width, double lines) {
     fixed_ += 2 * kCellsPerSegment * lines;
-    AddPen(PenOf(width, {}, lines, 0, 0, 0));
+    AddPen(PenOf(width, {}, lines, 0, 0, 0, lines));
 }
 
 void DrawCost::AddBitmap(const PlacedBitmap& bitmap, const RectD& region) {
@@ -222,7 +256,7 @@ void DrawCost::AddClips(const Picture& picture, PointD most) {
 }
 
 DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, double smooth, double dashes,
-                                  double stroker) {
+                                  double stroker, double curves) {
     const double across = width * (kOutlineWidthsPerSegment * (outline - smooth) +
                                    kOutlineWidthsPerSmoothSegment * smooth + kOutlineWidthsPerDash * dashes);
     return {width,
@@ -230,7 +264,8 @@ DrawCost::PenCost DrawCost::PenOf(double width, PointD edges, double outline, do
             edges,
             2 * kCellsPerSegment * dashes + stroker,
             kCosmeticOutlineCellsPerSegment * outline + (kCosmeticOutlineCellsPerSegment + 2) * dashes,
-            stroker};
+            stroker,
+            curves + 2 * dashes};
 }
 
 void DrawCost::AddPen(const PenCost& pen) {
@@ -242,6 +277,7 @@ void DrawCost::AddPen(const PenCost& pen) {
     }
     at->wideTravel = at->wideTravel + pen.wideTravel, at->thinTravel = at->thinTravel + pen.thinTravel;
     at->wideFixed += pen.wideFixed, at->thinFixed += pen.thinFixed, at->stroker += pen.stroker;
+    at->curves += pen.curves;
 }
 
 FlattenedCost::FlattenedCost(const Picture& picture, const Affine& toDest) : picture_(picture), toDest_(toDest) {
@@ -502,12 +538,19 @@ double DrawModel::CellsOn(const DrawCost& cost, const Affine& t, const PixelClip
     for (const DrawCost::PenCost& pen : cost.pens_) {
         cells += pen.width * penScale <= 1 ? on(pen.thinTravel) + pen.thinFixed : on(pen.wideTravel) + pen.wideFixed;
     }
-    return cells;
+    return cells + cost.curves_ * CellsOfUserCurve(penScale) + UserCurveCellsOfPens(cost, penScale);
+}
+
+double DrawModel::UserCurveCellsOfPens(const DrawCost& cost, double penScale) {
+    double curves = 0;
+    for (const DrawCost::PenCost& pen : cost.pens_)
+        if (pen.width * penScale > 1) curves += pen.curves;
+    return curves * CellsOfUserCurve(penScale);
 }
 
 double DrawModel::StrokerCellsOn(const DrawCost& cost, const Affine& t) {
     const double penScale = PenScale(t);
-    double cells = 0;
+    double cells = cost.curves_ * CellsOfUserCurve(penScale) + UserCurveCellsOfPens(cost, penScale);
     for (const DrawCost::PenCost& pen : cost.pens_)
         if (pen.width * penScale > 1) cells += pen.stroker;
     return cells;

@@ -11,9 +11,12 @@
 // at most a pixel wide on the destination is drawn by Qt's cosmetic
 // stroker, a pixel wide; a wider one is offset by its stroker first, which
 // costs a share of work for every curve it follows, more the wider the pen
-// is against the curve (StrokerCellsOfCurve). Past the budget those curves
-// are flattened into a few lines first (CurvesFlattenedUnderPens), which
-// costs the stroker a join each.
+// is against the curve (StrokerCellsOfCurve). Qt flattens the curves of
+// fills and of those pens' outlines (their offsets, round joins and caps)
+// in the picture's own units, which costs more the more pixels a unit is
+// (CellsOfUserCurve). Past the budget those curves are flattened into a few
+// lines first (CurvesFlattenedUnderPens), which costs the stroker a join
+// each.
 //
 // The rasterizer keeps the cells of a band of rows at a time, a few hundred
 // cells, and walks every edge that reaches into a band whole for each band:
@@ -64,6 +67,7 @@ private:
         PointD wideTravel, thinTravel;
         double wideFixed = 0, thinFixed = 0;
         double stroker = 0;  // of wideFixed, the stroker's work on curves
+        double curves = 0;   // the curves of its outline Qt flattens (CellsOfUserCurve)
     };
     void Add(const Picture& picture, const Affine* toDest);
     // A shape with finite points, its stroke as drawn. With `flattenedFor`,
@@ -79,10 +83,13 @@ private:
     // travel `edges`, along `outline` segments and figures, `smooth` of them
     // going on smoothly, with `dashes` dashes and `stroker` cells of its
     // stroker's work.
-    static PenCost PenOf(double width, PointD edges, double outline, double smooth, double dashes, double stroker);
+    // The outline has `curves` curves besides the caps of its dashes.
+    static PenCost PenOf(double width, PointD edges, double outline, double smooth, double dashes, double stroker,
+                         double curves);
     void AddPen(const PenCost& pen);
     PointD travel_;     // fills and cosmetic pens: cells per unit of the destination's scale, on each axis
     double fixed_ = 0;  // cells whatever the scale
+    double curves_ = 0;  // of fills, which Qt flattens (CellsOfUserCurve)
     std::vector<PenCost> pens_;
     // Bitmaps: the area they cover in the picture's units, and how many.
     double bitmapArea_ = 0;
@@ -183,6 +190,13 @@ double DrawBudget(double width, double height);
 // on their longer axis, in cells: a share for the curve, and more as the
 // pen grows wide against it, up to a bound.
 double StrokerCellsOfCurve(double width, double extent);
+// How many times as wide as a curve's extent a pen is, up to a bound.
+double WidthsAgainstCurve(double width, double extent);
+// What Qt does for a curve it flattens in the picture's own units, a fill's
+// or one of the outline its stroker makes for a pen wider than a pixel, on
+// a destination `scale` pixels a unit: cells that grow faster than the
+// curve's pixels (draw_model.cpp says why).
+double CellsOfUserCurve(double scale);
 
 // The cells walked again band after band on a destination: for every edge,
 // its cells times the bands it reaches into, a band holding
@@ -325,8 +339,10 @@ private:
     // The cells per unit of the destination's scale on each axis, the pens
     // drawn wider than a pixel.
     static PointD Travel(const DrawCost& cost);
-    // Of the cells, what the stroker does whatever the scale.
+    // Of the cells, what the stroker does and what flattening curves in the
+    // picture's units does, whatever rows they fall in.
     static double StrokerCellsOn(const DrawCost& cost, const Affine& toDest);
+    static double UserCurveCellsOfPens(const DrawCost& cost, double penScale);
     // What the clips on pixels do on a destination `width` by `height`
     // pixels: the cells of the areas rasterized, of their segments whatever
     // the scale and of their travel, and of the mask pixels worked.

@@ -13,6 +13,11 @@
 
 namespace platform::gfx {
 
+// The most segments of a run a drawing draws a long stroke in.
+inline constexpr size_t kSegmentsPerStrokeRun = 256;
+// Whether a stroke along the path is drawn in runs rather than whole.
+inline bool DrawnInRuns(const Path& path) { return path.Verbs().size() > kSegmentsPerStrokeRun; }
+
 // The path in runs of at most `segments` segments (a figure cut part way
 // past that, with its close and first segment again), whole figures
 // together while they fit; figures are cut only when `cutFigures` (a dashed

@@ -34,8 +34,7 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
     // Never below the floor: where the drawing passes the budget there, it
     // passes it by no more than the budget. The lines drawn, counted as
     // lines, cost what the estimate says. A drawing at the full resolution,
-    // its pens' curves flattened, may cost far less; and one family, each
-    // ellipse a shape of its own, draws as it is at 1,000 pixels.
+    // its pens' curves flattened, may cost far less.
     const struct {
         std::string family;
         double leastShareOfBudget;
@@ -48,12 +47,10 @@ TEST(ReducedDrawing, EveryHostileFamilyIsDrawnAtTheResolutionThatMeetsItsBudgetA
         for (const auto& j : jumps)
             if (g.name.starts_with(j.family)) least = j.leastShareOfBudget;
         for (const RectF& dest : {RectF{0, 0, 160, 160}, RectF{0, 0, 1000, 1000}}) {
-            const bool asItIs = g.name.starts_with("2,500 Ellipses 1 wide") && dest.width == 1000;
-            ASSERT_EQ(DrawsAsItIs(picture, dest), asItIs) << g.name << " at " << dest.width;
+            ASSERT_FALSE(DrawsAsItIs(picture, dest)) << g.name << " at " << dest.width;
             const double budget = DrawBudget(dest.width, dest.height), estimate = EstimatedCells(picture, dest);
             const double allowed = AllowedCells(picture, dest);
             EXPECT_LE(estimate, allowed) << g.name << " at " << dest.width;
-            if (asItIs) continue;
             const ReducedDrawing drawn = ReducedDrawingOf(picture, dest, dest);
             if (drawn.resolution < 1) {
                 EXPECT_GE(estimate, least * budget) << g.name << " at " << dest.width;

@@ -364,6 +364,12 @@ Glyph OutlineWithAThinPen() {
     return Outline("an outline of 40 cubics, filled and stroked with a 1-unit pen", kPlainFrame, kPenCurves, 1);
 }
 
+Glyph OutlineUnderAPen(int curves, uint32_t penWidth) {
+    return Outline("an outline of " + std::to_string(curves) + " cubics, filled and stroked with a " +
+                       std::to_string(penWidth) + "-unit pen",
+                   kPlainFrame, curves, penWidth);
+}
+
 Glyph PenDrawnCentreLine() {
     return CentreLine("a centre line of 40 cubics under a round pen 23 wide", kPlainFrame, kPenCurves, 23);
 }

@@ -49,6 +49,9 @@ Glyph BezierLetter();
 // centre line of 40 cubics stroked with a round pen 23 units wide.
 Glyph OutlineWithAThinPen();
 Glyph PenDrawnCentreLine();
+// Such an outline of `curves` cubics in a 100-unit frame under a pen
+// `penWidth` units wide.
+Glyph OutlineUnderAPen(int curves, uint32_t penWidth);
 // Such letters of `curves` cubics in a 1,000-unit frame, their pen
 // `penShare` of the frame's height wide (at least a unit): the outline
 // filled and stroked with a pen, or the centre line stroked with a round

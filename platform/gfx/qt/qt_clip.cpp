@@ -124,15 +124,17 @@ void ClipSetter::DropPixels() {
 }
 
 void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
-    const bool moved = toDest != transform_;
-    if (moved) {
+    if (toDest != transform_) {
         // What was worked out on the device held for the transform before.
         mask_ = nullptr;
         DropPixels();
         transform_ = toDest;
+        scheduler_.Restart();
+        if (set_) painter_.restore(), set_.reset();
     }
-    const bool unchanged = set_ ? *set_ == clip && !moved : clip.IsNone();
-    if (!unchanged) {
+    const ScheduledClip step = scheduler_.Next(clip);
+    if (step.sets) {
+        routes_.push_back(step.route);
         if (set_) painter_.restore();
         set_.reset(), mask_ = nullptr;
         if (!clip.IsNone()) {
@@ -140,12 +142,11 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
             painter_.save();
             painter_.resetTransform();
             const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
-            const PlannedClip& planned = clips_.Plan().Of(clip);
-            if (planned.onPixels) {
+            if (step.route == ScheduledClip::Route::OnPixels) {
                 if (!pixels_) pixels_.emplace(clips_, transform_, device, painter_.testRenderHint(QPainter::Antialiasing));
-                mask_ = &pixels_->walk.Set(clip);
+                mask_ = &pixels_->walk.Set(step.run);
             } else {
-                SetOnPaths(planned, device);
+                SetOnPaths(clips_.Plan().Of(clip), device);
             }
         }
     }

@@ -15,8 +15,10 @@
 #include <optional>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip_schedule.h"
 #include "platform/gfx/kept_masks.h"
 #include "platform/gfx/pixel_clip_walk.h"
 #include "platform/gfx/qt/clip_mask.h"
@@ -98,10 +100,11 @@ private:
 
 // Sets a clip on the painter, over whatever clip the painter had, only when
 // it or the transform differs from what was set last, and lifts it when
-// done; what is drawn under it is drawn through Paint.
+// done; what is drawn under it is drawn through Paint. What it sets, and
+// how, is the clip schedule's (clip_schedule.h), as the model charges it.
 class ClipSetter {
 public:
-    ClipSetter(QPainter& painter, QtClips& clips) : painter_(painter), clips_(clips) {}
+    ClipSetter(QPainter& painter, QtClips& clips) : painter_(painter), clips_(clips), scheduler_(clips.Plan()) {}
     ~ClipSetter();
     ClipSetter(const ClipSetter&) = delete;
     ClipSetter& operator=(const ClipSetter&) = delete;
@@ -121,6 +124,8 @@ public:
     int64_t PixelWork() const { return work_ + (pixels_ ? pixels_->masks.Work() : 0); }
     // The areas' masks rasterized so far (kept_masks.h).
     size_t MasksRasterized() const { return earlierRasterized_ + (pixels_ ? pixels_->walk.Rasterized() : 0); }
+    // The route of every clip set or lifted so far, in order.
+    const std::vector<ScheduledClip::Route>& RoutesSet() const { return routes_; }
 
 private:
     // The masks on this device and transform, and the walk over them.
@@ -138,6 +143,8 @@ private:
     std::optional<OnPixels> pixels_;
     const ClipMask* mask_ = nullptr;  // the clip set, on pixels
     std::optional<Clip> set_;
+    ClipScheduler scheduler_;
+    std::vector<ScheduledClip::Route> routes_;
     QTransform transform_;
     size_t passes_ = 0;
     int64_t work_ = 0;

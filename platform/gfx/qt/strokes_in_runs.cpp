@@ -8,9 +8,9 @@
 namespace platform::gfx {
 
 void StrokesInRuns::DrawShape(const Shape& shape, const Affine& toCanvas) {
-    if (!shape.stroke || shape.path.Verbs().size() <= kSegmentsPerRun) return canvas_.DrawShape(shape, toCanvas);
+    if (!shape.stroke || !DrawnInRuns(shape.path)) return canvas_.DrawShape(shape, toCanvas);
     if (shape.fill) canvas_.DrawShape({shape.path, shape.fill, std::nullopt, shape.clip}, toCanvas);
-    for (Path& run : StrokeRuns(shape.path, kSegmentsPerRun, shape.stroke->dashes.empty())) {
+    for (Path& run : StrokeRuns(shape.path, kSegmentsPerStrokeRun, shape.stroke->dashes.empty())) {
         if (DrawingStopped()) return;
         canvas_.DrawShape({std::move(run), std::nullopt, shape.stroke, shape.clip}, toCanvas);
     }

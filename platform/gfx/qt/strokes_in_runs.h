@@ -6,8 +6,6 @@
 
 #include <QPainter>
 
-#include <cstddef>
-
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/shapes.h"
 
@@ -15,9 +13,6 @@ namespace platform::gfx {
 
 class StrokesInRuns : public ShapeCanvas {
 public:
-    // The most segments of a run.
-    static constexpr size_t kSegmentsPerRun = 256;
-
     StrokesInRuns(QPainter& painter, QtClips& clips) : canvas_(painter, clips) {}
     void DrawShape(const Shape& shape, const Affine& toCanvas) override;
 
