@@ -88,10 +88,12 @@ bool CMyView::Retype(const EnteredText& entered) {
 void CMyView::StartRetyping(const Letters& first, const std::u16string& retypedText) {
     const shaper::Pen* laidWith = shaper::FindPen(first.m_penNumber);
     const std::optional<PenStart> start = StartOfLaidOutText(laidWith ? *laidWith : shaper::Pen01(), retypedText, first);
-    if (start)
+    if (start) {
         SetPenPosition(start->penX, start->baselineY);
-    else if (first.m_glyphKey == -1)
-        SetPenPosition(UndrawnTypedAt(first).penX, UndrawnTypedAt(first).lineY);
-    else
+    } else if (first.m_glyphKey == -1) {
+        const TypedAt typed = UndrawnTypedAt(first);
+        SetPenPosition(typed.penX, typed.lineY);
+    } else {
         SetPenPosition(first.m_x - first.m_metrics.entryDx, first.m_y - first.m_metrics.entryDy);
+    }
 }
