@@ -46,10 +46,10 @@ TEST(ShapingRun, PlacedLettersTakeTheRunsScaleAndPenZero) {
     EXPECT_TRUE(ghain.m_shapeAltCopy);
     EXPECT_EQ(ghain.m_penNumber, 0);
     EXPECT_EQ(capital.m_penNumber, 0);
-    // Keyless letters stay unplaced, but take the run's scale, at which
-    // their blank units are read.
+    // Keyless letters take the run's scale, at which their blank units are
+    // read and their square is measured: 35 units, standing on the line.
     EXPECT_EQ(capital.m_scale, 0.07f);
-    EXPECT_EQ(capital.m_x, 0.0f);
+    EXPECT_FLOAT_EQ(capital.m_y, 200.0f - 35.0f);
     EXPECT_EQ(capital.m_markKey, -1);
 }
 

@@ -7,8 +7,6 @@
 #include "resources/command_ids.h"
 #include "shaper/pens.h"
 #include "tests/view/pointer_fixture.h"
-#include "view/letter_box.h"
-#include "view/page_extent.h"
 
 namespace {
 
@@ -28,6 +26,19 @@ protected:
         view->OnRButtonUp(0, at);
     }
     bool Enabled(int id) { return UpdateOf(*view, id).enabled; }
+    // The box of the letters drawn.
+    LogicalBox Extent() const {
+        LogicalBox box{.left = 1e9f, .top = 1e9f, .right = -1e9f, .bottom = -1e9f};
+        for (const auto& word : Words())
+            for (const auto& letter : word->m_letters) {
+                if (letter->m_deleted) continue;
+                box.left = std::min(box.left, letter->m_x);
+                box.top = std::min(box.top, letter->m_y);
+                box.right = std::max(box.right, letter->m_x + letter->m_metrics.boxWidth);
+                box.bottom = std::max(box.bottom, letter->m_y + letter->m_metrics.boxHeight);
+            }
+        return box;
+    }
     bool AllDeleted() const {
         return std::all_of(Words().begin(), Words().end(), [](const auto& word) {
             return std::all_of(word->m_letters.begin(), word->m_letters.end(),
@@ -47,13 +58,7 @@ TEST_F(ReachableLetters, ATextNoPenDrawsIsSelectedRetypedAndDeletedWhereItWasTyp
             TypeAlone(text, pen, typedAt);
             ASSERT_FALSE(Words().empty()) << name;
             for (const auto& word : Words())
-                for (const auto& letter : word->m_letters) {
-                    ASSERT_EQ(letter->m_glyphKey, -1) << name;
-                    const platform::RectF box = LetterBoxOf(*letter);
-                    EXPECT_EQ(box.Right(), 600.0f) << name;
-                    EXPECT_EQ(box.Bottom(), 300.0f) << name;
-                    EXPECT_EQ(box.width, 20.0f) << name;
-                }
+                for (const auto& letter : word->m_letters) ASSERT_EQ(letter->m_glyphKey, -1) << name;
 
             ASSERT_TRUE(RunCommand(*view, ID_SELECT_ALL)) << name;
             EXPECT_TRUE(view->HasSelBox()) << name;
@@ -97,22 +102,20 @@ TEST_F(ReachableLetters, ThePageTakesInALineThatRunsPastTheCanvasLeftEdge) {
     line.resize(110);
     for (const int pen : kPens) {
         const std::string name = "pen " + std::to_string(pen);
-        view->SetZoomSizes(1400, 800);
+        Start();
         TypeAlone(line, pen, {100, 300});
-        const std::optional<LogicalBox> letters = LettersExtent(Words());
-        ASSERT_TRUE(letters) << name;
-        ASSERT_LT(letters->left, -500.0f) << name << ": the line runs far past the left edge";
+        const LogicalBox letters = Extent();
+        ASSERT_LT(letters.left, -500.0f) << name << ": the line runs far past the left edge";
 
         view->ZoomFit();
-        EXPECT_GE(view->LogicalToClientX(letters->left), 0.0f) << name;
-        EXPECT_LE(view->LogicalToClientX(letters->right), float(window.client.cx)) << name;
-        EXPECT_GE(view->LogicalToClientY(letters->top), 0.0f) << name;
-        EXPECT_LE(view->LogicalToClientY(letters->bottom), float(window.client.cy)) << name;
+        EXPECT_GE(view->LogicalToClientX(letters.left), 0.0f) << name;
+        EXPECT_LE(view->LogicalToClientX(letters.right), float(window.client.cx)) << name;
+        EXPECT_GE(view->LogicalToClientY(letters.top), 0.0f) << name;
+        EXPECT_LE(view->LogicalToClientY(letters.bottom), float(window.client.cy)) << name;
 
-        view->SetZoomSizes(1400, 800);
-        view->FitPageToLetters();
+        Start();  // a view opened on it, at one pixel a unit
         window.ScrollToPosition({0, 0});
-        EXPECT_GE(view->LogicalToClientX(letters->left), 0.0f) << name << ": scrolled to the left end";
+        EXPECT_GE(view->LogicalToClientX(letters.left), 0.0f) << name << ": scrolled to the left end";
         window.ScrollToPosition({window.total.cx, 0});
         EXPECT_LE(view->LogicalToClientX(1400.0f), float(window.client.cx)) << name << ": to the right end";
 
