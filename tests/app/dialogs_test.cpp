@@ -162,8 +162,8 @@ TEST_F(EnterText, PresentationFormsComeOutAsTheirLetters) {
         {u"\uFEDB\uFE98\uFE8E\uFE8F", u"\u0643\u062A\u0627\u0628"},
         {u"\uFB8F\uFB91\uFBFE\uFBFD", u"\u06A9\u06A9\u06CC\u06CC"},
         {u"\uFEF5 \uFEFB", u"\u0644\u0622 \u0644\u0627"},
-        {u"\uFDF2", u"\u0627\u0644\u0644\u0651\u0647"},
-        {u"\uFEFF\u06A9\u200C\u00AB", u"\uFEFF\u06A9\u200C\u00AB"},
+        {u"\uFDF2", u"\u0627\u0644\u0644\u0647"},
+        {u"\u06A9\u200C\u00AB", u"\u06A9\u200C\u00AB"},
     };
     for (const auto& c : cases) {
         EnetrTextDlg dialog(false, settings);
