@@ -41,7 +41,7 @@ const int kSides[] = {160, 1000, 4000};
 
 class NeverSpent : public platform::gfx::DrawMeter {
 public:
-    bool Spent() override { return false; }
+    bool Spent(double) override { return false; }
 };
 
 double ThreadSeconds() {
@@ -70,7 +70,7 @@ platform::gfx::Surface& SurfaceOf(int side) {
 double LeastDrawSeconds(const Image& image, int side, int runs = 5) {
     constexpr int kLeastRuns = 2;
     constexpr double kMostSeconds = 4;
-    const platform::gfx::ScopedMeterSource unmetered([] { return std::make_unique<NeverSpent>(); });
+    const platform::gfx::ScopedMeterSource unmetered([](double) { return std::make_unique<NeverSpent>(); });
     platform::gfx::Surface& surface = SurfaceOf(side);
     double least = 1e9, total = 0;
     for (int run = 0; run < runs && (run < kLeastRuns || total < kMostSeconds); ++run) {

@@ -81,7 +81,13 @@ TEST_F(ReachableLetters, ATextNoPenDrawsIsSelectedRetypedAndDeletedWhereItWasTyp
             services.answers.push_back(EnteredText{u"ب", pen});
             ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD)) << name;
             EXPECT_EQ(services.requests.back().text, text) << name;
-            const Letters& retyped = *Words().back()->m_letters.front();
+            // The new text takes the old one's place in the list: the first letter not deleted.
+            const Letters* laidOut = nullptr;
+            for (const auto& word : Words())
+                for (const auto& letter : word->m_letters)
+                    if (!laidOut && !letter->m_deleted) laidOut = letter.get();
+            ASSERT_TRUE(laidOut) << name;
+            const Letters& retyped = *laidOut;
             EXPECT_NE(retyped.m_glyphKey, -1) << name;
             EXPECT_NEAR(retyped.m_x + retyped.m_metrics.boxWidth, 600.0f, 20.0f) << name;
             EXPECT_NEAR(retyped.m_y + retyped.m_metrics.boxHeight, 300.0f, 40.0f) << name;
