@@ -29,9 +29,9 @@ inline constexpr double kExportAllowance = 4;
 // A glyph charged at most this share of its budget is drawn straight onto
 // the surface, unmetered: its count could not reach its bound.
 inline constexpr double kDirectShareOfBudget = 1.0 / 8;
-// A paint's share: the cells of about half a second of Qt's drawing at the
-// stand-in glyphs' pace over the costliest family's (see the README).
-inline constexpr double kPaintShareCells = 4e6;
+// A paint's share: 0.1 to 0.3 s of Qt's drawing at the stand-in glyphs'
+// pace (see the README's table of the charge).
+inline constexpr double kPaintShareCells = 8e6;
 
 // The budget of a glyph drawn on `width` by `height` pixels: DrawBudget
 // times the allowance on this thread.

@@ -21,6 +21,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/image_cache.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "tests/support/drawing_families.h"
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/hostile_glyphs.h"
@@ -306,4 +307,39 @@ TEST(DrawMeter, APaintOverSixCostlyGlyphsTakesItsShareAndLaterPaintsDrawThemAsTh
     }
     EXPECT_EQ(paints, kGlyphs / 2);
     EXPECT_TRUE(target == unshared);
+}
+
+TEST(DrawMeter, OrdinaryFilesOnceDrawnInPartAreDrawnWholeFrom40To4000Pixels) {
+    // The files a cap of time cut short at large sizes and on a busy
+    // machine: open strokes under a round pen, strokes each under its own
+    // rotation, a round clip moved among 10 places, siblings under a chain
+    // of ellipse clips, converter pieces under one clip path. Each is drawn
+    // whole, as every shape handed straight to a painter draws it (within a
+    // level of a colour: a costly one is laid over from a layer), under a
+    // busy clock. At 4,000 pixels a window of 1,000 round the middle is
+    // compared. The fill under 20 holes is drawn whole up to 1,000 pixels;
+    // at 4,000 it costs seconds, and is drawn coarser.
+    BusyClock busy(1ms);
+    const ScopedDrawClock clock(busy);
+    constexpr int kWindow = 1000;
+    for (const auto& g : drawing_families::Ordinary()) {
+        const Image image = Image::FromBytes(g.bytes, g.name);
+        ASSERT_TRUE(image.HasContent()) << g.name;
+        for (const float side : {40.0f, 160.0f, 1000.0f, 4000.0f}) {
+            const bool holes = g.name.find("holes") != std::string::npos;
+            const RectF dest = side > kWindow ? RectF{(kWindow - side) / 2, (kWindow - side) / 2, side, side}
+                                              : RectF{0, 0, side, side};
+            const QSize size(int(std::min<float>(side, kWindow)), int(std::min<float>(side, kWindow)));
+            if (holes && side > kWindow) {
+                EXPECT_FALSE(DrawsAsItIs(*image.GetPicture(), dest)) << g.name << " at " << side;
+                continue;
+            }
+            ASSERT_TRUE(DrawsAsItIs(*image.GetPicture(), dest)) << g.name << " at " << side;
+            const CoarserNotes notes;
+            ImageCacheOf(image).DropReduced();
+            EXPECT_LE(LargestDifference(ThroughSurface(image, size, dest), ShapesOnPainter(image, size, dest)), 1)
+                << g.name << " at " << side;
+            EXPECT_TRUE(notes.Sources().empty()) << g.name << " at " << side;
+        }
+    }
 }
