@@ -1,6 +1,7 @@
 // Glyph files drawn exactly, as a glyph's job draws them (DrawExactLayer),
-// with the thread's CPU time of each drawing (the least of its runs: the
-// machine is shared with other builds) and a hash of its pixels:
+// with the CPU time of each drawing (the least of its runs: the machine is
+// shared with other builds; the process's, as Qt blends large fills on a
+// pool of threads of its own) and a hash of its pixels:
 // - BM_Plausible: every plausible file of the tests (the families ordinary
 //   files once drew in part or coarser, converter output, files that clip
 //   and frame much, letters drawn with pens) at 40 to 4,000 pixels, drawn
@@ -9,8 +10,11 @@
 // - BM_Hostile: every hostile family of the tests and of the metafile fuzz
 //   seeds (hostile glyphs, clips at the file limits, costly and escaped
 //   clips, clips set again at every fill, strokes of tiny curves under wide
-//   pens, framed regions, tests/data/emf) at 160, 1,000 and 4,000 pixels,
-//   drawn once: exact, or coarse past the work bound (`exact` 0).
+//   pens, framed regions, tests/data/emf) at 160 and 1,000 pixels,
+//   drawn once: exact, or coarse past the work bound (`exact` 0);
+// - BM_LayerAlone: the transparent layer of a drawing `side` pixels square
+//   made alone, which every drawing above makes first: past a few tens of
+//   MiB the system hands its pages anew to every layer.
 // Run with --benchmark_filter to take one part at a time.
 
 #include <benchmark/benchmark.h>
@@ -41,12 +45,12 @@ using hostile_glyphs::Glyph;
 using platform::gfx::Image;
 
 const int kPlausibleSides[] = {40, 160, 1000, 2000, 3000, 4000};
-const int kHostileSides[] = {160, 1000, 4000};
+const int kHostileSides[] = {160, 1000};
 constexpr int kPlausibleRuns = 2;
 
-double ThreadSeconds() {
+double CpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
@@ -124,9 +128,9 @@ void Draw(benchmark::State& state, const Glyph& glyph, int side) {
     std::vector<uint64_t> hashes;
     platform::gfx::LayerKind kind = platform::gfx::LayerKind::Cancelled;
     for (auto _ : state) {
-        const double start = ThreadSeconds();
+        const double start = CpuSeconds();
         const platform::gfx::GlyphLayer layer = platform::gfx::DrawExactLayer(image, dest, area, {}, {});
-        least = std::min(least, ThreadSeconds() - start);
+        least = std::min(least, CpuSeconds() - start);
         kind = layer.kind;
         hashes.push_back(HashOf(layer));
     }
@@ -136,6 +140,18 @@ void Draw(benchmark::State& state, const Glyph& glyph, int side) {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(hashes.front()));
     state.SetLabel(glyph.name + " " + hash);
+}
+
+void LayerAlone(benchmark::State& state, int side) {
+    double least = 1e9;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        QImage layer(side, side, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        benchmark::DoNotOptimize(layer.constBits());
+        least = std::min(least, CpuSeconds() - start);
+    }
+    state.counters["cpu_ms"] = 1e3 * least;
 }
 
 void Register(const char* name, const std::vector<Glyph>& glyphs, const int* sides, size_t sideCount, int runs) {
@@ -157,6 +173,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Register("BM_Plausible", Plausible(), kPlausibleSides, std::size(kPlausibleSides), kPlausibleRuns);
     Register("BM_Hostile", Hostile(), kHostileSides, std::size(kHostileSides), 1);
+    for (const int side : kPlausibleSides)
+        benchmark::RegisterBenchmark(("BM_LayerAlone/" + std::to_string(side)).c_str(),
+                                     [side](benchmark::State& state) { LayerAlone(state, side); })
+            ->Iterations(kPlausibleRuns)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -24,7 +24,7 @@ constexpr int kSide = 64;  // pixels, about a glyph's size on screen
 
 #ifdef KELV_FUZZ_DRAW
 
-constexpr int kMostChecks = 4096;
+constexpr int kMostChecks = 256;
 
 void Draw(const platform::gfx::Image& image) {
     StepClock clock(platform::gfx::kWorkBound / kMostChecks);

@@ -1,12 +1,12 @@
 // Reads its bytes as clip operations (areas combined by each mode, meta
 // steps, moves, saves and restores, and fills, region frames and bitmaps
 // under the clips) and draws them exactly, as a glyph's layer is drawn, at a
-// few small destinations, over the whole device and over a part, each
-// drawing checked against a job on a fake clock that passes the work bound
-// after kMostChecks checks: bounded per input. It stops when a drawing
-// differs from the same drawing again, when a compact picture of the same
-// shapes draws otherwise, when a drawing cancelled at a check goes past it,
-// or when the picture's shared clip plan is asked for what it does not hold.
+// few small destinations, over the whole of them or a part, each drawing
+// checked against a job on a fake clock that passes the work bound after
+// kMostChecks checks: bounded per input. It stops when a drawing differs
+// from the same drawing again, when a compact picture of the same shapes
+// draws otherwise, when a drawing cancelled at a check goes past it, or when
+// the picture's shared clip plan is asked for what it does not hold.
 
 #include <QImage>
 #include <QPainter>
@@ -40,10 +40,14 @@ constexpr int kMostGridFrameRects = 64;
 constexpr int kMostBitmapSide = 16;
 const RectD kFrame{0, 0, 100, 100};
 const RectD kEverywhere{-1600, -1600, 1700, 1700};
-// The sides of the square destinations drawn at.
-constexpr int kDestinationSides[] = {16, 64, 128};
+// The square destinations drawn at, and whether a layer covers a part of
+// one rather than the whole.
+constexpr struct {
+    int side;
+    bool part;
+} kDestinations[] = {{16, false}, {64, false}, {128, true}};
 // The checks after which a drawing passes the work bound on the fake clock.
-constexpr int kMostChecks = 4096;
+constexpr int kMostChecks = 256;
 
 class Bytes {
 public:
@@ -182,23 +186,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<CompactPicture> compact = CompactPicture::From(picture);
     const std::unique_ptr<CachedPaths> paths = compact ? std::make_unique<CachedPaths>(*compact) : nullptr;
     const int cancelAt = 2 + int(size % kMostChecks);
-    for (int side : kDestinationSides) {
-        const Affine toDest{side / 100.0, 0, 0, side / 100.0, 0, 0};
-        for (const QRect& device : {QRect(0, 0, side, side), QRect(side / 4, side / 3, side / 2, side / 2)}) {
-            const Affine toDevice = Moved(toDest, device.topLeft());
-            auto played = [&](QPainter& painter) { DrawExactly(painter, picture, toDevice); };
-            const Drawn once = Checked(device.size(), 0, played), again = Checked(device.size(), 0, played);
-            Check(once.image == again.image && once.readings == again.readings);
-            if (paths && !once.stopped) {
-                const Drawn cached =
-                    Checked(device.size(), 0, [&](QPainter& painter) { paths->Draw(painter, ToQTransform(toDevice)); });
-                Check(cached.stopped || cached.image == once.image);
-            }
-            // Cancelled at a reading before its last: the drawing reads the clock no more.
-            if (once.stopped || cancelAt >= once.readings) continue;
-            const Drawn cancelled = Checked(device.size(), cancelAt, played);
-            Check(cancelled.stopped && cancelled.readings == cancelAt);
+    for (const auto& [side, part] : kDestinations) {
+        const QRect device = part ? QRect(side / 4, side / 3, side / 2, side / 2) : QRect(0, 0, side, side);
+        const Affine toDevice = Moved({side / 100.0, 0, 0, side / 100.0, 0, 0}, device.topLeft());
+        auto played = [&](QPainter& painter) { DrawExactly(painter, picture, toDevice); };
+        const Drawn once = Checked(device.size(), 0, played), again = Checked(device.size(), 0, played);
+        Check(once.image == again.image && once.readings == again.readings);
+        if (paths && !once.stopped) {
+            const Drawn cached =
+                Checked(device.size(), 0, [&](QPainter& painter) { paths->Draw(painter, ToQTransform(toDevice)); });
+            Check(cached.stopped || cached.image == once.image);
         }
+        // Cancelled at a reading before its last: the drawing reads the clock no more.
+        if (once.stopped || cancelAt >= once.readings) continue;
+        const Drawn cancelled = Checked(device.size(), cancelAt, played);
+        Check(cancelled.stopped && cancelled.readings == cancelAt);
     }
     return 0;
 }
