@@ -33,8 +33,9 @@ const Pen* FindPen(int number);
 const Pen* FindPenNamed(std::string_view name);
 const Pen& Pen01();
 
-// Lays the text out with `pen` at the end of `words`, and counts the
-// characters that got no glyph (CountUndrawable).
+// Lays the text out with `pen` at the end of `words`, its presentation
+// forms as their letters (presentation_forms.h), and counts the characters
+// that got no glyph (CountUndrawable).
 ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words);
 
 }  // namespace shaper

@@ -151,29 +151,6 @@ TEST_F(EnterText, LineBreaksAreLineFeedsInTheBoxAndCarriageReturnLineFeedsOutsid
     EXPECT_EQ(cancelled.m_text, u"x");
 }
 
-// Text copied from a PDF file, in presentation forms, comes out of the box
-// as the letters they stand for: «ﻛﺘﺎﺏ» as «كتاب», a lam-alef ligature with
-// madda as lam and alef with madda; other characters stay as they are.
-TEST_F(EnterText, PresentationFormsComeOutAsTheirLetters) {
-    const struct {
-        const char16_t* typed;
-        const char16_t* given;
-    } cases[] = {
-        {u"\uFEDB\uFE98\uFE8E\uFE8F", u"\u0643\u062A\u0627\u0628"},
-        {u"\uFB8F\uFB91\uFBFE\uFBFD", u"\u06A9\u06A9\u06CC\u06CC"},
-        {u"\uFEF5 \uFEFB", u"\u0644\u0622 \u0644\u0627"},
-        {u"\uFDF2", u"\u0627\u0644\u0644\u0647"},
-        {u"\u06A9\u200C\u00AB", u"\u06A9\u200C\u00AB"},
-    };
-    for (const auto& c : cases) {
-        EnetrTextDlg dialog(false, settings);
-        RunDialog(dialog, [&] {
-            static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005))->setPlainText(QString::fromStdU16String(c.typed));
-        });
-        EXPECT_EQ(dialog.GetEnteredText(), c.given) << QString::fromStdU16String(c.typed).toStdString();
-    }
-}
-
 // A paste that would leave the box holding more than any text OK can lay
 // out is refused: the box keeps its text, a message says why, and the
 // dialog goes on.

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "platform/base/presentation_forms.h"
+#include "shaper/presentation_forms.h"
 #include "platform/base/utf.h"
 #include "shaper/pens.h"
 #include "shaper/segmentation.h"
@@ -81,7 +81,7 @@ private:
 std::u16string Joined(const std::vector<Token>& tokens) {
     std::u16string text;
     for (const Token& token : tokens) text += token.before + token.text;
-    return platform::WithPresentationFormsAsLetters(text);
+    return shaper::WithPresentationFormsAsLetters(text);
 }
 
 // How many letters the shaper makes of `text`.

@@ -2,7 +2,6 @@
 // retyped words keep their place in it, texts typed apart stay apart, line
 // breaks travel through the clipboard, and presentation forms are letters.
 
-#include "platform/base/presentation_forms.h"
 #include "platform/base/utf.h"
 #include "shaper/pens.h"
 #include "tests/view/typed_text_fixture.h"
@@ -158,14 +157,14 @@ TEST_F(TextKeptAsWritten, ANumberBeforeALineBreakComesBackAsTyped) {
         }
 }
 
-// Text copied from a PDF file, in presentation forms, is typed as the
+// Text copied from a PDF file, in presentation forms, is laid out as the
 // letters they stand for: every letter is drawn, and Edit Word gives back the
 // ordinary letters.
 TEST_F(TextKeptAsWritten, PresentationFormsAreTakenAsTheirLetters) {
     const std::u16string fromPdf = u"\uFEDB\uFE98\uFE8E\uFE8F \uFEB3\uFEFC\uFEE1";  // ﻛﺘﺎﺏ ﺳﻼﻡ
     for (int pen : {kPen01, kPen10}) {
         StartOver();
-        TypeAt(kTypedAt, platform::WithPresentationFormsAsLetters(fromPdf), pen);
+        TypeAt(kTypedAt, fromPdf, pen);
         for (const auto& word : Words())
             for (const auto& letter : word->m_letters) EXPECT_NE(letter->m_glyphKey, -1) << std::hex << letter->m_code;
         EXPECT_EQ(EditAll(std::nullopt), u"\u0643\u062A\u0627\u0628 \u0633\u0644\u0627\u0645") << pen;
