@@ -174,12 +174,16 @@ TEST_F(EditWord, OkLaysTheNewTextOutInPlaceOfTheOld) {
         for (const auto& letter : word->m_letters) EXPECT_FALSE(letter->m_selected);
 }
 
-TEST_F(EditWord, CancelChangesNoLetterButClearsTheSelection) {
+// Escape leaves the letters and the selection as they were: Cut then cuts
+// the selected pieces.
+TEST_F(EditWord, CancelChangesNoLetterAndKeepsTheSelection) {
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(Visible(), 6u);
     EXPECT_EQ(Words().size(), before);
-    EXPECT_FALSE(view->HasSelBox());
-    EXPECT_FALSE(LetterAt(0, 0).m_selected);
+    EXPECT_TRUE(view->HasSelBox());
+    EXPECT_TRUE(LetterAt(0, 0).m_selected);
+    ASSERT_TRUE(RunCommand(*view, ID_EDIT_CUT));
+    EXPECT_EQ(Visible(), 0u);
 }
 
 // The third letter starts the retyped text: laid out again with a word
@@ -218,12 +222,10 @@ TEST_F(EditWord, NothingToRetypeOpensAnEmptyDialogAtItsOwnPlace) {
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0].text, u"");
     EXPECT_EQ(services.requests[0].anchor, (Point{0, 0}));
-    EXPECT_FALSE(RunCommand(*view, ID_EDIT_WORD)) << "disabled without a selection box";
 }
 
 TEST_F(EditWord, UndoBringsBackTheRetypedPiecesSelectedAsTheyAreDrawn) {
-    Record();  // the selection recorded, as a press and release on
-                               // the pieces does
+    Record();  // the selection recorded, as an edit of the selected pieces leaves it
     services.answers.push_back(EnteredText{u"باغ", kPen01});
     RunCommand(*view, ID_EDIT_WORD);
     ASSERT_TRUE(RunCommand(*view, ID_UNDO));
@@ -357,7 +359,7 @@ TEST_F(EditWordOfTypedText, AChangedTextKeepsTheLettersBeforeTheChangeInPlace) {
 
 // OK on the text the dialog showed, with its pen, keeps the calligrapher's
 // work: no letter changes, no undo step is recorded (Undo takes back the
-// work itself) and the selection is cleared, as by Cancel.
+// work itself) and the selection is cleared.
 TEST_F(EditWordOfTypedText, OkOnTheShownTextChangesNothing) {
     const struct {
         const char* name;
