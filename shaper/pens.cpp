@@ -11,10 +11,10 @@ namespace shaper {
 
 namespace {
 
-// Columns: number, name, dialog entry, shaping run.
+// Columns: number, name, dialog entry, shaping run, placement.
 constexpr Pen kPens[] = {
-    {kPen01Number, "01", "قلم  نستعلیق کلواشا - 01", &ShapeTextPen01},
-    {kPen10Number, "10", "10 - زُنوار", &ShapeTextPen10},
+    {kPen01Number, "01", "قلم  نستعلیق کلواشا - 01", &ShapeTextPen01, &PlacePiecesPen01},
+    {kPen10Number, "10", "10 - زُنوار", &ShapeTextPen10, &PlacePiecesPen10},
 };
 
 }  // namespace

@@ -176,6 +176,25 @@ TEST_F(EditWord, OkLaysTheNewTextOutInPlaceOfTheOld) {
 
 // Escape leaves the letters and the selection as they were: Cut then cuts
 // the selected pieces.
+// Pieces that keep a letter that is not retyped (here a locked one) stay,
+// and the new text takes its place in the list right after them, before the
+// pieces typed after it.
+TEST_F(EditWord, TheNewTextFollowsPiecesThatKeepALetter) {
+    LetterAt(0, 0).m_locked = true;
+    view->DeselectAll();
+    SelectStored(*view, 0);  // سلا, of which لا is retyped
+    services.answers.push_back(EnteredText{u"لاله", kPen01});
+    ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
+    ASSERT_EQ(Words().size(), before + 2);
+    const int32_t firstCodes[] = {0x0633, 0x0644, 0x0644, 0x0645, 0x06F2};  // سلا, لا, له, م, ۲
+    for (size_t w = 0; w < std::size(firstCodes); ++w) {
+        EXPECT_EQ(LetterAt(w, 0).m_code, firstCodes[w]) << w;
+        EXPECT_EQ(LetterAt(w, 0).m_wordIndex, int32_t(w)) << w;
+    }
+    EXPECT_FALSE(LetterAt(0, 0).m_deleted);
+    EXPECT_TRUE(LetterAt(0, 1).m_deleted);
+}
+
 TEST_F(EditWord, CancelChangesNoLetterAndKeepsTheSelection) {
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(Visible(), 6u);
@@ -241,8 +260,10 @@ namespace {
 
 // Every blank and half-space typed comes back, after any letter and before
 // the first, with both pens; so do line breaks, with the blanks around them,
-// also after the last letter and before a line that no pen draws; a tab
-// comes back as a blank. A half-space comes back only where the letters
+// also after the last letter, before a line that no pen draws and after one
+// that starts with characters no pen draws, and no line break comes where
+// none was typed (a reh after a lone dal takes another shape); a tab comes
+// back as a blank. A half-space comes back only where the letters
 // would join without it. The text shown is kept through changed texts laid
 // out again: a letter typed before it twice comes back twice, and nothing
 // else changes.
@@ -258,6 +279,8 @@ TEST_F(EditWordOfTypedText, TheDialogShowsTheTextAsTyped) {
         {u"سلام\r\n%"}, {u"سلام\r\n %"}, {u"سلام\r\n\t%", u"سلام\r\n %"}, {u"سلام\r\n\r\n«»"},
         {u"سلام\r\n%\r\nمن"}, {u"بگیرید:\r\n\t%s", u"بگیرید:\r\n %"}, {u"سلام من\r\n"},
         {u"سلام\r\n\r\n"}, {u"سلام \r\n"}, {u"سلام\r\nمن\r\n"}, {u"سلام\r\n%\r\n"},
+        {u"پیام مورد دریافت شد"}, {u"او بود در خانه"}, {u"خورد دریا"}, {u"ABC سلام\r\nکتاب"},
+        {u"«سلام»\r\n            کتاب"},
     };
     for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
         for (const Case& c : cases) {
@@ -290,6 +313,7 @@ TEST_F(EditWordOfTypedText, AResizeKeepsTheTypedBlanks) {
     } cases[] = {
         {u"سر کلک", 7, {0.5f}},
         {u"سر  کلک", 3, {2.0f}},
+        {u"سر  کلک", 5, {0.48f}},
         {u"زر و سیم", 8, {0.5f}},
         {u" من  نقش\r\nبسا   دل", 6, {0.6f, 1.9f}},
         {u"سر \r\n\r\n دارا", 4, {1.5f, 0.7f, 1.3f}},
