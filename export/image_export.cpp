@@ -6,7 +6,6 @@
 #include "export/placed_glyphs.h"
 #include "glyphs/glyph_set.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/glyph_bound.h"
 #include "platform/gfx/writer_surface.h"
 #include "platform/gfx/image.h"
 
@@ -63,9 +62,6 @@ ExportedFile ExportPng(const WordList& words, const ImageRequest& request, Image
         return ExportFailure("An image of " + std::to_string(width) + " by " + std::to_string(height) +
                              " pixels could not be made: there is not enough memory, or a side is under one pixel.");
     {
-        // The user waits for an export under the busy cursor: each glyph may
-        // cost more before it is drawn coarser than on the canvas.
-        const platform::gfx::ScopedGlyphAllowance allowance(platform::gfx::kExportAllowance);
         auto surface = bitmap->CreateSurface({.antialias = true, .sourceCopy = false});
         // Onto the whole pixels, so that the box's far edges fall inside the bitmap.
         DrawGlyphs(*surface, PlaceGlyphs(words, request.choice), request.box,

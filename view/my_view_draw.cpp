@@ -8,7 +8,6 @@
 #include "glyphs/glyph_set.h"
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/coarser_notes.h"
-#include "platform/gfx/glyph_bound.h"
 #include "platform/gfx/image.h"
 #include "view/device_units.h"
 #include "view/feedback_pens.h"
@@ -57,12 +56,10 @@ constexpr int kDrawnCoarserNoteMs = 10000;
 // be in paints that follow while the window is idle.
 void CMyView::OnDraw(Surface& dc) {
     const platform::gfx::CoarserNotes drawnCoarser;
-    const platform::gfx::PaintShare share;
     DrawPage(dc);
     if (!drawnCoarser.Sources().empty())
         services_.ShowStatusAfterPaint(platform::gfx::CoarserText(platform::gfx::FileNamesOf(drawnCoarser.Sources())),
                                        kDrawnCoarserNoteMs);
-    if (share.LeftToRefine() && GetWindow()) GetWindow()->InvalidateWhenIdle();
 }
 
 void CMyView::DrawPage(Surface& dc) {

@@ -69,19 +69,23 @@ std::unordered_set<const void*> BranchesOf(const std::vector<Clip>& clips) {
 
 }  // namespace
 
-ClipPlan::ClipPlan(const std::vector<Clip>& clips, const RectD& reach)
-    : branches_(BranchesOf(clips)), thread_(std::this_thread::get_id()) {
+ClipPlan::ClipPlan(const std::vector<Clip>& clips, const RectD& reach) : branches_(BranchesOf(clips)) {
     const PointD moves = MovesReach(clips);
     cut_ = {reach.left - moves.x, reach.top - moves.y, reach.right + moves.x, reach.bottom + moves.y};
     for (const Clip& clip : clips)
         if (!clip.IsNone()) Of(clip);
+    // The areas of clips on pixels, which their planning leaves to the walk.
+    std::unordered_set<const void*> seen;
+    for (const Clip& clip : clips)
+        for (const ClipLink& link : clip.LinksSince([&](const void* id) { return seen.contains(id); }).links) {
+            seen.insert(link.id);
+            if (link.kind == ClipLink::Kind::Combine) GivenAreaOf(link);
+        }
 }
 
-void ClipPlan::OnItsThread() const {
-    const std::thread::id self = std::this_thread::get_id();
-    std::thread::id none;
-    if (thread_.load(std::memory_order_relaxed) == self || thread_.compare_exchange_strong(none, self)) return;
-    std::fputs("A picture's clip plan was used on a second thread.\n", stderr);
+void ClipPlan::Grows() const {
+    if (!shared_) return;
+    std::fputs("A shared clip plan was asked for a clip it was not made for.\n", stderr);
     std::abort();
 }
 
@@ -91,8 +95,8 @@ size_t ClipPlan::Add(PlanArea area) {
 }
 
 size_t ClipPlan::GivenAreaOf(const ClipLink& link) {
-    OnItsThread();
     if (const auto at = given_.find(link.id); at != given_.end()) return at->second;
+    Grows();
     PlanArea area;
     area.path = PathInside(*link.area, cut_) ? *link.area : ClipFill(*link.area, cut_);
     area.rule = link.rule;
@@ -111,7 +115,7 @@ std::optional<PlacedArea> ClipPlan::ByParity(const PlacedArea& a) {
     if (pairs > kMostCrossedPairs) return std::nullopt;
     PlanArea simplified;
     simplified.kind = PlanArea::Kind::Simplified, simplified.left = a;
-    simplified.segments = area.segments + 2 * pairs, simplified.crossedPairs = pairs, simplified.byParity = true;
+    simplified.segments = area.segments + 2 * pairs, simplified.byParity = true;
     return PlacedArea{Add(std::move(simplified)), {}};
 }
 
@@ -129,7 +133,6 @@ std::optional<PlacedArea> ClipPlan::Combined(const PlacedArea& a, ClipOp op, con
         if (pairs > kMostCrossedPairs) return std::nullopt;
         combined.kind = PlanArea::Kind::Combined;
         combined.segments = areas_[a.area].segments + areas_[b.area].segments + 2 * pairs;
-        combined.crossedPairs = pairs;
     }
     if (combined.segments > kMostCombinedLines) return std::nullopt;
     combined.byParity = true;
@@ -181,10 +184,10 @@ ClipPlan::State ClipPlan::Then(State state, const ClipLink& link) {
 }
 
 const PlannedClip& ClipPlan::Of(const Clip& clip) {
-    OnItsThread();
     const ClipLinksSince since = clip.LinksSince([this](const void* id) { return states_.contains(id); });
-    State state = since.known ? states_.at(since.known) : State{};
     if (since.links.empty()) return states_.at(clip.Id()).clip;
+    Grows();
+    State state = since.known ? states_.at(since.known) : State{};
     kept_.push_back(clip);
     for (const ClipLink& link : since.links) state = states_[link.id] = Then(std::move(state), link);
     PlannedClip& planned = states_.at(clip.Id()).clip;
@@ -196,32 +199,12 @@ const PlannedClip& ClipPlan::Of(const Clip& clip) {
     return planned;
 }
 
-void ClipPlan::ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const {
-    OnItsThread();
-    const PlanArea& area = areas_[placed.area];
-    switch (area.kind) {
-    case PlanArea::Kind::Given:
-    case PlanArea::Kind::Box: given(area.path, placed.offset); return;
-    case PlanArea::Kind::Combined:
-    case PlanArea::Kind::Joined:
-        ForEachGivenArea({area.right.area, area.right.offset + placed.offset}, given);
-        [[fallthrough]];
-    case PlanArea::Kind::Simplified: ForEachGivenArea({area.left.area, area.left.offset + placed.offset}, given);
-    }
-}
-
 std::vector<Clip> ClipsOf(const std::vector<Shape>& shapes) {
     std::vector<Clip> clips;
     std::unordered_set<const void*> seen;
     for (const Shape& shape : shapes)
         if (!shape.clip.IsNone() && seen.insert(shape.clip.Id()).second) clips.push_back(shape.clip);
     return clips;
-}
-
-double PixelRun::Passes() const {
-    double passes = 1 + (fromBranch ? 2 : 0) + 2 * double(keep.size());
-    for (const PixelStep& step : steps) passes += step.meta ? 1 : 2;
-    return passes;
 }
 
 std::optional<size_t> PixelWalk::KeptBranch(const void* link) {

@@ -1,7 +1,7 @@
 #pragma once
 // One plan of a picture's clips, worked out once from the clips its shapes
-// have and read alike by the drawing-cost model and by the back end that
-// draws them, so that what is charged is what is drawn.
+// have and read by the back end that draws them (qt/qt_clip.h) and by any
+// number of drawings of the picture at once.
 //
 // Each area a record gives is cut once, to a box holding all the ink the
 // picture may draw (grown by how far its clips are ever moved), and kept
@@ -19,13 +19,10 @@
 //   keeps the last clip it worked out there, and goes on from it when the
 //   next grows it by steps (PixelWalk).
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -73,10 +70,8 @@ struct PlanArea {
     std::optional<RectD> box;  // Box, or a Given area that is one
     ClipOp op = ClipOp::And;
     PlacedArea left, right;  // Combined, Joined
-    // The most lines its outline has, and, of a boolean, the pairs of
-    // segments it may cross: bounds from the sizes of the areas given.
+    // The most lines its outline has: a bound from the sizes of the areas given.
     double segments = 0;
-    double crossedPairs = 0;
     // Whether filling it by parity fills it: no figure of it overlaps another
     // unless its own rule is parity.
     bool byParity = false;
@@ -122,64 +117,45 @@ struct PixelRun {
     // into it before a keep, and the steps since the last meta step follow
     // moved.
     std::vector<size_t> regionAnew;
-    // The passes over the device's pixels the run makes at most: a meta
-    // step meets two masks, a combining step makes the area's mask and
-    // combines it, regions taken from a branch or kept there are copied,
-    // and the clip is met with its meta region at the end.
-    double Passes() const;
 };
 
 // The most branches whose regions a device keeps.
 inline constexpr size_t kMostKeptBranches = 4;
 
-// A plan grows as it is read (clips and areas planned when first asked
-// for), so it is built and read on one thread: the one that made it, until
-// HandOn() lets the next thread that uses it take it (a glyph loaded on one
-// thread and drawn on another). Used on any other thread, it aborts the
-// program, in every build.
+// A plan holds every clip it was made for, each area of theirs cut. A clip
+// it was not made for is planned when first asked for, which a plan read by
+// one drawing alone allows; once shared (Share()), it is read on any number
+// of threads at once and never grows: asked for a clip or an area it does
+// not hold, it aborts the program, in every build.
 class ClipPlan {
 public:
-    // Plans `clips` (each once, in any order), their areas cut to `reach`, a
-    // box holding all the ink of the shapes they clip, grown by how far
-    // their moves together reach. A clip not among them is planned when
-    // first asked for, its areas cut to the same box.
+    // Plans `clips` (each once, in any order) and every area they combine,
+    // cut to `reach`, a box holding all the ink of the shapes they clip,
+    // grown by how far their moves together reach. A clip not among them is
+    // planned when first asked for, its areas cut to the same box.
     ClipPlan(const std::vector<Clip>& clips, const RectD& reach);
     ClipPlan(const ClipPlan&) = delete;
     ClipPlan& operator=(const ClipPlan&) = delete;
 
-    // The thread that made the plan, or used it last, is done with it.
-    void HandOn() { thread_.store(std::thread::id()); }
+    // From here on the plan is read alone, on any thread.
+    void Share() { shared_ = true; }
 
     // The clip, which must not be none.
     const PlannedClip& Of(const Clip& clip);
-    const PlanArea& Area(size_t index) const {
-        OnItsThread();
-        return areas_[index];
-    }
-    size_t AreaCount() const {
-        OnItsThread();
-        return areas_.size();
-    }
-    // The given areas whose edges bound the placed area's, each moved.
-    void ForEachGivenArea(const PlacedArea& placed, const std::function<void(const Path&, PointD)>& given) const;
+    const PlanArea& Area(size_t index) const { return areas_[index]; }
+    size_t AreaCount() const { return areas_.size(); }
     // The given area a combining link of a planned clip brought.
     size_t GivenAreaOf(const ClipLink& link);
     // The box areas are cut to.
-    const RectD& CutBox() const {
-        OnItsThread();
-        return cut_;
-    }
+    const RectD& CutBox() const { return cut_; }
     // Whether clips go back to the link after going on from it: more than
     // one clip of those planned goes on from it, or it ends one that
     // another goes on from (a state saved and restored).
-    bool IsBranch(const void* link) const {
-        OnItsThread();
-        return branches_.contains(link);
-    }
+    bool IsBranch(const void* link) const { return branches_.contains(link); }
 
 private:
-    // Aborts unless on the plan's thread; takes the plan where none has it.
-    void OnItsThread() const;
+    // About to plan what it does not hold: aborts once shared.
+    void Grows() const;
 
     struct State {
         PlannedClip clip;
@@ -200,7 +176,7 @@ private:
     std::unordered_set<const void*> branches_;
     double setLines_ = 0;  // of the areas the clips on paths set, all clips
     std::vector<Clip> kept_;  // holding the links planned
-    mutable std::atomic<std::thread::id> thread_;
+    bool shared_ = false;
 };
 
 // The distinct clips of the shapes, none left out, in the order first met.

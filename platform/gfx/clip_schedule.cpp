@@ -18,20 +18,4 @@ void ClipScheduler::Restart() {
     walk_ = PixelWalk(*plan_);
 }
 
-namespace {
-
-// Whether Draw hands the shape on (Picture::Draw).
-bool Drawn(const Shape& shape) { return shape.bitmap ? shape.bitmap->AllFinite() : shape.path.AllFinite(); }
-
-}  // namespace
-
-std::vector<std::optional<ScheduledClip>> ClipScheduleOf(const std::vector<Shape>& shapes, ClipPlan& plan) {
-    ClipScheduler scheduler(plan);
-    std::vector<std::optional<ScheduledClip>> steps;
-    steps.reserve(shapes.size());
-    for (const Shape& shape : shapes)
-        steps.push_back(Drawn(shape) ? std::optional(scheduler.Next(shape.clip)) : std::nullopt);
-    return steps;
-}
-
 }  // namespace platform::gfx

@@ -2,15 +2,11 @@
 // How a canvas sets the clips of shapes drawn one after another, shape by
 // shape: whether the shape keeps the clip set for the shape before or sets
 // its own, on which of the plan's routes, and on pixels the run of steps
-// that sets it (PixelWalk). One scheduler decides it for the Qt back end as
-// it draws (qt/qt_clip.h) and for the drawing-cost model over a picture's
-// shapes (clip_cost.h), so that what is charged is what is set.
+// that sets it (PixelWalk), for the Qt back end as it draws (qt/qt_clip.h).
 
 #include <optional>
-#include <vector>
 
 #include "platform/gfx/clip_plan.h"
-#include "platform/gfx/shapes.h"
 
 namespace platform::gfx {
 
@@ -37,9 +33,5 @@ private:
     PixelWalk walk_;
     std::optional<Clip> last_;
 };
-
-// The steps of the shapes a picture's Draw hands on, in order: a shape it
-// draws nothing of (points that are not finite) has none and sets nothing.
-std::vector<std::optional<ScheduledClip>> ClipScheduleOf(const std::vector<Shape>& shapes, ClipPlan& plan);
 
 }  // namespace platform::gfx

@@ -3,9 +3,8 @@
 // (clip_plan.h): an area set again at a place it was rasterized at is not
 // rasterized again. A moved area is placed on a grid of kPlacesPerPixel
 // places a pixel, so a chain that moves one area by less than that before
-// every fill rasterizes it once for every place it reaches. The device and
-// the cost model keep these books in one walk (pixel_clip_walk.h), so what
-// is charged is what is rasterized.
+// every fill rasterizes it once for every place it reaches. The walk over a
+// device's masks keeps these books (pixel_clip_walk.h).
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,8 @@
 #pragma once
-// Clips worked out on a device's pixels (the plan's pixel route): the one
-// walk that decides every mask made, combined, copied and kept, for any
-// device that carries it out. The Qt back end draws through it on coverage
-// masks (qt/clip_mask.h); the drawing-cost model runs the same walk on
-// masks that are boxes alone (clip_box_masks.h), so that what is charged is
-// what is done, step for step.
+// Clips worked out on a device's pixels (the plan's pixel route): the walk
+// that decides every mask made, combined, copied and kept, for any device
+// that carries it out. The Qt back end draws through it on coverage masks
+// (qt/clip_mask.h); tests run it on masks of their own.
 //
 // A device's masks (`Masks`) give:
 //   using Mask = ...;  // copyable
@@ -37,9 +35,7 @@ public:
     // The same, its steps taken from a pixel walk (PixelWalk::Next) over the
     // same clips, which depends on no device.
     const Mask& Set(const PixelRun& run);
-    // The passes over masks made so far (PixelRun::Passes), and the areas
-    // rasterized.
-    size_t Passes() const { return passes_; }
+    // The areas rasterized so far.
     size_t Rasterized() const { return rasterized_; }
 
 private:
@@ -71,7 +67,7 @@ private:
     KeptMasks keptRegions_;         // regions only moved (PixelRun::region)
     std::vector<Mask> keptRegionMasks_;
     std::vector<Kept> branches_;    // by the slot the walk gives
-    size_t passes_ = 0, rasterized_ = 0;
+    size_t rasterized_ = 0;
 };
 
 template <typename Masks>
@@ -105,7 +101,6 @@ const typename Masks::Mask& PixelClipWalk<Masks>::Set(const PixelRun& run) {
         if (moved && region_) Slot(keptRegionMasks_, keptRegions_.Keep(*moved)) = *region_;
     }
     mask_ = Met(region_ ? *region_ : masks_->Everywhere(), meta_);
-    passes_ += size_t(run.Passes());
     return *mask_;
 }
 

@@ -16,7 +16,6 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scoped_env.h"
-#include "platform/gfx/glyph_bound.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -262,33 +261,6 @@ TEST_F(Export, ADesktopWithoutAFolderOpenerIsToldInPassing) {
     const auto& [note, timeoutMs] = services.statuses.back();
     EXPECT_NE(note.find((ExportFolder() / ExportedNames()[0]).string()), std::string::npos) << note;
     EXPECT_GT(timeoutMs, 0);
-}
-
-TEST_F(Export, GlyphsDrawnCoarserAreNamedOnceTheExportIsWritten) {
-    // Every glyph allowed so little that it is drawn coarser: the image is
-    // written all the same, and the note that follows names the glyphs'
-    // files (by their names alone), after the note of a folder no program
-    // opened.
-    SelectAll();
-    const platform::gfx::ScopedGlyphAllowance little(1e-6);
-    const std::string glyphFolder = (pens_->path() / "MetaFiles").string();
-    auto namesFiles = [&](const std::string& note) {
-        return note.find("drawn coarser: ") != std::string::npos && note.find(".emf") != std::string::npos &&
-               note.find(glyphFolder) == std::string::npos;
-    };
-    services.folderOpens = false;
-    Run(ID_EXPORT_SELECTION_PNG);
-    ASSERT_EQ(ExportedNames().size(), 1u);
-    ASSERT_FALSE(services.statuses.empty());
-    const std::string toolbarNote = services.statuses.back().first;
-    EXPECT_NE(toolbarNote.find("no program opened its folder. In the export, "), std::string::npos) << toolbarNote;
-    EXPECT_TRUE(namesFiles(toolbarNote)) << toolbarNote;
-    ui.paths = {(dir / "all.png").string()};
-    Run(ID_EXPORT_PNG);
-    const std::string menuNote = services.statuses.back().first;
-    EXPECT_TRUE(menuNote.starts_with("In the export, ")) << menuNote;
-    EXPECT_TRUE(namesFiles(menuNote)) << menuNote;
-    EXPECT_TRUE(ui.errors.empty());
 }
 
 TEST_F(Export, TheWindowSaysAnExportRunsOnceTheDialogHasClosed) {
