@@ -8,7 +8,6 @@
 #include "glyphs/glyph_set.h"
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/coarser_notes.h"
-#include "platform/gfx/glyph_bound.h"
 #include "platform/gfx/image.h"
 #include "view/device_units.h"
 #include "view/feedback_pens.h"
@@ -52,17 +51,13 @@ constexpr int kDrawnCoarserNoteMs = 10000;
 }  // namespace
 
 // A glyph drawn coarser is named in the status bar after the paint, at every
-// paint that shows it so. The paint has a share of work of its own: the
-// glyphs it could not cover are drawn coarse first, and drawn as they should
-// be in paints that follow while the window is idle.
+// paint that shows it so.
 void CMyView::OnDraw(Surface& dc) {
     const platform::gfx::CoarserNotes drawnCoarser;
-    const platform::gfx::PaintShare share;
     DrawPage(dc);
     if (!drawnCoarser.Sources().empty())
         services_.ShowStatusAfterPaint(platform::gfx::CoarserText(platform::gfx::FileNamesOf(drawnCoarser.Sources())),
                                        kDrawnCoarserNoteMs);
-    if (share.LeftToRefine() && GetWindow()) GetWindow()->InvalidateWhenIdle();
 }
 
 void CMyView::DrawPage(Surface& dc) {

@@ -3,7 +3,6 @@
 
 #include "metrics/glyph_metrics.h"
 #include "platform/gfx/coarser_notes.h"
-#include "platform/gfx/glyph_bound.h"
 #include "resources/settings_names.h"
 #include "tests/view/view_fixture.h"
 
@@ -48,21 +47,13 @@ protected:
     RecordingSurface paintDC;
 };
 
-// Records, and draws every glyph picture coarser, or, for want of the
-// paint's share, at the floor to be drawn again.
+// Records, and draws every glyph picture coarser.
 class CoarserSurface : public RecordingSurface {
 public:
-    explicit CoarserSurface(bool leftToRefine = false) : leftToRefine_(leftToRefine) {}
     void DrawImage(const platform::gfx::Image& image, const platform::RectF& logical) override {
         RecordingSurface::DrawImage(image, logical);
-        if (leftToRefine_)
-            platform::gfx::NoteLeftToRefine();
-        else
-            platform::gfx::NoteDrawnCoarser(image.Source());
+        platform::gfx::NoteDrawnCoarser(image.Source());
     }
-
-private:
-    bool leftToRefine_;
 };
 
 TEST_F(Drawing, AGlyphDrawnCoarserIsNamedInTheStatusBarAfterEachPaintThatDrawsItSo) {
@@ -78,17 +69,6 @@ TEST_F(Drawing, AGlyphDrawnCoarserIsNamedInTheStatusBarAfterEachPaintThatDrawsIt
     Paint();
     EXPECT_EQ(services.statusesAfterPaint, (std::vector{named, named})) << "again, and not for a paint drawn as it is";
     EXPECT_TRUE(services.statuses.empty()) << "nothing shown during the paint";
-    EXPECT_EQ(window.idleInvalidations, 0);
-}
-
-TEST_F(Drawing, APaintThatLeftAGlyphToDrawBetterAsksForAnotherWhenTheWindowIsIdle) {
-    Words().push_back(Piece(2));
-    CoarserSurface leftToRefine(true);
-    view->OnPaint(leftToRefine);
-    EXPECT_EQ(window.idleInvalidations, 1);
-    EXPECT_TRUE(services.statusesAfterPaint.empty()) << "a glyph waiting for its turn is not named";
-    Paint();
-    EXPECT_EQ(window.idleInvalidations, 1) << "a paint that drew all as it should asks for none";
 }
 
 TEST_F(Drawing, GridOf18ColumnsAnd20RowsOnA1400By800Page) {
