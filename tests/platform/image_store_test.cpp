@@ -176,7 +176,10 @@ TEST_F(Store, ShownTilesAreKeptPastTheBudgetAndOthersDropped) {
     EXPECT_EQ(LargestDifference(Paint({first}, tiny), Exact({first}, tiny)), 0);
     EXPECT_EQ(drawers.exactStarted.load(), drawn) << "nothing drawn again";
 
-    Paint({second}, tiny);
+    drawers.LetThrough(false);
+    const QImage standIn = Paint({second}, tiny);
+    EXPECT_EQ(store->KeptTileCount(), 1u) << "the tile shown in the glyph's stead is kept";
+    EXPECT_EQ(LargestDifference(Paint({second}, tiny), standIn), 0) << "and shown again";
     Land();
     EXPECT_EQ(LargestDifference(Paint({second}, tiny), Exact({second}, tiny)), 0);
     EXPECT_EQ(store->KeptTileCount(), 1u) << "the tile no longer shown is dropped";
