@@ -46,7 +46,6 @@ public:
         if (onInvalidate) onInvalidate();
     }
     void InvalidateRect(const platform::Rect& rect, bool) override { invalidatedRects.push_back(rect); }
-    void InvalidateWhenIdle() override { ++idleInvalidations; }
     std::unique_ptr<platform::gfx::Surface> GetClientDC() override {
         return std::make_unique<ClientRecording>(clientCalls);
     }
@@ -69,7 +68,6 @@ public:
     platform::Point scroll;
     platform::Point screenOrigin{300, 200};
     int invalidations = 0;
-    int idleInvalidations = 0;
     std::function<void()> onInvalidate;
     std::vector<platform::Rect> invalidatedRects;
     std::vector<std::string> clientCalls;  // every client surface's calls, in order
