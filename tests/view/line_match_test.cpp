@@ -24,7 +24,8 @@ TEST(MatchLines, PairsLinesLeftAndLinesStillAlike) {
         {u"\r\nab", u"\r\n\r\nab", {0, 2}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MatchLines(c.old, c.edited), c.match) << platform::ToUtf8(c.old) << " | " << platform::ToUtf8(c.edited);
+        EXPECT_EQ(MatchLines(c.old, c.edited), c.match)
+            << platform::ToUtf8(c.old) << " | " << platform::ToUtf8(c.edited);
 }
 
 }  // namespace

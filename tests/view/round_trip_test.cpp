@@ -43,7 +43,8 @@ public:
         Text tokens;
         const int lines = Between(1, 3);
         for (int line = 0; line < lines; ++line) {
-            std::u16string before = std::u16string(line > 0 ? u"\r\n" : u"") + Pick<std::u16string>({u"", u"", u"", u"  "});
+            std::u16string before =
+                std::u16string(line > 0 ? u"\r\n" : u"") + Pick<std::u16string>({u"", u"", u"", u"  "});
             if (Between(0, 3) == 0) {  // a line that starts with characters no pen draws
                 tokens.push_back({before, Undrawn(), false});
                 before = u" ";
@@ -167,8 +168,8 @@ TEST_F(RoundTrip, EditWordGivesTheTextsAsTheyReadAfterChangingRetypingCuttingAnd
         const int pen = n % 2 ? shaper::kPen10Number : shaper::kPen01Number;
         std::vector<Text> texts(static_cast<size_t>(maker.Between(1, 3)));
         for (Text& text : texts) text = maker.Make();
-        const std::string name = "round " + std::to_string(n) + ", pen " + std::to_string(pen) + ": " +
-                           platform::ToUtf8(Shown(texts));
+        const std::string name =
+            "round " + std::to_string(n) + ", pen " + std::to_string(pen) + ": " + platform::ToUtf8(Shown(texts));
         TypeTexts(texts, pen);
         ASSERT_EQ(EditAll(std::nullopt), Shown(texts)) << name;
 
