@@ -178,8 +178,6 @@ void Picture::DrawThrough(ShapeCanvas& canvas, const Affine& toDest) const {
     }
 }
 
-ClipPlan& Picture::ClipPlanOf() const { return *SharedClipPlan(); }
-
 std::shared_ptr<ClipPlan> Picture::SharedClipPlan() const {
     if (!clipPlan) clipPlan = std::make_shared<ClipPlan>(ClipsOf(shapes), InkReach());
     return clipPlan;

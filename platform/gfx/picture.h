@@ -42,7 +42,6 @@ struct Picture {
     // from this one. An image makes it at load and shares it (ClipPlan::
     // Share), so that any number of threads may draw the picture at once.
     mutable std::shared_ptr<ClipPlan> clipPlan = {};
-    ClipPlan& ClipPlanOf() const;
     std::shared_ptr<ClipPlan> SharedClipPlan() const;
 
     // The transform that puts the frame onto `dest`.

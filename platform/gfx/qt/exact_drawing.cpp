@@ -26,11 +26,13 @@ void DrawExactly(QPainter& painter, const Image& image, const RectF& dest, QPoin
     if (!InkOn(image, dest).intersects(device)) return;
     Affine toDevice = FrameOnto(image.Frame(), dest);
     toDevice.dx -= origin.x(), toDevice.dy -= origin.y();
-    if (image.GetCompactPicture()) {
+    if (image.GetCompactPicture())
         CachedPathsOf(image).Draw(painter, ToQTransform(toDevice));
-        return;
-    }
-    const Picture& picture = *image.GetPicture();
+    else
+        DrawExactly(painter, *image.GetPicture(), toDevice);
+}
+
+void DrawExactly(QPainter& painter, const Picture& picture, const Affine& toDevice) {
     QtClips clips(picture.SharedClipPlan());
     QPainterCanvas canvas(painter, clips);
     picture.DrawThrough(canvas, toDevice);

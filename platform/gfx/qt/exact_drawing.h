@@ -11,12 +11,14 @@
 #include <QRectF>
 
 #include "platform/base/geometry.h"
+#include "platform/gfx/path.h"
 
 class QPainter;
 
 namespace platform::gfx {
 
 class Image;
+struct Picture;
 
 // How far beyond its ink box (Image::InkBox) a picture may colour pixels:
 // antialiased edges, and cosmetic strokes, which reach a few pixels past
@@ -31,5 +33,7 @@ QRectF InkOn(const Image& image, const RectF& dest);
 // painter, whose device lies at `origin` on the target, with the painter's
 // render hints and composition; nothing where its ink misses the device.
 void DrawExactly(QPainter& painter, const Image& image, const RectF& dest, QPoint origin = {});
+// A played picture drawn so through `toDevice`, its clips by its plan.
+void DrawExactly(QPainter& painter, const Picture& picture, const Affine& toDevice);
 
 }  // namespace platform::gfx

@@ -1,30 +1,33 @@
 // Reads its bytes as clip operations (areas combined by each mode, meta
 // steps, moves, saves and restores, and fills, region frames and bitmaps
-// under the clips), draws them at a few destinations, and stops when the
-// work the clips' drawing reports and what the model charges part: the
-// passes and masks rasterized on the pixel route, the mask pixels worked
-// (never more than charged, nor much less), and the pairs the path booleans
-// may cross.
+// under the clips) and draws them exactly, as a glyph's layer is drawn, at a
+// few small destinations, over the whole device and over a part, each
+// drawing checked against a job on a fake clock that passes the work bound
+// after kMostChecks checks: bounded per input. It stops when a drawing
+// differs from the same drawing again, when a compact picture of the same
+// shapes draws otherwise, when a drawing cancelled at a check goes past it,
+// or when the picture's shared clip plan is asked for what it does not hold.
 
 #include <QImage>
 #include <QPainter>
 
-#include <cmath>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "platform/gfx/clip_cost.h"
 #include "platform/gfx/clip_plan.h"
-#include "platform/gfx/draw_model.h"
+#include "platform/gfx/compact_picture.h"
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/emf/region_frame.h"
-#include "platform/gfx/kept_masks.h"
 #include "platform/gfx/picture.h"
+#include "platform/gfx/qt/cached_paths.h"
+#include "platform/gfx/qt/exact_drawing.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
-#include "platform/gfx/qt/qt_clip.h"
-#include "platform/gfx/qt/qt_path.h"
+#include "tests/support/step_clock.h"
 
 using namespace platform::gfx;
 
@@ -39,13 +42,8 @@ const RectD kFrame{0, 0, 100, 100};
 const RectD kEverywhere{-1600, -1600, 1700, 1700};
 // The sides of the square destinations drawn at.
 constexpr int kDestinationSides[] = {16, 64, 128};
-// The most mask pixels the clips may be charged at a destination.
-constexpr double kMostChargedPixels = 4e6;
-// How many times the mask pixels worked the model may charge, besides
-// rounding: it takes an area's mask to fill the box of its points on the
-// device, where the device cuts the area first, so an area reaching past
-// the device is charged more than it holds.
-constexpr double kMostOvercharged = 32;
+// The checks after which a drawing passes the work bound on the fake clock.
+constexpr int kMostChecks = 4096;
 
 class Bytes {
 public:
@@ -134,19 +132,44 @@ Picture PictureOf(Bytes& bytes) {
     return picture;
 }
 
-// Whether the model sends the picture past the drawing budget of a
-// destination by far: a surface draws it reduced, and drawing it whole here
-// would only spend the time limit of each input.
-bool PastTheBudget(const Picture& picture, const Affine& toDevice, int side) {
-    constexpr double kFar = 4;
-    const DrawEstimate estimate =
-        DrawModel::EstimateOf(DrawCost(picture, toDevice, false), toDevice, side, side,
-                              [&](double cells) { return BandWalkOf(picture, toDevice, cells, side); });
-    return estimate.Cells() > kFar * DrawBudget(side, side);
-}
-
 void Check(bool holds) {
     if (!holds) std::abort();
+}
+
+QImage Transparent(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A drawing on a device `size` pixels large at `origin` on the destination,
+// checked against a job whose flag is set at the clock's reading `cancelAt`.
+struct Drawn {
+    QImage image;
+    bool stopped = false;
+    int readings = 0;
+};
+template <typename Draw>
+Drawn Checked(QSize size, int cancelAt, Draw&& draw) {
+    CancelFlag cancel;
+    StepClock clock(kWorkBound / kMostChecks, [&](int reading) {
+        if (reading == cancelAt) cancel.Cancel();
+    });
+    Drawn drawn{Transparent(size)};
+    {
+        const CheckedDrawing checked(cancel, clock);
+        QPainter painter(&drawn.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        drawn.stopped = checked.Cancelled() || checked.PastBound();
+    }
+    drawn.readings = clock.Readings();
+    return drawn;
+}
+
+Affine Moved(Affine t, QPoint by) {
+    t.dx -= by.x(), t.dy -= by.y();
+    return t;
 }
 
 }  // namespace
@@ -154,38 +177,28 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes bytes(data, size);
     const Picture picture = PictureOf(bytes);
+    // As an image does at load: the plan made whole and shared.
+    picture.SharedClipPlan()->Share();
+    const std::optional<CompactPicture> compact = CompactPicture::From(picture);
+    const std::unique_ptr<CachedPaths> paths = compact ? std::make_unique<CachedPaths>(*compact) : nullptr;
+    const int cancelAt = 2 + int(size % kMostChecks);
     for (int side : kDestinationSides) {
-        const Affine toDevice{side / 100.0, 0, 0, side / 100.0, 0, 0};
-        ClipPlan model(ClipsOf(picture.shapes), picture.InkReach());
-        const ClipSetting charged = ClipSettingOf(picture.shapes, model, {500, 500});
-        const PixelClipWork onPixels = PixelClipWorkOn(model, charged.underMasks, toDevice, side, side, {500, 500});
-        if (onPixels.maskPixels > kMostChargedPixels || PastTheBudget(picture, toDevice, side)) return 0;
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        {
-            ClipSetter setter(painter, clips);
-            for (const Shape& shape : picture.shapes) {
-                setter.Set(shape.clip, ToQTransform(toDevice));
-                const QPainterPath path = ToQPath(shape.path, FillRule::EvenOdd);
-                setter.Paint(shape.bitmap ? InkBox{} : InkOf(path, nullptr), [&](QPainter& on) {
-                    if (shape.fill) on.fillPath(path, Qt::black);
-                    if (shape.bitmap) DrawBitmap(on, *shape.bitmap, on.transform());
-                });
+        const Affine toDest{side / 100.0, 0, 0, side / 100.0, 0, 0};
+        for (const QRect& device : {QRect(0, 0, side, side), QRect(side / 4, side / 3, side / 2, side / 2)}) {
+            const Affine toDevice = Moved(toDest, device.topLeft());
+            auto played = [&](QPainter& painter) { DrawExactly(painter, picture, toDevice); };
+            const Drawn once = Checked(device.size(), 0, played), again = Checked(device.size(), 0, played);
+            Check(once.image == again.image && once.readings == again.readings);
+            if (paths && !once.stopped) {
+                const Drawn cached =
+                    Checked(device.size(), 0, [&](QPainter& painter) { paths->Draw(painter, ToQTransform(toDevice)); });
+                Check(cached.stopped || cached.image == once.image);
             }
-            // One walk: the same steps, the same masks rasterized, and the
-            // mask pixels charged no fewer than worked, nor many more
-            // (kMostOvercharged, and a box's rounding each step).
-            Check(setter.PixelPasses() == onPixels.passes);
-            Check(setter.MasksRasterized() == onPixels.rasterized);
-            const double worked = double(setter.PixelWork());
-            const double rounding = 4.0 * (2 * side + 4) * double(onPixels.passes + onPixels.rasterized);
-            Check(worked <= onPixels.maskPixels);
-            Check(onPixels.maskPixels <= kMostOvercharged * worked + rounding);
+            // Cancelled at a reading before its last: the drawing reads the clock no more.
+            if (once.stopped || cancelAt >= once.readings) continue;
+            const Drawn cancelled = Checked(device.size(), cancelAt, played);
+            Check(cancelled.stopped && cancelled.readings == cancelAt);
         }
-        Check(clips.CrossedPairs() == charged.crossedPairs);
     }
     return 0;
 }
