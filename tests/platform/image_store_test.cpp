@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "platform/gfx/coarser_notes.h"
-#include "platform/gfx/emf/writer.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/jobs/image_store.h"
 #include "platform/gfx/jobs/store_paint.h"
 #include "tests/support/blank_pixels.h"
+#include "tests/support/disc_glyph.h"
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/watched_drawers.h"
 
@@ -28,15 +28,6 @@ using namespace platform::gfx;
 using platform::RectF;
 
 constexpr QSize kTarget{700, 500};
-
-// A disc filling its 100-unit frame: antialiased edges all round.
-Image Disc() {
-    emf::Writer writer;
-    writer.SelectObject(emf::kStockNullPen);
-    writer.SelectObject(emf::kStockBlackBrush);
-    writer.Ellipse({0, 0, 100, 100});
-    return Image::FromBytes(writer.Finish(), "disc.emf");
-}
 
 QImage White(QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -99,7 +90,7 @@ protected:
     // its tiles, so that what has started tells what has landed.
     WorkerPool pool{1};
     std::unique_ptr<ImageStore> store = std::make_unique<ImageStore>(pool, drawers.Drawers());
-    Image disc = Disc();
+    Image disc = DiscGlyph();
     // Offsets of a quarter and half a pixel, which the store keeps exactly.
     const RectF small{100.25f, 80.5f, 200, 200};
     const RectF large{50.25f, 30.5f, 300, 300};

@@ -1,21 +1,20 @@
 // The canvas painted as its window paints it, through the image store, with
 // glyphs as costly as the test makes them: the thread that paints draws no
 // glyph, a zoom shows the glyphs' last drawings scaled until their exact
-// ones land, and a paint ends as a plain paint of the same view.
+// ones land, and a paint ends as a plain paint of the same view. The
+// letters are discs that overlap, under selection boxes and a guide line.
 
 #include <QImage>
 
 #include <memory>
 #include <thread>
 
-#include "glyphs/glyph_catalogue.h"
 #include "platform/gfx/jobs/image_store.h"
 #include "platform/gfx/jobs/store_paint.h"
 #include "platform/gfx/jobs/store_surface.h"
-#include "shaper/pens.h"
 #include "tests/support/blank_pixels.h"
+#include "tests/support/disc_glyph.h"
 #include "tests/support/drawn_pixels.h"
-#include "tests/support/run_command.h"
 #include "tests/support/watched_drawers.h"
 #include "tests/view/view_fixture.h"
 
@@ -25,8 +24,6 @@ using platform::gfx::ImageStore;
 using platform::gfx::QImageSurface;
 using platform::gfx::StorePaint;
 using platform::gfx::StoreSurface;
-
-const std::u16string kText = u"\u0628\u0627\u0628 \u0646\u0627\u0646";  // two pieces with dots
 
 // A window that paints as the program's does: into one image, its client
 // surfaces inside a paint taking their turn among the paint's calls. A
@@ -43,30 +40,22 @@ public:
 
 class StorePainted : public ViewTest {
 protected:
-    static void SetUpTestSuite() {
-        pens_ = new TempDir;
-        const auto made = RunCommand(std::string(STANDINPEN_PATH) + " " + Quoted(pens_->path().string()) + " 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
-        catalogue_ = new GlyphCatalogue;
-        catalogue_->LoadOnCreate(pens_->path() / "MetaFiles");
-        catalogue_->GlyphImageCount();  // the loads stored: no image read ahead is replaced while a test paints
-    }
-    static void TearDownTestSuite() {
-        delete catalogue_;
-        delete pens_;
-    }
-
     void SetUp() override {
-        services.glyphSet = catalogue_;
+        services.images.emplace_back(kDisc, DiscGlyph());
         services.firstLaunchSize = {1000, 700};
         pixels.client = {1000, 700};
         view = std::make_unique<CMyView>(document, services);
         view->AttachWindow(&pixels);
         pixels.view = view.get();
         view->OnInitialUpdate();
-        view->ShapeText(shaper::Pen01(), kText);
-        for (auto& letter : Words().front()->m_letters) letter->m_selected = true;
-        view->CalcSelectionBox();
+        for (float y : {120.0f, 160.0f}) {
+            Words().push_back(Piece(5, kDisc));
+            for (auto& letter : Words().back()->m_letters) {
+                letter->m_x *= 0.8f;
+                letter->m_y = y;
+            }
+        }
+        SelectStored(*view, 0);
         AddGuides({120});
         for (int paint = 0; paint < 3; ++paint) PlainPaint();
     }
@@ -95,16 +84,12 @@ protected:
         return store->WaitForJobs();
     }
 
-    static TempDir* pens_;
-    static GlyphCatalogue* catalogue_;
+    static constexpr int kDisc = 7;
     WatchedDrawers drawers;
     platform::gfx::WorkerPool pool{4};
     std::unique_ptr<ImageStore> store = std::make_unique<ImageStore>(pool, drawers.Drawers());
     StoreWindow pixels;
 };
-
-TempDir* StorePainted::pens_ = nullptr;
-GlyphCatalogue* StorePainted::catalogue_ = nullptr;
 
 // Glyphs held until let through cost the paint only its wait; selection
 // boxes and guide lines drawn after them still come over them.
