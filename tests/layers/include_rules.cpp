@@ -20,6 +20,7 @@ const std::vector<Layer> kLayers = {
     {"platform/base/qt", true,  {"platform/base"}},
     {"platform/gfx",     false, {"platform/base"}},
     {"platform/gfx/qt",  true,  {"platform/base", "platform/gfx"}},
+    {"platform/gfx/jobs", true, {"platform/base", "platform/gfx", "platform/gfx/qt"}},
     {"platform/view",    false, {"platform/base", "platform/gfx"}},
     {"platform/ui",      true,  {"platform/base", "platform/base/qt", "platform/gfx", "platform/gfx/qt", "platform/view",
                                  "resources"}},

@@ -10,25 +10,14 @@
 #include <QRect>
 #include <QRectF>
 
-#include <atomic>
-
 #include "platform/base/geometry.h"
+#include "platform/gfx/cancel_flag.h"
 #include "platform/gfx/path.h"
 #include "platform/gfx/surface.h"
 
 namespace platform::gfx {
 
 class Image;
-
-// A job's cancel flag: set on any thread, read at the drawing's checks.
-class CancelFlag {
-public:
-    void Cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
-    bool Cancelled() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
-
-private:
-    std::atomic<bool> cancelled_{false};
-};
 
 enum class LayerKind { Exact, Coarse, Cancelled };
 
