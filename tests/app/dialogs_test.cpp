@@ -1,12 +1,14 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/enter_text_dlg.h"
+#include "app/export_progress_dlg.h"
 #include "app/export_quality_dlg.h"
 #include "platform/base/profile.h"
 #include "resources/command_ids.h"
@@ -343,4 +346,25 @@ TEST_F(ExportQuality, MovingTheThumbSetsTheQualityAndHomeAndEndReachTheEnds) {
     });
     EXPECT_EQ(seen, (std::vector<int>{1000, 0, 250, 250}));
     EXPECT_EQ(settings.GetProfileInt("kvl", "exprt_q", 0), 1500) << "the dialog itself stores nothing";
+}
+
+// Reported to until it shows, once the export has taken a moment, it blocks
+// the other windows and shows the glyphs done of all; its Cancel makes the
+// next report say so.
+TEST(ExportProgress, ShowsModalOnceTheExportTakesAMomentAndItsCancelStopsIt) {
+    QWidget owner;
+    ExportProgressDlg progress(&owner, "Exporting the image…");
+    auto* dialog = owner.findChild<QProgressDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog->isVisible() && waited.elapsed() < 10'000) EXPECT_TRUE(progress.Report(3, 10));
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(dialog->labelText(), "Exporting the image…");
+    EXPECT_EQ(std::make_pair(dialog->value(), dialog->maximum()), std::make_pair(3, 10));
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(progress.Report(4, 10));
 }
