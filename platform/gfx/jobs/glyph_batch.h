@@ -32,7 +32,8 @@ inline constexpr double kPixelsAhead = double(1 << 25);
 size_t DefaultGlyphsAhead();
 
 struct BatchSetup {
-    LayerDrawer draw = DrawExactLayer;
+    LayerDrawer draw = [](const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
+                          const CancelFlag& cancel) { return DrawExactLayer(image, dest, area, quality, cancel); };
     size_t glyphsAhead = DefaultGlyphsAhead();
     double pixelsAhead = kPixelsAhead;
 };

@@ -83,7 +83,6 @@ ImageStore::Glyph& ImageStore::GlyphFor(const Image& image) {
     if (Glyph* known = Known(image)) return *known;
     if (const auto id = ids_.find(&image); id != ids_.end()) Forget(glyphs_.at(id->second));
     auto copy = std::make_shared<Image>(image);
-    copy->AttachDrawCache({});  // the jobs' own, apart from the original's
     Glyph& glyph = glyphs_[++lastGlyph_];
     glyph.id = lastGlyph_;
     glyph.image = &image;
