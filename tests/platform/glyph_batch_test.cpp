@@ -174,17 +174,19 @@ TEST(GlyphBatch, DrawsAheadOfTheNextLayerOnlyWithinItsCaps) {
         double pixelsAhead;
         size_t drawn;  // while the first glyph is drawn
     };
-    constexpr double kArea = 100.0 * 100.0;  // of each glyph's layer
     constexpr size_t kSteadyReports = 5, kMostReports = 250;
+    constexpr RectF kDest{10, 10, 96, 96};
+    const Image square = Loaded(hostile_glyphs::FilledSquare());
+    const QRect layer = InkAreaOn(square, kDest, QRect(QPoint(), kTarget));
+    const double kArea = double(layer.width()) * double(layer.height());  // of each glyph's layer
     const Case cases[] = {
         {"five glyphs", 5, kPixelsAhead, 5},
         {"three layers' pixels", 100, 3 * kArea, 3},
         {"fewer pixels than the next layer's", 100, kArea / 2, 1},
     };
-    const Image square = Loaded(hostile_glyphs::FilledSquare());
     for (const Case& c : cases) {
         const Image first = Loaded(hostile_glyphs::FilledSquare());
-        std::vector<PlacedPicture> placed(40, {&square, {10, 10, 96, 96}});
+        std::vector<PlacedPicture> placed(40, {&square, kDest});
         placed[0].image = &first;
         FirstWaitsForCancel drawer{&first};
         CancelFlag cancel;
