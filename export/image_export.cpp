@@ -6,7 +6,7 @@
 #include "export/placed_glyphs.h"
 #include "glyphs/glyph_set.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/writer_surface.h"
+#include "platform/gfx/emf/writer_surface.h"
 #include "platform/gfx/image.h"
 
 namespace exporter {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/page_buffer.h"
+#include "platform/gfx/png/page_buffer.h"
 
 namespace platform::gfx {
 

@@ -4,8 +4,8 @@
 
 #include "platform/base/file_io.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/page_buffer.h"
-#include "platform/gfx/png_encoder.h"
+#include "platform/gfx/png/page_buffer.h"
+#include "platform/gfx/png/png_encoder.h"
 #include "platform/gfx/qt/bitmap_pixels.h"
 #include "platform/gfx/qt/qimage_surface.h"
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/png/png_file.h"
 
 #include <libdeflate.h>
 

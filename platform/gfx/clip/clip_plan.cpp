@@ -1,4 +1,4 @@
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
 
 namespace platform::gfx {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 
 namespace platform::gfx {
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/page_buffer.h"
+#include "platform/gfx/png/page_buffer.h"
 
 #include <sys/mman.h>
 

@@ -1,10 +1,10 @@
-#include "platform/gfx/clip_tree_writer.h"
+#include "platform/gfx/emf/clip_tree_writer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/gfx/emf/saturated.h"
-#include "platform/gfx/path_records.h"
+#include "platform/gfx/emf/path_records.h"
 
 namespace platform::gfx::emf {
 

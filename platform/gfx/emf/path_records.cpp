@@ -1,4 +1,4 @@
-#include "platform/gfx/path_records.h"
+#include "platform/gfx/emf/path_records.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,15 +1,15 @@
-#include "platform/gfx/writer_surface.h"
+#include "platform/gfx/emf/writer_surface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "platform/gfx/clip_tree_writer.h"
+#include "platform/gfx/emf/clip_tree_writer.h"
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/saturated.h"
 #include "platform/gfx/image.h"
-#include "platform/gfx/path_records.h"
+#include "platform/gfx/emf/path_records.h"
 
 namespace platform::gfx::emf {
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 
 #include <algorithm>
 

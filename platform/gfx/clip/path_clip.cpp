@@ -1,4 +1,4 @@
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
 
 #include <algorithm>
 #include <array>

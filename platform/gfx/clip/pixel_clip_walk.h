@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
-#include "platform/gfx/kept_masks.h"
+#include "platform/gfx/clip/clip_plan.h"
+#include "platform/gfx/clip/kept_masks.h"
 
 namespace platform::gfx {
 

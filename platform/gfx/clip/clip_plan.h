@@ -27,7 +27,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 #include "platform/gfx/shapes.h"
 
 namespace platform::gfx {

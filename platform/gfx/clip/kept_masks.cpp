@@ -1,4 +1,4 @@
-#include "platform/gfx/kept_masks.h"
+#include "platform/gfx/clip/kept_masks.h"
 
 #include <algorithm>
 #include <cmath>

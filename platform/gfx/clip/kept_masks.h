@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/path.h"
 
 namespace platform::gfx {

@@ -1,4 +1,4 @@
-#include "platform/gfx/png_encoder.h"
+#include "platform/gfx/png/png_encoder.h"
 
 #include <libdeflate.h>
 

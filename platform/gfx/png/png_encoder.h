@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/gfx/page_buffer.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/png/page_buffer.h"
+#include "platform/gfx/png/png_file.h"
 
 namespace platform::gfx::png {
 

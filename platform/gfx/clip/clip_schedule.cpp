@@ -1,4 +1,4 @@
-#include "platform/gfx/clip_schedule.h"
+#include "platform/gfx/clip/clip_schedule.h"
 
 namespace platform::gfx {
 
