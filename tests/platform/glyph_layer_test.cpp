@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -40,7 +42,8 @@ Glyph CheckerboardBitmap() {
 }
 
 // One of each kind the drawing takes apart: compact pictures, clips on
-// paths and on pixels, strokes, bitmaps.
+// paths (areas intersected, and combined by a path boolean) and on pixels,
+// strokes, bitmaps.
 std::vector<Glyph> Families() {
     return {hostile_glyphs::BezierLetter(),
             hostile_glyphs::OutlineWithAThinPen(),
@@ -49,6 +52,7 @@ std::vector<Glyph> Families() {
             drawing_families::FillWithHoles(20),
             drawing_families::EllipseUnderStripes(12),
             hostile_clips::PiecesInSavedStates(40),
+            hostile_clips::CombinedStar(11, emf::kRgnOr),
             hostile_clips::ClipMovedAmongPlaces(100, 10),
             hostile_clips::CombinedStar(301, emf::kRgnDiff),
             drawing_families::OpenStrokes(),
@@ -230,55 +234,49 @@ TEST(GlyphLayer, ACoarseDrawingHoldsTheInkWholeAndLiesWhereTheExactOneDoes) {
 }
 
 TEST(GlyphLayer, SeveralThreadsDrawingTheSameImagesAtOnceDrawWhatOneDoes) {
-    // Each image drawn at several places and sizes, by one thread on images
-    // of its own, then by four at once on images loaded anew, each thread
-    // taking the jobs in another order and unfolding the pictures too.
+    // Each image drawn at three places and sizes by one thread, on images of
+    // its own; then, on images loaded anew, by four threads that take each
+    // image together, each at another of the places first, and each
+    // unfolding its picture between its drawings.
     const std::vector<Glyph> glyphs = Families();
-    struct Job {
-        size_t image;
-        RectF dest;
-        QRect area;
-    };
-    std::vector<Job> jobs;
-    for (size_t i = 0; i < glyphs.size(); ++i)
-        for (const float side : {40.0f, 161.5f, 500.0f}) {
-            const RectF dest{3.25f * float(i), 7, side, side};
-            jobs.push_back({i, dest, QRect(0, 0, int(side) / 2 + 20, int(side))});
-        }
-    auto draw = [&](const std::vector<Image>& images, const Job& job) {
+    constexpr size_t kPlaces = 3, kThreads = 4;
+    auto draw = [&](const Image& image, size_t i, size_t place) {
+        const float side = std::array{40.0f, 161.5f, 500.0f}[place];
         StepClock still = StillClock();
-        return DrawExactLayer(images[job.image], job.dest, job.area, {}, {}, &still).image;
+        return DrawExactLayer(image, {3.25f * float(i), 7, side, side}, QRect(0, 0, int(side) / 2 + 20, int(side)), {},
+                              {}, &still)
+            .image;
     };
-    std::vector<Image> alone;
-    for (const Glyph& glyph : glyphs) alone.push_back(Loaded(glyph));
-    std::vector<QImage> expected;
-    for (const Job& job : jobs) expected.push_back(draw(alone, job));
+    std::vector<std::array<QImage, kPlaces>> expected(glyphs.size());
     std::vector<size_t> shapes;
-    for (const Image& image : alone) shapes.push_back(image.GetPicture()->shapes.size());
-
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Image alone = Loaded(glyphs[i]);
+        for (size_t place = 0; place < kPlaces; ++place) expected[i][place] = draw(alone, i, place);
+        shapes.push_back(alone.GetPicture()->shapes.size());
+    }
     std::vector<Image> shared;
     for (const Glyph& glyph : glyphs) shared.push_back(Loaded(glyph));
-    constexpr size_t kThreads = 4;
-    std::vector<std::vector<QImage>> drawn(kThreads, std::vector<QImage>(jobs.size()));
+    std::vector<std::vector<std::array<QImage, kPlaces>>> drawn(kThreads, expected);
     std::vector<std::vector<size_t>> unfolded(kThreads, std::vector<size_t>(glyphs.size()));
+    std::barrier together(kThreads);
     std::vector<std::thread> threads;
     for (size_t t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (size_t k = 0; k < jobs.size(); ++k) {
-                const size_t n = jobs.size(), j = t % 2 ? (k + 7 * t) % n : (n - 1 - k + 5 * t) % n;
-                drawn[t][j] = draw(shared, jobs[j]);
-                if (k % 3 == t % 3) unfolded[t][jobs[j].image] = shared[jobs[j].image].GetPicture()->shapes.size();
+            for (size_t i = 0; i < glyphs.size(); ++i) {
+                together.arrive_and_wait();
+                for (size_t k = 0; k < kPlaces; ++k) {
+                    const size_t place = (k + t) % kPlaces;
+                    drawn[t][i][place] = draw(shared[i], i, place);
+                    if (k == t % kPlaces) unfolded[t][i] = shared[i].GetPicture()->shapes.size();
+                }
             }
         });
     for (std::thread& thread : threads) thread.join();
-    for (size_t t = 0; t < kThreads; ++t) {
-        for (size_t j = 0; j < jobs.size(); ++j)
-            EXPECT_TRUE(drawn[t][j] == expected[j]) << glyphs[jobs[j].image].name << " at " << jobs[j].dest.width
-                                                    << " on thread " << t;
-        for (size_t i = 0; i < glyphs.size(); ++i) {
-            if (unfolded[t][i]) {
-                EXPECT_EQ(unfolded[t][i], shapes[i]) << glyphs[i].name;
-            }
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        for (size_t t = 0; t < kThreads; ++t) {
+            EXPECT_EQ(unfolded[t][i], shapes[i]) << glyphs[i].name;
+            for (size_t place = 0; place < kPlaces; ++place)
+                EXPECT_TRUE(drawn[t][i][place] == expected[i][place])
+                    << glyphs[i].name << " at place " << place << " on thread " << t;
         }
-    }
 }
