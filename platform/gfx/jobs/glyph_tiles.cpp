@@ -46,12 +46,9 @@ RectF GlyphPlace::LocalDest() const {
             float(double(drawing.height) * step)};
 }
 
-double GlyphPlace::ScaleXFrom(const DrawingKey& from) const { return double(drawing.width) / double(from.width); }
-double GlyphPlace::ScaleYFrom(const DrawingKey& from) const { return double(drawing.height) / double(from.height); }
-
 QRectF GlyphPlace::MapFrom(const DrawingKey& from, const QRectF& local) const {
     constexpr double step = 1.0 / kPlaceSteps;
-    const double sx = ScaleXFrom(from), sy = ScaleYFrom(from);
+    const double sx = double(drawing.width) / double(from.width), sy = double(drawing.height) / double(from.height);
     const double x = corner.x() + drawing.offsetX * step + (local.x() - from.offsetX * step) * sx;
     const double y = corner.y() + drawing.offsetY * step + (local.y() - from.offsetY * step) * sy;
     return {x, y, local.width() * sx, local.height() * sy};

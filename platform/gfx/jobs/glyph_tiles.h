@@ -55,9 +55,6 @@ struct GlyphPlace {
     // The destination in pixels from the corner's pixel, where the tiles
     // are drawn from.
     RectF LocalDest() const;
-    // The size of a pixel of the drawing `from` on this one.
-    double ScaleXFrom(const DrawingKey& from) const;
-    double ScaleYFrom(const DrawingKey& from) const;
     // Maps pixels of the drawing `from`, laid from its corner, onto the
     // target where this place lays its own.
     QRectF MapFrom(const DrawingKey& from, const QRectF& local) const;

@@ -82,12 +82,11 @@ ImageStore::Glyph* ImageStore::Known(const Image& image) {
 ImageStore::Glyph& ImageStore::GlyphFor(const Image& image) {
     if (Glyph* known = Known(image)) return *known;
     if (const auto id = ids_.find(&image); id != ids_.end()) Forget(glyphs_.at(id->second));
-    auto copy = std::make_shared<Image>(image);
     Glyph& glyph = glyphs_[++lastGlyph_];
     glyph.id = lastGlyph_;
     glyph.image = &image;
     glyph.fingerprint = FingerprintOf(image);
-    glyph.copy = std::move(copy);
+    glyph.copy = std::make_shared<const Image>(image);
     ids_[&image] = glyph.id;
     return glyph;
 }
@@ -120,11 +119,11 @@ void ImageStore::Ask(const Image& image, const QRectF& dest, RenderQuality quali
     const std::vector<GlyphTile> tiles = TilesMeeting(image, *place, target_);
     if (tiles.empty()) return;
     Glyph& glyph = GlyphFor(image);
-    if (glyph.askedPaint != paint_) glyph.shown = QRegion();
+    if (glyph.askedPaint != paint_) glyph.shown = QRect();
     glyph.askedPaint = paint_;
     AskCoarse(glyph, quality);
     for (const GlyphTile& tile : tiles) {
-        glyph.shown += tile.local.translated(place->corner);
+        glyph.shown |= tile.local.translated(place->corner);
         if (KeptTile* kept = kept_.Find(glyph.id, place->drawing, tile.cell)) {
             kept->askedPaint = paint_;
             if (kept->layer.kind == LayerKind::Coarse) NoteDrawnCoarser(image.Source());
@@ -195,7 +194,7 @@ void ImageStore::CancelUnasked() {
 void ImageStore::Settle(std::chrono::steady_clock::time_point until) {
     CancelUnasked();
     while (!startedThisPaint_.empty()) {
-        std::vector<LandedJob> landed = inbox_->TakeWhenAny(until);
+        std::vector<LandedJob> landed = inbox_->TakeWhen(startedThisPaint_.size(), until);
         if (landed.empty()) break;
         Receive(std::move(landed));
     }
@@ -287,7 +286,8 @@ void ImageStore::EndPaint() {
 }
 
 void ImageStore::DropOverBudget() {
-    kept_.DropOver(budget_, paint_);
+    if (std::vector<KeptTile> dropped = kept_.DropOver(budget_, paint_); !dropped.empty())
+        pool_.Post([dropped = std::move(dropped)]() mutable { dropped.clear(); }, kDroppedTilesPriority);
     for (auto& [id, glyph] : glyphs_)
         if (glyph.image && glyph.askedPaint != paint_ && glyph.jobs.empty() && !glyph.coarseJob && !kept_.Holds(id))
             Forget(glyph);
@@ -300,7 +300,7 @@ QRegion ImageStore::TakeLanded() {
 }
 
 QRegion ImageStore::WaitForJobs() {
-    while (unfinished_ > 0) Receive(inbox_->TakeWhenAny(std::chrono::steady_clock::time_point::max()));
+    while (unfinished_ > 0) Receive(inbox_->TakeWhen(unfinished_, std::chrono::steady_clock::time_point::max()));
     return TakeLanded();
 }
 

@@ -61,9 +61,12 @@ struct GlyphDrawers {
 // the latest paint shows: the screens zoomed and scrolled through lately.
 inline constexpr size_t kKeptScreens = 8;
 // The store's jobs on the pool go before other work (exports), coarse
-// drawings first.
+// drawings first. Tiles dropped are let go on a worker, after all else:
+// freeing a tile's pixels and the painter's engine kept with them costs
+// more than laying it.
 inline constexpr int kCoarseJobPriority = 2;
 inline constexpr int kTileJobPriority = 1;
+inline constexpr int kDroppedTilesPriority = -1;
 
 class ImageStore {
 public:
@@ -120,7 +123,7 @@ private:
         std::optional<Job> coarseJob;
         std::unordered_map<DrawingKey, JobCells, DrawingKeyHash> jobs;
         uint64_t askedPaint = 0;
-        QRegion shown;  // where the paint that last asked for it lays it
+        QRect shown;  // where the paint that last asked for it lays it
     };
 
     static Fingerprint FingerprintOf(const Image& image);

@@ -14,7 +14,7 @@ void JobInbox::SetNotice(std::function<void()> notice) {
 void JobInbox::Put(LandedJob landed) {
     const std::lock_guard lock(mutex_);
     landed_.push_back(std::move(landed));
-    arrived_.notify_all();
+    if (landed_.size() == wanted_) arrived_.notify_one();
     if (noticed_ || !notice_) return;
     noticed_ = true;
     notice_();
@@ -25,9 +25,11 @@ std::vector<LandedJob> JobInbox::Take() {
     return TakeLocked();
 }
 
-std::vector<LandedJob> JobInbox::TakeWhenAny(std::chrono::steady_clock::time_point until) {
+std::vector<LandedJob> JobInbox::TakeWhen(size_t count, std::chrono::steady_clock::time_point until) {
     std::unique_lock lock(mutex_);
-    arrived_.wait_until(lock, until, [this] { return !landed_.empty(); });
+    wanted_ = count;
+    arrived_.wait_until(lock, until, [&] { return landed_.size() >= count; });
+    wanted_ = 0;
     return TakeLocked();
 }
 

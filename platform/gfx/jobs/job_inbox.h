@@ -39,8 +39,9 @@ public:
     void Put(LandedJob landed);
     // What has arrived, now.
     std::vector<LandedJob> Take();
-    // What has arrived, once anything has or `until` has passed.
-    std::vector<LandedJob> TakeWhenAny(std::chrono::steady_clock::time_point until);
+    // What has arrived, once `count` results have or `until` has passed:
+    // the taker is woken once, not at every result.
+    std::vector<LandedJob> TakeWhen(size_t count, std::chrono::steady_clock::time_point until);
 
 private:
     std::vector<LandedJob> TakeLocked();
@@ -50,6 +51,7 @@ private:
     std::vector<LandedJob> landed_;
     std::function<void()> notice_;
     bool noticed_ = false;
+    size_t wanted_ = 0;  // how many results the taker waits for
 };
 
 }  // namespace platform::gfx

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 namespace platform::gfx {
@@ -55,8 +54,9 @@ void KeptTiles::DropGlyph(uint64_t glyph) {
     glyphs_.erase(drawings);
 }
 
-void KeptTiles::DropOver(size_t budget, uint64_t pinned) {
-    if (bytes_ <= budget) return;
+std::vector<KeptTile> KeptTiles::DropOver(size_t budget, uint64_t pinned) {
+    std::vector<KeptTile> tiles;
+    if (bytes_ <= budget) return tiles;
     struct Place {
         uint64_t askedPaint;
         uint64_t glyph;
@@ -79,10 +79,13 @@ void KeptTiles::DropOver(size_t budget, uint64_t pinned) {
     for (const Place& place : dropped) {
         Drawings& drawings = glyphs_[place.glyph];
         const auto cells = drawings.find(*place.drawing);
-        cells->second.erase(place.cell);
+        const auto tile = cells->second.find(place.cell);
+        tiles.push_back(std::move(tile->second));
+        cells->second.erase(tile);
         if (cells->second.empty()) drawings.erase(cells);
         if (drawings.empty()) glyphs_.erase(place.glyph);
     }
+    return tiles;
 }
 
 size_t KeptTiles::Count() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gfx/jobs/glyph_tiles.h"
 #include "platform/gfx/qt/glyph_layer.h"
@@ -39,8 +40,9 @@ public:
     bool Holds(uint64_t glyph) const { return glyphs_.contains(glyph); }
     void DropGlyph(uint64_t glyph);
     // Drops the tiles least recently asked for, never one asked for by
-    // paint `pinned`, until at most `budget` bytes are kept.
-    void DropOver(size_t budget, uint64_t pinned);
+    // paint `pinned`, until at most `budget` bytes are kept; the tiles
+    // dropped.
+    std::vector<KeptTile> DropOver(size_t budget, uint64_t pinned);
     size_t Bytes() const { return bytes_; }
     size_t Count() const;
 
