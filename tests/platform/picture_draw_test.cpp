@@ -383,8 +383,8 @@ Drawing Curls(int count) {
 }  // namespace
 
 TEST(PictureDraw, HandsOnEveryFigureAndCurveAsItIsWhateverItCosts) {
-    // Drawing cost is bounded where pixels are made (the raster surface draws
-    // a picture past its budget at a lower resolution), so a vector canvas,
+    // Drawing time is bounded where pixels are made (a drawing past the work
+    // bound ends coarse), so a vector canvas,
     // as the metafile export, is handed every point and curve of any picture
     // at any size.
     struct Case {
