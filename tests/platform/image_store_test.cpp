@@ -130,6 +130,16 @@ TEST_F(Store, UntilItsDrawingLandsAGlyphShowsItsCoarseDrawingOrItsLastScaledNeve
     EXPECT_EQ(LargestDifference(Paint({large}), Exact({large})), 0);
 }
 
+// Zoomed out far, the large drawing would cost the paint more to read than
+// the coarse one.
+TEST_F(Store, ADrawingFarLargerThanTheGlyphsPlaceDoesNotStandInForIt) {
+    const RectF big{-310.25f, -420.5f, 1300, 1300};
+    Paint({big});
+    Land();
+    drawers.LetThrough(false);
+    EXPECT_EQ(LargestDifference(Paint({small}), Coarse(small)), 0);
+}
+
 TEST_F(Store, AJobTheViewNoLongerNeedsIsCancelledAndStopsAtItsNextCheck) {
     const struct {
         const char* change;

@@ -37,7 +37,9 @@ std::pair<const DrawingKey*, KeptTiles::Cells*> KeptTiles::Nearest(uint64_t glyp
     std::pair<const DrawingKey*, Cells*> nearest{};
     double distance = HUGE_VAL;
     for (auto& [drawing, cells] : drawings->second) {
-        if (drawing == besides) continue;
+        const bool tooLarge = double(drawing.width) > kLargestStandIn * double(besides.width) ||
+                              double(drawing.height) > kLargestStandIn * double(besides.height);
+        if (drawing == besides || tooLarge) continue;
         if (const double d = SizeDistance(drawing, besides); d < distance) {
             distance = d;
             nearest = {&drawing, &cells};

@@ -20,6 +20,11 @@ namespace platform::gfx {
 // tiles, the count of them kept stays bounded.
 inline constexpr size_t kKeptTileOverheadBytes = 1024;
 
+// How much larger than a glyph's place a drawing may be to stand in for it,
+// scaled down: a larger one would cost the paint more pixels to read than
+// the window has.
+inline constexpr double kLargestStandIn = 2;
+
 struct KeptTile {
     GlyphLayer layer;
     QRect area;  // the tile's part of the ink area, in pixels from the corner's pixel
@@ -35,7 +40,8 @@ public:
     // Keeps the tile unless one is kept in its cell already.
     void Keep(uint64_t glyph, const DrawingKey& drawing, QPoint cell, KeptTile tile);
     // The drawing of `glyph` other than `besides` nearest it in size, and
-    // its tiles; null when it has no other.
+    // its tiles; null when it has no other at most kLargestStandIn times as
+    // large.
     std::pair<const DrawingKey*, Cells*> Nearest(uint64_t glyph, const DrawingKey& besides);
     bool Holds(uint64_t glyph) const { return glyphs_.contains(glyph); }
     void DropGlyph(uint64_t glyph);
