@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/compact_picture.h"
 #include "platform/gfx/draw_meter.h"
 #include "platform/gfx/emf/region_frame.h"

@@ -51,9 +51,7 @@ constexpr int kDrawnCoarserNoteMs = 10000;
 }  // namespace
 
 // A glyph drawn coarser is named in the status bar after the paint, at every
-// paint that shows it so. The paint has a share of work of its own: the
-// glyphs it could not cover are drawn coarse first, and drawn as they should
-// be in paints that follow while the window is idle.
+// paint that shows it so.
 void CMyView::OnDraw(Surface& dc) {
     const platform::gfx::CoarserNotes drawnCoarser;
     DrawPage(dc);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {

@@ -10,21 +10,13 @@
 #include <atomic>
 #include <chrono>
 
+#include "platform/gfx/cancel_flag.h"
+
 namespace platform::gfx {
 
 // The work one drawing may take: 100 times what any plausible glyph file
 // takes at 4,000 pixels, far beyond what a glyph needs.
 inline constexpr std::chrono::nanoseconds kWorkBound = std::chrono::seconds(10);
-
-// A job's cancel flag: set on any thread, read at the drawing's checks.
-class CancelFlag {
-public:
-    void Cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
-    bool Cancelled() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
-
-private:
-    std::atomic<bool> cancelled_{false};
-};
 
 // Where a drawing reads its work, at every check.
 class WorkClock {

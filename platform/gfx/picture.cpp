@@ -7,9 +7,9 @@
 #include <numeric>
 #include <utility>
 
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/draw_meter.h"
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
 
 namespace platform::gfx {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 #include "platform/gfx/path.h"
 
 namespace platform::gfx {

@@ -10,7 +10,7 @@
 #include <QWheelEvent>
 #include <sys/mman.h>
 
-#include "platform/gfx/qt/qimage_surface.h"
+#include "platform/gfx/jobs/store_surface.h"
 #include "platform/view/virtual_keys.h"
 
 namespace platform {
@@ -83,9 +83,10 @@ QImage MappedImage(QSize size) {
 }
 
 // A surface on the backing image whose drawing shows when it is done with.
-class ClientSurface : public gfx::QImageSurface {
+class ClientSurface : public gfx::StoreSurface {
 public:
-    ClientSurface(QImage& image, std::function<void()> show) : QImageSurface(image), show_(std::move(show)) {}
+    ClientSurface(QImage& image, gfx::ImageStore& store, std::function<void()> show)
+        : StoreSurface(image, store), show_(std::move(show)) {}
     ~ClientSurface() override { show_(); }
 
 private:
@@ -101,6 +102,10 @@ ViewWidget::ViewWidget(View& view, QWidget* parent) : QAbstractScrollArea(parent
     idle_.setSingleShot(true);
     idle_.setInterval(kIdleMilliseconds);
     connect(&idle_, &QTimer::timeout, this, [this] { ReleaseBacking(); });
+    store_.RepaintWhenLanded([this](const QRegion& landed) {
+        const QRect box = landed.boundingRect();
+        InvalidateRect({box.left(), box.top(), box.right() + 1, box.bottom() + 1}, false);
+    });
     view_.AttachWindow(this);
 }
 
@@ -169,18 +174,17 @@ void ViewWidget::InvalidateRect(const Rect& rect, bool erase) {
     Invalidate(erase);
 }
 
-// A timer of no time fires once the events waiting have been handled.
-void ViewWidget::InvalidateWhenIdle() {
-    QTimer::singleShot(0, this, [this] { Invalidate(true); });
+// Inside a paint its calls take their turn among the paint's, and show
+// when the paint ends.
+std::unique_ptr<gfx::Surface> ViewWidget::GetClientDC() {
+    if (paint_) return paint_->ClientSurface();
+    if (backing_.size() != viewport()->size()) RedrawBacking();
+    keepBacking_ = true;
+    return std::make_unique<ClientSurface>(backing_, store_, [this] { viewport()->update(); });
 }
 
-std::unique_ptr<gfx::Surface> ViewWidget::GetClientDC() {
-    if (backing_.size() != viewport()->size()) RedrawBacking();
-    if (!painting_) keepBacking_ = true;
-    return std::make_unique<ClientSurface>(backing_, [this] {
-        // Inside a paint the backing image is shown when the paint ends.
-        if (!painting_) viewport()->update();
-    });
+void ViewWidget::WaitForDrawings() {
+    if (!store_.WaitForJobs().isEmpty()) Invalidate(true);
 }
 
 void ViewWidget::SetCapture() {
@@ -247,8 +251,11 @@ void ViewWidget::RedrawBacking() {
     if (backing_.isNull()) return;
     backing_.fill(Qt::white);
     painting_ = true;
-    gfx::QImageSurface surface(backing_);
-    view_.OnPaint(surface);
+    gfx::StorePaint paint(store_, backing_);
+    paint_ = &paint;
+    view_.OnPaint(paint.PaintSurface());
+    paint_ = nullptr;
+    paint.Finish();
     painting_ = false;
 }
 

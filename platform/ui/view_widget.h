@@ -4,11 +4,14 @@
 // its client area, scrolling, repaints, mouse capture and cursor.
 //
 // A paint draws the view into a backing image of the client area when the
-// view asked for a repaint, and shows the image. Surfaces from GetClientDC
-// draw straight into it (inverting pens included); the image is then kept,
-// and every paint shows it, until the view is drawn again. Otherwise it is
-// let go once the window has had no paint for a while: Qt's own backing
-// store holds what the window shows, and a later paint draws the view anew.
+// view asked for a repaint, and shows the image. Glyphs are laid from the
+// window's image store, whose jobs draw them on worker threads (store_paint.h);
+// a job that lands after its paint repaints the window. Surfaces from
+// GetClientDC draw straight into the image (inverting pens included); the
+// image is then kept, and every paint shows it, until the view is drawn
+// again. Otherwise it is let go once the window has had no paint for a
+// while: Qt's own backing store holds what the window shows, and a later
+// paint draws the view anew.
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -17,6 +20,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/gfx/jobs/image_store.h"
+#include "platform/gfx/jobs/store_paint.h"
 #include "platform/view/view.h"
 
 namespace platform {
@@ -37,6 +42,8 @@ public:
     void SetCursorSource(CursorSource source) { cursors_ = std::move(source); }
     // The client area as last drawn; a null image once let go.
     const QImage& BackingImage() const { return backing_; }
+    // Waits for the drawings of the glyphs shown and paints them: for tests.
+    void WaitForDrawings();
 
     Rect GetClientRect() const override;
     Size GetTrueClientSize() const override;
@@ -45,7 +52,6 @@ public:
     void SetScrollSizes(Size total, Size page, Size line) override;
     void Invalidate(bool erase) override;
     void InvalidateRect(const Rect& rect, bool erase) override;
-    void InvalidateWhenIdle() override;
     std::unique_ptr<gfx::Surface> GetClientDC() override;
     void SetCapture() override;
     void ReleaseCapture() override;
@@ -82,6 +88,8 @@ private:
     void ReportLostCapture();
 
     View& view_;
+    gfx::ImageStore store_;
+    gfx::StorePaint* paint_ = nullptr;  // while the view paints
     PopupShower popups_;
     CursorSource cursors_;
     QImage backing_;

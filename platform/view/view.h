@@ -42,9 +42,6 @@ public:
     virtual void SetScrollSizes(Size total, Size page, Size line) = 0;
     virtual void Invalidate(bool erase = true) = 0;
     virtual void InvalidateRect(const Rect& rect, bool erase = true) = 0;
-    // Paints the whole client area again once the window has no input or
-    // other events waiting.
-    virtual void InvalidateWhenIdle() = 0;
     // A surface on the window's client area in client pixels, outside any
     // paint: what it draws shows at once and stays until the next repaint.
     virtual std::unique_ptr<gfx::Surface> GetClientDC() = 0;

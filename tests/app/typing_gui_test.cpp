@@ -53,12 +53,15 @@ protected:
         Settle();
     }
 
-    // Lets the window lay itself out and finish its first paints.
+    // Lets the window lay itself out and finish its first paints, the glyphs
+    // drawn.
     void Settle() {
         for (int round = 0; round < 5; ++round) {
             QCoreApplication::processEvents();
             widget->viewport()->repaint();
+            widget->WaitForDrawings();
         }
+        widget->viewport()->repaint();
     }
 
     QImage Shown() { return widget->viewport()->grab().toImage(); }

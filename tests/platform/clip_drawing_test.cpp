@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/emf/records.h"
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_clip.h"
 #include "platform/gfx/qt/qt_path.h"

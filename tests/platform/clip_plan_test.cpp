@@ -18,8 +18,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
-#include "platform/gfx/kept_masks.h"
+#include "platform/gfx/clip/clip_plan.h"
+#include "platform/gfx/clip/kept_masks.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_clip.h"
 #include "tests/platform/drawn_pictures.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/gfx/kept_masks.h"
+#include "platform/gfx/clip/kept_masks.h"
 
 using namespace platform::gfx;
 

@@ -69,7 +69,6 @@ TEST_F(Drawing, AGlyphDrawnCoarserIsNamedInTheStatusBarAfterEachPaintThatDrawsIt
     Paint();
     EXPECT_EQ(services.statusesAfterPaint, (std::vector{named, named})) << "again, and not for a paint drawn as it is";
     EXPECT_TRUE(services.statuses.empty()) << "nothing shown during the paint";
-    EXPECT_EQ(window.idleInvalidations, 0);
 }
 
 TEST_F(Drawing, GridOf18ColumnsAnd20RowsOnA1400By800Page) {

@@ -28,6 +28,7 @@ WorkerPool::~WorkerPool() {
     {
         const std::lock_guard lock(mutex_);
         jobs_.clear();
+        waiting_ = 0;
     }
     for (auto& thread : threads_) thread.request_stop();
     wake_.notify_all();
@@ -44,17 +45,33 @@ unsigned WorkerPool::DefaultThreads() {
     return cores > 1 ? cores - 1 : 1;
 }
 
-void WorkerPool::Post(std::function<void()> job) {
+void WorkerPool::Post(std::function<void()> job, int priority) {
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_[priority].push_back(std::move(job));
+        ++waiting_;
     }
     wake_.notify_one();
 }
 
 size_t WorkerPool::Waiting() const {
     const std::lock_guard lock(mutex_);
-    return jobs_.size();
+    return waiting_;
+}
+
+void WorkerPool::WaitUntilIdle() const {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return waiting_ == 0 && running_ == 0; });
+}
+
+std::function<void()> WorkerPool::TakeNext() {
+    const auto first = jobs_.begin();
+    std::function<void()> job = std::move(first->second.front());
+    first->second.pop_front();
+    if (first->second.empty()) jobs_.erase(first);
+    --waiting_;
+    ++running_;
+    return job;
 }
 
 void WorkerPool::Work(std::stop_token stop) {
@@ -63,11 +80,13 @@ void WorkerPool::Work(std::stop_token stop) {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            if (!wake_.wait(lock, stop, [this] { return waiting_ > 0; })) return;
+            job = TakeNext();
         }
         job();
+        job = nullptr;  // what the job holds goes before the pool counts it done
+        const std::lock_guard lock(mutex_);
+        if (--running_ == 0 && waiting_ == 0) idle_.notify_all();
     }
 }
 

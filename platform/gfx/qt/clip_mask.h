@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 
 class QPainter;
 

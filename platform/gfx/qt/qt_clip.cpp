@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/gfx/draw_meter.h"
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
 #include "platform/gfx/picture.h"
 #include "platform/gfx/qt/qt_path.h"
 

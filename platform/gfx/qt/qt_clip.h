@@ -17,10 +17,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
-#include "platform/gfx/clip_schedule.h"
-#include "platform/gfx/kept_masks.h"
-#include "platform/gfx/pixel_clip_walk.h"
+#include "platform/gfx/clip/clip_plan.h"
+#include "platform/gfx/clip/clip_schedule.h"
+#include "platform/gfx/clip/kept_masks.h"
+#include "platform/gfx/clip/pixel_clip_walk.h"
 #include "platform/gfx/qt/clip_mask.h"
 
 class QPainter;
