@@ -30,7 +30,7 @@ cp tests/data/emf/good/*.emf tests/data/emf/bad/*.emf "$files"/
 "$build/bench/hostile_glyph_files" "$files"
 
 TIMEFORMAT='%U %S %R'
-printf '%-56s %5s %8s %8s  %s\n' file side cpu_s wall_s result
+printf '%-72s %5s %8s %8s  %s\n' file side cpu_s wall_s result
 for file in "$files"/*.emf; do
   for side in "${sides[@]}"; do
     rc=0
@@ -38,15 +38,15 @@ for file in "$files"/*.emf; do
         2>"$scratch/said"; } 2>"$scratch/time" || rc=$?
     read -r user system wall <"$scratch/time"
     if [ "$rc" -eq 124 ]; then result="stopped past ${limit} s"
-    elif [ "$rc" -ne 0 ]; then result="refused: $(head -c 100 "$scratch/said")"
+    elif [ "$rc" -ne 0 ]; then result="refused: $(sed "s|^kelvtool: $file: ||" "$scratch/said" | head -c 80)"
     elif grep -q "drawn coarser" "$scratch/said"; then result=coarse
     else result=exact
     fi
     cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
-    printf '%-56s %5s %8s %8s  %s\n' "$(basename "$file")" "$side" "$cpu" "$wall" "$result"
+    printf '%-72s %5s %8s %8s  %s\n' "$(basename "$file")" "$side" "$cpu" "$wall" "$result"
   done
 done | tee "$scratch/table"
-awk '$6 == "exact" || $6 == "coarse" { if ($3 > cpu) cpu = $3; if ($4 > wall) wall = $4 }
-     NR > 1 { n[$6 ~ /^refused/ ? "refused" : $6]++ }
+awk '$5 == "exact" || $5 == "coarse" { if ($3 > cpu) cpu = $3; if ($4 > wall) wall = $4 }
+     NR > 1 { n[$5 == "refused:" ? "refused" : $5]++ }
      END { printf "largest of those drawn: %.2f s CPU, %.2f s wall\n", cpu, wall
            for (k in n) printf "%s: %d\n", k, n[k] }' "$scratch/table"

@@ -1,8 +1,8 @@
-// The PNG export of three short lines at the default export quality, and
-// the encoding of its image side by side with the fastest encoders Debian
-// packages: libspng, libdeflate and zlib at several levels, each in turn
-// with Qt's PNG writer (libpng and zlib) on the same premultiplied bitmap,
-// in CPU time.
+// The PNG export of three short lines at the default export quality, its
+// glyphs drawn on the workers, and the encoding of its image side by side
+// with the fastest encoders Debian packages: libspng, libdeflate and zlib
+// at several levels, each in turn with Qt's PNG writer (libpng and zlib) on
+// the same premultiplied bitmap, in CPU time.
 
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -64,9 +65,9 @@ const ThreeLinesExport& ThreeLines() {
     return three;
 }
 
-std::vector<uint8_t> ExportThreeLines() {
+std::vector<uint8_t> ExportThreeLines(const platform::gfx::DrawingControl& control = {}) {
     const ThreeLinesExport& three = ThreeLines();
-    return *exporter::ExportPng(three.words, three.request, ImageTarget::CompositionPng, StandInCatalogue());
+    return *exporter::ExportPng(three.words, three.request, ImageTarget::CompositionPng, StandInCatalogue(), control);
 }
 
 // The export's bitmap as drawn: premultiplied, as the surface leaves it
@@ -178,11 +179,12 @@ const std::vector<Encoder>& Encoders() {
     return encoders;
 }
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
 }
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // The task's CPU seconds, which the load of a shared machine disturbs less than its wall time.
 template <typename Task>
@@ -214,12 +216,27 @@ void BM_PngEncoder(benchmark::State& state) {
 }
 BENCHMARK(BM_PngEncoder)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole export, drawing and encoding, in the process's CPU time.
+// The whole export, drawing and encoding, in the process's CPU time and in
+// wall time; draw_ms and draw_cpu_ms, the same until its last glyph is laid
+// (the export's last progress report).
 void BM_PngExportOfThreeLines(benchmark::State& state) {
     ThreeLines();
     StandInCatalogue();
     size_t bytes = 0;
-    for (auto _ : state) bytes = ExportThreeLines().size();
+    double drawSeconds = 0, drawCpuSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const auto drawn = [&](size_t done, size_t all) {
+            if (done < all) return;
+            drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            drawCpuSeconds += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - startCpu;
+        };
+        bytes = ExportThreeLines({.progress = drawn}).size();
+    }
+    const double n = double(state.iterations());
+    state.counters["draw_ms"] = 1e3 * drawSeconds / n;
+    state.counters["draw_cpu_ms"] = 1e3 * drawCpuSeconds / n;
     state.counters["kB"] = double(bytes) / 1e3;
     const QImage& bitmap = ExportedBitmap();
     state.SetLabel(std::to_string(bitmap.width()) + " x " + std::to_string(bitmap.height()));
