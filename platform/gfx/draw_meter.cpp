@@ -16,8 +16,9 @@ CheckedDrawing*& DrawingOnThisThread() {
 }  // namespace
 
 std::chrono::nanoseconds ThreadCpuClock::Now() {
-    if (untilReading_-- > 0) return last_;
-    untilReading_ = kChecksPerReading - 1;
+    const auto now = std::chrono::steady_clock::now();
+    if (readAt_ != std::chrono::steady_clock::time_point{} && now - readAt_ < kReadEvery) return last_;
+    readAt_ = now;
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return last_ = std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);

@@ -26,16 +26,18 @@ public:
 };
 
 // The CPU time of the thread that reads it. Reading it is a system call, so
-// it is read anew only every kChecksPerReading readings, the last reading
-// given in between.
+// it is read anew only once kReadEvery of steady time has passed since the
+// last reading, the last reading given in between: as a thread's CPU time
+// grows no faster than steady time, a reading lags by at most kReadEvery,
+// however long one step between two checks takes.
 class ThreadCpuClock : public WorkClock {
 public:
-    static constexpr int kChecksPerReading = 16;
+    static constexpr std::chrono::milliseconds kReadEvery{10};
     std::chrono::nanoseconds Now() override;
 
 private:
     std::chrono::nanoseconds last_{};
-    int untilReading_ = 0;
+    std::chrono::steady_clock::time_point readAt_{};
 };
 
 // While it lives, the drawing on this thread is checked against the job's

@@ -1,10 +1,14 @@
 // The checks of a drawing made for a job: it stops once its job is cancelled
-// or its work passes the bound, and stays stopped; the thread's CPU clock is
-// read every few checks; and the files drawn coarser are named once.
+// or its work passes the bound, and stays stopped; the thread's CPU clock
+// lags behind by little, whatever a step takes; and the files drawn coarser
+// are named once.
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,17 +59,33 @@ TEST(DrawMeter, ADrawingWithinAnotherIsCheckedOnItsOwn) {
     EXPECT_TRUE(checkedOuter.Cancelled());
 }
 
-TEST(DrawMeter, TheThreadsCpuClockIsReadEveryFewChecks) {
+namespace {
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
+}
+
+}  // namespace
+
+// However long one step between two checks takes, the check after it reads
+// the time it took; checks close together read the system's clock seldom.
+TEST(DrawMeter, TheThreadsCpuClockLagsBehindTheThreadByAtMostItsReadingInterval) {
+    constexpr auto kStep = 3 * ThreadCpuClock::kReadEvery;
     ThreadCpuClock clock;
     const auto first = clock.Now();
-    const auto burnt = [] {
-        const auto until = std::chrono::steady_clock::now() + 2ms;
-        while (std::chrono::steady_clock::now() < until) {
-        }
-    };
-    burnt();
-    for (int i = 1; i < ThreadCpuClock::kChecksPerReading; ++i) EXPECT_EQ(clock.Now(), first) << i;
-    EXPECT_GT(clock.Now(), first);
+    const double until = ThreadCpuMs() + double(kStep.count());
+    while (ThreadCpuMs() < until) {
+    }
+    EXPECT_GE(clock.Now() - first, kStep) << "one long step, then a single check";
+
+    constexpr int kChecks = 100'000;
+    std::set<std::chrono::nanoseconds> readings;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kChecks; ++i) readings.insert(clock.Now());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(readings.size(), size_t(took / ThreadCpuClock::kReadEvery) + 2) << kChecks << " checks in a row";
 }
 
 TEST(CoarserNotes, EachFileDrawnCoarserIsToldToTheListenersOfItsThreadAndNamedOnceOnStandardError) {
