@@ -14,8 +14,9 @@
 
 namespace platform::gfx {
 
-// The work one drawing may take: 100 times what any plausible glyph file
-// takes at 4,000 pixels, far beyond what a glyph needs.
+// The work one drawing may take: ten times what the costliest plausible
+// glyph file of the tests takes at 4,000 pixels, far beyond what a glyph
+// needs.
 inline constexpr std::chrono::nanoseconds kWorkBound = std::chrono::seconds(10);
 
 // Where a drawing reads its work, at every check.
