@@ -25,7 +25,7 @@
 #include "platform/gfx/picture.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/run_command.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/standin_pens.h"
 #include "tests/tools/ink_thickness.h"
 #include "tools/standin_pen/art_files.h"
 #include "tools/standin_pen/font_letters.h"
@@ -44,8 +44,8 @@ namespace gfx = platform::gfx;
 class StandInPens : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new TempDir;
-        result_ = RunCommand(std::string(STANDINPEN_PATH) + " " + Quoted(folder_->path().string()) + " 2>&1");
+        folder_ = new StandInPenFolder;
+        result_ = folder_->made();
     }
     static void TearDownTestSuite() { delete folder_; }
 
@@ -57,11 +57,11 @@ protected:
     // The share of a mark's ink that its letter's glyph file covers.
     static double MarkInkOnItsLetter(int key, const MarkInk& mark);
 
-    static TempDir* folder_;
+    static StandInPenFolder* folder_;
     static CommandResult result_;
 };
 
-TempDir* StandInPens::folder_ = nullptr;
+StandInPenFolder* StandInPens::folder_ = nullptr;
 CommandResult StandInPens::result_;
 
 size_t FilesIn(const std::filesystem::path& folder) {
