@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds the sanitized test configuration
-# into build-test/ and runs every test through CTest; then builds the project
-# with clang into build-clang/ (no sanitizers, warnings as errors) and runs
-# the tests again there, so that both compilers keep building it.
+# Installs what the project needs, builds the project with GCC under
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-test/ and runs
+# every test through CTest; then builds it with clang under ThreadSanitizer
+# into build-tsan/ (warnings as errors in both) and runs the tests of the
+# drawing, the view and the exports there, whose code runs on worker threads.
+# The 5,000-text round trip, which runs on one thread, runs in the first
+# build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# -O1 with line-table debug info: sanitizer reports keep their stack traces
-# while the build costs a third of -O2 -g.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DKELV_SANITIZE=ON -DKELV_WERROR=ON -DKELV_BUILD_BENCH=OFF
+source scripts/test-builds.sh
+
+configure_sanitized
 cmake --build build-test
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 
-CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" \
-  -DKELV_WERROR=ON -DKELV_BUILD_BENCH=OFF
-cmake --build build-clang
-ctest --test-dir build-clang --output-on-failure -j"$(nproc)"
+configure_thread_sanitized
+cmake --build build-tsan
+ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" -L "^(platform|view|export)$" -LE "^long$"

@@ -5,31 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/layers/include_rules.h"
+#include "tests/layers/source_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSourceRoot = KELV_SOURCE_DIR;
+using layers::kSourceRoot;
+using layers::ReadText;
 
 struct Library {
     std::string folder;
     std::vector<std::string> deps;
 };
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The kelv_add_library calls of one folder's CMakeLists.txt, by library name.
 void AddLibraries(const std::string& folder, const std::string& text, std::map<std::string, Library>& libraries) {

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/layers/include_lines.h"
 #include "tests/layers/include_rules.h"
+#include "tests/layers/source_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSourceRoot = KELV_SOURCE_DIR;
+using layers::kSourceRoot;
+using layers::ReadText;
 // The tree holds about two hundred files to check; far fewer means the walk missed folders.
 constexpr size_t kFewestSourceFiles = 100;
 
@@ -42,13 +42,6 @@ std::vector<fs::path> SourceFilesToCheck() {
     }
     std::ranges::sort(files);
     return files;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string Lines(const std::vector<std::string>& lines) {

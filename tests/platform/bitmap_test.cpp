@@ -22,9 +22,9 @@ using namespace bitmap_fixtures;
 
 namespace {
 
-constexpr int kSide = 1000;  // pixels the 100-unit frame is drawn on: ten a unit
+constexpr int kDrawnSide = 1000;  // pixels the 100-unit frame is drawn on: ten a unit
 
-std::unique_ptr<Bitmap> Drawn(const std::vector<uint8_t>& bytes, int side = kSide) {
+std::unique_ptr<Bitmap> Drawn(const std::vector<uint8_t>& bytes, int side = kDrawnSide) {
     const Image image = Image::FromBytes(bytes, "bitmap");
     EXPECT_TRUE(image.HasContent()) << image.Error();
     return Render(image, side, side);
@@ -361,7 +361,7 @@ TEST(BitmapExport, BitmapsComeBackAsBitmapRecordsThatDrawTheSame) {
         const auto bitmaps = std::ranges::count_if(
             read->records, [](const emf::Record& r) { return std::holds_alternative<emf::StretchDIBits>(r); });
         EXPECT_EQ(size_t(bitmaps), c.draw.size() - (c.name == std::string("rotated")));
-        EXPECT_EQ(FirstDifference(*Render(glyph, kSide, kSide), *Drawn(exported)), "");
+        EXPECT_EQ(FirstDifference(*Render(glyph, kDrawnSide, kDrawnSide), *Drawn(exported)), "");
     }
 }
 

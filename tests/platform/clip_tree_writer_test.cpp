@@ -21,7 +21,7 @@ using namespace platform::gfx;
 
 namespace {
 
-constexpr int kSide = 100;          // pixels the pictures are compared on
+constexpr int kComparedSide = 100;  // pixels the pictures are compared on
 constexpr int kUnitsPerPixel = 16;  // of the metafile written: its rounding stays within a sixteenth of a pixel
 constexpr int kFarChannel = 64;     // a colour channel this far off is another colour
 
@@ -41,8 +41,8 @@ bool Far(int a, int b) { return std::abs(a - b) > kFarChannel; }
 // Pixels whose colour or ink differs: more than antialiasing along an edge.
 int Differing(const QImage& a, const QImage& b) {
     int n = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kComparedSide; ++y)
+        for (int x = 0; x < kComparedSide; ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             n += Far(qAlpha(p), qAlpha(q)) || Far(qRed(p), qRed(q)) || Far(qGreen(p), qGreen(q)) ||
                  Far(qBlue(p), qBlue(q));
@@ -52,8 +52,8 @@ int Differing(const QImage& a, const QImage& b) {
 
 int Inked(const QImage& image) {
     int n = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) n += qAlpha(image.pixel(x, y)) > 127;
+    for (int y = 0; y < kComparedSide; ++y)
+        for (int x = 0; x < kComparedSide; ++x) n += qAlpha(image.pixel(x, y)) > 127;
     return n;
 }
 
@@ -133,10 +133,10 @@ TEST(ClipTreeWriter, WrittenClipsPlayBackAsThePictureDrawsThem) {
     for (const auto& g : glyphs) {
         const Image image = Image::FromBytes(g.bytes, g.name);
         ASSERT_TRUE(image.HasContent()) << g.name << ": " << image.Error();
-        const QImage direct = DrawnThroughItsClipPlan(*image.GetPicture(), kSide);
-        const QImage back = DrawnThroughItsClipPlan(Played(RedrawnOnAMetafile(image, kSide * kUnitsPerPixel)), kSide);
-        EXPECT_GT(Inked(direct), kSide * kSide / 50) << g.name;
-        EXPECT_LE(Differing(direct, back), kSide / 2) << g.name;
+        const QImage direct = DrawnThroughItsClipPlan(*image.GetPicture(), kComparedSide);
+        const QImage back = DrawnThroughItsClipPlan(Played(RedrawnOnAMetafile(image, kComparedSide * kUnitsPerPixel)), kComparedSide);
+        EXPECT_GT(Inked(direct), kComparedSide * kComparedSide / 50) << g.name;
+        EXPECT_LE(Differing(direct, back), kComparedSide / 2) << g.name;
     }
 }
 

@@ -182,8 +182,6 @@ std::unique_ptr<Bitmap> Drawn(const std::vector<Fields>& records) {
     return image.HasContent() ? Render(image, 100, 100) : nullptr;
 }
 
-bool Inked(const Bitmap& b, int x, int y) { return (b.PixelArgb(x, y) >> 24) >= 0x80; }
-
 // "" when exactly the pixels of the boxes are inked, else how many differ.
 std::string InkMismatch(const std::vector<Fields>& records, const std::vector<Box>& ink) {
     const auto bitmap = Drawn(records);

@@ -15,21 +15,19 @@ using namespace figures;
 
 namespace {
 
-constexpr int kSide = 200;  // pixels, twice the frame
+constexpr int kFigureSide = 200;  // pixels, twice the frame
 
 std::unique_ptr<Bitmap> Drawn(const Drawing& draw) {
     const Image image = Image::FromBytes(FigureBytes(draw), "figure");
     EXPECT_TRUE(image.HasContent()) << image.Error();
-    return Render(image, kSide, kSide);
+    return Render(image, kFigureSide, kFigureSide);
 }
-
-bool Inked(const Bitmap& b, int x, int y) { return (b.PixelArgb(x, y) >> 24) >= 0x80; }
 
 // The pixels both ink over the pixels either inks; 1 when neither inks any.
 double Overlap(const Bitmap& a, const Bitmap& b) {
     int both = 0, either = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kFigureSide; ++y)
+        for (int x = 0; x < kFigureSide; ++x) {
             both += Inked(a, x, y) && Inked(b, x, y);
             either += Inked(a, x, y) || Inked(b, x, y);
         }
@@ -38,8 +36,8 @@ double Overlap(const Bitmap& a, const Bitmap& b) {
 
 int InkedCount(const Bitmap& b) {
     int n = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) n += Inked(b, x, y);
+    for (int y = 0; y < kFigureSide; ++y)
+        for (int x = 0; x < kFigureSide; ++x) n += Inked(b, x, y);
     return n;
 }
 
@@ -48,7 +46,7 @@ int InkedCount(const Bitmap& b) {
 TEST(EmfFigures, EachRecordDrawsAsTheSameShapeMadeOfPolygons) {
     for (const FigureCase& c : FigureCases()) {
         const auto records = Drawn(c.records), polygons = Drawn(c.polygons);
-        EXPECT_GT(InkedCount(*polygons), kSide * kSide / 50) << c.name;
+        EXPECT_GT(InkedCount(*polygons), kFigureSide * kFigureSide / 50) << c.name;
         EXPECT_GE(Overlap(*records, *polygons), c.leastOverlap) << c.name;
     }
 }

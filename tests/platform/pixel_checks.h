@@ -16,6 +16,9 @@ inline std::unique_ptr<platform::gfx::Bitmap> Render(const platform::gfx::Image&
     return bitmap;
 }
 
+// A pixel at least half covered.
+inline bool Inked(const platform::gfx::Bitmap& bitmap, int x, int y) { return (bitmap.PixelArgb(x, y) >> 24) >= 0x80; }
+
 inline int CountOpaque(const platform::gfx::Bitmap& bitmap) {
     int n = 0;
     for (int y = 0; y < bitmap.Height(); ++y)

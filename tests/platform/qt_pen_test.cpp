@@ -22,7 +22,7 @@ using namespace platform::gfx;
 
 namespace {
 
-constexpr int kSide = 160;              // pixels of the rendering
+constexpr int kRenderingSide = 160;      // pixels of the rendering
 constexpr int32_t kWidestTaken = 32767;  // the widest pen Qt takes
 constexpr int32_t kFrame = 10'000;       // picture units; pens up to four frames wide are drawn
 
@@ -58,11 +58,11 @@ Image WideLine(int32_t width) {
 // The picture drawn `scale` pixels a unit around the middle of a transparent
 // image, shape by shape through a canvas or from its cached paths.
 QImage Drawn(const Image& image, double scale, bool cached) {
-    QImage target(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    QImage target(kRenderingSide, kRenderingSide, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::transparent);
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double offset = kSide / 2.0 - scale * kFrame / 2;
+    const double offset = kRenderingSide / 2.0 - scale * kFrame / 2;
     const Affine toDest{scale, 0, 0, scale, offset, offset};
     if (cached) {
         CachedPathsOf(image).Draw(painter, ToQTransform(toDest));
@@ -83,12 +83,12 @@ TEST(QtPen, APenWiderThanQtTakesDrawsAsWideAsItMayAndPrintsNothing) {
     ASSERT_TRUE(widest.HasContent()) << widest.Error();
     ASSERT_NE(widest.GetCompactPicture(), nullptr);
     for (const bool cached : {false, true}) {
-        EXPECT_EQ(CountPainted(Drawn(widest, 1, cached)), kSide * kSide) << "cached " << cached;
+        EXPECT_EQ(CountPainted(Drawn(widest, 1, cached)), kRenderingSide * kRenderingSide) << "cached " << cached;
         const QImage band = Drawn(widest, 0.001, cached);
         EXPECT_GT(CountPainted(band), 30 * 30) << "cached " << cached;
         for (const int32_t width : {kWidestTaken + 1, 35'040, 4 * kFrame}) {
             const Image wider = WideLine(width);
-            EXPECT_EQ(CountPainted(Drawn(wider, 1, cached)), kSide * kSide) << width << " cached " << cached;
+            EXPECT_EQ(CountPainted(Drawn(wider, 1, cached)), kRenderingSide * kRenderingSide) << width << " cached " << cached;
             EXPECT_TRUE(Drawn(wider, 0.001, cached) == band) << width << " cached " << cached;
         }
     }

@@ -4,19 +4,13 @@
 
 #include "glyphs/glyph_name_table.h"
 #include "tests/support/kelvtool.h"
+#include "tests/support/standin_pens.h"
 #include "tests/support/temp_dir.h"
-#include "tools/standin_pen/art_files.h"
-#include "tools/standin_pen/glyph_art.h"
 
 namespace {
 
 constexpr int kColumns = 40;
 constexpr int kCell = 96;
-
-void WriteStandInGlyph(const std::filesystem::path& folder, int key) {
-    WriteBytes(folder / (std::string(GlyphFileBaseName(key)) + ".emf"),
-               standin_pen::ArtToMetafile(standin_pen::DrawGlyph(key)));
-}
 
 bool AnyPixel(const QImage& image, QRect cell, QRgb colour) {
     for (int y = cell.top(); y <= cell.bottom(); ++y)
@@ -29,7 +23,7 @@ QRect Cell(int index) { return {(index % kColumns) * kCell, (index / kColumns) *
 
 TEST(KelvtoolGlyphSheet, DrawsEveryGlyphFileInACellWithDamagedOnesCrossedOut) {
     TempDir dir;
-    for (int key = 1; key <= 3; ++key) WriteStandInGlyph(dir.path(), key);
+    for (int key = 1; key <= 3; ++key) CopyStandInGlyphs(dir.path(), {key});
     WriteBytes(dir / "aalef1.emf", {1, 2, 3});  // key 5, damaged
     const auto out = (dir / "sheet.png").string();
     auto result = Kelvtool("glyph-sheet " + Quoted(dir.path().string()) + " " + Quoted(out));
@@ -47,8 +41,8 @@ TEST(KelvtoolGlyphSheet, DrawsEveryGlyphFileInACellWithDamagedOnesCrossedOut) {
 
 TEST(KelvtoolGlyphSheet, TellsPenTenByItsFileNames) {
     TempDir dir;
-    for (int key = kPen10FirstKey; key < kPen10FirstKey + 45; ++key) WriteStandInGlyph(dir.path(), key);
-    WriteStandInGlyph(dir.path(), 1);
+    for (int key = kPen10FirstKey; key < kPen10FirstKey + 45; ++key) CopyStandInGlyphs(dir.path(), {key});
+    CopyStandInGlyphs(dir.path(), {1});
     const auto out = (dir / "sheet.png").string();
     auto result = Kelvtool("glyph-sheet " + Quoted(dir.path().string()) + " " + Quoted(out));
     ASSERT_EQ(result.exitCode, 0) << result.out;

@@ -7,9 +7,8 @@
 #include "shaper/glyph_choice.h"
 #include "shaper/pens.h"
 #include "tests/support/kelvtool.h"
+#include "tests/support/standin_pens.h"
 #include "tests/support/temp_dir.h"
-#include "tools/standin_pen/art_files.h"
-#include "tools/standin_pen/glyph_art.h"
 
 namespace {
 
@@ -31,12 +30,6 @@ std::vector<int> KeysOf(const std::string& text, const shaper::Pen& pen = shaper
     return keys;
 }
 
-void WriteStandInGlyphs(const std::filesystem::path& folder, const std::vector<int>& keys) {
-    for (int key : keys)
-        WriteBytes(folder / (std::string(GlyphFileBaseName(key)) + ".emf"),
-                   standin_pen::ArtToMetafile(standin_pen::DrawGlyph(key)));
-}
-
 int BlackPixels(const QImage& image) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -46,7 +39,7 @@ int BlackPixels(const QImage& image) {
 
 TEST(KelvtoolSetText, SetsTheTextInBlackOnWhiteWithAMargin) {
     TempDir dir;
-    WriteStandInGlyphs(dir.path(), KeysOf(kWord));
+    CopyStandInGlyphs(dir.path(), KeysOf(kWord));
     const auto out = (dir / "text.png").string();
     auto result = Kelvtool("set-text --scale 0.1 " + Quoted(dir.path().string()) + " " + Quoted(out) + " " + kWord);
     ASSERT_EQ(result.exitCode, 0) << result.out;
@@ -64,7 +57,7 @@ TEST(KelvtoolSetText, SetsTheTextWithThePenNamed) {
     TempDir dir;
     const shaper::Pen* pen10 = shaper::FindPenNamed("10");
     ASSERT_NE(pen10, nullptr);
-    WriteStandInGlyphs(dir.path(), KeysOf(kWord, *pen10));  // pen 01's glyph files are missing
+    CopyStandInGlyphs(dir.path(), KeysOf(kWord, *pen10));  // pen 01's glyph files are missing
     const std::string folder = Quoted(dir.path().string());
     const auto out = (dir / "text.png").string();
     EXPECT_EQ(Kelvtool("set-text --pen 10 " + folder + " " + Quoted(out) + " " + kWord).exitCode, 0);
@@ -77,7 +70,7 @@ TEST(KelvtoolSetText, SetsTheTextWithThePenNamed) {
 TEST(KelvtoolSetText, DrawsTheRestOfATextWithCharactersThePenCannotDraw) {
     TempDir dir;
     const std::string plain = "سلام من", quoted = "«سلام» من";
-    WriteStandInGlyphs(dir.path(), KeysOf(plain));
+    CopyStandInGlyphs(dir.path(), KeysOf(plain));
     const std::string folder = Quoted(dir.path().string());
     const auto plainOut = (dir / "plain.png").string(), quotedOut = (dir / "quoted.png").string();
     ASSERT_EQ(Kelvtool("set-text " + folder + " " + Quoted(plainOut) + " " + Quoted(plain)).exitCode, 0);
@@ -93,7 +86,7 @@ TEST(KelvtoolSetText, DrawsTheRestOfATextWithCharactersThePenCannotDraw) {
 // Text in presentation forms, as PDF files give it, is set as its letters.
 TEST(KelvtoolSetText, SetsPresentationFormsAsTheirLetters) {
     TempDir dir;
-    WriteStandInGlyphs(dir.path(), KeysOf(kWord));
+    CopyStandInGlyphs(dir.path(), KeysOf(kWord));
     const std::string folder = Quoted(dir.path().string());
     const auto lettersOut = (dir / "letters.png").string(), formsOut = (dir / "forms.png").string();
     ASSERT_EQ(Kelvtool("set-text " + folder + " " + Quoted(lettersOut) + " " + kWord).exitCode, 0);
@@ -108,7 +101,7 @@ TEST(KelvtoolSetText, SetsPresentationFormsAsTheirLetters) {
 
 TEST(KelvtoolSetText, RefusesWhatItCannotSet) {
     TempDir dir;
-    WriteStandInGlyphs(dir.path(), KeysOf(kWord));
+    CopyStandInGlyphs(dir.path(), KeysOf(kWord));
     const std::string folder = Quoted(dir.path().string()), out = Quoted((dir / "x.png").string());
     const struct {
         std::string args;

@@ -25,7 +25,7 @@
 #include "platform/gfx/picture.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/run_command.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/standin_pens.h"
 #include "tests/tools/ink_thickness.h"
 #include "tools/standin_pen/art_files.h"
 #include "tools/standin_pen/font_letters.h"
@@ -44,8 +44,8 @@ namespace gfx = platform::gfx;
 class StandInPens : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new TempDir;
-        result_ = RunCommand(std::string(STANDINPEN_PATH) + " " + Quoted(folder_->path().string()) + " 2>&1");
+        folder_ = new StandInPenFolder;
+        result_ = folder_->made();
     }
     static void TearDownTestSuite() { delete folder_; }
 
@@ -57,11 +57,11 @@ protected:
     // The share of a mark's ink that its letter's glyph file covers.
     static double MarkInkOnItsLetter(int key, const MarkInk& mark);
 
-    static TempDir* folder_;
+    static StandInPenFolder* folder_;
     static CommandResult result_;
 };
 
-TempDir* StandInPens::folder_ = nullptr;
+StandInPenFolder* StandInPens::folder_ = nullptr;
 CommandResult StandInPens::result_;
 
 size_t FilesIn(const std::filesystem::path& folder) {
@@ -171,9 +171,14 @@ constexpr int kMostThinPixels = 100;
 // Every glyph of both pens: its file loads with its box, in whole metafile
 // units, as its frame; its ink meets its join points; and no stroke of a
 // letter's body is thinner than a quarter of its nib.
-TEST_F(StandInPens, EveryGlyphKeepsTheGeometricPromises) {
+// Every glyph is checked, in shards that CTest runs side by side.
+constexpr int kGeometryShards = 3;
+class EveryGlyphShard : public StandInPens, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryGlyphShard, KeepsTheGeometricPromises) {
     ASSERT_EQ(result_.exitCode, 0) << result_.out;
-    for (const GlyphNameRow& row : kGlyphNameTable) {
+    for (size_t i = size_t(GetParam()); i < std::size(kGlyphNameTable); i += kGeometryShards) {
+        const GlyphNameRow& row = kGlyphNameTable[i];
         SCOPED_TRACE(std::to_string(row.key) + " " + row.name);
         const GlyphBox box = BoxOf(row.key);
         const gfx::Image image(GlyphFile(row.key));
@@ -187,6 +192,8 @@ TEST_F(StandInPens, EveryGlyphKeepsTheGeometricPromises) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Glyphs, EveryGlyphShard, ::testing::Range(0, kGeometryShards));
 
 // The leftmost and rightmost columns with ink in the rows above `bottom`.
 std::pair<int, int> InkColumnsAbove(const Rendered& r, int bottom) {

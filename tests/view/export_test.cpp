@@ -18,6 +18,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/standin_pens.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -28,9 +29,8 @@ const std::u16string kText = u"\u0628\u0627\u0628 \u0646\u0627\u0646";  // two p
 class Export : public ViewTest {
 protected:
     static void SetUpTestSuite() {
-        pens_ = new TempDir;
-        const auto made = RunCommand(std::string(STANDINPEN_PATH) + " " + Quoted(pens_->path().string()) + " 2>&1");
-        ASSERT_EQ(made.exitCode, 0) << made.out;
+        pens_ = new StandInPenFolder;
+        ASSERT_EQ(pens_->made().exitCode, 0) << pens_->made().out;
         catalogue_ = new GlyphCatalogue;
         catalogue_->LoadOnCreate(pens_->path() / "MetaFiles");
     }
@@ -70,13 +70,13 @@ protected:
         return names;
     }
 
-    static TempDir* pens_;
+    static StandInPenFolder* pens_;
     static GlyphCatalogue* catalogue_;
     ScopedEnv driveRoot{platform::kDriveRootVariable, dir.path().string()};
     ScriptedDialogs& ui = services.dialogs;
 };
 
-TempDir* Export::pens_ = nullptr;
+StandInPenFolder* Export::pens_ = nullptr;
 GlyphCatalogue* Export::catalogue_ = nullptr;
 
 // Passes the PNG through pngcheck and gives its pixels.
