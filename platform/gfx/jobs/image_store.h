@@ -7,10 +7,12 @@
 // made once, by a job of its own, and kept with it. The paint then cancels
 // every job it did not ask for and waits a little for those it started
 // (Settle), and lays its glyphs (Lay): every tile kept, pixel for pixel; in
-// a missing tile's place, the tiles of the glyph's drawing nearest in size,
-// scaled, or else its coarse drawing. A job that lands after the paint is
-// told through RepaintWhenLanded, on the store's thread, with where the
-// latest paint showed its glyph.
+// a missing tile's place, the tiles of the glyph's drawing nearest in size
+// (kept_tiles.h), scaled, or else its coarse drawing. A tile whose drawing
+// passed its work bound holds the coarse drawing, and its glyph is named
+// (coarser_notes.h) by every paint that asks for it. A job that lands after
+// the paint is told through RepaintWhenLanded, on the store's thread, with
+// where the latest paint showed its glyph.
 //
 // The tiles the latest paint asked for or showed are never dropped; the
 // others are kept within kKeptScreens times the target's pixels, the least
