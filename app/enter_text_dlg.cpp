@@ -14,7 +14,6 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "platform/base/presentation_forms.h"
 #include "platform/base/profile.h"
 #include "platform/ui/plain_text_edit.h"
 #include "resources/command_ids.h"
@@ -49,8 +48,7 @@ QString ToEditText(const std::u16string& text) {
 
 std::u16string FromEditText(const QString& text) {
     QString copy = text;
-    return platform::WithPresentationFormsAsLetters(
-        copy.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdU16String());
+    return copy.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdU16String();
 }
 
 EnetrTextDlg::EnetrTextDlg(bool pen10Available, platform::Profile& profile, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/enter_text_dlg.h"
+#include "app/export_progress_dlg.h"
 #include "app/letter_size_combo.h"
 #include "app/main_frame.h"
 #include "app/my_app.h"
@@ -81,6 +82,10 @@ void FrameViewServices::ShowStatus(const std::string& text, int timeoutMs) {
 
 void FrameViewServices::ShowStatusAfterPaint(const std::string& text, int timeoutMs) {
     if (CMainFrame* frame = app_.MainFrame()) frame->PostStatus(QString::fromStdString(text), timeoutMs);
+}
+
+std::unique_ptr<ProgressDialog> FrameViewServices::ShowProgress(const std::string& text) {
+    return std::make_unique<ExportProgressDlg>(app_.MainFrame(), QString::fromStdString(text));
 }
 
 std::optional<std::string> FrameViewServices::AskSavePath(const platform::SaveDialogRequest& request) {

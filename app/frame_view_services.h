@@ -1,7 +1,8 @@
 #pragma once
 // What the canvas views get from the application: the main frame's glyph
 // catalogue, letter-size combo and word clipboard, the text-entry dialog, the
-// settings, the wait cursor, notes in passing and the desktop's file manager.
+// settings, the wait cursor, notes in passing, the desktop's file manager and
+// the exports' progress dialog.
 
 #include <optional>
 
@@ -27,6 +28,7 @@ public:
     bool OpenFolder(const std::filesystem::path& folder) override;
     void ShowStatus(const std::string& text, int timeoutMs) override;
     void ShowStatusAfterPaint(const std::string& text, int timeoutMs) override;
+    std::unique_ptr<ProgressDialog> ShowProgress(const std::string& text) override;
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override;
     void ShowError(const std::string& text) override;
     void ShowNotice(const std::string& text) override;

@@ -22,9 +22,9 @@
 #include "export/export_box.h"
 #include "export/image_export.h"
 #include "glyphs/glyph_catalogue.h"
-#include "platform/gfx/page_buffer.h"
-#include "platform/gfx/png_encoder.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/png/page_buffer.h"
+#include "platform/gfx/png/png_encoder.h"
+#include "platform/gfx/png/png_file.h"
 #include "shaper/pens.h"
 
 namespace {

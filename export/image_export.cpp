@@ -6,25 +6,26 @@
 #include "export/placed_glyphs.h"
 #include "glyphs/glyph_set.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/glyph_bound.h"
-#include "platform/gfx/writer_surface.h"
+#include "platform/gfx/emf/writer_surface.h"
 #include "platform/gfx/image.h"
 
 namespace exporter {
 
 namespace {
 
-using platform::gfx::Surface;
+using platform::gfx::PlacedPicture;
 
 constexpr char16_t kEmfDescription[] = u"Kelvasha3";
+constexpr const char* kCancelled = "The export was cancelled.";
 
-// Each glyph's picture stretched into its box mapped from the export box
-// onto the image; products are formed before their divisions, in single
-// precision.
-void DrawGlyphs(Surface& surface, const std::vector<PlacedGlyph>& placed, const ExportBox& box, ImageSize size,
-                const GlyphSet& glyphs) {
+// Each glyph's picture and its box mapped from the export box onto the
+// image, in drawing order; products are formed before their divisions, in
+// single precision. Glyphs without a picture or a finite box are left out.
+std::vector<PlacedPicture> PicturesOnImage(const std::vector<PlacedGlyph>& placed, const ExportBox& box, ImageSize size,
+                                           const GlyphSet& glyphs) {
     const float spanX = box.Width();
     const float spanY = box.Height();
+    std::vector<PlacedPicture> pictures;
     for (const PlacedGlyph& glyph : placed) {
         const platform::gfx::Image* image = glyphs.GetGlyphImage(glyph.key);
         if (!image) continue;
@@ -32,8 +33,9 @@ void DrawGlyphs(Surface& surface, const std::vector<PlacedGlyph>& placed, const 
                                    glyph.width * size.width / spanX, glyph.height * size.height / spanY};
         if (std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.Right()) &&
             std::isfinite(rect.Bottom()))
-            surface.DrawImage(*image, rect);
+            pictures.push_back({image, rect});
     }
+    return pictures;
 }
 
 // The image size of the request, or the message why it has none.
@@ -51,7 +53,7 @@ ExportResult<ImageSize> SizeOf(const ImageRequest& request, ImageTarget target) 
 }  // namespace
 
 ExportedFile ExportPng(const WordList& words, const ImageRequest& request, ImageTarget target,
-                       const GlyphSet& glyphs) {
+                       const GlyphSet& glyphs, const platform::gfx::DrawingControl& control) {
     const auto size = SizeOf(request, target);
     if (!size.ok()) return size.error();
     const ImageSize& image = *size;
@@ -62,15 +64,11 @@ ExportedFile ExportPng(const WordList& words, const ImageRequest& request, Image
     if (!bitmap)
         return ExportFailure("An image of " + std::to_string(width) + " by " + std::to_string(height) +
                              " pixels could not be made: there is not enough memory, or a side is under one pixel.");
-    {
-        // The user waits for an export under the busy cursor: each glyph may
-        // cost more before it is drawn coarser than on the canvas.
-        const platform::gfx::ScopedGlyphAllowance allowance(platform::gfx::kExportAllowance);
-        auto surface = bitmap->CreateSurface({.antialias = true, .sourceCopy = false});
-        // Onto the whole pixels, so that the box's far edges fall inside the bitmap.
-        DrawGlyphs(*surface, PlaceGlyphs(words, request.choice), request.box,
-                   ImageSize{static_cast<float>(width), static_cast<float>(height)}, glyphs);
-    }
+    // Onto the whole pixels, so that the box's far edges fall inside the bitmap.
+    const std::vector<PlacedPicture> pictures = PicturesOnImage(
+        PlaceGlyphs(words, request.choice), request.box, ImageSize{float(width), float(height)}, glyphs);
+    if (!bitmap->DrawGlyphs(pictures, {.antialias = true, .sourceCopy = false}, control))
+        return ExportFailure(kCancelled);
     auto png = bitmap->EncodePng();
     if (!png) return ExportFailure("The image could not be encoded as PNG.");
     return std::move(*png);
@@ -86,7 +84,8 @@ ExportedFile ExportEmf(const WordList& words, const ImageRequest& request, const
         platform::gfx::emf::WriterSurface surface(writer);
         surface.SetMapMode(platform::gfx::MapMode::Text);
         surface.SetBkMode(platform::gfx::BkMode::Transparent);
-        DrawGlyphs(surface, PlaceGlyphs(words, request.choice), request.box, *size, glyphs);
+        for (const PlacedPicture& picture : PicturesOnImage(PlaceGlyphs(words, request.choice), request.box, *size, glyphs))
+            surface.DrawImage(*picture.image, picture.dest);
     }
     return writer.Finish();
 }

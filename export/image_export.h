@@ -10,6 +10,7 @@
 #include "export/export_box.h"
 #include "export/export_result.h"
 #include "export/image_size.h"
+#include "platform/gfx/bitmap.h"
 
 class GlyphSet;
 
@@ -24,9 +25,11 @@ struct ImageRequest {
     int quality = 0;
 };
 
-// A transparent 32-bit ARGB image with smoothed edges, as PNG.
+// A transparent 32-bit ARGB image with smoothed edges, as PNG; its glyphs
+// drawn on the drawing workers, told and cancelled through `control` (a
+// cancelled export fails).
 ExportedFile ExportPng(const WordList& words, const ImageRequest& request, ImageTarget target,
-                       const GlyphSet& glyphs);
+                       const GlyphSet& glyphs, const platform::gfx::DrawingControl& control = {});
 // An enhanced metafile of the glyphs' shapes, described as made by
 // "Kelvasha3", in text mapping with a transparent background. Its frame
 // follows the drawing, so the drawing is placed at the window's origin 0:

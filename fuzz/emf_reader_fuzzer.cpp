@@ -2,8 +2,10 @@
 // played and drawn, without a crash or an out-of-bounds access. Built twice:
 // emf_reader_fuzzer hands the shapes to a canvas that only counts them
 // (and a bitmap's pixels);
-// emf_draw_fuzzer (KELV_FUZZ_DRAW) draws the image into a small bitmap as the
-// program draws glyphs, so that the rasteriser's time is fuzzed too.
+// emf_draw_fuzzer (KELV_FUZZ_DRAW) draws the image into a small layer as a
+// glyph's job draws it, so that the rasteriser's time is fuzzed too, on a
+// fake clock that passes the work bound after kMostChecks checks: bounded
+// per input.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +14,8 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/picture.h"
 #ifdef KELV_FUZZ_DRAW
-#include "platform/gfx/bitmap.h"
+#include "platform/gfx/qt/glyph_layer.h"
+#include "tests/support/step_clock.h"
 #endif
 
 namespace {
@@ -21,9 +24,11 @@ constexpr int kSide = 64;  // pixels, about a glyph's size on screen
 
 #ifdef KELV_FUZZ_DRAW
 
+constexpr int kMostChecks = 4096;
+
 void Draw(const platform::gfx::Image& image) {
-    const auto bitmap = platform::gfx::Bitmap::Create(kSide, kSide);
-    image.Draw(*bitmap->CreateSurface(), {0, 0, float(kSide), float(kSide)});
+    StepClock clock(platform::gfx::kWorkBound / kMostChecks);
+    platform::gfx::DrawExactLayer(image, {0, 0, float(kSide), float(kSide)}, QRect(0, 0, kSide, kSide), {}, {}, &clock);
 }
 
 #else

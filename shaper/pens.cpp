@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shaper/presentation_forms.h"
 #include "shaper/shape_text_pen01.h"
 #include "shaper/shape_text_pen10.h"
 #include "shaper/undrawable.h"
@@ -10,10 +11,10 @@ namespace shaper {
 
 namespace {
 
-// Columns: number, name, dialog entry, shaping run.
+// Columns: number, name, dialog entry, shaping run, placement.
 constexpr Pen kPens[] = {
-    {kPen01Number, "01", "قلم  نستعلیق کلواشا - 01", &ShapeTextPen01},
-    {kPen10Number, "10", "10 - زُنوار", &ShapeTextPen10},
+    {kPen01Number, "01", "قلم  نستعلیق کلواشا - 01", &ShapeTextPen01, &PlacePiecesPen01},
+    {kPen10Number, "10", "10 - زُنوار", &ShapeTextPen10, &PlacePiecesPen10},
 };
 
 }  // namespace
@@ -32,10 +33,14 @@ const Pen* FindPenNamed(std::string_view name) {
 
 const Pen& Pen01() { return kPens[0]; }
 
+// Every text enters the model here, so presentation forms become their
+// letters whichever way the text came.
 ShapingResult ShapeText(const Pen& pen, const ShapingInput& input, WordList& words) {
     const size_t firstNew = words.size();
-    ShapingResult result = pen.shape(input, words);
-    result.undrawable = CountUndrawable(input.text, words, firstNew);
+    ShapingInput letters = input;
+    letters.text = WithPresentationFormsAsLetters(input.text);
+    ShapingResult result = pen.shape(letters, words);
+    result.undrawable = CountUndrawable(letters.text, words, firstNew);
     return result;
 }
 

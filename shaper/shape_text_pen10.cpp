@@ -15,6 +15,10 @@ ShapingResult ShapeTextPen10(const ShapingInput& input, WordList& words) {
     AppendPieces(words, std::move(letters), kPen10Number);
     Pen10ChoiceState state(input.glyphScale);
     for (size_t p = firstNew; p < words.size(); ++p) ChoosePiecePen10(*words[p], state);
+    return PlacePiecesPen10(input, words, firstNew);
+}
+
+ShapingResult PlacePiecesPen10(const ShapingInput& input, WordList& words, size_t firstNew) {
     Pen10Placer placer(input);
     return PlacePieces(placer, words, firstNew);
 }

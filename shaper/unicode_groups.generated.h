@@ -2,11 +2,11 @@
 // Database 14.0.0, as Python 3.11's unicodedata holds it. Do not edit by hand.
 //
 // 702 ranges of code points whose general category is Cc (controls), Cf
-// (format characters), Z* (separators), P* and S* (punctuation and
-// symbols), or Mn and Me (nonspacing and enclosing marks); every other code
-// point is in none. tests/shaper/unicode_groups_test.cpp checks every code
-// point against Qt's QChar::category. shaper/unicode_groups.h includes it
-// after the types it uses.
+// (format characters), Z* (separators), P* and S* (punctuation and symbols),
+// or Mn and Me (nonspacing and enclosing marks); every other code point is in
+// none. tests/shaper/unicode_groups_test.cpp checks every code point against
+// Qt's QChar::category. shaper/unicode_groups.h includes it after the types it
+// uses.
 
 #pragma once
 

@@ -19,6 +19,7 @@
 #include "document/composition.h"
 #include "export/export_file.h"
 #include "export/image_export.h"
+#include "platform/gfx/cancel_flag.h"
 #include "view/drag.h"
 #include "view/hit_test.h"
 #include "view/selection_box.h"
@@ -303,14 +304,15 @@ private:
     // Scrolls by the pointer's movement; false when the page is not zoomed in.
     bool PanTo(Panning& pan, Point point);
 
-    // Image export: the file made, or written, and the glyph files drawn
-    // coarser in it.
+    // Image export: the file made, or the path written (none when the user
+    // cancelled it), and the glyph files drawn coarser in it.
     struct RenderedExport {
         exporter::ExportedFile file;
         std::vector<std::string> drawnCoarser;
+        bool cancelled = false;
     };
     struct WrittenExport {
-        std::filesystem::path path;
+        std::optional<std::filesystem::path> path;
         std::vector<std::string> drawnCoarser;
     };
     void ExportSelection(exporter::FileFormat format);
@@ -321,7 +323,9 @@ private:
     RenderedExport RenderExport(exporter::FileFormat format, exporter::LetterChoice choice,
                                 const exporter::ExportBox& box) const;
     exporter::ExportedFile RenderFile(exporter::FileFormat format, exporter::LetterChoice choice,
-                                      const exporter::ExportBox& box) const;
+                                      const exporter::ExportBox& box, platform::gfx::CancelFlag& cancel) const;
+    exporter::ExportedFile RenderPng(const exporter::ImageRequest& request, exporter::LetterChoice choice,
+                                     platform::gfx::CancelFlag& cancel) const;
     void ReportExportError(const std::string& text) const;
 
     // The document's pieces, which the view edits through the composition.

@@ -22,13 +22,14 @@ bool AsksForChange(const EnteredText& entered, const shaper::Pen* chosen, const 
 
 }  // namespace
 
-// A text the composition cannot take keeps the selection, so that another
-// text can be tried at once.
+// Cancel keeps the selection as it was, and so does a text the composition
+// cannot take, so that another text can be tried at once.
 void CMyView::OnEditWord() {
     if (!selection_.HasSelBox()) return;
     const TextRequest request = RetypeRequest();
-    if (const std::optional<EnteredText> entered = services_.AskForText(request))
-        if (AsksForChange(*entered, ChosenPen(*entered), request) && !Retype(*entered)) return;
+    const std::optional<EnteredText> entered = services_.AskForText(request);
+    if (!entered) return;
+    if (AsksForChange(*entered, ChosenPen(*entered), request) && !Retype(*entered)) return;
     DeselectAll();
 }
 

@@ -1,9 +1,10 @@
 // The six export commands: the toolbar exports write the selected letters
 // inside the selection box into the export folder under a name from the
 // time, then open the folder; the menu exports write every letter that is
-// not deleted to a file chosen in a save dialog. A failure is told and
-// leaves no file behind; the folder opens only after a written export. The
-// glyphs drawn coarser in it are named once it is written.
+// not deleted to a file chosen in a save dialog. A PNG is drawn under a
+// progress dialog; its Cancel writes nothing. A failure is told and leaves
+// no file behind; the folder opens only after a written export. The glyphs
+// drawn coarser in it are named once it is written.
 
 #include <ctime>
 
@@ -86,11 +87,12 @@ void CMyView::ExportSelection(FileFormat format) {
     const std::filesystem::path folder = platform::MapWindowsPath(kExportFolder);
     const auto written = WriteSelectionExport(format, folder);
     if (!written.ok()) return ReportExportError(written.error().message);
+    if (!written->path) return;
     // Nothing may be wrong with the export: a desktop without a program for
     // folders, and glyphs drawn coarser, are told in passing.
     std::string note;
     if (!services_.OpenFolder(folder))
-        note = "The export was saved as " + written->path.string() + "; no program opened its folder.";
+        note = "The export was saved as " + written->path->string() + "; no program opened its folder.";
     if (!written->drawnCoarser.empty()) note += (note.empty() ? "" : " ") + DrawnCoarserNote(written->drawnCoarser);
     if (!note.empty()) services_.ShowStatus(note, kExportNoteMs);
 }
@@ -101,6 +103,7 @@ exporter::ExportResult<CMyView::WrittenExport> CMyView::WriteSelectionExport(Fil
                                                                            const std::filesystem::path& folder) {
     BusyExporting busy(services_);
     RenderedExport rendered = RenderExport(format, LetterChoice::Selected, ToExportBox(selection_.SelBoxLogical()));
+    if (rendered.cancelled) return WrittenExport{};
     if (!rendered.file.ok()) return rendered.file.error();
     const auto made = exporter::MakeExportFolder(folder);
     if (!made.ok()) return made.error();
@@ -124,6 +127,7 @@ void CMyView::ExportComposition(FileFormat format) {
     const auto written = [&]() -> exporter::ExportResult<WrittenExport> {
         BusyExporting busy(services_);
         RenderedExport rendered = RenderExport(format, LetterChoice::Undeleted, box);
+        if (rendered.cancelled) return WrittenExport{};
         if (!rendered.file.ok()) return rendered.file.error();
         const auto chosen = exporter::WriteChosenFile(*path, *rendered.file);
         if (!chosen.ok()) return chosen.error();
@@ -154,12 +158,13 @@ std::optional<std::filesystem::path> CMyView::AskExportPath(FileFormat format) {
 CMyView::RenderedExport CMyView::RenderExport(FileFormat format, LetterChoice choice,
                                               const exporter::ExportBox& box) const {
     const platform::gfx::CoarserNotes drawnCoarser;
-    exporter::ExportedFile file = RenderFile(format, choice, box);
-    return {std::move(file), drawnCoarser.Sources()};
+    platform::gfx::CancelFlag cancel;
+    exporter::ExportedFile file = RenderFile(format, choice, box, cancel);
+    return {std::move(file), drawnCoarser.Sources(), cancel.Cancelled()};
 }
 
-exporter::ExportedFile CMyView::RenderFile(FileFormat format, LetterChoice choice,
-                                           const exporter::ExportBox& box) const {
+exporter::ExportedFile CMyView::RenderFile(FileFormat format, LetterChoice choice, const exporter::ExportBox& box,
+                                           platform::gfx::CancelFlag& cancel) const {
     const GlyphSet& glyphs = services_.Glyphs();
     if (format == FileFormat::Svg) {
         const auto svg = exporter::BuildSvgDocument(Words(), choice, CanvasSize(), glyphs);
@@ -172,9 +177,21 @@ exporter::ExportedFile CMyView::RenderFile(FileFormat format, LetterChoice choic
     const int quality = profile.GetProfileInt(res::kProgramSection, res::kExportQualityEntry, res::kDefaultExportQuality);
     const exporter::ImageRequest request{choice, exporter::CoveringExportedGlyphs(box, Words(), choice), quality};
     if (format == FileFormat::Emf) return exporter::ExportEmf(Words(), request, glyphs);
+    return RenderPng(request, choice, cancel);
+}
+
+// The glyphs are drawn on the workers while this thread lays them and keeps
+// the progress dialog live; its Cancel sets `cancel`.
+exporter::ExportedFile CMyView::RenderPng(const exporter::ImageRequest& request, LetterChoice choice,
+                                          platform::gfx::CancelFlag& cancel) const {
+    const std::unique_ptr<ProgressDialog> progress = services_.ShowProgress(kExporting);
+    const auto report = [&](size_t done, size_t all) {
+        if (!progress->Report(done, all)) cancel.Cancel();
+    };
+    const platform::gfx::DrawingControl control{.progress = report, .cancel = &cancel};
     const auto target =
         choice == LetterChoice::Selected ? exporter::ImageTarget::SelectionPng : exporter::ImageTarget::CompositionPng;
-    return exporter::ExportPng(Words(), request, target, glyphs);
+    return exporter::ExportPng(Words(), request, target, services_.Glyphs(), control);
 }
 
 void CMyView::ReportExportError(const std::string& text) const {

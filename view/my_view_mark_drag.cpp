@@ -25,8 +25,7 @@ void CMyView::MarkFeedback(MarkDrag& mark, Point point) {
     mark.lastMarkDragPoint = point;
 }
 
-// The mark stays selected alone. A press and release without a move is an
-// edit too.
+// The mark stays selected alone.
 void CMyView::CommitMarkDrag(const MarkDrag& mark, Point release) {
     InvalidatePadded(ToDevice(mark.markBoxLogical));
     InvalidatePadded(mark.markBoxDevice);

@@ -20,14 +20,16 @@ void CMyView::MoveFeedback(MoveDrag& move, Point point) {
 
 // The letters move by the logical distance from the press to the release,
 // which at a zoom other than 1 differs from the frame's pixels; the box is
-// then measured again from the moved letters. A press and release without a
-// move is an edit too.
+// then measured again from the moved letters.
 void CMyView::CommitMove(Point release) { ApplyDragDistance(release, MoveSelected); }
 
+// A press and release that moves nothing is no edit: it records no undo
+// step, so the redo history and the saved state stay.
 void CMyView::ApplyDragDistance(Point release, void (*move)(WordList&, float, float)) {
     const float dx = float(release.x - m_pressPoint.x);
     const float dy = float(release.y - m_pressPoint.y);
     ApplyEdit([=](WordList& words) {
+        if (dx == 0 && dy == 0) return false;
         move(words, dx, dy);
         return true;
     });

@@ -88,8 +88,10 @@ void CMyView::ResizeFeedback(ResizeDrag& resize, Point point) {
 // it: it is measured against the page as the grab found it, and the resized
 // letters then move as far as the page scrolled since, landing in the frame.
 // A refused resize only repaints; an accepted one sets the size of new text
-// to the largest new scale and records the edit. Resize mode stays on.
+// to the largest new scale and records the edit. A handle let go where it
+// was taken resizes nothing and records nothing. Resize mode stays on.
 void CMyView::CommitResize(const ResizeDrag& resize) {
+    if (resize.frame == selection_.SelBoxDevice()) return;
     const Point scroll = resize.grabScroll;
     const Point now = GetScrollPosition();
     const platform::Size unzoomed = UnzoomedSize();

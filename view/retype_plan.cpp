@@ -1,10 +1,12 @@
 #include "view/retype_plan.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "document/parking.h"
 #include "document/undrawn_letter.h"
+#include "view/laid_out_again.h"
 #include "view/letter_text.h"
 #include "view/retyped_letters.h"
 #include "view/retyped_texts.h"
@@ -24,43 +26,47 @@ LetterAddress AddressOf(const WordList& words, size_t word, const Letters* lette
 
 Letters& At(WordList& words, LetterAddress address) { return *words[address.word]->m_letters[address.index]; }
 
+// A text's letters, with its line breaks.
+std::span<const Letters* const> LettersOf(const Retyped& retyped, const ShownTexts::Span& text) {
+    return std::span(retyped.letters).subspan(text.firstLetter, text.endLetter - text.firstLetter);
+}
+
 // The letter whose place tells where a text was laid out from: its first
 // one that a pen draws, else its first one that no pen draws, which stands
 // where it was typed.
-const Letters* FirstPlaced(const Retyped& retyped, const ShownTexts::Span& text) {
-    const Letters* undrawn = nullptr;
-    for (size_t i = text.firstLetter; i < text.endLetter; ++i) {
-        const Letters* letter = retyped.letters[i];
-        if (IsLineBreak(*letter)) continue;
-        if (letter->m_glyphKey != -1) return letter;
-        if (!undrawn) undrawn = letter;
+std::optional<size_t> FirstPlaced(std::span<const Letters* const> letters) {
+    std::optional<size_t> undrawn;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (IsLineBreak(*letters[i])) continue;
+        if (letters[i]->m_glyphKey != -1) return i;
+        if (!undrawn) undrawn = i;
     }
     return undrawn;
 }
 
-std::u16string OldText(const ShownTexts& shown, const ShownTexts::Span& text) {
-    return shown.text.substr(text.begin, text.end - text.begin);
-}
-
-std::optional<PenStart> StartOf(const Retyped& retyped, const ShownTexts& shown, const ShownTexts::Span& text) {
-    const Letters* first = FirstPlaced(retyped, text);
+// The pen position from which the letters laid out again, with the shapes
+// they have, put the first placed one where it stands.
+std::optional<PenStart> StartOf(const Retyped& retyped, const ShownTexts::Span& text) {
+    const std::span<const Letters* const> letters = LettersOf(retyped, text);
+    const std::optional<size_t> first = FirstPlaced(letters);
     if (!first) return std::nullopt;
-    if (first->m_glyphKey == -1) {
-        const TypedAt typed = UndrawnTypedAt(*first);
+    const Letters& letter = *letters[*first];
+    if (letter.m_glyphKey == -1) {
+        const TypedAt typed = UndrawnTypedAt(letter);
         return PenStart{typed.penX, typed.lineY};
     }
-    if (auto start = StartOfLaidOutText(PenOf(*first), OldText(shown, text), *first)) return start;
-    return PenStart{first->m_x - first->m_metrics.entryDx, first->m_y - first->m_metrics.entryDy};
+    const LaidOutAgain laid = LayOutAgain(letters, 0.0f, 0.0f, letter.m_scale);
+    if (laid.letters.size() == letters.size() && laid.letters[*first]->m_glyphKey != -1)
+        return PenStart{letter.m_x - laid.letters[*first]->m_x, letter.m_y - laid.letters[*first]->m_y};
+    return PenStart{letter.m_x - letter.m_metrics.entryDx, letter.m_y - letter.m_metrics.entryDy};
 }
 
-std::optional<PenStart> EndOf(const Retyped& retyped, const ShownTexts& shown, const ShownTexts::Span& text) {
-    const std::optional<PenStart> start = StartOf(retyped, shown, text);
+std::optional<PenStart> EndOf(const Retyped& retyped, const ShownTexts::Span& text) {
+    const std::optional<PenStart> start = StartOf(retyped, text);
     if (!start) return std::nullopt;
-    const Letters& first = *FirstPlaced(retyped, text);
-    WordList laid;
-    const shaper::ShapingResult end = shaper::ShapeText(
-        PenOf(first), {OldText(shown, text), start->penX, start->baselineY, first.m_scale, shaper::WordGapAt(first.m_scale)},
-        laid);
+    const std::span<const Letters* const> letters = LettersOf(retyped, text);
+    const shaper::ShapingResult end =
+        LayOutAgain(letters, start->penX, start->baselineY, letters[*FirstPlaced(letters)]->m_scale).end;
     return PenStart{end.penX, end.baselineY};
 }
 
@@ -110,8 +116,8 @@ std::vector<RetypedPart> PlanRetype(const WordList& words, const std::u16string&
         if (!edit.changed && !otherPen) continue;
         RetypedPart& part = parts.emplace_back();
         part.text = edit.text;
-        part.start = StartOf(retyped, shown, shown.texts[edit.firstText]);
-        part.oldEnd = EndOf(retyped, shown, shown.texts[edit.endText - 1]);
+        part.start = StartOf(retyped, shown.texts[edit.firstText]);
+        part.oldEnd = EndOf(retyped, shown.texts[edit.endText - 1]);
         const size_t first = shown.texts[edit.firstText].firstLetter, end = shown.texts[edit.endText - 1].endLetter;
         for (size_t i = first; i < end; ++i) {
             if (!IsLineBreak(*retyped.letters[i]))

@@ -4,28 +4,19 @@
 // where they stood, and a changed text starts at the same place.
 
 #include <optional>
-#include <string>
+#include <span>
 
 #include "document/letters.h"
-#include "shaper/pens.h"
 
 struct PenStart {
     float penX = 0;
     float baselineY = 0;
 };
 
-// The pen position from which `pen` lays `text` out at `first`'s glyph scale
-// with the first letter it places where `first` stands; none when the text
-// places no letter.
-std::optional<PenStart> StartOfLaidOutText(const shaper::Pen& pen, const std::u16string& text, const Letters& first);
-
-// Which letter of a laid-out text a place is given for.
-enum class PlacedLetter { First, Last };
-
-// The pen position from which `pen` laid `text` out at glyph scale
-// `typedScale`, with the first or last letter it places where `standing`
+// The pen position from which the pen of `letters` laid them out at glyph
+// scale `typedScale`, with the last of them that a pen draws where it
 // stands, after resizes that have scaled the layout, about any point, from
-// that scale to `standing`'s. A `typedScale` that is not a positive finite
-// number stands for `standing`'s scale.
-std::optional<PenStart> StartOfResizedText(const shaper::Pen& pen, const std::u16string& text, const Letters& standing,
-                                           PlacedLetter which, float typedScale);
+// that scale to its own. A `typedScale` that is not a positive finite number
+// stands for that letter's scale. None where no letter is drawn or their
+// text makes other letters.
+std::optional<PenStart> StartOfResizedText(std::span<const Letters* const> letters, float typedScale);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "document/undrawn_letter.h"
 #include "metrics/glyph_metrics.h"
 #include "shaper/char_class.h"
-#include "shaper/pens.h"
 #include "view/blank_units.h"
 #include "view/letter_text.h"
 #include "view/retype_start.h"
@@ -64,17 +64,26 @@ std::optional<float> LineBaselineAt(const WordList& words, const FlatLetters& fl
     return std::nullopt;
 }
 
+// Whether flat[at] is typed on the line at `baseline`: a letter that no pen
+// draws stands on its line where it was typed; else the nearest drawn
+// piece back from it tells.
+bool TypedOnLine(const WordList& words, const FlatLetters& flat, size_t at, float baseline) {
+    const Letters& letter = *flat[at].letter;
+    if (!HasGlyph(letter) && Near(UndrawnTypedAt(letter).lineY, baseline)) return true;
+    const std::optional<float> back = LineBaselineAt(words, flat, at, -1);
+    return back && Near(*back, baseline);
+}
+
 // Where the line that ends with flat[last] starts: back from it over the
 // letters of its pen and size whose pieces hang from the same baseline, and
-// over the pieces between them that no pen draws.
+// over the pieces that no pen draws between them and before them.
 size_t LineStart(const WordList& words, const FlatLetters& flat, size_t last, float baseline) {
     size_t start = last;
     for (; start > 0; --start) {
         const FlatLetter& previous = flat[start - 1];
         if (!OnTypedLine(*previous.letter) || !SamePenAndSize(*previous.letter, *flat[last].letter)) break;
         if (previous.word == flat[start].word) continue;
-        const std::optional<float> previousBaseline = LineBaselineAt(words, flat, start - 1, -1);
-        if (!previousBaseline || !Near(*previousBaseline, baseline)) break;
+        if (!TypedOnLine(words, flat, start - 1, baseline)) break;
     }
     return start;
 }
@@ -104,13 +113,10 @@ std::vector<const Letters*> PieceFrom(const FlatLetters& flat, size_t first) {
 // puts the piece, after the blanks its first letter records, at the scale
 // `typedScale` the text was typed at and scaled to the letters' scale, as a
 // resize scales the places between letters with their sizes. It is read
-// from the piece's last letter, which a new shape of another letter of the
-// piece leaves in place.
+// from the piece's last drawn letter, which a new shape of another letter of
+// the piece leaves in place.
 std::optional<float> LineStartAcross(const std::vector<const Letters*>& piece, float typedScale) {
-    if (piece.empty() || !HasGlyph(*piece.back())) return std::nullopt;
-    const shaper::Pen* pen = shaper::FindPen(piece.front()->m_penNumber);
-    const std::optional<PenStart> start = StartOfResizedText(pen ? *pen : shaper::Pen01(), RetypedText(piece),
-                                                             *piece.back(), PlacedLetter::Last, typedScale);
+    const std::optional<PenStart> start = StartOfResizedText(piece, typedScale);
     if (!start) return std::nullopt;
     return start->penX;
 }

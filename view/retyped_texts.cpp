@@ -4,26 +4,11 @@
 #include <span>
 
 #include "view/letter_text.h"
+#include "view/line_match.h"
 
 namespace {
 
 constexpr char16_t kTextsApart[] = u"\r\n";
-
-// The characters that two texts have in common at their start, and then at
-// their end, not overlapping.
-struct Common {
-    size_t prefix = 0;
-    size_t suffix = 0;
-};
-
-Common CommonEnds(const std::u16string& a, const std::u16string& b) {
-    Common common;
-    const size_t shorter = std::min(a.size(), b.size());
-    while (common.prefix < shorter && a[common.prefix] == b[common.prefix]) ++common.prefix;
-    while (common.prefix + common.suffix < shorter && a[a.size() - 1 - common.suffix] == b[b.size() - 1 - common.suffix])
-        ++common.suffix;
-    return common;
-}
 
 }  // namespace
 
@@ -44,12 +29,14 @@ ShownTexts ShowTexts(const Retyped& retyped) {
     return shown;
 }
 
-// A line break between two texts is kept where the edit left it whole: it
-// lies before the first changed character or after the last one.
+// Each text after the first starts a line of the text shown. The line break
+// before it is kept where that line, or the line before it, stands for a
+// line of the edited text: the text starts at the start of that line, or of
+// the line after it.
 std::vector<EditedPart> SplitEdited(const ShownTexts& shown, const std::u16string& edited) {
     const std::u16string& old = shown.text;
-    const Common common = CommonEnds(old, edited);
-    const size_t changeEnd = old.size() - common.suffix;
+    const std::vector<size_t> oldStarts = LineStarts(old), editedStarts = LineStarts(edited);
+    const std::vector<std::optional<size_t>> match = MatchLines(old, edited);
     std::vector<EditedPart> parts;
     size_t firstText = 0, from = 0;
     const auto close = [&](size_t endText, size_t to, size_t next) {
@@ -61,11 +48,15 @@ std::vector<EditedPart> SplitEdited(const ShownTexts& shown, const std::u16strin
         from = next;
     };
     for (size_t t = 1; t < shown.texts.size(); ++t) {
-        const size_t apartBegin = shown.texts[t - 1].end, apartEnd = shown.texts[t].begin;
-        if (apartEnd <= common.prefix)
-            close(t, apartBegin, apartEnd);
-        else if (apartBegin >= changeEnd)
-            close(t, apartBegin + edited.size() - old.size(), apartEnd + edited.size() - old.size());
+        const size_t line = size_t(std::lower_bound(oldStarts.begin(), oldStarts.end(), shown.texts[t].begin) -
+                                   oldStarts.begin());
+        std::optional<size_t> editedLine = match[line];
+        if (!editedLine && match[line - 1]) editedLine = *match[line - 1] + 1;
+        if (!editedLine) continue;
+        const size_t next = *editedLine < editedStarts.size() ? editedStarts[*editedLine] : edited.size();
+        const size_t apart = shown.texts[t].begin - shown.texts[t - 1].end;
+        const bool keptApart = next >= from + apart && edited.compare(next - apart, apart, kTextsApart, apart) == 0;
+        close(t, keptApart ? next - apart : next, next);
     }
     if (!shown.texts.empty()) close(shown.texts.size(), edited.size(), edited.size());
     return parts;

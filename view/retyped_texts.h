@@ -2,8 +2,8 @@
 // The texts of the retyped letters as Edit Word shows them, and how an
 // edited text falls to them. Texts typed apart come back apart: each after a
 // line break, besides the one that the text before it may end with. An edit
-// of one text leaves the others as they are; an edit across the line break
-// between two texts makes them one.
+// of some texts leaves the others as they are; an edit that takes out the
+// line break between two texts makes them one.
 
 #include <string>
 #include <vector>
@@ -30,6 +30,8 @@ struct EditedPart {
 };
 
 // Splits `edited` where it keeps the line breaks between the texts of
-// `shown`: those before its first change and after its last one, with every
-// character between them going to the texts on either side of that change.
+// `shown`: where a line of `edited` stands for the line before or after one
+// (line_match.h), so that each text changed is laid out on its own, however
+// many are changed. A line break between texts whose lines around it the
+// edit changed into another number of lines joins them.
 std::vector<EditedPart> SplitEdited(const ShownTexts& shown, const std::u16string& edited);

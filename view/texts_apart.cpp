@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "document/undrawn_letter.h"
 #include "shaper/char_class.h"
-#include "shaper/pens.h"
+#include "shaper/shaping_run.h"
 #include "view/blank_units.h"
+#include "view/laid_out_again.h"
 #include "view/letter_text.h"
 
 namespace {
@@ -18,7 +20,16 @@ constexpr float kSameBaseline = 0.5f;
 
 bool HasGlyph(const Letters& letter) { return letter.m_glyphKey != -1; }
 
+// The line a piece's last letter stands on: a drawn one hangs from it by its
+// entry offset, one that no pen draws stands on it where it was typed.
+float LineOf(const Letters& last) {
+    return HasGlyph(last) ? last.m_y - last.m_metrics.entryDy : UndrawnTypedAt(last).lineY;
+}
+
 bool IsDigit(const Letters& letter) { return shaper::Has(shaper::TraitsOf(letter.m_code), shaper::Trait::Digit); }
+
+// What a truncation to a whole unit may take away, in logical units.
+constexpr float kTruncatedUnit = 1.0f;
 
 // A range [begin, end) of the retyped letters.
 struct Run {
@@ -38,7 +49,7 @@ public:
         if (before.m_penNumber != next.m_penNumber || before.m_scale != next.m_scale) return false;
         const Run previous = PreviousRun(lineBegin, at);
         const Run following = FollowingRun(at);
-        if (!Whole(previous) || !Whole(following)) return true;
+        if (!AnyGlyph(previous) || !Whole(previous) || !Whole(following)) return true;
         return StandsWherePenLeft(previous.begin, at, following.end);
     }
 
@@ -81,46 +92,49 @@ private:
         return std::binary_search(r_.textStarts.begin(), r_.textStarts.end(), at);
     }
 
-    // Whether the run holds a drawn letter and whole pieces, every letter of
-    // them retyped, so that laying them out again puts them as they stood.
+    // Whether the run holds whole pieces, every letter of them retyped, so
+    // that laying them out again puts them as they stood.
     bool Whole(Run run) const {
-        if (!AnyGlyph(run)) return false;
         for (size_t i = run.begin; i < run.end; i = PieceEnd(i))
             if (PieceEnd(i) - i != words_[r_.pieces[i]]->m_letters.size()) return false;
         return true;
     }
 
     // Lays letters [begin, end) out again from the origin and compares the
-    // place of the last drawn letter from `at` on with that of the last
+    // place of the last drawn letter from `at` on (or of the last one, where
+    // no pen draws them: it stands where it was typed) with that of the last
     // drawn one before it. A resize scales the places, but not the blank
-    // units typed between pieces, so a few blanks' width is allowed.
+    // units typed between pieces nor the whole units that the pens truncate
+    // a piece's advance to after each letter, so a few blanks' width and a
+    // unit a letter are allowed.
     bool StandsWherePenLeft(size_t begin, size_t at, size_t end) const {
         const std::vector<const Letters*> run(r_.letters.begin() + long(begin), r_.letters.begin() + long(end));
         const Letters& next = *r_.letters[at];
-        const shaper::Pen* pen = shaper::FindPen(next.m_penNumber);
-        WordList laid;
-        shaper::ShapeText(pen ? *pen : shaper::Pen01(),
-                          {RetypedText(run), 0.0f, 0.0f, next.m_scale, shaper::WordGapAt(next.m_scale)}, laid);
-        std::vector<const Letters*> placed;
-        for (const auto& word : laid)
-            for (const auto& letter : word->m_letters) placed.push_back(letter.get());
+        const LaidOutLetters placed = LayOutAgain(run, 0.0f, 0.0f, next.m_scale).letters;
         if (placed.size() != run.size()) return true;
         const std::optional<size_t> from = LastDrawn(run, placed, 0, at - begin);
-        const std::optional<size_t> to = LastDrawn(run, placed, at - begin, run.size());
+        const std::optional<size_t> to = LastPlaced(run, placed, at - begin, run.size());
         if (!from || !to) return true;
-        const auto baseline = [](const Letters& letter) { return letter.m_y - letter.m_metrics.entryDy; };
-        if (std::fabs(baseline(*run[*to]) - baseline(*run[*from])) > kSameBaseline) return false;
+        if (std::fabs(LineOf(*run[*to]) - LineOf(*run[*from])) > kSameBaseline) return false;
         const float stood = run[*to]->m_x - run[*from]->m_x;
         const float laidOut = placed[*to]->m_x - placed[*from]->m_x;
         const float gap = std::max(1.0f, shaper::WordGapAt(next.m_scale));
-        const float allowed = static_cast<float>(BlanksRecorded(next) + 2) * gap * gap;
+        const float allowed = static_cast<float>(BlanksRecorded(next) + 2) * gap * gap +
+                              static_cast<float>(run.size()) * kTruncatedUnit;
         return std::fabs(stood - laidOut) <= allowed;
     }
 
-    static std::optional<size_t> LastDrawn(const std::vector<const Letters*>& run,
-                                           const std::vector<const Letters*>& placed, size_t begin, size_t end) {
+    static std::optional<size_t> LastDrawn(const std::vector<const Letters*>& run, const LaidOutLetters& placed,
+                                           size_t begin, size_t end) {
         for (size_t i = end; i-- > begin;)
             if (HasGlyph(*run[i]) && HasGlyph(*placed[i])) return i;
+        return std::nullopt;
+    }
+
+    static std::optional<size_t> LastPlaced(const std::vector<const Letters*>& run, const LaidOutLetters& placed,
+                                            size_t begin, size_t end) {
+        if (const std::optional<size_t> drawn = LastDrawn(run, placed, begin, end)) return drawn;
+        if (end > begin && !HasGlyph(*run[end - 1]) && !HasGlyph(*placed[end - 1])) return end - 1;
         return std::nullopt;
     }
 

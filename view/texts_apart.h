@@ -8,7 +8,8 @@
 
 // Adds to `retyped.textStarts` every piece that follows another on its line
 // (no line break and no text start between them) but does not stand where its
-// pen puts it after that one. `words` is the list the letters lie in. Where
-// the places cannot tell (a piece that no pen draws, a piece only partly
-// retyped), the piece goes on with the text before it.
+// pen puts it after that one; a piece that no pen draws stands where it was
+// typed. `words` is the list the letters lie in. Where the places cannot
+// tell (a piece only partly retyped, pieces that no pen draws from the
+// line's start), the piece goes on with the text before it.
 void FindTextsTypedApart(const WordList& words, Retyped& retyped);

@@ -2,10 +2,12 @@
 // What the canvas view needs of the application around it: the glyphs, the
 // remembered canvas size, the letter-size selector, the text-entry dialog,
 // the settings, the busy cursor, notes in passing, the opening of a folder,
-// and the save dialog and message boxes of the exports. The application
-// implements it; tests script it.
+// and the save dialog, progress dialog and message boxes of the exports.
+// The application implements it; tests script it.
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,16 @@ struct TextRequest {
 struct EnteredText {
     std::u16string text;             // line breaks as CR LF
     std::optional<int> penNumber;    // the chosen entry's pen; none for the entry of a pen not installed
+};
+
+// A modal progress dialog with Cancel, shown while long work runs on the
+// interface thread and waits on workers.
+class ProgressDialog {
+public:
+    virtual ~ProgressDialog() = default;
+    // Shows `done` of `all` and handles the events waiting, so that the
+    // window stays live; false once the user has cancelled.
+    virtual bool Report(size_t done, size_t all) = 0;
 };
 
 class ViewServices : public platform::UiServices {
@@ -67,4 +79,7 @@ public:
     // Shows a note in the status bar once the paint under way is done (a
     // paint draws no other window); it goes after `timeoutMs`.
     virtual void ShowStatusAfterPaint(const std::string& text, int timeoutMs) = 0;
+    // A progress dialog saying `text`, shown for as long as it lives once
+    // the work has taken a moment.
+    virtual std::unique_ptr<ProgressDialog> ShowProgress(const std::string& text) = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The glyph pictures drawn coarser than the destination's resolution (their
-// drawing cost more than a glyph's budget there, or the paint's share was
-// spent, glyph_bound.h), told to whoever listens on the drawing's thread:
-// the view after a paint, an export, the developer tool. Each file is also
+// exact drawing passed the work bound, draw_meter.h), told by whoever asked
+// for the drawing to whoever listens on its thread: the view after a paint,
+// an export, the developer tool. Each file is also
 // named once on standard error, in a line of its own, the first time it is
 // drawn coarser.
 

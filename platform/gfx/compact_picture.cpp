@@ -1,11 +1,5 @@
 #include "platform/gfx/compact_picture.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "platform/gfx/clip_cost.h"
-#include "platform/gfx/draw_model.h"
-
 namespace platform::gfx {
 
 namespace {
@@ -22,24 +16,12 @@ void AddRun(std::vector<CompactPicture::Run>& runs, size_t shapeStart, Path::Ver
     runs.push_back({verb, 1});
 }
 
-RectD BoxOf(const std::vector<PointF>& points, double reach) {
-    constexpr double kHuge = std::numeric_limits<double>::infinity();
-    RectD box{kHuge, kHuge, -kHuge, -kHuge};
-    for (const PointF& p : points) {
-        box.left = std::min(box.left, double(p.x)), box.right = std::max(box.right, double(p.x));
-        box.top = std::min(box.top, double(p.y)), box.bottom = std::max(box.bottom, double(p.y));
-    }
-    if (points.empty()) return {};
-    return {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
-}
-
 }  // namespace
 
 std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
     CompactPicture compact;
     compact.frame = picture.frame;
     compact.parts.reserve(picture.shapes.size());
-    double reach = 0;
     for (const Shape& shape : picture.shapes) {
         if (!picture.DrawsAsIs(shape)) return std::nullopt;
         const size_t shapeStart = compact.runs.size();
@@ -47,31 +29,12 @@ std::optional<CompactPicture> CompactPicture::From(const Picture& picture) {
         for (PointD p : shape.path.Points()) compact.points.push_back(Single(p));
         compact.parts.push_back({uint32_t(compact.runs.size()), uint32_t(compact.points.size()), shape.fill,
                                  shape.stroke, shape.clip});
-        if (shape.stroke && shape.stroke->cosmetic) compact.cosmeticStrokes = true;
-        if (shape.stroke && !shape.stroke->cosmetic)
-            reach = std::max(reach, Picture::kPenReachInWidths * shape.stroke->width);
     }
-    compact.cost = DrawCost(picture);
     compact.clipPlan = picture.SharedClipPlan();
-    ForEachClipAreaSet(picture.shapes, *compact.clipPlan, [&](const Path& area, PointD offset, double times) {
-        compact.clipAreas.push_back({&area, offset, times});
-    });
-    // Glyphs are loaded on threads of their own and drawn on another.
-    compact.clipPlan->HandOn();
     compact.runs.shrink_to_fit();
     compact.points.shrink_to_fit();
-    compact.inkBox = BoxOf(compact.points, reach);
+    compact.inkBox = picture.InkBox();
     return compact;
-}
-
-BandCells CompactPicture::BandWalkOn(const Affine& toDest, double cells, double rows) const {
-    BandWalk walk(toDest, cells, rows, Picture{frame, {}}.DrawnRegion());
-    for (size_t i = 0; i < parts.size(); ++i) {
-        walk.BeginShape(parts[i].fill.has_value(), parts[i].stroke.has_value());
-        ForEachSegment(i, [&](Path::Verb verb, const PointF* p) { ReplaySegment(walk, verb, p); });
-    }
-    for (const auto& [area, offset, times] : clipAreas) walk.AddClipArea(*area, offset, times);
-    return walk.Cells();
 }
 
 Picture CompactPicture::ToPicture() const {

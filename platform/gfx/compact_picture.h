@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
-#include "platform/gfx/clip_plan.h"
-#include "platform/gfx/draw_model.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/picture.h"
 
 namespace platform::gfx {
@@ -34,27 +33,15 @@ struct CompactPicture {
     std::vector<Run> runs;
     std::vector<PointF> points;
     std::vector<Part> parts;
-    // Every point, grown by the reach of the widest stroke that is not
-    // cosmetic; cosmetic strokes reach a pixel or two beyond it wherever drawn.
+    // Where its ink lies (Picture::InkBox); cosmetic strokes reach a pixel
+    // or two beyond it wherever drawn.
     RectD inkBox;
-    bool cosmeticStrokes = false;
-    // What drawing the picture it was made from costs.
-    DrawCost cost;
-    // The plan of its parts' clips, which the back end draws them by, and
-    // the areas it rasterizes as they are set, moved, and how often
-    // (ForEachClipAreaSet); the plan holds them.
+    // The plan of its parts' clips, which the back end draws them by: the
+    // plan of the picture it was made from.
     std::shared_ptr<ClipPlan> clipPlan;
-    struct ClipAreaSet {
-        const Path* area;
-        PointD offset;
-        double times;
-    };
-    std::vector<ClipAreaSet> clipAreas;
 
     // Nothing when a shape of the picture is not drawn as it is.
     static std::optional<CompactPicture> From(const Picture& picture);
-    // The band walk of the picture's shapes (BandWalkOf, draw_model.h).
-    BandCells BandWalkOn(const Affine& toDest, double cells, double rows) const;
     // The picture again, its points in single precision.
     Picture ToPicture() const;
     // Calls segment(verb, points) for every segment of part `index` in order;

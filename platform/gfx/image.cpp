@@ -39,14 +39,23 @@ void Image::Load(std::span<const uint8_t> bytes) {
                                 return !emf::IsPlayed(emf::TypeOf(r));
                             });
     compact_ = CompactPicture::From(*picture);
+    frame_ = picture->frame;
+    inkBox_ = compact_ ? compact_->inkBox : picture->InkBox();
+    // Made here, before any thread draws the picture, and only read after.
+    picture->SharedClipPlan()->Share();
     if (!compact_) picture_ = std::move(picture);
 }
 
 const Picture* Image::GetPicture() const {
     if (picture_) return &*picture_;
     if (!compact_) return nullptr;
-    if (!unfolded_) unfolded_ = std::make_shared<const Picture>(compact_->ToPicture());
-    return unfolded_.get();
+    std::call_once(made_->unfolding, [&] { made_->unfolded = std::make_shared<const Picture>(compact_->ToPicture()); });
+    return made_->unfolded.get();
+}
+
+const DrawCache& Image::DrawCacheOf(const std::function<std::shared_ptr<const DrawCache>()>& make) const {
+    std::call_once(made_->caching, [&] { made_->drawCache = make(); });
+    return *made_->drawCache;
 }
 
 void Image::Draw(Surface& surface, const RectF& logical) const { surface.DrawImage(*this, logical); }

@@ -4,14 +4,18 @@
 // content, which draws nothing. Whoever holds an image owns it.
 //
 // A picture whose shapes all draw as they are is kept compact (single
-// precision, one verb per run of segments); others are kept as played. A
-// drawing back end may attach what it builds from the picture to draw it
-// faster; an image and its copies are drawn from one thread.
+// precision, one verb per run of segments); others are kept as played. Once
+// loaded, an image and its copies may be drawn on any number of threads at
+// once: what is made from the picture later (its unfolded picture, what a
+// drawing back end builds to draw it faster) is made once, by the first
+// thread that asks, and only read after that.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,6 +64,10 @@ public:
     const Picture* GetPicture() const;
     // The compact picture, or null when the image has none.
     const CompactPicture* GetCompactPicture() const { return compact_ ? &*compact_ : nullptr; }
+    // The frame stretched onto a destination, and where the picture's ink
+    // lies in it (Picture::InkBox): both empty without content.
+    const RectD& Frame() const { return frame_; }
+    const RectD& InkBox() const { return inkBox_; }
     // Where the image came from (the path, for a file).
     const std::string& Source() const { return source_; }
     // Why the image has no content; empty when it has.
@@ -71,17 +79,23 @@ public:
     // Draws the image stretched into a logical rectangle of the surface.
     void Draw(Surface& surface, const RectF& logical) const;
 
-    // The back end's cache, or null before one is attached.
-    const DrawCache* GetDrawCache() const { return drawCache_.get(); }
-    void AttachDrawCache(std::shared_ptr<const DrawCache> cache) const { drawCache_ = std::move(cache); }
+    // The back end's cache, made by `make` at the first call on any thread.
+    const DrawCache& DrawCacheOf(const std::function<std::shared_ptr<const DrawCache>()>& make) const;
 
 private:
     void Load(std::span<const uint8_t> bytes);
 
+    // What is made from the picture at its first use, shared by the copies.
+    struct Made {
+        std::once_flag unfolding, caching;
+        std::shared_ptr<const Picture> unfolded;
+        std::shared_ptr<const DrawCache> drawCache;
+    };
+
     std::optional<Picture> picture_;
     std::optional<CompactPicture> compact_;
-    mutable std::shared_ptr<const Picture> unfolded_;
-    mutable std::shared_ptr<const DrawCache> drawCache_;
+    RectD frame_, inkBox_;
+    std::shared_ptr<Made> made_ = std::make_shared<Made>();
     std::string source_;
     std::string error_;
     bool drawsNothingPlayable_ = false;

@@ -5,14 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
-#include <optional>
-#include <type_traits>
 #include <utility>
 
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/draw_meter.h"
-#include "platform/gfx/draw_model.h"
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
 
 namespace platform::gfx {
 
@@ -55,21 +52,6 @@ void ForEachFigureLength(const Path& path, const Affine& toDest, Figure&& figure
 }
 
 }  // namespace
-
-PointD Travel(const Path& path, PointD mostPerSegment) {
-    PointD travel;
-    const auto& points = path.Points();
-    size_t i = 0;
-    for (Path::Verb verb : path.Verbs()) {
-        const size_t count = PointsPerSegment(verb);
-        for (size_t k = 0; k < count; ++k, ++i) {
-            if (verb == Path::Verb::Move || i == 0) continue;
-            travel.x += std::min(std::abs(points[i].x - points[i - 1].x), mostPerSegment.x);
-            travel.y += std::min(std::abs(points[i].y - points[i - 1].y), mostPerSegment.y);
-        }
-    }
-    return travel;
-}
 
 namespace {
 
@@ -129,6 +111,30 @@ std::pair<double, double> ReachOf(const Stroke& s, const Affine& toDest, const R
             std::min(kPenReachInWidths / std::abs(toDest.m22), std::abs(frame.Height()))};
 }
 
+// The strokes Draw gives a picture's shapes on a destination, shape by shape.
+class StrokesAsDrawn {
+public:
+    StrokesAsDrawn(const RectD& frame, const Affine& toDest) : toDest_(toDest), maxPenWidth_(MaxPenWidth(frame)) {}
+    // The stroke of the next shape Draw draws (one with finite points), as
+    // drawn: no wider than the picture allows, and solid when its dashes
+    // would be too fine to show, its pattern too long, or the drawing's
+    // kMaxDashesDrawn used up.
+    Stroke Next(const Path& path, const Stroke& stroke) {
+        Stroke drawn = Drawable(stroke, path, maxPenWidth_, toDest_);
+        const size_t dashes = DashesDrawn(path, drawn, toDest_);
+        if (dashes > dashesLeft_)
+            drawn.dashes.clear();
+        else
+            dashesLeft_ -= dashes;
+        return drawn;
+    }
+
+private:
+    Affine toDest_;
+    double maxPenWidth_;
+    size_t dashesLeft_ = kMaxDashesDrawn;
+};
+
 }  // namespace
 
 Affine FrameOnto(const RectD& frame, const RectF& dest) {
@@ -139,30 +145,21 @@ Affine FrameOnto(const RectD& frame, const RectF& dest) {
 
 Affine Picture::FrameTo(const RectF& dest) const { return FrameOnto(frame, dest); }
 
-void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
-    const Affine toDest = FrameTo(dest);
+void Picture::DrawThrough(ShapeCanvas& canvas, const Affine& toDest) const {
     if (!toDest.AllFinite()) return;
     const RectD region = DrawnRegion();
-    StrokesAsDrawn strokes(*this, toDest);
-    const bool metered = DrawingMetered();
-    auto charge = [&](const Shape& shape, const DrawnStroke* drawn) {
-        if (metered) ChargeDrawing(CellsOfShapeOn(*this, shape, drawn, toDest, dest.width, dest.height));
-    };
+    StrokesAsDrawn strokes(frame, toDest);
     for (const auto& shape : shapes) {
         if (DrawingStopped()) return;
         if (shape.bitmap) {
-            charge(shape, nullptr);
             // The canvas covers no more of it than the destination shows.
             if (shape.bitmap->AllFinite()) canvas.DrawShape(shape, toDest);
             continue;
         }
         if (!shape.path.AllFinite()) continue;
-        const std::optional<DrawnStroke> drawn =
-            shape.stroke ? std::optional(strokes.Next(shape.path, *shape.stroke)) : std::nullopt;
-        charge(shape, drawn ? &*drawn : nullptr);
         Shape line;  // the stroke, when drawn apart
         line.clip = shape.clip;
-        if (drawn) line.stroke = drawn->stroke;
+        if (shape.stroke) line.stroke = strokes.Next(shape.path, *shape.stroke);
         const bool inside = PathInside(shape.path, region);
         if (inside && line.stroke == shape.stroke) {
             canvas.DrawShape(shape, toDest);
@@ -181,121 +178,9 @@ void Picture::Draw(ShapeCanvas& canvas, const RectF& dest) const {
     }
 }
 
-namespace {
-
-// Cutting a segment at a box, a cell or so of work: charged to the drawing
-// that cuts its picture, which stops between shapes past its bound.
-constexpr double kCellsPerCutSegment = 1;
-
-// Cuts shapes to what of them reaches a box (Picture::PartIn).
-class ShapeCutter {
-public:
-    ShapeCutter(const Picture& picture, const RectD& box, const Affine& toDest)
-        : picture_(picture),
-          box_(box),
-          toDest_(toDest),
-          // A curve piece crossing the box's edge is cut no finer than a pixel.
-          pixel_(1 / std::max(std::abs(toDest.m11), std::abs(toDest.m22))) {}
-
-    // Whether the shape is cut into two, its fill and its stroke apart.
-    bool Splits(const Shape& shape) const {
-        return !shape.bitmap && shape.fill && shape.stroke && shape.path.AllFinite() && !PathInside(shape.path, box_);
-    }
-
-    // Calls emit(part) for each part of the shape; from a shape that is not
-    // const, what is kept as it is is moved.
-    template <typename S, typename Emit>
-    void Cut(S& shape, Emit&& emit) const {
-        auto take = [](auto& kept) {
-            if constexpr (std::is_const_v<S>)
-                return kept;
-            else
-                return std::move(kept);
-        };
-        auto add = [&](Path path, const auto& fill, const auto& stroke) {
-            if (!path.Empty()) emit(Shape{std::move(path), fill, stroke, shape.clip});
-        };
-        if (shape.bitmap) {
-            if (auto cut = shape.bitmap->PartIn(box_))
-                emit(Shape{{}, {}, {}, shape.clip, std::make_shared<const PlacedBitmap>(std::move(*cut))});
-            return;
-        }
-        if (!shape.path.AllFinite()) return;
-        ChargeDrawing(kCellsPerCutSegment * double(shape.path.Verbs().size()));
-        if (PathInside(shape.path, box_)) {
-            emit(take(shape));
-            return;
-        }
-        if (shape.fill) add(ClipFill(shape.path, box_, pixel_), shape.fill, std::nullopt);
-        if (!shape.stroke) return;
-        Stroke reaching = *shape.stroke;
-        reaching.width = picture_.DrawnWidth(reaching);
-        const auto [reachX, reachY] = ReachOf(reaching, toDest_, picture_.frame);
-        const RectD grown = Grown(box_, reachX, reachY);
-        add(PathInside(shape.path, grown) ? take(shape.path) : ClipStroke(shape.path, grown, pixel_), std::nullopt,
-            shape.stroke);
-    }
-
-private:
-    const Picture& picture_;
-    RectD box_;
-    Affine toDest_;
-    double pixel_;
-};
-
-}  // namespace
-
-ClipPlan& Picture::ClipPlanOf() const { return *SharedClipPlan(); }
-
 std::shared_ptr<ClipPlan> Picture::SharedClipPlan() const {
     if (!clipPlan) clipPlan = std::make_shared<ClipPlan>(ClipsOf(shapes), InkReach());
     return clipPlan;
-}
-
-// A part keeps the whole picture's plan: its shapes' clips are the same.
-Picture Picture::PartIn(const RectD& box, const Affine& toDest) const& {
-    const ShapeCutter cutter(*this, box, toDest);
-    Picture part{frame, {}, SharedClipPlan()};
-    for (const Shape& shape : shapes) {
-        if (DrawingStopped()) break;
-        cutter.Cut(shape, [&](Shape cut) { part.shapes.push_back(std::move(cut)); });
-    }
-    return part;
-}
-
-Picture Picture::PartIn(const RectD& box, const Affine& toDest) && {
-    const ShapeCutter cutter(*this, box, toDest);
-    Picture part{frame, {}, SharedClipPlan()};
-    // In place, each shape giving at most one, unless one is cut in two.
-    const bool inPlace = std::ranges::none_of(shapes, [&](const Shape& s) { return cutter.Splits(s); });
-    size_t kept = 0;
-    for (Shape& shape : shapes) {
-        if (DrawingStopped()) break;
-        cutter.Cut(shape, [&](Shape cut) {
-            if (inPlace)
-                shapes[kept++] = std::move(cut);
-            else
-                part.shapes.push_back(std::move(cut));
-        });
-    }
-    if (!inPlace) return part;
-    shapes.erase(shapes.begin() + ptrdiff_t(kept), shapes.end());
-    part.shapes = std::move(shapes);
-    return part;
-}
-
-StrokesAsDrawn::StrokesAsDrawn(const Picture& picture, const Affine& toDest)
-    : toDest_(toDest), maxPenWidth_(MaxPenWidth(picture.frame)) {}
-
-DrawnStroke StrokesAsDrawn::Next(const Path& path, const Stroke& stroke) {
-    DrawnStroke drawn{Drawable(stroke, path, maxPenWidth_, toDest_), 0};
-    drawn.dashes = DashesDrawn(path, drawn.stroke, toDest_);
-    if (drawn.dashes > dashesLeft_) {
-        drawn.stroke.dashes.clear();
-        drawn.dashes = 0;
-    }
-    dashesLeft_ -= drawn.dashes;
-    return drawn;
 }
 
 RectD Picture::DrawnRegion() const {
@@ -317,6 +202,39 @@ RectD Picture::InkReach() const {
         pen = std::max(pen, shape.stroke->cosmetic ? frames : kPenReachInWidths * DrawnWidth(*shape.stroke));
     }
     return Grown(reach, 2 * pen, 2 * pen);
+}
+
+namespace {
+
+constexpr RectD kNoBox{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+
+RectD Union(const RectD& a, const RectD& b) { return Including(Including(a, {b.left, b.top}), {b.right, b.bottom}); }
+
+RectD PointsBox(const Path& path) {
+    RectD box = kNoBox;
+    for (const PointD& p : path.Points()) box = Including(box, p);
+    return box;
+}
+
+}  // namespace
+
+RectD Picture::InkBox() const {
+    const RectD region = DrawnRegion();
+    RectD ink = kNoBox;
+    for (const Shape& shape : shapes) {
+        if (shape.bitmap) {
+            if (shape.bitmap->AllFinite()) ink = Union(ink, shape.bitmap->Box());
+            continue;
+        }
+        if (shape.path.Points().empty() || !shape.path.AllFinite()) continue;
+        const RectD points = PointsBox(shape.path);
+        // Fills are cut at the region's edges, strokes as far beyond them as they reach.
+        const double reach = shape.stroke && !shape.stroke->cosmetic
+                                 ? PenReach(DrawnWidth(*shape.stroke), shape.stroke->miterLimit)
+                                 : 0;
+        ink = Union(ink, Grown(Intersection(points, Grown(region, reach, reach)), reach, reach));
+    }
+    return ink.left <= ink.right ? ink : RectD{};
 }
 
 double Picture::DrawnWidth(const Stroke& stroke) const { return gfx::DrawnWidth(stroke.width, MaxPenWidth(frame)); }

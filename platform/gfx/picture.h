@@ -2,7 +2,7 @@
 // A played metafile: its shapes in the metafile's device space and the frame
 // that is stretched onto a destination rectangle when it is drawn.
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -17,12 +17,6 @@ inline constexpr size_t kMaxDashEntries = 16;
 // The most dashes one drawing of a picture builds, all its strokes together;
 // a stroke that would take more than are left draws solid.
 inline constexpr size_t kMaxDashesDrawn = 4096;
-
-// How far the path travels across (x) and up and down (y): the sums of its
-// segments' widths and heights, control polygons for curves, each counted
-// at most `mostPerSegment` (the size it is cut to when drawn). Times a
-// destination's scale, the columns and rows its edges cross there.
-PointD Travel(const Path& path, PointD mostPerSegment = {HUGE_VAL, HUGE_VAL});
 
 // Whether the stroke is drawn a pixel wide with its pattern in pixels
 // wherever it is drawn: cosmetic and zero-width pens.
@@ -44,10 +38,10 @@ struct Picture {
     RectD frame;
     std::vector<Shape> shapes;
     // The plan of the shapes' clips (clip_plan.h), made at the first call,
-    // its areas cut to InkReach(): the one plan both the drawing and its
-    // cost read, shared by the pictures cut or flattened from this one.
+    // its areas cut to InkReach(), and shared by the compact picture made
+    // from this one. An image makes it at load and shares it (ClipPlan::
+    // Share), so that any number of threads may draw the picture at once.
     mutable std::shared_ptr<ClipPlan> clipPlan = {};
-    ClipPlan& ClipPlanOf() const;
     std::shared_ptr<ClipPlan> SharedClipPlan() const;
 
     // The transform that puts the frame onto `dest`.
@@ -58,14 +52,11 @@ struct Picture {
     // few frames wide, and dashes too fine to show (a period under two
     // pixels along the path), patterns of more than kMaxDashEntries and
     // dashes past kMaxDashesDrawn are drawn solid; every figure and curve is
-    // handed on as it is. What that costs a rasterizer is DrawCost's.
-    void Draw(ShapeCanvas& canvas, const RectF& dest) const;
-    // The picture cut to what reaches `box` (in its own units) when drawn
-    // through `toDest`: fills cut at the box, strokes at the box grown by
-    // their reach, bitmaps to their pixels that reach it; shapes within it
-    // are kept as they are, moved out of a picture about to go.
-    Picture PartIn(const RectD& box, const Affine& toDest) const&;
-    Picture PartIn(const RectD& box, const Affine& toDest) &&;
+    // handed on as it is. The drawing stops between shapes when its job
+    // says so (draw_meter.h).
+    void Draw(ShapeCanvas& canvas, const RectF& dest) const { DrawThrough(canvas, FrameTo(dest)); }
+    // The same through the transform that puts the frame onto the destination.
+    void DrawThrough(ShapeCanvas& canvas, const Affine& toDest) const;
     // What of the shapes Draw hands on uncut: the frame and a margin of two
     // frames around it.
     RectD DrawnRegion() const;
@@ -74,6 +65,11 @@ struct Picture {
     // is cut that far out, and reaches that far from its cut ends), and the
     // bitmaps' boxes.
     RectD InkReach() const;
+    // A box holding all the ink Draw gives the shapes, as near as their
+    // points tell: each shape's points cut to where Draw cuts them, grown by
+    // its pen's reach (PenReach), and the bitmaps' boxes. Cosmetic pens
+    // reach a pixel or two beyond it on any destination.
+    RectD InkBox() const;
     // The width Draw gives a stroke that is not cosmetic.
     double DrawnWidth(const Stroke& stroke) const;
     // Whether Draw hands the shape to the canvas unchanged, into any
@@ -84,26 +80,10 @@ struct Picture {
     static constexpr double kPenReachInWidths = 3;
 };
 
-// A stroke as Draw draws it, and the dashes it makes.
-struct DrawnStroke {
-    Stroke stroke;
-    size_t dashes = 0;
-};
-
-// The strokes Draw gives a picture's shapes on a destination, shape by shape.
-class StrokesAsDrawn {
-public:
-    StrokesAsDrawn(const Picture& picture, const Affine& toDest);
-    // The stroke of the next shape Draw draws (one with finite points), as
-    // drawn: no wider than the picture allows, and solid when its dashes
-    // would be too fine to show, its pattern too long, or the drawing's
-    // kMaxDashesDrawn used up.
-    DrawnStroke Next(const Path& path, const Stroke& stroke);
-
-private:
-    Affine toDest_;
-    double maxPenWidth_;
-    size_t dashesLeft_ = kMaxDashesDrawn;
-};
+// How far a stroke `width` wide reaches from its path: its caps and joins,
+// and a miter join as far as its limit lets it.
+inline double PenReach(double width, double miterLimit) {
+    return std::max(Picture::kPenReachInWidths, miterLimit / 2) * width;
+}
 
 }  // namespace platform::gfx

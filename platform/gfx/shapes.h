@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 #include "platform/gfx/path.h"
 
 namespace platform::gfx {
@@ -91,11 +91,6 @@ struct PlacedBitmap {
     // The box of its corners in the picture's units.
     RectD Box() const;
     bool AllFinite() const;
-    // Placed without rotation, the bitmap cut to its pixels that reach `box`
-    // (picture units), sharing the pixels when it is not cut; placed
-    // otherwise, the bitmap as it is if its box meets `box`; nothing when no
-    // pixel reaches it.
-    std::optional<PlacedBitmap> PartIn(const RectD& box) const;
 };
 
 struct Shape {

@@ -1,12 +1,14 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/enter_text_dlg.h"
+#include "app/export_progress_dlg.h"
 #include "app/export_quality_dlg.h"
 #include "platform/base/profile.h"
 #include "resources/command_ids.h"
@@ -149,29 +152,6 @@ TEST_F(EnterText, LineBreaksAreLineFeedsInTheBoxAndCarriageReturnLineFeedsOutsid
     EnetrTextDlg cancelled(false, settings);
     RunDialog(cancelled, [&] { static_cast<QPlainTextEdit*>(cancelled.GetDlgItem(1005))->setPlainText("x"); }, false);
     EXPECT_EQ(cancelled.m_text, u"x");
-}
-
-// Text copied from a PDF file, in presentation forms, comes out of the box
-// as the letters they stand for: «ﻛﺘﺎﺏ» as «كتاب», a lam-alef ligature with
-// madda as lam and alef with madda; other characters stay as they are.
-TEST_F(EnterText, PresentationFormsComeOutAsTheirLetters) {
-    const struct {
-        const char16_t* typed;
-        const char16_t* given;
-    } cases[] = {
-        {u"\uFEDB\uFE98\uFE8E\uFE8F", u"\u0643\u062A\u0627\u0628"},
-        {u"\uFB8F\uFB91\uFBFE\uFBFD", u"\u06A9\u06A9\u06CC\u06CC"},
-        {u"\uFEF5 \uFEFB", u"\u0644\u0622 \u0644\u0627"},
-        {u"\uFDF2", u"\u0627\u0644\u0644\u0647"},
-        {u"\u06A9\u200C\u00AB", u"\u06A9\u200C\u00AB"},
-    };
-    for (const auto& c : cases) {
-        EnetrTextDlg dialog(false, settings);
-        RunDialog(dialog, [&] {
-            static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005))->setPlainText(QString::fromStdU16String(c.typed));
-        });
-        EXPECT_EQ(dialog.GetEnteredText(), c.given) << QString::fromStdU16String(c.typed).toStdString();
-    }
 }
 
 // A paste that would leave the box holding more than any text OK can lay
@@ -366,4 +346,25 @@ TEST_F(ExportQuality, MovingTheThumbSetsTheQualityAndHomeAndEndReachTheEnds) {
     });
     EXPECT_EQ(seen, (std::vector<int>{1000, 0, 250, 250}));
     EXPECT_EQ(settings.GetProfileInt("kvl", "exprt_q", 0), 1500) << "the dialog itself stores nothing";
+}
+
+// Reported to until it shows, once the export has taken a moment, it blocks
+// the other windows and shows the glyphs done of all; its Cancel makes the
+// next report say so.
+TEST(ExportProgress, ShowsModalOnceTheExportTakesAMomentAndItsCancelStopsIt) {
+    QWidget owner;
+    ExportProgressDlg progress(&owner, "Exporting the image…");
+    auto* dialog = owner.findChild<QProgressDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog->isVisible() && waited.elapsed() < 10'000) EXPECT_TRUE(progress.Report(3, 10));
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(dialog->labelText(), "Exporting the image…");
+    EXPECT_EQ(std::make_pair(dialog->value(), dialog->maximum()), std::make_pair(3, 10));
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(progress.Report(4, 10));
 }

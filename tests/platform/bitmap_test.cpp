@@ -1,6 +1,7 @@
 // Bitmap records: every depth drawn beside the same picture made of
 // rectangles, their placement, the raster operations, the checks that
-// refuse lying bitmaps, what drawing them costs, and the EMF export.
+// refuse lying bitmaps, stretches to a point and far past the frame, and
+// the EMF export.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/gfx/draw_cost.h"
-#include "platform/gfx/draw_model.h"
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/emf/record_codec.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/bitmap_fixtures.h"
-#include "tests/support/drawing_estimate.h"
 
 using namespace platform;
 using namespace platform::gfx;
@@ -367,41 +365,22 @@ TEST(BitmapExport, BitmapsComeBackAsBitmapRecordsThatDrawTheSame) {
     }
 }
 
-TEST(BitmapCost, DrawsThroughTheCostDecisionWhateverItsStretch) {
+TEST(BitmapPlacement, DrawsWhateverItsStretch) {
     const auto glyph = [](int32_t side, int32_t cx) {
         Rgb image{side, side, std::vector<uint32_t>(size_t(side) * size_t(side), kBlack)};
         image.pixels[0] = kRed;
         const int32_t from = 50 - cx / 2;  // about the frame's middle
         return Image::FromBytes(Metafile({Stretched(MakeDib(image, {1}), from, from, cx, cx, emf::rop::kSrcCopy)}), "glyph");
     };
-    const RectF page{0, 0, 1000, 1000};
-    // A bitmap over the frame costs about what covering it does: drawn as it is.
-    const Image ordinary = glyph(64, 100);  // over the frame
-    EXPECT_TRUE(DrawsAsItIs(*ordinary.GetPicture(), page));
-    EXPECT_LT(EstimatedCells(*ordinary.GetPicture(), page), 4e6);
     // The most pixels a glyph may hold shrunk to a point, and one pixel
-    // stretched ten thousand frames wide, cost no more than the budget on
-    // the page, and draw there and on a destination a million pixels wide
-    // (the surface covers only what it shows).
+    // stretched ten thousand frames wide, draw on the page and on a
+    // destination a million pixels wide (the canvas covers only what it shows).
+    const RectF page{0, 0, 1000, 1000};
     for (const Image& extreme : {glyph(2048, 1), glyph(1, 1000000)}) {
-        EXPECT_LE(EstimatedCells(*extreme.GetPicture(), page), DrawBudget(page.width, page.height));
         for (const RectF dest : {page, RectF{-5e5, -5e5, 1e6, 1e6}}) {
             const auto bitmap = Bitmap::Create(1000, 1000);
             extreme.Draw(*bitmap->CreateSurface(), dest);
             EXPECT_GT(CountOpaque(*bitmap), 0) << dest.width;
         }
     }
-}
-
-TEST(BitmapCost, APartShownKeepsOnlyThePixelsThatReachIt) {
-    const Image glyph = Image::FromBytes(
-        Metafile({Stretched(MakeDib(Checkerboard(kRed, kBlue), {24}), 0, 0, 80, 80, emf::rop::kSrcCopy)}), "glyph");
-    const Picture& picture = *glyph.GetPicture();
-    const Picture part = picture.PartIn({25, 5, 35, 15}, Affine{});
-    ASSERT_EQ(part.shapes.size(), 1u);
-    const PlacedBitmap& cut = *part.shapes[0].bitmap;
-    EXPECT_EQ(cut.pixels->width, 2);  // columns 2 and 3, of 10 units each
-    EXPECT_EQ(cut.pixels->height, 2);
-    EXPECT_EQ(cut.Box(), (RectD{20, 0, 40, 20}));
-    EXPECT_TRUE(picture.PartIn({85, 85, 90, 90}, Affine{}).shapes.empty());
 }

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/clip_mask_cost.h"
 #include "platform/gfx/qt/clip_mask.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 
@@ -188,11 +187,9 @@ TEST(ClipMask, HoldsCoverageOnlyWithinTheAreasBox) {
         painter.end();
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) ASSERT_EQ(mask.At(x, y), qAlpha(whole.pixel(x, y))) << x << "," << y;
-        const QRectF points = area.path.controlPointRect();
-        const Rect box = MaskBoxOf({points.left(), points.top(), points.right(), points.bottom()}, {0, 0, kSize, kSize});
-        EXPECT_EQ(mask.Box(), QRect(box.left, box.top, box.Width(), box.Height()));
-        EXPECT_EQ(int64_t(mask.Bytes()), MaskPixels(box));
-        EXPECT_EQ(mask.Work(), MaskOfAreaWork(box));
+        const QRect box = area.path.controlPointRect().toAlignedRect().intersected(kDevice);
+        EXPECT_EQ(mask.Box(), box);
+        EXPECT_EQ(mask.Bytes(), size_t(box.width()) * size_t(box.height()));
     }
 }
 
@@ -236,8 +233,6 @@ QPainterPath CombinedPaths(const QPainterPath& a, ClipOp op, const QPainterPath&
 constexpr int kBooleanRounding = kRounding + 1;
 
 bool Partial(int coverage) { return coverage > 0 && coverage < 255; }
-
-Rect RectOf(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
 // A ten-pointed star drawn round its outline, crossing nothing.
 QPainterPath StarOutline() {
@@ -287,7 +282,6 @@ TEST(ClipMask, CombinedDrawsAsTheCombinedClipPath) {
             EXPECT_LE(MaxDifference(masked, paths, oneEdge), kBooleanRounding);
             const QImage region = DrawnUnder(Route::Region, CombinedPaths(a, op, b), FillCover());
             EXPECT_GT(MaxDifference(region, paths, oneEdge), 64);
-            EXPECT_EQ(combined.Work(), CombinedMaskWork(op, RectOf(left.Box()), RectOf(right.Box())));
         }
 }
 
@@ -321,8 +315,9 @@ TEST(ClipMask, CombinesHandPixelsExactly) {
 
 // Masks held as bytes and masks covering their boxes wholly, overlapping,
 // apart, nested and empty, combine pixel by pixel by the rules, within the
-// box the cost model gives.
-TEST(ClipMask, CombinesEveryPairByTheRulesWithinTheModelsBox) {
+// box where the result may cover: both boxes for And, the left one for
+// Diff, the box round both for Or and Xor.
+TEST(ClipMask, CombinesEveryPairByTheRulesWithinTheBoxTheyMayCover) {
     const auto rule = [](ClipOp op, int a, int b) {
         const auto div = [](int x) { return int(std::lround(x / 255.0)); };
         switch (op) {
@@ -344,27 +339,26 @@ TEST(ClipMask, CombinesEveryPairByTheRulesWithinTheModelsBox) {
                 const ClipMask& a = masks[i];
                 const ClipMask& b = masks[j];
                 const ClipMask combined = a.Combined(op, b);
-                const Rect box = CombinedMaskBox(op, RectOf(a.Box()), RectOf(b.Box()));
-                EXPECT_TRUE(combined.Empty() || RectOf(combined.Box()) == box);
-                EXPECT_LE(combined.Work(), CombinedMaskWork(op, RectOf(a.Box()), RectOf(b.Box())));
+                const QRect box = op == ClipOp::And    ? a.Box().intersected(b.Box())
+                                  : op == ClipOp::Diff ? a.Box()
+                                                       : a.Box().united(b.Box());
+                EXPECT_TRUE(combined.Empty() || combined.Box() == box);
                 for (int y = 0; y < kSize; ++y)
                     for (int x = 0; x < kSize; ++x)
                         ASSERT_EQ(combined.At(x, y), rule(op, a.At(x, y), b.At(x, y))) << x << "," << y;
             }
 }
 
-// A draw under a mask paints within its reach alone, and works the pixels
-// of its reach within the mask's box.
+// A draw under a mask paints within its reach alone.
 TEST(ClipMask, DrawsWithinItsReach) {
     const ClipMask mask = ClipMask::OfArea(Star(Qt::OddEvenFill), kDevice);
     const QRect reach(20, 15, 50, 12);
     QImage image = Background();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int64_t work = DrawUnderMask(painter, mask, reach, FillCover());
+    DrawUnderMask(painter, mask, reach, FillCover());
     painter.end();
     const QRect worked = reach.intersected(mask.Box());
-    EXPECT_EQ(work, UnderMaskWork(RectOf(worked)));
     const QImage everywhere = DrawnUnder(Route::Mask, Star(Qt::OddEvenFill), FillCover());
     const QImage before = Background();
     for (int y = 0; y < kSize; ++y)

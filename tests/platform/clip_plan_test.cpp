@@ -1,7 +1,7 @@
 // The plan of a picture's clips: areas cut once for all the ink, moves that
 // shift what is placed, chains grown by their last step, booleans bounded
-// by the product of their segments, the pixel route as the model counts it;
-// and the shapes cut and split keeping their clips.
+// by the product of their segments, both routes drawing alike; and a plan
+// shared between threads, which never grows.
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,10 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
-#include <thread>
 #include <vector>
 
-#include "platform/gfx/clip_cost.h"
-#include "platform/gfx/clip_plan.h"
-#include "platform/gfx/draw_model.h"
-#include "platform/gfx/kept_masks.h"
-#include "platform/gfx/qt/cached_paths.h"
-#include "platform/gfx/qt/image_cache.h"
+#include "platform/gfx/clip/clip_plan.h"
+#include "platform/gfx/clip/kept_masks.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_clip.h"
 #include "tests/platform/drawn_pictures.h"
@@ -71,48 +66,9 @@ Picture FillsUnder(const std::vector<Clip>& clips) {
 
 // The picture drawn on kSide pixels square by the back end, through a plan
 // of its own clips.
-// With `pixelPasses`, the passes over the pixels that setting its clips
-// makes, and the pixels they work, as drawing them again counts them.
-QImage Drawn(const Picture& picture, size_t* pixelPasses = nullptr, int64_t* pixelWork = nullptr) {
-    QImage image = DrawnThroughItsClipPlan(picture, kSide);
-    if (pixelPasses) {
-        QtClips clips(std::make_shared<ClipPlan>(ClipsOf(picture.shapes), picture.InkReach()));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        ClipSetter setter(painter, clips);
-        for (const Shape& shape : picture.shapes) {
-            setter.Set(shape.clip, {});
-            setter.Paint({}, [](QPainter&) {});
-        }
-        *pixelPasses = setter.PixelPasses();
-        if (pixelWork) *pixelWork = setter.PixelWork();
-    }
-    return image;
-}
+QImage Drawn(const Picture& picture) { return DrawnThroughItsClipPlan(picture, kSide); }
 
 bool Inked(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) > 127; }
-
-ClipSetting Counted(const Picture& picture) {
-    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
-    return ClipSettingOf(picture.shapes, plan, {1000, 1000});
-}
-
-// What the model counts the clips on pixels doing on kSide pixels square.
-PixelClipWork CountedOnPixels(const Picture& picture) {
-    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
-    const ClipSetting setting = ClipSettingOf(picture.shapes, plan, {1000, 1000});
-    return PixelClipWorkOn(plan, setting.underMasks, picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide, {1000, 1000});
-}
-
-DrawEstimate Estimated(const Picture& picture) {
-    return DrawModel::EstimateOf(DrawCost(picture), picture.FrameTo({0, 0, kSide, kSide}), kSide, kSide,
-                                 [](double) { return BandCells{}; });
-}
-
-Picture Unclipped(Picture picture) {
-    for (Shape& shape : picture.shapes) shape.clip = {};
-    return picture;
-}
 
 // More areas than a clip on paths intersects, each holding the frame but not
 // the drawn region round it (not a box, cut there): the clip goes on on pixels.
@@ -238,54 +194,31 @@ TEST(ClipPlan, APathBooleanIsBoundedByTheProductOfItsSegments) {
             picture.Draw(canvas, {0, 0, kSide, kSide});
         }
         EXPECT_EQ(clips.PathBooleans(), c.booleans) << c.what;
-        EXPECT_LE(clips.CrossedPairs(), kMostCrossedPairs * double(c.booleans)) << c.what;
-        EXPECT_EQ(Counted(picture).crossedPairs, clips.CrossedPairs()) << c.what;
-        // The estimate charges every pair the booleans crossed, whatever the scale.
-        EXPECT_GE(Estimated(picture).fixed - Estimated(Unclipped(picture)).fixed,
-                  kCellsPerCrossedPair * clips.CrossedPairs())
-            << c.what;
     }
 }
 
-TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStepAsTheModelCounts) {
-    constexpr int kSteps = 40;
+TEST(ClipPlan, AChainOnPixelsGrowsByItsLastStep) {
+    constexpr size_t kSteps = 40;
     const Clip start = Then({}, ClipOp::And, Zigzag(126, false));
-    std::vector<Clip> chain{start};
-    for (int i = 1; i < kSteps; ++i) chain.push_back(Then(chain.back(), i % 2 ? ClipOp::Xor : ClipOp::Or, Zigzag(126, true)));
-    std::vector<Clip> moved = chain;
-    moved.push_back(chain.back().Moved({3, 0}));
-    moved.push_back(Then(moved.back(), ClipOp::Diff, Diamond({50, 50}, 20)));
-    const struct {
-        const char* what;
-        std::vector<Clip> clips;
-        size_t passes;
-    } cases[] = {
-        // Each step once (its mask made and combined), the meta region met,
-        // each shape drawn under its mask. The first clip is on paths; the
-        // second starts on pixels with two steps.
-        {"a fill after each step", chain, 4 * kSteps - 2},
-        // The move works the chain out again from its start, once.
-        {"then moved, and a step more", moved, 4 * kSteps - 2 + (2 * kSteps + 2) + 4},
-    };
-    for (const auto& c : cases) {
-        const Picture picture = FillsUnder(c.clips);
-        size_t passes = 0;
-        int64_t work = 0;
-        Drawn(picture, &passes, &work);
-        EXPECT_EQ(passes, c.passes) << c.what;
-        EXPECT_LE(work, int64_t(passes) * kSide * kSide) << c.what;
-        const PixelClipWork counted = CountedOnPixels(picture);
-        EXPECT_EQ(counted.passes, c.passes) << c.what;
-        // Every step's area set into its mask, a zigzag of 126 lines.
-        EXPECT_GE(Counted(picture).segments + counted.segments, 126.0 * kSteps) << c.what;
-        // The mask pixels worked, no more than a pass over every pixel of
-        // the destination each, those drawn under masks weighed as such.
-        EXPECT_GE(counted.maskPixels, double(work)) << c.what;
-        EXPECT_LE(counted.maskPixels, double(c.passes) * kSide * kSide) << c.what;
-        EXPECT_EQ(Estimated(picture).maskCells,
-                  kCellsPerMaskPixel * (counted.maskPixels + (kMaskPixelsPerPatchPixel - 1) * counted.patchPixels))
-            << c.what;
+    std::vector<Clip> clips{start};
+    for (size_t i = 1; i < kSteps; ++i) clips.push_back(Then(clips.back(), i % 2 ? ClipOp::Xor : ClipOp::Or, Zigzag(126, true)));
+    clips.push_back(clips.back().Moved({3, 0}));
+    clips.push_back(Then(clips.back(), ClipOp::Diff, Diamond({50, 50}, 20)));
+    ClipPlan plan(clips, FillsUnder({}).InkReach());
+    PixelWalk walk(plan);
+    EXPECT_FALSE(plan.Of(start).onPixels);
+    // The second clip starts on pixels with two steps, each later one goes
+    // on from it by its last.
+    for (size_t i = 1; i < kSteps; ++i) {
+        ASSERT_TRUE(plan.Of(clips[i]).onPixels) << i;
+        const PixelRun run = walk.Next(clips[i]);
+        EXPECT_EQ(run.steps.size(), i == 1 ? 2u : 1u) << i;
+        EXPECT_EQ(run.fromHeld, i > 1) << i;
     }
+    // The move works the chain out again from its start, once; the step
+    // after it goes on from there.
+    EXPECT_EQ(walk.Next(clips[kSteps]).steps.size(), kSteps);
+    EXPECT_EQ(walk.Next(clips[kSteps + 1]).steps.size(), 1u);
 }
 
 TEST(ClipPlan, AClipHoldingEverythingKeepsAllTheInk) {
@@ -335,42 +268,6 @@ TEST(ClipPlan, AClipIsSetAgainWhenTheTransformChanges) {
         EXPECT_TRUE(Inked(image, 70, 50));
         EXPECT_FALSE(Inked(image, 90, 50));
     }
-}
-
-TEST(ClipPlan, AnImagesClipsArePlannedForThePictureAsked) {
-    const Clip clip = Then({}, ClipOp::And, BoxPath({-5000, 0, 5000, 100}));
-    const Picture small = FillsUnder({clip});
-    Picture large = small;
-    large.frame = {0, 0, 1000, 1000};
-    const ImageCache cache;
-    for (const Picture* picture : std::initializer_list<const Picture*>{&small, &large}) {
-        const RectD cut = cache.Clips(*picture).Plan().CutBox(), reach = picture->InkReach();
-        EXPECT_EQ(cut.right, reach.right);
-        EXPECT_EQ(cut.bottom, reach.bottom);
-    }
-}
-
-TEST(PictureClips, ShapesCutOrSplitKeepTheirClipsAndOrder) {
-    const Clip a = Then({}, ClipOp::And, BoxPath({0, 0, 50, 50})), b = Then({}, ClipOp::And, BoxPath({0, 0, 60, 60}));
-    Stroke pen;
-    pen.width = 2, pen.cosmetic = false;
-    Picture picture{kFrame,
-                    {{BoxPath({10, 10, 20, 20}), Fill{}, std::nullopt, a},
-                     {BoxPath({-50, 10, 150, 20}), Fill{}, pen, b},
-                     {BoxPath({30, 30, 40, 40}), Fill{}, pen, a},
-                     {BoxPath({40, 40, 45, 45}), std::nullopt, pen, b}}};
-    const Affine toDest;
-    const Picture copied = picture.PartIn(kFrame, toDest);
-    const Picture moved = Picture(picture).PartIn(kFrame, toDest);
-    const std::vector<Clip> clips{a, b, b, a, b};  // the second shape cut in two, fill then stroke
-    for (const Picture* part : {&copied, &moved}) {
-        ASSERT_EQ(part->shapes.size(), clips.size());
-        for (size_t i = 0; i < clips.size(); ++i) EXPECT_EQ(part->shapes[i].clip, clips[i]) << i;
-    }
-    const Picture flattened = CurvesFlattenedUnderPens(picture, toDest);
-    const std::vector<Clip> split{a, b, b, a, a, b};  // fills drawn apart from their strokes
-    ASSERT_EQ(flattened.shapes.size(), split.size());
-    for (size_t i = 0; i < split.size(); ++i) EXPECT_EQ(flattened.shapes[i].clip, split[i]) << i;
 }
 
 TEST(ClipPlan, BothRoutesDrawAClipAlikeAndMeetWithoutASeam) {
@@ -440,12 +337,12 @@ TEST(ClipPlan, AClipMovedBeforeEveryFillGoesOnPixelsAndRasterizesEachPlaceOnce) 
         setter.Set(shape.clip, {});
         setter.Paint({}, [](QPainter&) {});
     }
-    const size_t charged = CountedOnPixels(picture).rasterized;
     // The moves reach ten pixels: 41 places of a quarter pixel at most.
-    EXPECT_EQ(setter.MasksRasterized(), charged);
-    EXPECT_LE(charged, 41u);
+    EXPECT_GT(setter.MasksRasterized(), 0u);
+    EXPECT_LE(setter.MasksRasterized(), 41u);
     // All but the first few clips, which the plan keeps on paths.
-    EXPECT_GE(Counted(picture).underMasks.size(), size_t(kFills - kMostSetLines / 400 - 1));
+    const auto onPixels = std::count_if(clips.begin(), clips.end(), [&](const Clip& c) { return plan.Of(c).onPixels; });
+    EXPECT_GE(size_t(onPixels), size_t(kFills - kMostSetLines / 400 - 1));
 }
 
 TEST(ClipPlan, MovedClipsDrawWhereTheirMovesPutThemOnBothRoutes) {
@@ -518,37 +415,22 @@ TEST(ClipPlan, MovedClipsDrawWhereTheirMovesPutThemOnBothRoutes) {
     }
 }
 
-TEST(ClipPlanDeathTest, IsBuiltAndReadOnOneThreadAtATime) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const Clip clip = Then({}, ClipOp::And, Diamond({50, 50}, 30));
-    // Used on another thread while the one that made it holds it.
-    ClipPlan held({clip}, kFrame);
-    EXPECT_DEATH(std::thread([&] { held.Of(clip); }).join(), "second thread");
-    // Handed on: the next thread to use it takes it, and this one may not.
-    ClipPlan handed({clip}, kFrame);
-    handed.HandOn();
-    std::thread([&] { EXPECT_FALSE(handed.Of(clip).onPixels); }).join();
-    EXPECT_DEATH(handed.Area(0), "second thread");
-}
-
-TEST(ClipPlan, AnAreaWhosePointsReachTheDeviceButNotItselfIsChargedNothing) {
-    // Two zigzags on pixels, each from a point far to their left, moved
-    // right off the device: the box of their points reaches the device, and
-    // the device cuts them to nothing.
-    auto zigzag = [](double y) {
-        std::vector<PointD> at{{-60, y}};
-        for (int i = 1; i < 60; ++i) at.push_back({100.0 * i / 60, i % 2 ? 95.0 : 5.0});
-        return Polygon(at);
-    };
-    const Clip clip = Then(Then({}, ClipOp::And, zigzag(-40)), ClipOp::Or, zigzag(-30)).Moved({150, 0});
-    const Picture picture = FillsUnder({clip, clip.Moved({0, 1})});
-    ClipPlan plan(ClipsOf(picture.shapes), picture.InkReach());
-    ASSERT_TRUE(plan.Of(clip).onPixels);
-    size_t passes = 0;
-    int64_t work = -1;
-    Drawn(picture, &passes, &work);
-    EXPECT_EQ(work, 0);
-    const PixelClipWork charged = CountedOnPixels(picture);
-    EXPECT_EQ(charged.passes, passes);
-    EXPECT_EQ(charged.maskPixels, 0);
+TEST(ClipPlanDeathTest, ASharedPlanHoldsEveryAreaOfItsClipsAndNeverGrows) {
+    // A chain on pixels: its areas are planned with it, though only the
+    // walk over the device reads them.
+    const Clip chain = OnPixels(Then({}, ClipOp::And, Diamond({50, 50}, 30)));
+    ClipPlan plan({chain}, kFrame);
+    const size_t areas = plan.AreaCount();
+    plan.Share();
+    for (const ClipLink& link : chain.LinksSince([](const void*) { return false; }).links) {
+        if (link.kind == ClipLink::Kind::Combine) {
+            EXPECT_LT(plan.GivenAreaOf(link), areas);
+        }
+    }
+    EXPECT_TRUE(plan.Of(chain).onPixels);
+    EXPECT_EQ(plan.AreaCount(), areas);
+    // Asked for a clip it was not made for, it would grow while other
+    // threads read it.
+    const Clip other = Then(chain, ClipOp::Or, Diamond({20, 20}, 5));
+    EXPECT_DEATH(plan.Of(other), "not made for");
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/clip_tree_writer.h"
+#include "platform/gfx/emf/clip_tree_writer.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/emf/reader.h"
 #include "platform/gfx/image.h"

@@ -187,7 +187,7 @@ TEST(CompactPicture, ImagesDrawThroughTheSurfaceAsTheirPlayedPicturesDraw) {
     }
 }
 
-TEST(CompactPicture, PicturesWhollyOutsideTheImageAreNeitherConvertedNorDrawn) {
+TEST(CompactPicture, PicturesWhollyOutsideTheImageAreNotDrawn) {
     const Image image = Image::FromBytes(samples::Squares(), "squares");
     QImage drawn = White(64, 60);
     const QImage blank = drawn;
@@ -197,10 +197,9 @@ TEST(CompactPicture, PicturesWhollyOutsideTheImageAreNeitherConvertedNorDrawn) {
     for (const RectF& dest : {RectF{-100, 0, 100, 100}, RectF{-95, 0, 100, 100}, RectF{60, 0, 100, 100},
                               RectF{0, 100, 40, 40}, RectF{0, -1000, 40, 40}})
         image.Draw(surface, dest);
-    EXPECT_EQ(image.GetDrawCache(), nullptr);
     EXPECT_EQ(drawn, blank);
     image.Draw(surface, {0, 0, 40, 40});
-    EXPECT_NE(image.GetDrawCache(), nullptr);
+    EXPECT_NE(drawn, blank);
 }
 
 TEST(CompactPicture, ACopyOfTheImageTakenBetweenPicturesKeepsItsPixels) {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "platform/gfx/clip_plan.h"
+#include "platform/gfx/clip/clip_plan.h"
 #include "platform/gfx/emf/writer.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "platform/gfx/qt/qt_clip.h"
-#include "platform/gfx/writer_surface.h"
+#include "platform/gfx/emf/writer_surface.h"
 
 using namespace platform::gfx;
 

@@ -154,10 +154,9 @@ TEST(Bitmap, SourceCopyReplacesWhatIsBelow) {
 
 TEST(Image, ClipsOfEveryDepthAndCountLoadAndDraw) {
     // Drawn at four pixels a frame unit, their ink: a grid of 100 x 100
-    // cells two pixels square where the bars cross (drawn past its budget,
-    // at a lower resolution); the region's one unit square within the frame
-    // (its xor leaves a column each side); the whole frame, the outermost
-    // saved clip's.
+    // cells two pixels square where the bars cross; the region's one unit
+    // square within the frame (its xor leaves a column each side); the
+    // whole frame, the outermost saved clip's.
     const std::vector<hostile_clips::Glyph> glyphs = hostile_clips::WithinLimits();
     const double inked[] = {100 * 100 * 2 * 2, 4 * 4, 400 * 400};
     ASSERT_EQ(glyphs.size(), std::size(inked));

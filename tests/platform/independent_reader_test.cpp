@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/gfx/writer_surface.h"
+#include "platform/gfx/emf/writer_surface.h"
 #include "platform/gfx/image.h"
 #include "tests/platform/emf_figures.h"
 #include "tests/platform/emf_samples.h"

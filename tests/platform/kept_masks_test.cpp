@@ -1,4 +1,4 @@
-// The books a device and the cost model keep of the masks of clip areas
+// The books a device keeps of the masks of clip areas
 // set on pixels: places on a quarter-pixel grid, the least recently used
 // given up past the most kept.
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/gfx/kept_masks.h"
+#include "platform/gfx/clip/kept_masks.h"
 
 using namespace platform::gfx;
 

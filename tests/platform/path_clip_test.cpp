@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/gfx/image.h"
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
 #include "tests/support/hostile_glyphs.h"
 
 using namespace platform::gfx;

@@ -383,8 +383,8 @@ Drawing Curls(int count) {
 }  // namespace
 
 TEST(PictureDraw, HandsOnEveryFigureAndCurveAsItIsWhateverItCosts) {
-    // Drawing cost is bounded where pixels are made (the raster surface draws
-    // a picture past its budget at a lower resolution), so a vector canvas,
+    // Drawing time is bounded where pixels are made (a drawing past the work
+    // bound ends coarse), so a vector canvas,
     // as the metafile export, is handed every point and curve of any picture
     // at any size.
     struct Case {
@@ -414,37 +414,5 @@ TEST(PictureDraw, HandsOnEveryFigureAndCurveAsItIsWhateverItCosts) {
         EXPECT_EQ(canvas.paths.size(), picture.shapes.size()) << c.name;
         for (size_t i = 0; i < std::min(canvas.paths.size(), picture.shapes.size()); ++i)
             EXPECT_EQ(canvas.paths[i].Verbs(), picture.shapes[i].path.Verbs()) << c.name << ", shape " << i;
-    }
-}
-
-TEST(PictureDraw, ThePartOfAPictureAboutToGoIsThePartOfItsCopy) {
-    // Kept, cut, dropped and, in the second picture, cut into a fill and a
-    // stroke apart: a picture about to go gives its part in place unless a
-    // shape is cut in two.
-    auto figure = [](PointD a, PointD b) {
-        Path path;
-        path.MoveTo(a), path.LineTo({b.x, a.y}), path.LineTo(b), path.Close();
-        return path;
-    };
-    const Fill black{};
-    const Stroke pen{};
-    const Shape inside{figure({10, 10}, {20, 20}), black, pen};
-    const Shape strokeAcross{figure({50, 10}, {150, 20}), std::nullopt, pen};
-    const Shape fillAcross{figure({50, 30}, {150, 40}), black, std::nullopt};
-    const Shape outside{figure({500, 500}, {600, 600}), black, std::nullopt};
-    const Shape bothAcross{figure({50, 50}, {150, 60}), black, pen};
-    const RectD box{0, 0, 100, 100};
-    for (const auto& shapes : {std::vector{inside, strokeAcross, outside, fillAcross},
-                               std::vector{outside, inside, bothAcross, strokeAcross}}) {
-        const Picture picture{{0, 0, 100, 100}, shapes};
-        const Picture copied = picture.PartIn(box, Affine{});
-        const Picture moved = Picture(picture).PartIn(box, Affine{});
-        ASSERT_EQ(moved.shapes.size(), copied.shapes.size());
-        for (size_t i = 0; i < copied.shapes.size(); ++i) {
-            EXPECT_EQ(moved.shapes[i].path.Verbs(), copied.shapes[i].path.Verbs()) << i;
-            EXPECT_EQ(moved.shapes[i].path.Points(), copied.shapes[i].path.Points()) << i;
-            EXPECT_EQ(moved.shapes[i].fill, copied.shapes[i].fill) << i;
-            EXPECT_EQ(moved.shapes[i].stroke.has_value(), copied.shapes[i].stroke.has_value()) << i;
-        }
     }
 }

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/clip.h"
-#include "platform/gfx/clip_plan.h"
-#include "platform/gfx/pixel_clip_walk.h"
+#include "platform/gfx/clip/clip.h"
+#include "platform/gfx/clip/clip_plan.h"
+#include "platform/gfx/clip/pixel_clip_walk.h"
 #include "platform/gfx/qt/qt_clip.h"
 
 using namespace platform::gfx;

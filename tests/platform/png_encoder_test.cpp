@@ -12,7 +12,7 @@
 #include <random>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/png_encoder.h"
+#include "platform/gfx/png/png_encoder.h"
 #include "tests/platform/emf_samples.h"
 #include "tests/platform/pixel_checks.h"
 #include "tests/support/run_command.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/gfx/emf/reader.h"
-#include "platform/gfx/writer_surface.h"
+#include "platform/gfx/emf/writer_surface.h"
 #include "tests/platform/drawn_pictures.h"
 #include "tests/platform/emf_figures.h"
 #include "tests/platform/emf_samples.h"

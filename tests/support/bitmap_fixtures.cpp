@@ -6,7 +6,7 @@
 
 #include "platform/gfx/emf/dib.h"
 #include "platform/gfx/emf/writer.h"
-#include "platform/gfx/writer_surface.h"
+#include "platform/gfx/emf/writer_surface.h"
 
 namespace bitmap_fixtures {
 

@@ -111,12 +111,29 @@ Glyph FillWithHoles(int holes) {
     return {"a fill with " + std::to_string(holes) + " ExcludeClipRect holes", w.Finish()};
 }
 
+Glyph EllipseUnderStripes(int stripes) {
+    emf::Writer w = Framed();
+    w.SelectObject(emf::kStockNullPen);
+    w.SelectObject(emf::kStockBlackBrush);
+    w.BeginPath();
+    w.Ellipse({6, 8, 94, 92});
+    w.EndPath();
+    w.Add(emf::SelectClipPath{emf::kRgnCopy});
+    emf::ExtSelectClipRgn region{emf::kRgnAnd, true, {}};
+    const int32_t pitch = kSide / stripes;
+    for (int32_t i = 0; i < stripes; ++i) region.rects.push_back({0, i * pitch, kSide, i * pitch + pitch / 2});
+    w.Add(std::move(region));
+    w.Rectangle({0, 0, kSide, kSide});
+    return {"an ellipse clip under " + std::to_string(stripes) + " region stripes", w.Finish()};
+}
+
 std::vector<Glyph> Ordinary() {
     return {OpenStrokes(),
             RotatedStrokes(),
             hostile_clips::ClipMovedAmongPlaces(100, 10),
             SiblingsUnderEllipses(12),
             FillWithHoles(20),
+            EllipseUnderStripes(12),
             hostile_clips::PiecesInSavedStates(100)};
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Ordinary glyph drawings whose cost the drawing-cost model must charge as
-// Qt spends it, for the tests of whole drawings and the benchmark of the
-// charge: glyphs a converter or a pen writes that the model must admit
-// whole, and strokes whose stroker work grows past any ordinary glyph's.
+// Ordinary glyph drawings, for the tests of exact drawings and the
+// benchmark of their time: glyphs a converter or a pen writes, and strokes
+// whose stroker work grows past any ordinary glyph's.
 
 #include <vector>
 
@@ -19,16 +18,18 @@ using hostile_glyphs::Glyph;
 //   a rotation of its own about the frame's middle;
 // - `siblings` fills after RestoreDC, each under a box of its own in a saved
 //   state, under a chain of 10 ellipses intersected as the clip;
-// - the frame filled once under a clip with `holes` ExcludeClipRect holes.
+// - the frame filled once under a clip with `holes` ExcludeClipRect holes;
+// - the frame filled once under an ellipse clip path intersected with a
+//   region of `stripes` stripes across it.
 Glyph OpenStrokes();
 Glyph RotatedStrokes();
 Glyph SiblingsUnderEllipses(int siblings);
 Glyph FillWithHoles(int holes);
+Glyph EllipseUnderStripes(int stripes);
 
-// The families that ordinary files once drew in part (these four, a round
-// clip moved among 10 places before 100 fills, and 100 converter pieces
-// under one clip path, hostile_clips.h): the model must admit them whole
-// where the benchmark of the charge says they cost an ordinary glyph.
+// The families that ordinary files once drew in part or coarser (these five,
+// a round clip moved among 10 places before 100 fills, and 100 converter
+// pieces under one clip path, hostile_clips.h).
 std::vector<Glyph> Ordinary();
 
 // Strokes whose pens are far wider than their curves, each in a 100-unit

@@ -114,7 +114,7 @@ Glyph PiecesInSavedStates(int pieces);
 Glyph ClipMovedAmongPlaces(int fills, int places);
 Glyph OneClipManyFills(int fills);
 
-// Those at the sizes the budget once drew reduced: 40 and 100 pieces, 100
+// Those at the sizes once drawn reduced: 40 and 100 pieces, 100
 // fills among 10 places, 2,000 fills under an ellipse.
 std::vector<Glyph> PlausibleConverterOutput();
 

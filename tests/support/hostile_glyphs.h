@@ -1,7 +1,7 @@
 #pragma once
 // Glyph metafiles within the file limits that cost a rasterizer far more
 // than real glyphs do, and ordinary ones to hold beside them: for the tests
-// and the benchmarks of drawing cost.
+// and the benchmarks of drawing time.
 
 #include <cstdint>
 #include <string>

@@ -90,6 +90,22 @@ TEST(KelvtoolSetText, DrawsTheRestOfATextWithCharactersThePenCannotDraw) {
     EXPECT_EQ(quotedImage, plainImage);
 }
 
+// Text in presentation forms, as PDF files give it, is set as its letters.
+TEST(KelvtoolSetText, SetsPresentationFormsAsTheirLetters) {
+    TempDir dir;
+    WriteStandInGlyphs(dir.path(), KeysOf(kWord));
+    const std::string folder = Quoted(dir.path().string());
+    const auto lettersOut = (dir / "letters.png").string(), formsOut = (dir / "forms.png").string();
+    ASSERT_EQ(Kelvtool("set-text " + folder + " " + Quoted(lettersOut) + " " + kWord).exitCode, 0);
+    const auto result = Kelvtool("set-text " + folder + " " + Quoted(formsOut) + " " + Quoted("ﺳﻼﻡ"));
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.out, "");
+    QImage letters, forms;
+    ASSERT_TRUE(letters.load(QString::fromStdString(lettersOut)));
+    ASSERT_TRUE(forms.load(QString::fromStdString(formsOut)));
+    EXPECT_EQ(forms, letters);
+}
+
 TEST(KelvtoolSetText, RefusesWhatItCannotSet) {
     TempDir dir;
     WriteStandInGlyphs(dir.path(), KeysOf(kWord));

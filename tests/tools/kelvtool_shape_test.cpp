@@ -111,3 +111,15 @@ TEST(KelvtoolShape, DrawsTheLettersBesideCharactersNoPenDraws) {
             << result.out;
     }
 }
+
+// Text in presentation forms, as PDF files give it, is laid out as its
+// letters: «ﻛﺘﺎﺏ» as «كتاب».
+TEST(KelvtoolShape, LaysPresentationFormsOutAsTheirLetters) {
+    for (const char* pen : {"01", "10"}) {
+        const auto letters = Kelvtool(std::string("shape --pen ") + pen + " " + Quoted("كتاب"));
+        const auto forms = Kelvtool(std::string("shape --pen ") + pen + " " + Quoted("ﻛﺘﺎﺏ"));
+        ASSERT_EQ(forms.exitCode, 0) << forms.out;
+        EXPECT_EQ(forms.out, letters.out) << pen;
+        EXPECT_THAT(forms.out, ::testing::Not(HasSubstr("key=-1"))) << pen;
+    }
+}

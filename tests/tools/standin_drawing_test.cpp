@@ -1,8 +1,7 @@
 // Stand-in glyphs, an ordinary Bezier letter outline and letters drawn with
 // pens draw through the raster surface exactly as a plain painter draws
 // their shapes, from a letter on screen to the largest zooms and export
-// sizes, on square, squashed and stretched destinations: the drawing budget
-// never touches an ordinary glyph.
+// sizes, on square, squashed and stretched destinations.
 
 #include <gtest/gtest.h>
 
@@ -10,17 +9,14 @@
 #include <QPainter>
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
-#include "platform/gfx/draw_cost.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/qt/qimage_surface.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
 #include "tests/support/drawn_pixels.h"
 #include "tests/support/hostile_glyphs.h"
-#include "tests/support/spent_meters.h"
 #include "tools/standin_pen/art_files.h"
 #include "tools/standin_pen/glyph_art.h"
 
@@ -51,9 +47,8 @@ std::vector<std::array<float, 2>> Probes(const Picture& picture) {
 }
 
 // The glyph drawn `height` pixels high and `aspect` times its own shape
-// wide, through the surface (under a quiet clock and a busy one) and by a
-// plain painter, in windows on its outline: all are the same, and they hold
-// ink.
+// wide, through the surface and by a plain painter, in windows on its
+// outline: both are the same, and they hold ink.
 void ExpectDrawnExactly(const Image& image, const std::string& name, float height, float aspect) {
     const RectD frame = image.GetPicture()->frame;
     const float width = height * float(frame.Width() / frame.Height()) * aspect;
@@ -63,11 +58,6 @@ void ExpectDrawnExactly(const Image& image, const std::string& name, float heigh
         const QImage unbounded = ShapesOnPainter(image, kWindowSize, dest);
         EXPECT_EQ(ThroughSurface(image, kWindowSize, dest), unbounded)
             << name << " at " << dest.width << " x " << dest.height << ", " << probe[0] << "," << probe[1];
-        // A busy machine changes nothing: counted work decides the drawing.
-        BusyClock busy(std::chrono::milliseconds(1));
-        const ScopedDrawClock clock(busy);
-        EXPECT_EQ(ThroughSurface(image, kWindowSize, dest), unbounded)
-            << name << " under a busy clock at " << dest.width << " x " << dest.height;
         inked = inked || unbounded != Transparent(kWindowSize);
     }
     EXPECT_TRUE(inked) << name << " at " << height << ", " << aspect << ": no ink compared";
@@ -135,9 +125,6 @@ TEST(StandInDrawing, PenDrawnLettersThatQtDrawsQuicklyDrawExactly) {
         const auto glyph = hostile_glyphs::PenDrawnLetter(letter.stroke, letter.curves, letter.penShare);
         const Image image = Image::FromBytes(glyph.bytes, glyph.name);
         ASSERT_TRUE(image.HasContent()) << glyph.name << ": " << image.Error();
-        for (float height : letter.heights) {
-            EXPECT_TRUE(DrawsAsItIs(*image.GetPicture(), {0, 0, height, height})) << glyph.name << " at " << height;
-            ExpectDrawnExactly(image, glyph.name, height, 1);
-        }
+        for (float height : letter.heights) ExpectDrawnExactly(image, glyph.name, height, 1);
     }
 }

@@ -1,5 +1,6 @@
-// How a drag ends: the press of another button that cancels it does nothing
-// else, and the keys and commands that edit wait until it ends.
+// How a drag ends: a press and release that moves nothing records nothing,
+// the press of another button that cancels it does nothing else, and the
+// keys and commands that edit wait until it ends.
 
 #include <functional>
 
@@ -29,6 +30,14 @@ protected:
                                            letter->m_markY, float(letter->m_locked), float(letter->m_selected)});
         return state;
     }
+    // Every letter's place and its mark's.
+    std::vector<float> Places() const {
+        std::vector<float> places;
+        for (const auto& word : Words())
+            for (const auto& letter : word->m_letters)
+                places.insert(places.end(), {letter->m_x, letter->m_y, letter->m_markX, letter->m_markY});
+        return places;
+    }
     // `state` of State() with every letter and mark moved by (dx, dy).
     static std::vector<float> Moved(std::vector<float> state, float dx, float dy) {
         for (size_t i = 0; i < state.size(); i += kFieldsPerLetter) {
@@ -41,6 +50,49 @@ protected:
     }
     static constexpr size_t kFieldsPerLetter = 7;
 };
+
+// A press and release on a piece, on the selection, on a mark or on a
+// handle of resize mode that moves nothing selects but is no edit: after an
+// Undo and a save, the document stays saved and Redo still brings the
+// undone edit back.
+TEST_F(DragEnd, APressAndReleaseThatMovesNothingRecordsNothing) {
+    const auto selectThePiece = [this] { Click({60, 40}); };
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::function<Point()> at;
+    } presses[] = {
+        {"a piece", [] {}, [] { return Point{60, 40}; }},
+        {"the selection", selectThePiece, [] { return Point{160, 40}; }},
+        {"a mark", [] {}, [] { return Point{151, 76}; }},
+        {"a resize handle",
+         [&] {
+             selectThePiece();
+             RunCommand(*view, ID_RESIZE_SELECTED_WORDS);
+         },
+         [this] {
+             const DeviceBox box = view->GetSelection().SelBoxDevice();
+             return Point{TruncToInt((box.left + box.right) / 2), TruncToInt(box.bottom)};
+         }},
+    };
+    for (const auto& press : presses) {
+        RunCommand(*view, ID_DESELECT_ALL);
+        Record();
+        Record();
+        ASSERT_TRUE(RunCommand(*view, ID_UNDO));
+        view->GetComposition().MarkSaved();
+        press.before();
+        const Point at = press.at();
+        const std::vector<float> before = Places();
+        Click(at);
+        EXPECT_TRUE(view->HasSelBox() || view->MarkSelectedAlone()) << press.name;
+        EXPECT_EQ(Places(), before) << press.name;
+        EXPECT_FALSE(document.IsModified()) << press.name;
+        EXPECT_TRUE(view->GetComposition().UnchangedSinceSave()) << press.name;
+        EXPECT_TRUE(RunCommand(*view, ID_REDO)) << press.name;
+        EXPECT_FALSE(view->GetComposition().CanRedo()) << press.name;
+    }
+}
 
 // The other button is pressed over a letter that Change Letters would
 // re-shape, in Type mode where a right click asks for a text.
@@ -146,7 +198,8 @@ TEST_F(DragEnd, KeysCommandsAndZoomingWaitForTheDragToEnd) {
     for (const auto& act : acts) {
         services.answers = {EnteredText{u"ب", 0}};
         Click({60, 40});
-        Click({60, 40});
+        Record();
+        Record();
         view->OnEditUndo();  // an edit to undo and one to redo
         const std::vector<float> before = State();
         Press({60, 40});

@@ -115,7 +115,7 @@ TEST_F(Drag, APointerNearTheWindowEdgeCancelsTheDrag) {
         Release(release);
         EXPECT_EQ(Xs(), (std::vector<float>{10, 110, 210}));
     }
-    EXPECT_EQ(UndoDepth(), 2) << "the two releases of drags that went on";
+    EXPECT_EQ(UndoDepth(), 0) << "drags cancelled or let go where they were taken";
 }
 
 TEST_F(Drag, AMarkDragMovesTheMarkAloneAsOneEdit) {

@@ -174,12 +174,35 @@ TEST_F(EditWord, OkLaysTheNewTextOutInPlaceOfTheOld) {
         for (const auto& letter : word->m_letters) EXPECT_FALSE(letter->m_selected);
 }
 
-TEST_F(EditWord, CancelChangesNoLetterButClearsTheSelection) {
+// Escape leaves the letters and the selection as they were: Cut then cuts
+// the selected pieces.
+// Pieces that keep a letter that is not retyped (here a locked one) stay,
+// and the new text takes its place in the list right after them, before the
+// pieces typed after it.
+TEST_F(EditWord, TheNewTextFollowsPiecesThatKeepALetter) {
+    LetterAt(0, 0).m_locked = true;
+    view->DeselectAll();
+    SelectStored(*view, 0);  // سلا, of which لا is retyped
+    services.answers.push_back(EnteredText{u"لاله", kPen01});
+    ASSERT_TRUE(RunCommand(*view, ID_EDIT_WORD));
+    ASSERT_EQ(Words().size(), before + 2);
+    const int32_t firstCodes[] = {0x0633, 0x0644, 0x0644, 0x0645, 0x06F2};  // سلا, لا, له, م, ۲
+    for (size_t w = 0; w < std::size(firstCodes); ++w) {
+        EXPECT_EQ(LetterAt(w, 0).m_code, firstCodes[w]) << w;
+        EXPECT_EQ(LetterAt(w, 0).m_wordIndex, int32_t(w)) << w;
+    }
+    EXPECT_FALSE(LetterAt(0, 0).m_deleted);
+    EXPECT_TRUE(LetterAt(0, 1).m_deleted);
+}
+
+TEST_F(EditWord, CancelChangesNoLetterAndKeepsTheSelection) {
     RunCommand(*view, ID_EDIT_WORD);
     EXPECT_EQ(Visible(), 6u);
     EXPECT_EQ(Words().size(), before);
-    EXPECT_FALSE(view->HasSelBox());
-    EXPECT_FALSE(LetterAt(0, 0).m_selected);
+    EXPECT_TRUE(view->HasSelBox());
+    EXPECT_TRUE(LetterAt(0, 0).m_selected);
+    ASSERT_TRUE(RunCommand(*view, ID_EDIT_CUT));
+    EXPECT_EQ(Visible(), 0u);
 }
 
 // The third letter starts the retyped text: laid out again with a word
@@ -218,12 +241,10 @@ TEST_F(EditWord, NothingToRetypeOpensAnEmptyDialogAtItsOwnPlace) {
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0].text, u"");
     EXPECT_EQ(services.requests[0].anchor, (Point{0, 0}));
-    EXPECT_FALSE(RunCommand(*view, ID_EDIT_WORD)) << "disabled without a selection box";
 }
 
 TEST_F(EditWord, UndoBringsBackTheRetypedPiecesSelectedAsTheyAreDrawn) {
-    Record();  // the selection recorded, as a press and release on
-                               // the pieces does
+    Record();  // the selection recorded, as an edit of the selected pieces leaves it
     services.answers.push_back(EnteredText{u"باغ", kPen01});
     RunCommand(*view, ID_EDIT_WORD);
     ASSERT_TRUE(RunCommand(*view, ID_UNDO));
@@ -239,8 +260,10 @@ namespace {
 
 // Every blank and half-space typed comes back, after any letter and before
 // the first, with both pens; so do line breaks, with the blanks around them,
-// also after the last letter and before a line that no pen draws; a tab
-// comes back as a blank. A half-space comes back only where the letters
+// also after the last letter, before a line that no pen draws and after one
+// that starts with characters no pen draws, and no line break comes where
+// none was typed (a reh after a lone dal takes another shape); a tab comes
+// back as a blank. A half-space comes back only where the letters
 // would join without it. The text shown is kept through changed texts laid
 // out again: a letter typed before it twice comes back twice, and nothing
 // else changes.
@@ -256,6 +279,8 @@ TEST_F(EditWordOfTypedText, TheDialogShowsTheTextAsTyped) {
         {u"سلام\r\n%"}, {u"سلام\r\n %"}, {u"سلام\r\n\t%", u"سلام\r\n %"}, {u"سلام\r\n\r\n«»"},
         {u"سلام\r\n%\r\nمن"}, {u"بگیرید:\r\n\t%s", u"بگیرید:\r\n %"}, {u"سلام من\r\n"},
         {u"سلام\r\n\r\n"}, {u"سلام \r\n"}, {u"سلام\r\nمن\r\n"}, {u"سلام\r\n%\r\n"},
+        {u"پیام مورد دریافت شد"}, {u"او بود در خانه"}, {u"خورد دریا"}, {u"ABC سلام\r\nکتاب"},
+        {u"«سلام»\r\n            کتاب"},
     };
     for (int pen : {shaper::kPen01Number, shaper::kPen10Number})
         for (const Case& c : cases) {
@@ -288,6 +313,7 @@ TEST_F(EditWordOfTypedText, AResizeKeepsTheTypedBlanks) {
     } cases[] = {
         {u"سر کلک", 7, {0.5f}},
         {u"سر  کلک", 3, {2.0f}},
+        {u"سر  کلک", 5, {0.48f}},
         {u"زر و سیم", 8, {0.5f}},
         {u" من  نقش\r\nبسا   دل", 6, {0.6f, 1.9f}},
         {u"سر \r\n\r\n دارا", 4, {1.5f, 0.7f, 1.3f}},
@@ -357,7 +383,7 @@ TEST_F(EditWordOfTypedText, AChangedTextKeepsTheLettersBeforeTheChangeInPlace) {
 
 // OK on the text the dialog showed, with its pen, keeps the calligrapher's
 // work: no letter changes, no undo step is recorded (Undo takes back the
-// work itself) and the selection is cleared, as by Cancel.
+// work itself) and the selection is cleared.
 TEST_F(EditWordOfTypedText, OkOnTheShownTextChangesNothing) {
     const struct {
         const char* name;

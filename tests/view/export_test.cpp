@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "export/placed_glyphs.h"
 #include "glyphs/glyph_catalogue.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
+#include "platform/gfx/coarser_notes.h"
 #include "resources/command_ids.h"
 #include "resources/settings_names.h"
 #include "shaper/pens.h"
@@ -16,7 +18,6 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scoped_env.h"
-#include "platform/gfx/glyph_bound.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -264,17 +265,22 @@ TEST_F(Export, ADesktopWithoutAFolderOpenerIsToldInPassing) {
     EXPECT_GT(timeoutMs, 0);
 }
 
+// A glyph drawn coarse is named on the export's thread as it is laid (the
+// glyph batch's tests); here one is named while the export reports its
+// progress.
 TEST_F(Export, GlyphsDrawnCoarserAreNamedOnceTheExportIsWritten) {
-    // Every glyph allowed so little that it is drawn coarser: the image is
-    // written all the same, and the note that follows names the glyphs'
-    // files (by their names alone), after the note of a folder no program
-    // opened.
+    // The image is written all the same, and the note that follows names
+    // the glyph's file (by its name alone), after the note of a folder no
+    // program opened.
     SelectAll();
-    const platform::gfx::ScopedGlyphAllowance little(1e-6);
-    const std::string glyphFolder = (pens_->path() / "MetaFiles").string();
+    const std::filesystem::path glyphFolder = pens_->path() / "MetaFiles";
+    services.onProgress = [&](size_t, size_t) {
+        platform::gfx::NoteDrawnCoarser((glyphFolder / "costly.emf").string());
+        return true;
+    };
     auto namesFiles = [&](const std::string& note) {
-        return note.find("drawn coarser: ") != std::string::npos && note.find(".emf") != std::string::npos &&
-               note.find(glyphFolder) == std::string::npos;
+        return note.find("drawn coarser: costly.emf") != std::string::npos &&
+               note.find(glyphFolder.string()) == std::string::npos;
     };
     services.folderOpens = false;
     Run(ID_EXPORT_SELECTION_PNG);
@@ -289,6 +295,39 @@ TEST_F(Export, GlyphsDrawnCoarserAreNamedOnceTheExportIsWritten) {
     EXPECT_TRUE(menuNote.starts_with("In the export, ")) << menuNote;
     EXPECT_TRUE(namesFiles(menuNote)) << menuNote;
     EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(Export, APngExportShowsItsProgressUpToEveryGlyph) {
+    ui.paths = {(dir / "all.png").string()};
+    Run(ID_EXPORT_PNG);
+    ASSERT_TRUE(std::filesystem::exists(dir / "all.png"));
+    EXPECT_EQ(services.progressTexts, std::vector<std::string>{"Exporting the image…"});
+    const size_t glyphs = exporter::PlaceGlyphs(Words(), exporter::LetterChoice::Undeleted).size();
+    ASSERT_GT(glyphs, 4u);
+    ASSERT_FALSE(services.progressReports.empty());
+    EXPECT_EQ(services.progressReports.back(), std::make_pair(glyphs, glyphs));
+}
+
+// Cancel writes nothing: no file in the export folder, and the file chosen
+// in the save dialog, which the user agreed to replace, keeps its bytes.
+TEST_F(Export, ACancelledPngExportWritesNoFile) {
+    SelectAll();
+    services.onProgress = [](size_t, size_t) { return false; };
+    Run(ID_EXPORT_SELECTION_PNG);
+    const std::vector<uint8_t> kept{1, 2, 3};
+    WriteBytes(dir / "kept.png", kept);
+    ui.paths = {(dir / "kept").string()};
+    ui.answer = platform::Answer::Yes;
+    Run(ID_EXPORT_PNG);
+    ASSERT_EQ(ui.questions.size(), 1u);  // replacing kept.png was agreed
+    EXPECT_EQ(ReadBytes(dir / "kept.png"), kept);
+    EXPECT_TRUE(ExportedNames().empty());
+    EXPECT_EQ(services.progressTexts.size(), 2u);
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_TRUE(services.openedFolders.empty());
+    EXPECT_EQ(services.busyChanges, (std::vector<bool>{true, false, true, false}));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find("kelvsave"), std::string::npos) << entry.path();
 }
 
 TEST_F(Export, TheWindowSaysAnExportRunsOnceTheDialogHasClosed) {

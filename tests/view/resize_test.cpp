@@ -57,7 +57,7 @@ TEST_F(Resize, AHandleScalesTheLettersAboutTheRightEdgeAsOneEdit) {
     EXPECT_EQ(services.letterSizeItems.back(), 1);
     EXPECT_TRUE(view->IsResizeMode()) << "resize mode stays on";
     EXPECT_EQ(view->GetSelection().SelBoxLogical().left, 110.0f) << "measured from the resized letter";
-    EXPECT_EQ(UndoDepth(), 2) << "the click and the resize";
+    EXPECT_EQ(UndoDepth(), 1) << "the resize; the click records nothing";
 }
 
 // Resize mode belongs to the selection: it ends whenever no piece stays
@@ -111,7 +111,7 @@ TEST_F(Resize, AShrinkBelowTheSmallestScaleIsRefusedWithoutAnEdit) {
         Move({c.x, 70});
         Release({c.x, 70});
         EXPECT_EQ(LetterAt(0, 0).m_scale != 0.04f, c.accepted) << c.x;
-        EXPECT_EQ(UndoDepth(), c.accepted ? 2 : 1) << c.x;
+        EXPECT_EQ(UndoDepth(), c.accepted ? 1 : 0) << c.x;
         Grab();
     }
 }

@@ -2,7 +2,6 @@
 // retyped words keep their place in it, texts typed apart stay apart, line
 // breaks travel through the clipboard, and presentation forms are letters.
 
-#include "platform/base/presentation_forms.h"
 #include "platform/base/utf.h"
 #include "shaper/pens.h"
 #include "tests/view/typed_text_fixture.h"
@@ -144,6 +143,47 @@ TEST_F(TextKeptAsWritten, TextsTypedApartStayApart) {
     }
 }
 
+// Texts typed apart, any number of them, changed in one Edit Word: each
+// changed one is laid out from its own start, as typing it anew there lays
+// it out, and one the change did not touch keeps every place, also after it
+// was dragged.
+TEST_F(TextKeptAsWritten, TextsTypedApartChangedTogetherStayApart) {
+    const Point places[] = {{900, 150}, {700, 350}, {500, 550}};
+    const std::u16string typed = u"جزیره ویک\r\nمنطقه کانال پاناما\r\nسیکیم\r\nداهومی";
+    const std::u16string changed = u"جزیره ویکتوریا\r\nمنطقه کانال پاناما\r\nسیکیم\r\nداهومیه";
+    // Types the texts of `text` (the first two lines apart, the last two as
+    // one text) and drags the second down when told.
+    const auto typeApart = [&](const std::u16string& text, int pen, bool dragged) {
+        StartOver();
+        const size_t first = text.find(u"\r\n"), second = text.find(u"\r\n", first + 2);
+        TypeAt(places[0], text.substr(0, first), pen);
+        const size_t middle = Words().size();
+        TypeAt(places[1], text.substr(first + 2, second - first - 2), pen);
+        const size_t last = Words().size();
+        TypeAt(places[2], text.substr(second + 2), pen);
+        if (!dragged) return;
+        view->DeselectAll();
+        for (size_t w = middle; w < last; ++w) SelectStored(*view, w);
+        const Point from = CentreOf(LetterAt(middle, 0));
+        view->OnLButtonDown(platform::MK_LBUTTON, from);
+        view->OnMouseMove(platform::MK_LBUTTON, {from.x - 30, from.y + 40});
+        view->OnLButtonUp(0, {from.x - 30, from.y + 40});
+    };
+    for (int pen : {kPen01, kPen10})
+        for (bool dragged : {false, true}) {
+            const std::string name = Name(pen, typed) + (dragged ? ", the middle dragged" : "");
+            typeApart(changed, pen, dragged);
+            const auto typedAnew = PlacesFrom(Words(), 0);
+            typeApart(typed, pen, dragged);
+            ASSERT_EQ(EditAll(std::nullopt), typed) << name;
+            EditAll(EnteredText{changed, pen});
+            EXPECT_EQ(EditAll(std::nullopt), changed) << name;
+            const auto places = PlacesFrom(Words(), 0);
+            ASSERT_EQ(places.size(), typedAnew.size()) << name;
+            ExpectNear(places, typedAnew, name);
+        }
+}
+
 // The digits of a number before a line break come back as typed, and a
 // change lays the next line out from the text's start.
 TEST_F(TextKeptAsWritten, ANumberBeforeALineBreakComesBackAsTyped) {
@@ -158,14 +198,14 @@ TEST_F(TextKeptAsWritten, ANumberBeforeALineBreakComesBackAsTyped) {
         }
 }
 
-// Text copied from a PDF file, in presentation forms, is typed as the
+// Text copied from a PDF file, in presentation forms, is laid out as the
 // letters they stand for: every letter is drawn, and Edit Word gives back the
 // ordinary letters.
 TEST_F(TextKeptAsWritten, PresentationFormsAreTakenAsTheirLetters) {
     const std::u16string fromPdf = u"\uFEDB\uFE98\uFE8E\uFE8F \uFEB3\uFEFC\uFEE1";  // ﻛﺘﺎﺏ ﺳﻼﻡ
     for (int pen : {kPen01, kPen10}) {
         StartOver();
-        TypeAt(kTypedAt, platform::WithPresentationFormsAsLetters(fromPdf), pen);
+        TypeAt(kTypedAt, fromPdf, pen);
         for (const auto& word : Words())
             for (const auto& letter : word->m_letters) EXPECT_NE(letter->m_glyphKey, -1) << std::hex << letter->m_code;
         EXPECT_EQ(EditAll(std::nullopt), u"\u0643\u062A\u0627\u0628 \u0633\u0644\u0627\u0645") << pen;

@@ -81,12 +81,16 @@ protected:
         view->OnRButtonUp(0, at);
     }
 
-    // Selects all and answers Edit Word with `answer`, or cancels it; the
-    // text the dialog showed.
+    // Selects all and answers Edit Word with `answer`, or cancels it and
+    // deselects all; the text the dialog showed.
     std::u16string EditAll(std::optional<EnteredText> answer) {
         EXPECT_TRUE(RunCommand(*view, ID_SELECT_ALL));
+        const bool cancelled = !answer;
         services.answers.push_back(std::move(answer));
         EXPECT_TRUE(RunCommand(*view, ID_EDIT_WORD));
+        if (cancelled) {
+            EXPECT_TRUE(RunCommand(*view, ID_DESELECT_ALL));
+        }
         return services.requests.back().text;
     }
 

@@ -157,6 +157,12 @@ public:
     void ShowStatusAfterPaint(const std::string& text, int timeoutMs) override {
         statusesAfterPaint.push_back({text, timeoutMs});
     }
+    // Each report lands in `progressReports`, then goes to `onProgress`,
+    // whose answer the dialog gives (true: go on).
+    std::unique_ptr<ProgressDialog> ShowProgress(const std::string& text) override {
+        progressTexts.push_back(text);
+        return std::make_unique<ScriptedProgress>(*this);
+    }
     std::optional<std::string> AskSavePath(const platform::SaveDialogRequest& request) override {
         return dialogs.AskSavePath(request);
     }
@@ -182,7 +188,23 @@ public:
     bool folderOpens = true;
     std::vector<std::pair<std::string, int>> statuses;  // each note shown, with its timeout
     std::vector<std::pair<std::string, int>> statusesAfterPaint;
+    std::vector<std::string> progressTexts;                  // of each progress dialog shown
+    std::vector<std::pair<size_t, size_t>> progressReports;  // done and all, of every dialog
+    std::function<bool(size_t done, size_t all)> onProgress = [](size_t, size_t) { return true; };
     ScriptedDialogs dialogs;
+
+private:
+    class ScriptedProgress : public ProgressDialog {
+    public:
+        explicit ScriptedProgress(ScriptedServices& services) : services_(services) {}
+        bool Report(size_t done, size_t all) override {
+            services_.progressReports.push_back({done, all});
+            return services_.onProgress(done, all);
+        }
+
+    private:
+        ScriptedServices& services_;
+    };
 };
 
 class ViewTest : public ::testing::Test {

@@ -145,7 +145,8 @@ int RunEmfRender(const Args& args) {
         std::fprintf(stderr, "kelvtool: cannot make a %d x %d bitmap\n", width, height);
         return 1;
     }
-    image.Draw(*bitmap->CreateSurface(), {0, 0, float(width), float(height)});
+    const platform::gfx::PlacedPicture whole{&image, {0, 0, float(width), float(height)}};
+    bitmap->DrawGlyphs({&whole, 1}, {});
     if (auto failure = bitmap->SavePng(args[1])) {
         std::fprintf(stderr, "kelvtool: %s\n", failure->c_str());
         return 1;

@@ -98,17 +98,21 @@ int Draw(const std::vector<Placed>& placed, const std::filesystem::path& folder,
     auto bitmap = gfx::Bitmap::Create(int32_t(std::ceil(bounds.width + 2 * kMargin)),
                                       int32_t(std::ceil(bounds.height + 2 * kMargin)));
     if (!bitmap) return Fail("cannot make the bitmap");
-    auto surface = bitmap->CreateSurface();
-    surface->SelectPen({gfx::PenStyle::Solid, 1, kWhite});
-    surface->SelectSolidBrush(kWhite);
-    surface->Rectangle({0, 0, bitmap->Width(), bitmap->Height()});
+    {
+        auto surface = bitmap->CreateSurface();
+        surface->SelectPen({gfx::PenStyle::Solid, 1, kWhite});
+        surface->SelectSolidBrush(kWhite);
+        surface->Rectangle({0, 0, bitmap->Width(), bitmap->Height()});
+    }
     GlyphFiles glyphs(folder);
     const float dx = kMargin - bounds.x, dy = kMargin - bounds.y;
+    std::vector<gfx::PlacedPicture> pictures;
     for (const Placed& p : placed) {
         const gfx::Image& image = glyphs.Get(p.key);
         if (!image.HasContent()) return Fail("glyph " + std::to_string(p.key) + ": " + image.Error());
-        surface->DrawImage(image, {p.box.x + dx, p.box.y + dy, p.box.width, p.box.height});
+        pictures.push_back({&image, {p.box.x + dx, p.box.y + dy, p.box.width, p.box.height}});
     }
+    bitmap->DrawGlyphs(pictures, {});
     if (auto failure = bitmap->SavePng(out)) return Fail(*failure);
     return 0;
 }

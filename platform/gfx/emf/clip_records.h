@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 #include "platform/gfx/emf/records.h"
 
 namespace platform::gfx::emf {

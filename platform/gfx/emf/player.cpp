@@ -20,7 +20,7 @@ constexpr double kEllipseKappa = 0.5522847498307936;  // control arm of a quarte
 constexpr size_t kMaxSavedStates = 4096;               // deeper saves are ignored
 // A context's miter limit at first, and the most a stroke is drawn with:
 // miters reach half the limit in pen widths from their corner, no further
-// than the drawing cost model allows a pen's joins (Qt's own default).
+// than Qt's own default lets a pen's joins.
 constexpr double kDefaultMiterLimit = 10;
 constexpr double kMostMiterLimit = 4;
 // The box that stands for everywhere when a clip is worked out: the frame

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 #include "platform/gfx/emf/frame_grid.h"
 #include "platform/gfx/emf/frame_sweep.h"
 

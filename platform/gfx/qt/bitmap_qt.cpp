@@ -4,8 +4,9 @@
 
 #include "platform/base/file_io.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/page_buffer.h"
-#include "platform/gfx/png_encoder.h"
+#include "platform/gfx/png/page_buffer.h"
+#include "platform/gfx/png/png_encoder.h"
+#include "platform/gfx/qt/bitmap_pixels.h"
 #include "platform/gfx/qt/qimage_surface.h"
 
 namespace platform::gfx {
@@ -21,13 +22,6 @@ std::optional<png::PixelsPerMeter> ResolutionOf(const QImage& image) {
 }
 
 }  // namespace
-
-// The image draws into pages that come zeroed, so fully transparent, from
-// the system (page_buffer.h); it is destroyed before them.
-struct Bitmap::Pixels {
-    std::unique_ptr<PageBuffer> memory;
-    QImage image;
-};
 
 Bitmap::Bitmap(std::unique_ptr<Pixels> pixels) : pixels_(std::move(pixels)) {}
 Bitmap::~Bitmap() = default;

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/draw_meter.h"
 #include "platform/gfx/qt/qpainter_canvas.h"
+#include "platform/gfx/qt/qt_clip.h"
 #include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
@@ -18,9 +19,17 @@ QPainterPath ToQPath(const CompactPicture& picture, size_t part) {
     return q;
 }
 
+// A path of its own for one draw, its elements copied at once.
+QPainterPath Copied(const QPainterPath& path) {
+    QPainterPath copy;
+    copy.addPath(path);
+    copy.setFillRule(path.fillRule());
+    return copy;
+}
+
 }  // namespace
 
-CachedPaths::CachedPaths(const CompactPicture& picture, QtClips& clips) : clips_(clips) {
+CachedPaths::CachedPaths(const CompactPicture& picture) : plan_(picture.clipPlan) {
     items_.reserve(picture.parts.size());
     for (size_t i = 0; i < picture.parts.size(); ++i) {
         const auto& part = picture.parts[i];
@@ -33,14 +42,16 @@ CachedPaths::CachedPaths(const CompactPicture& picture, QtClips& clips) : clips_
 
 void CachedPaths::Draw(QPainter& painter, const QTransform& toDest) const {
     painter.setTransform(toDest);
-    ClipSetter clipSetter(painter, clips_);
+    QtClips clips(plan_);
+    ClipSetter clipSetter(painter, clips);
     for (const Item& item : items_) {
         clipSetter.Set(item.clip, toDest);
         // Between shapes, and after a clip whose setting may have stopped part way.
         if (DrawingStopped()) return;
-        clipSetter.Paint(InkOf(item.path, item.pen ? &*item.pen : nullptr), [&](QPainter& on) {
-            if (item.fill) on.fillPath(item.path, *item.fill);
-            if (item.pen) on.strokePath(item.path, *item.pen);
+        const QPainterPath path = Copied(item.path);
+        clipSetter.Paint(InkOf(path, item.pen ? &*item.pen : nullptr), [&](QPainter& on) {
+            if (item.fill) on.fillPath(path, *item.fill);
+            if (item.pen) on.strokePath(path, *item.pen);
         });
     }
 }

@@ -5,10 +5,9 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
-
-#include "platform/gfx/clip_mask_cost.h"
 
 namespace platform::gfx {
 
@@ -30,8 +29,43 @@ uint8_t CombinedCoverage(ClipOp op, int a, int b) {
     return uint8_t(a);
 }
 
-Rect ToRect(const QRect& r) { return r.isEmpty() ? Rect{} : Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
-QRect ToQRect(const Rect& r) { return r.IsEmpty() ? QRect() : QRect(r.left, r.top, r.Width(), r.Height()); }
+// The control points' box out to whole pixels, cut to the device; clamped
+// before rounding, so that any coordinates, however far, fit.
+QRect MaskBoxOf(const QRectF& points, const QRect& device) {
+    const auto within = [](double v, int low, int high) {
+        return std::isnan(v) ? low : int(std::clamp(v, double(low), double(high)));
+    };
+    const int left = within(std::floor(points.left()), device.left(), device.right() + 1);
+    const int top = within(std::floor(points.top()), device.top(), device.bottom() + 1);
+    const int right = within(std::ceil(points.right()), device.left(), device.right() + 1);
+    const int bottom = within(std::ceil(points.bottom()), device.top(), device.bottom() + 1);
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+// Where two masks combined may be non-zero.
+QRect CombinedMaskBox(ClipOp op, const QRect& left, const QRect& right) {
+    switch (op) {
+    case ClipOp::And: return left.intersected(right);
+    case ClipOp::Diff: return left;
+    case ClipOp::Or:
+    case ClipOp::Xor: break;
+    }
+    return left.united(right);
+}
+
+// Whether two masks combined cover the result's box wholly, seen from their
+// boxes and whether each covers its own wholly: then no pixel need be
+// worked out.
+bool SolidWhenCombined(ClipOp op, const ClipMask& a, const ClipMask& b, const QRect& box) {
+    const bool meet = a.Box().intersects(b.Box());
+    switch (op) {
+    case ClipOp::And: return a.IsSolid() && b.IsSolid();
+    case ClipOp::Or: return (a.IsSolid() && a.Box() == box) || (b.IsSolid() && b.Box() == box);
+    case ClipOp::Xor: return !meet && ((a.IsSolid() && a.Box() == box) || (b.IsSolid() && b.Box() == box));
+    case ClipOp::Diff: return a.IsSolid() && !meet;
+    }
+    return false;
+}
 
 // Qt sets a path that is a rectangle drawn from its top left corner
 // rightwards, with no clip before it, as a clip rectangle of whole pixels,
@@ -109,6 +143,8 @@ void BlendByCoverage(QImage& after, const QImage& before, const ClipMask& mask, 
 
 }  // namespace
 
+bool SetAsClipRectangle(const QPainterPath& path, const QRect& device) { return AsQtClipRect(path, device).has_value(); }
+
 ClipMask ClipMask::Solid(const QRect& box, const QRect& device) {
     const QRect cut = box.intersected(device);
     return cut.isEmpty() ? ClipMask() : ClipMask(cut, {});
@@ -116,8 +152,7 @@ ClipMask ClipMask::Solid(const QRect& box, const QRect& device) {
 
 ClipMask ClipMask::OfArea(const QPainterPath& onDevice, const QRect& device, bool antialiased) {
     if (const std::optional<QRect> rect = AsQtClipRect(onDevice, device)) return Solid(*rect, device);
-    const QRectF points = onDevice.controlPointRect();
-    const QRect box = ToQRect(MaskBoxOf({points.left(), points.top(), points.right(), points.bottom()}, ToRect(device)));
+    const QRect box = MaskBoxOf(onDevice.controlPointRect(), device);
     if (box.isEmpty()) return {};
     std::vector<uint8_t> coverage(size_t(box.width()) * size_t(box.height()), 0);
     // The box starts at or before every point of the area, so moving the area
@@ -152,10 +187,9 @@ uint8_t ClipMask::At(int x, int y) const {
 }
 
 ClipMask ClipMask::Combined(ClipOp op, const ClipMask& other) const {
-    const QRect box = ToQRect(CombinedMaskBox(op, ToRect(box_), ToRect(other.box_)));
+    const QRect box = CombinedMaskBox(op, box_, other.box_);
     if (box.isEmpty()) return {};
-    if (SolidWhenCombined(op, IsSolid(), ToRect(box_), other.IsSolid(), ToRect(other.box_), ToRect(box)))
-        return ClipMask(box, {});
+    if (SolidWhenCombined(op, *this, other, box)) return ClipMask(box, {});
     const size_t width = size_t(box.width());
     std::vector<uint8_t> coverage(width * size_t(box.height()));
     std::vector<uint8_t> a(width), b(width);
@@ -168,11 +202,11 @@ ClipMask ClipMask::Combined(ClipOp op, const ClipMask& other) const {
     return ClipMask(box, std::move(coverage));
 }
 
-int64_t DrawUnderMask(QPainter& painter, const ClipMask& mask, const QRect& reach,
-                      const std::function<void(QPainter&, const QTransform& deviceToPainter)>& draw) {
+void DrawUnderMask(QPainter& painter, const ClipMask& mask, const QRect& reach,
+                   const std::function<void(QPainter&, const QTransform& deviceToPainter)>& draw) {
     QPaintDevice* device = painter.device();
     const QRect area = reach.intersected(mask.Box()).intersected(QRect(0, 0, device->width(), device->height()));
-    if (area.isEmpty()) return 0;
+    if (area.isEmpty()) return;
     auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     if (mask.IsSolid() || !image || image->depth() != 32) {
         painter.save();
@@ -182,7 +216,7 @@ int64_t DrawUnderMask(QPainter& painter, const ClipMask& mask, const QRect& reac
         painter.setTransform(transform);
         draw(painter, QTransform());
         painter.restore();
-        return mask.IsSolid() ? 0 : MaskPixels(ToRect(mask.Box()));
+        return;
     }
     const QImage before = image->copy(area);
     QImage drawn = before.copy();
@@ -201,7 +235,6 @@ int64_t DrawUnderMask(QPainter& painter, const ClipMask& mask, const QRect& reac
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(area.topLeft(), drawn);
     painter.restore();
-    return UnderMaskWork(ToRect(area));
 }
 
 }  // namespace platform::gfx

@@ -5,7 +5,7 @@
 // by pixel, and a draw under a mask leaves each pixel as Qt leaves it under
 // a clip path of the same coverage. A clip drawn through masks then differs
 // from the same clip set as paths by rounding alone, and the two meet
-// without a seam. clip_mask_cost.h gives the work and memory from boxes.
+// without a seam.
 
 #include <QPainterPath>
 #include <QRect>
@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/gfx/clip.h"
+#include "platform/gfx/clip/clip.h"
 
 class QPainter;
 
@@ -46,22 +46,26 @@ public:
     uint8_t At(int x, int y) const;
     // The coverage of `width` pixels of row `y` from `left`, into `out`.
     void Row(int y, int left, int width, uint8_t* out) const;
-    // Where coverage may be non-zero (clip_mask_cost.h: MaskBoxOf, CombinedMaskBox).
+    // Where coverage may be non-zero: an area's control points' box out to
+    // whole pixels; of masks combined, where both are for And, the left
+    // one's for Diff, the box round both for Or and Xor; cut to the device.
     const QRect& Box() const { return box_; }
     bool Empty() const { return box_.isEmpty(); }
     // Covers its box wholly, holding no bytes.
     bool IsSolid() const { return !box_.isEmpty() && coverage_.empty(); }
     // The bytes held.
     size_t Bytes() const { return coverage_.size(); }
-    // The pixels written to make this mask from its operands or its area:
-    // its box's, or none when solid.
-    int64_t Work() const { return int64_t(coverage_.size()); }
 
 private:
     ClipMask(const QRect& box, std::vector<uint8_t> coverage) : box_(box), coverage_(std::move(coverage)) {}
     QRect box_;
     std::vector<uint8_t> coverage_;  // the box's rows, top first
 };
+
+// Whether Qt sets the path (device pixels) as a clip rectangle of whole
+// pixels, with no clip before it or over a clip rectangle: a rectangle drawn
+// from its top left corner rightwards.
+bool SetAsClipRectangle(const QPainterPath& path, const QRect& device);
 
 // Draws what `draw` paints, clipped by the mask, on a painter of a 32-bit
 // QImage (every device this program draws on): each pixel ends as Qt leaves
@@ -72,10 +76,9 @@ private:
 // pen and antialiasing); nothing is painted outside it. `draw` may paint on
 // a copy of part of the device: the painter it is handed has the state and
 // transform of `painter`, moved onto that copy, and any transform it sets
-// on it must be followed by `deviceToPainter`. Returns the pixels copied,
-// drawn and blended: reach ∩ the mask's box ∩ the device (none when solid,
-// as a solid mask is set as a clip rectangle).
-int64_t DrawUnderMask(QPainter& painter, const ClipMask& mask, const QRect& reach,
+// on it must be followed by `deviceToPainter`. Only the pixels of reach ∩
+// the mask's box ∩ the device are copied, drawn and blended.
+void DrawUnderMask(QPainter& painter, const ClipMask& mask, const QRect& reach,
                       const std::function<void(QPainter&, const QTransform& deviceToPainter)>& draw);
 
 }  // namespace platform::gfx

@@ -4,43 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
+#include <optional>
 
 #include "platform/gfx/image.h"
-#include "platform/gfx/picture.h"
-#include "platform/gfx/qt/qimage_surface.h"
+#include "platform/gfx/qt/exact_drawing.h"
 
 namespace platform::gfx {
 
 namespace {
 
-// How far beyond its ink box a picture may colour pixels: antialiased edges
-// and cosmetic strokes.
-constexpr double kInkSpillPixels = 2;
 // The longer side of a coarse drawing, in pixels.
 constexpr double kCoarseSide = 48;
-
-// First cut: drawings are not yet safe to run at once, so they take turns.
-std::mutex& DrawingTurn() {
-    static std::mutex turn;
-    return turn;
-}
-
-const RectD& FrameOf(const Image& image) {
-    const CompactPicture* compact = image.GetCompactPicture();
-    return compact ? compact->frame : image.GetPicture()->frame;
-}
-
-RectD InkOf(const Image& image) {
-    const CompactPicture* compact = image.GetCompactPicture();
-    return compact ? compact->inkBox : image.GetPicture()->InkReach();
-}
-
-QRectF Mapped(const Image& image, const RectD& box, const RectF& dest) {
-    const Affine toDest = FrameOnto(FrameOf(image), dest);
-    const PointD a = toDest.Map({box.left, box.top}), b = toDest.Map({box.right, box.bottom});
-    return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
-}
 
 QImage Transparent(QSize size) {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
@@ -48,46 +22,73 @@ QImage Transparent(QSize size) {
     return layer;
 }
 
-void DrawOnto(QImage& layer, const Image& image, const RectF& dest, RenderQuality quality) {
-    const std::lock_guard turn(DrawingTurn());
-    QImageSurface surface(layer, quality);
-    surface.DrawImage(image, dest);
+// What a checked drawing left: the image whole, or why not.
+struct Checked {
+    enum class End { Drawn, Cancelled, PastBound } end;
+    QImage image;
+};
+
+// The image drawn into `dest` over `area` of a target, on a transparent
+// image of its size, checked against the job's flag and the work bound read
+// on `clock` (or the thread's CPU time).
+Checked DrawChecked(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
+                    const CancelFlag& cancel, WorkClock* clock) {
+    std::optional<ThreadCpuClock> cpu;
+    WorkClock& reading = clock ? *clock : cpu.emplace();
+    QImage drawn = Transparent(area.size());
+    const CheckedDrawing checked(cancel, reading);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing, quality.antialias);
+        if (quality.sourceCopy) painter.setCompositionMode(QPainter::CompositionMode_Source);
+        DrawExactly(painter, image, dest, area.topLeft());
+    }
+    if (checked.Cancelled()) return {Checked::End::Cancelled, {}};
+    if (checked.PastBound()) return {Checked::End::PastBound, {}};
+    return {Checked::End::Drawn, std::move(drawn)};
 }
 
 }  // namespace
 
 QRect InkAreaOn(const Image& image, const RectF& dest, const QRect& target) {
-    if (!image.HasContent()) return {};
-    const QRectF ink = Mapped(image, InkOf(image), dest)
-                           .adjusted(-kInkSpillPixels, -kInkSpillPixels, kInkSpillPixels, kInkSpillPixels);
-    return ink.intersected(QRectF(target)).toAlignedRect();
+    return InkOn(image, dest).intersected(QRectF(target)).toAlignedRect();
 }
 
 GlyphLayer DrawExactLayer(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
-                          const CancelFlag& cancel) {
+                          const CancelFlag& cancel, WorkClock* clock) {
     if (cancel.Cancelled() || area.isEmpty()) return {};
-    QImage layer = Transparent(area.size());
-    DrawOnto(layer, image, {float(dest.x - area.x()), float(dest.y - area.y()), dest.width, dest.height}, quality);
-    return {LayerKind::Exact, std::move(layer), QRectF(area)};
+    Checked exact = DrawChecked(image, dest, area, quality, cancel, clock);
+    if (exact.end == Checked::End::Drawn) return {LayerKind::Exact, std::move(exact.image), QRectF(area)};
+    if (exact.end == Checked::End::Cancelled) return {};
+    CoarseGlyph coarse = DrawCoarseGlyph(image, quality, cancel, clock);
+    if (cancel.Cancelled()) return {};
+    const QRectF place = CoarsePlace(image, coarse, dest);
+    return {LayerKind::Coarse, std::move(coarse.image), place};
 }
 
-CoarseGlyph DrawCoarseGlyph(const Image& image, RenderQuality quality, const CancelFlag& cancel) {
+CoarseGlyph DrawCoarseGlyph(const Image& image, RenderQuality quality, const CancelFlag& cancel, WorkClock* clock) {
     if (cancel.Cancelled() || !image.HasContent()) return {};
-    const RectD ink = InkOf(image);
-    const double width = ink.right - ink.left, height = ink.bottom - ink.top;
-    if (!(width > 0 && height > 0)) return {};
+    const RectD& ink = image.InkBox();
+    const double width = ink.Width(), height = ink.Height();
+    if (!(std::max(width, height) > 0)) return {};
     const double scale = kCoarseSide / std::max(width, height);
     const QSize size(std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
-    QImage coarse = Transparent(size);
-    const RectD& frame = FrameOf(image);
+    const RectD& frame = image.Frame();
     const RectF dest{float((frame.left - ink.left) * scale), float((frame.top - ink.top) * scale),
-                     float((frame.right - frame.left) * scale), float((frame.bottom - frame.top) * scale)};
-    DrawOnto(coarse, image, dest, quality);
-    return {std::move(coarse), ink};
+                     float(frame.Width() * scale), float(frame.Height() * scale)};
+    Checked coarse = DrawChecked(image, dest, QRect(QPoint(), size), quality, cancel, clock);
+    switch (coarse.end) {
+    case Checked::End::Drawn: return {std::move(coarse.image), ink};
+    case Checked::End::Cancelled: return {};
+    case Checked::End::PastBound: break;
+    }
+    return {Transparent(size), ink};
 }
 
 QRectF CoarsePlace(const Image& image, const CoarseGlyph& coarse, const RectF& dest) {
-    return Mapped(image, coarse.ink, dest);
+    const Affine toDest = FrameOnto(image.Frame(), dest);
+    const PointD a = toDest.Map({coarse.ink.left, coarse.ink.top}), b = toDest.Map({coarse.ink.right, coarse.ink.bottom});
+    return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
 }
 
 }  // namespace platform::gfx

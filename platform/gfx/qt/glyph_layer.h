@@ -1,34 +1,28 @@
 #pragma once
 // One glyph drawn for a job, on any thread: exactly, as a plain QPainter
-// draws its shapes, into a layer covering a part of a target image; or
-// coarsely, whole at a small resolution, to be scaled onto any place until
-// the exact drawing lands. A drawing stops at its next check once its job
-// is cancelled; an exact drawing that passes the work bound ends coarse.
-// Any number of threads may draw the same const Image at once.
+// draws its shapes (exact_drawing.h), into a layer covering a part of a
+// target image; or coarsely, whole at a small resolution, to be scaled onto
+// any place until the exact drawing lands. A drawing stops at its next
+// check once its job is cancelled; one whose work passes the bound
+// (kWorkBound, draw_meter.h) ends coarse, and whoever asked for it names
+// its file as drawn coarser (coarser_notes.h). Any number of threads may
+// draw the same const Image at once.
+//
+// The work is read on `clock`: by default the CPU time of the drawing's
+// thread; tests pass a fake clock that moves on at every check.
 
 #include <QImage>
 #include <QRect>
 #include <QRectF>
 
-#include <atomic>
-
 #include "platform/base/geometry.h"
+#include "platform/gfx/draw_meter.h"
 #include "platform/gfx/path.h"
 #include "platform/gfx/surface.h"
 
 namespace platform::gfx {
 
 class Image;
-
-// A job's cancel flag: set on any thread, read at the drawing's checks.
-class CancelFlag {
-public:
-    void Cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
-    bool Cancelled() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
-
-private:
-    std::atomic<bool> cancelled_{false};
-};
 
 enum class LayerKind { Exact, Coarse, Cancelled };
 
@@ -47,17 +41,21 @@ struct GlyphLayer {
 QRect InkAreaOn(const Image& image, const RectF& dest, const QRect& target);
 
 // Draws `image` into `dest` over `area` of the target: the layer is
-// area.size() and holds what a plain QPainter draws there.
+// area.size() and holds what a plain QPainter draws there. Past the work
+// bound, the coarse drawing (Coarse, at CoarsePlace); cancelled, nothing.
 GlyphLayer DrawExactLayer(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
-                          const CancelFlag& cancel);
+                          const CancelFlag& cancel, WorkClock* clock = nullptr);
 
-// The glyph's coarse drawing: its ink whole, a few dozen pixels across.
+// The glyph's coarse drawing: its ink whole, a few dozen pixels across,
+// bounded as an exact drawing is: past the bound, transparent; cancelled,
+// a null image.
 struct CoarseGlyph {
     QImage image;
     // The ink box the image covers, in the picture's frame units.
     RectD ink;
 };
-CoarseGlyph DrawCoarseGlyph(const Image& image, RenderQuality quality, const CancelFlag& cancel);
+CoarseGlyph DrawCoarseGlyph(const Image& image, RenderQuality quality, const CancelFlag& cancel,
+                            WorkClock* clock = nullptr);
 // Where the coarse drawing lies on a target when the glyph goes into `dest`.
 QRectF CoarsePlace(const Image& image, const CoarseGlyph& coarse, const RectF& dest);
 

@@ -2,10 +2,11 @@
 
 #include <QPainter>
 
-#include "platform/gfx/clip_box_masks.h"
+#include <algorithm>
+
 #include "platform/gfx/draw_meter.h"
-#include "platform/gfx/draw_model.h"
-#include "platform/gfx/path_clip.h"
+#include "platform/gfx/clip/path_clip.h"
+#include "platform/gfx/picture.h"
 #include "platform/gfx/qt/qt_path.h"
 
 namespace platform::gfx {
@@ -24,16 +25,50 @@ Path Mapped(const Path& path, const Affine& t) {
     return out;
 }
 
+// An area within this many device sizes of the device on every side is
+// handed to Qt uncut: the same area on any device, so that drawings of
+// neighbouring parts of a picture meet exactly. One reaching farther is cut
+// (Qt rasterizes a clip's edges for every row they cross, seen or not), a
+// margin round the device that holds the pieces of curves the cut makes
+// lines of (kCurveTolerance of the box cut to).
+constexpr double kUncutReachInDevices = 4;
+constexpr double kCutMarginPixels = 1;
+constexpr double kCutMarginPerPixel = 1.0 / 1024;
+
+// A box cut with its corners in the order they were.
+Path ClampedBox(const Path& box, const RectD& to) {
+    Path out;
+    ForEachSegment(box, [&](Path::Verb verb, const PointD* p) {
+        if (verb == Path::Verb::Close) return out.Close();
+        const PointD at{std::clamp(p[0].x, to.left, to.right), std::clamp(p[0].y, to.top, to.bottom)};
+        ReplaySegment(out, verb, &at);
+    });
+    return out;
+}
+
+// The box from its top right corner downwards: Qt sets it as a path.
+Path Downwards(const RectD& box) {
+    Path path;
+    path.MoveTo({box.right, box.top});
+    path.LineTo({box.right, box.bottom});
+    path.LineTo({box.left, box.bottom});
+    path.LineTo({box.left, box.top});
+    path.Close();
+    return path;
+}
+
 }  // namespace
 
-Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device) {
-    // A pixel round the device: the cut's edges stay out of sight, whatever the scale.
-    constexpr double kPixel = 1;
-    const RectD shown{device.left() - kPixel, device.top() - kPixel, device.right() + 1 + kPixel,
-                      device.bottom() + 1 + kPixel};
-    const Path onDest =
-        Mapped(area, {toDest.m11(), toDest.m12(), toDest.m21(), toDest.m22(), toDest.dx(), toDest.dy()});
-    return PathInside(onDest, shown) ? onDest : ClipFill(onDest, shown);
+Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device, bool asRectangle) {
+    const RectD on{double(device.left()), double(device.top()), double(device.right() + 1), double(device.bottom() + 1)};
+    const double size = std::max(on.Width(), on.Height());
+    const Path onDest = Mapped(area, AffineOf(toDest));
+    const bool far = !PathInside(onDest, Grown(on, kUncutReachInDevices * size, kUncutReachInDevices * size));
+    const double margin = kCutMarginPixels + kCutMarginPerPixel * size;
+    const RectD shown = Grown(on, margin, margin);
+    const Path cut = !far ? onDest : BoxOf(onDest) ? ClampedBox(onDest, shown) : ClipFill(onDest, shown);
+    const std::optional<RectD> box = BoxOf(cut);
+    return box && !(asRectangle && BoxOf(onDest)) ? Downwards(*box) : cut;
 }
 
 QPainterPath QtClips::QPathOf(const PlacedArea& placed) {
@@ -62,7 +97,7 @@ QtClips::AreaPath QtClips::PathOf(size_t index) {
                                        : left.subtracted(right);
     }
     }
-    if (area.kind != PlanArea::Kind::Joined) ++booleans_, crossedPairs_ += area.crossedPairs;
+    if (area.kind != PlanArea::Kind::Joined) ++booleans_;
     const auto& kept = worked_[index] = {FromQPath(made), made.fillRule() == Qt::OddEvenFill ? FillRule::EvenOdd
                                                                                            : FillRule::NonZero};
     return {&kept.first, kept.second};
@@ -70,14 +105,14 @@ QtClips::AreaPath QtClips::PathOf(size_t index) {
 
 namespace {
 
-// The area as a clip path on the device `toDevice` maps the picture onto,
-// cut to the device, moved by `offset` and then, on the device, by `shift`.
+// The area as a clip path on the device `toDevice` maps the picture onto
+// (ShownPart), moved by `offset` and then, on the device, by `shift`.
 QPainterPath OnDevice(QtClips& clips, const PlacedArea& placed, const QTransform& toDevice, const QRect& device,
-                      PointD shift = {}) {
+                      bool asRectangle, PointD shift = {}) {
     const QtClips::AreaPath area = clips.PathOf(placed.area);
     const QTransform t = QTransform::fromTranslate(placed.offset.x, placed.offset.y) * toDevice *
                          QTransform::fromTranslate(shift.x, shift.y);
-    return ToQPath(ShownPart(*area.path, t, device), area.rule);
+    return ToQPath(ShownPart(*area.path, t, device, asRectangle), area.rule);
 }
 
 }  // namespace
@@ -85,31 +120,22 @@ QPainterPath OnDevice(QtClips& clips, const PlacedArea& placed, const QTransform
 DeviceMasks::DeviceMasks(QtClips& clips, const QTransform& toDevice, const QRect& device, bool antialiased)
     : clips_(&clips), transform_(toDevice), toDevice_(AffineOf(toDevice)), device_(device), antialiased_(antialiased) {}
 
-// Past the drawing's bound (draw_meter.h) no mask is worked out: the walk
-// goes on over empty ones, nothing is drawn under them, and the drawing is thrown away.
+// Once the drawing stops (draw_meter.h) no mask is worked out: the walk
+// goes on over empty ones, nothing is drawn under them, and the drawing is
+// thrown away.
 ClipMask DeviceMasks::OfArea(size_t area, PointD shift) {
     if (DrawingStopped()) return {};
-    ClipMask mask = ClipMask::OfArea(OnDevice(*clips_, {area, {}}, transform_, device_, shift), device_, antialiased_);
-    Count(mask.Work());
-    return mask;
+    return ClipMask::OfArea(OnDevice(*clips_, {area, {}}, transform_, device_, true, shift), device_, antialiased_);
 }
 
 ClipMask DeviceMasks::Combined(ClipOp op, const ClipMask& a, const ClipMask& b) {
     if (DrawingStopped()) return {};
-    ClipMask both = a.Combined(op, b);
-    Count(both.Work());
-    return both;
+    return a.Combined(op, b);
 }
 
 ClipMask DeviceMasks::Copy(const ClipMask& mask) {
     if (DrawingStopped()) return {};
-    Count(mask.Work());
     return mask;
-}
-
-void DeviceMasks::Count(int64_t maskPixels) {
-    work_ += maskPixels;
-    ChargeDrawing(kCellsPerMaskPixel * double(maskPixels));
 }
 
 ClipSetter::~ClipSetter() {
@@ -118,7 +144,6 @@ ClipSetter::~ClipSetter() {
 
 void ClipSetter::DropPixels() {
     if (!pixels_) return;
-    passes_ += pixels_->walk.Passes(), work_ += pixels_->masks.Work();
     earlierRasterized_ += pixels_->walk.Rasterized();
     pixels_.reset();
 }
@@ -134,7 +159,6 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
     }
     const ScheduledClip step = scheduler_.Next(clip);
     if (step.sets) {
-        routes_.push_back(step.route);
         if (set_) painter_.restore();
         set_.reset(), mask_ = nullptr;
         if (!clip.IsNone()) {
@@ -153,10 +177,11 @@ void ClipSetter::Set(const Clip& clip, const QTransform& toDest) {
     painter_.setTransform(toDest);
 }
 
+// A pen thinner than a unit of the transform draws at least a unit wide.
 InkBox InkOf(const QPainterPath& path, const QPen* pen) {
     InkBox ink{path.controlPointRect(), 0, kAntialiasPixels};
     if (!pen || pen->style() == Qt::NoPen) return ink;
-    (pen->isCosmetic() ? ink.pixels : ink.reach) += PenReach(pen->widthF(), pen->miterLimit());
+    (pen->isCosmetic() ? ink.pixels : ink.reach) += PenReach(std::max(pen->widthF(), 1.0), pen->miterLimit());
     return ink;
 }
 
@@ -165,7 +190,6 @@ void ClipSetter::Paint(const InkBox& ink, const std::function<void(QPainter&)>& 
         paint(painter_);
         return;
     }
-    ++passes_;
     const QRect device(0, 0, painter_.device()->width(), painter_.device()->height());
     QRect reach = device;
     if (ink.box) {
@@ -175,18 +199,25 @@ void ClipSetter::Paint(const InkBox& ink, const std::function<void(QPainter&)>& 
         if (drawn.isValid() && drawn.intersects(device)) reach = drawn.intersected(device).toAlignedRect();
         else if (drawn.isValid()) return;
     }
-    const int64_t patch = DrawUnderMask(painter_, *mask_, reach, [&](QPainter& painter, const QTransform& deviceToPainter) {
+    DrawUnderMask(painter_, *mask_, reach, [&](QPainter& painter, const QTransform& deviceToPainter) {
         painter.setTransform(transform_ * deviceToPainter);
         paint(painter);
     });
-    work_ += patch;
-    ChargeDrawing(kCellsPerMaskPixel * kMaskPixelsPerPatchPixel * double(patch));
 }
 
-// Clips are set in the device's pixels, cut to the device.
+// Clips are set in the device's pixels. Qt sets a box as a clip rectangle
+// while the clip before it is one (whole pixels, clip_mask.h), and any other
+// area as a path; but it also takes a path that covers whole rows of the
+// device alike for a rectangle, which would make what follows depend on the
+// device. So a box is set as a rectangle only while every area set before
+// it was.
 void ClipSetter::SetOnPaths(const PlannedClip& clip, const QRect& device) {
-    for (const PlacedArea& placed : clip.intersected)
-        painter_.setClipPath(OnDevice(clips_, placed, transform_, device), Qt::IntersectClip);
+    bool rectangles = true;
+    for (const PlacedArea& placed : clip.intersected) {
+        const QPainterPath path = OnDevice(clips_, placed, transform_, device, rectangles);
+        rectangles = rectangles && SetAsClipRectangle(path, device);
+        painter_.setClipPath(path, Qt::IntersectClip);
+    }
 }
 
 }  // namespace platform::gfx

@@ -3,8 +3,8 @@
 // Qt back end): on paths, each area intersected set on the painter cut to
 // the device, an area combined worked out once by a path boolean; on
 // pixels, the steps the plan's pixel walk takes applied to coverage masks
-// of the device (clip_mask.h), each a pass over its pixels, and shapes
-// drawn under the mask.
+// of the device (clip_mask.h), each a pass over its pixels with a check of
+// the drawing between them (draw_meter.h), and shapes drawn under the mask.
 
 #include <QPainterPath>
 #include <QPen>
@@ -17,10 +17,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/gfx/clip_plan.h"
-#include "platform/gfx/clip_schedule.h"
-#include "platform/gfx/kept_masks.h"
-#include "platform/gfx/pixel_clip_walk.h"
+#include "platform/gfx/clip/clip_plan.h"
+#include "platform/gfx/clip/clip_schedule.h"
+#include "platform/gfx/clip/kept_masks.h"
+#include "platform/gfx/clip/pixel_clip_walk.h"
 #include "platform/gfx/qt/clip_mask.h"
 
 class QPainter;
@@ -28,7 +28,8 @@ class QPainter;
 namespace platform::gfx {
 
 // A picture's clip plan and its areas as worked out for Qt, each once for
-// all clips and draws; kept with the picture's image.
+// all the clips of one drawing: the plan is shared, the areas worked out
+// are the drawing's own.
 class QtClips {
 public:
     explicit QtClips(std::shared_ptr<ClipPlan> plan) : plan_(std::move(plan)) {}
@@ -42,24 +43,27 @@ public:
         FillRule rule;
     };
     AreaPath PathOf(size_t area);
-    // The path booleans done so far, and the pairs of segments the plan
-    // let them cross: what working the clips out as paths has cost.
+    // The path booleans done so far.
     size_t PathBooleans() const { return booleans_; }
-    double CrossedPairs() const { return crossedPairs_; }
-    // The areas worked out by combining others.
-    size_t AreasWorkedOut() const { return worked_.size(); }
 
 private:
     QPainterPath QPathOf(const PlacedArea& placed);
     std::shared_ptr<ClipPlan> plan_;
     std::unordered_map<size_t, std::pair<Path, FillRule>> worked_;  // areas made by booleans
     size_t booleans_ = 0;
-    double crossedPairs_ = 0;
 };
 
-// The area as `toDest` maps it onto a device, cut to the device and a pixel
-// round it: Qt rasterizes a clip's edges for every row they cross, seen or not.
-Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device);
+// The area as `toDest` maps it onto a device, cut to the device and a
+// margin round it where it reaches far past the device (Qt rasterizes a
+// clip's edges for every row they cross, seen or not), whole otherwise. A
+// box stays in the order of its corners where `asRectangle` (Qt may set it
+// as a clip rectangle, clip_mask.h); else it, and the box a cut leaves of
+// another area, goes from its top right corner downwards, which Qt sets as a
+// path.
+Path ShownPart(const Path& area, const QTransform& toDest, const QRect& device, bool asRectangle);
+
+// How far antialiasing colours pixels round a shape's edges.
+inline constexpr double kAntialiasPixels = 2;
 
 // Where a shape may paint: a box in the coordinates of the transform it is
 // drawn through, grown by `reach` there and by `pixels` on the device (a
@@ -84,24 +88,19 @@ public:
     Mask Copy(const Mask& mask);
     Mask Everywhere() const { return ClipMask::Everywhere(device_); }
     const Affine& ToDevice() const { return toDevice_; }
-    // The pixels written making masks so far.
-    int64_t Work() const { return work_; }
 
 private:
-    // Counts the mask pixels written, and charges them to the drawing.
-    void Count(int64_t maskPixels);
     QtClips* clips_;
     QTransform transform_;
     Affine toDevice_;
     QRect device_;
     bool antialiased_;
-    int64_t work_ = 0;
 };
 
 // Sets a clip on the painter, over whatever clip the painter had, only when
 // it or the transform differs from what was set last, and lifts it when
 // done; what is drawn under it is drawn through Paint. What it sets, and
-// how, is the clip schedule's (clip_schedule.h), as the model charges it.
+// how, is the clip schedule's (clip_schedule.h).
 class ClipSetter {
 public:
     ClipSetter(QPainter& painter, QtClips& clips) : painter_(painter), clips_(clips), scheduler_(clips.Plan()) {}
@@ -117,15 +116,8 @@ public:
     // device). `ink` bounds where it paints: under a mask only that patch of
     // the device is copied and blended.
     void Paint(const InkBox& ink, const std::function<void(QPainter&)>& paint);
-    // The passes over the device's pixels made so far on the pixel route
-    // (each step, each clip met with its meta region, each shape drawn under
-    // a mask), and the pixels they worked.
-    size_t PixelPasses() const { return passes_ + (pixels_ ? pixels_->walk.Passes() : 0); }
-    int64_t PixelWork() const { return work_ + (pixels_ ? pixels_->masks.Work() : 0); }
     // The areas' masks rasterized so far (kept_masks.h).
     size_t MasksRasterized() const { return earlierRasterized_ + (pixels_ ? pixels_->walk.Rasterized() : 0); }
-    // The route of every clip set or lifted so far, in order.
-    const std::vector<ScheduledClip::Route>& RoutesSet() const { return routes_; }
 
 private:
     // The masks on this device and transform, and the walk over them.
@@ -144,11 +136,8 @@ private:
     const ClipMask* mask_ = nullptr;  // the clip set, on pixels
     std::optional<Clip> set_;
     ClipScheduler scheduler_;
-    std::vector<ScheduledClip::Route> routes_;
     QTransform transform_;
-    size_t passes_ = 0;
-    int64_t work_ = 0;
-    // What the pixel route did on transforms before this one.
+    // The masks rasterized on transforms before this one.
     size_t earlierRasterized_ = 0;
 };
 
