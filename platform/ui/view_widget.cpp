@@ -272,8 +272,14 @@ QImage ViewWidget::BackingOf(QSize size) {
     return pixels_ ? ImageOn(pixels_, size) : QImage();
 }
 
+// Drawings under way repaint when they land, on the pixels kept: pixels
+// mapped anew would cost each of those paints far more (BackingOf).
 void ViewWidget::ReleaseBacking() {
     if (keepBacking_) return;
+    if (store_.Drawing()) {
+        idle_.start();
+        return;
+    }
     backing_ = QImage();
     pixels_.reset();
     mappedBytes_ = 0;

@@ -86,7 +86,7 @@ private:
     // are too few; null when the size is empty or no memory is left.
     QImage BackingOf(QSize size);
     // Lets the backing image and its pixels go unless drawing made outside a
-    // paint is on it.
+    // paint is on it; once its glyphs' drawings under way have landed.
     void ReleaseBacking();
     // Tells the view that the mouse it held was taken from it by another
     // window.

@@ -98,6 +98,10 @@ public:
     // benchmarks; where the latest paint showed their glyphs.
     QRegion WaitForJobs();
 
+    // Whether jobs it posted have not all been received: drawings under way
+    // that may still repaint.
+    bool Drawing() const { return unfinished_ > 0; }
+
     size_t KeptBytes() const { return kept_.Bytes(); }
     size_t KeptTileCount() const { return kept_.Count(); }
     size_t Budget() const { return budget_; }
