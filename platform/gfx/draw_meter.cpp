@@ -13,14 +13,19 @@ CheckedDrawing*& DrawingOnThisThread() {
     return drawing;
 }
 
+std::chrono::nanoseconds Reading(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 }  // namespace
 
 std::chrono::nanoseconds ThreadCpuClock::Now() {
-    if (untilReading_-- > 0) return last_;
-    untilReading_ = kChecksPerReading - 1;
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return last_ = std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    const std::chrono::nanoseconds wall = Reading(CLOCK_MONOTONIC_COARSE);
+    if (lastRead_ && wall - *lastRead_ < kReadEvery) return last_;
+    lastRead_ = wall;
+    return last_ = Reading(CLOCK_THREAD_CPUTIME_ID);
 }
 
 CheckedDrawing::CheckedDrawing(const CancelFlag& cancel, WorkClock& clock)

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 #include "platform/gfx/cancel_flag.h"
 
@@ -26,16 +27,18 @@ public:
 };
 
 // The CPU time of the thread that reads it. Reading it is a system call, so
-// it is read anew only every kChecksPerReading readings, the last reading
-// given in between.
+// it is read anew only once kReadEvery has passed on a coarse wall clock,
+// which costs next to nothing, since the last reading; the last reading is
+// given in between. A thread's CPU time runs no faster than the wall clock:
+// a reading is at most kReadEvery late, however far apart the checks lie.
 class ThreadCpuClock : public WorkClock {
 public:
-    static constexpr int kChecksPerReading = 16;
+    static constexpr std::chrono::milliseconds kReadEvery{20};
     std::chrono::nanoseconds Now() override;
 
 private:
     std::chrono::nanoseconds last_{};
-    int untilReading_ = 0;
+    std::optional<std::chrono::nanoseconds> lastRead_;  // on the wall clock
 };
 
 // While it lives, the drawing on this thread is checked against the job's

@@ -1,6 +1,7 @@
 // The checks of a drawing made for a job: it stops once its job is cancelled
 // or its work passes the bound, and stays stopped; the thread's CPU clock is
-// read every few checks; and the files drawn coarser are named once.
+// read anew once a little time has passed; and the files drawn coarser are
+// named once.
 
 #include <gtest/gtest.h>
 
@@ -55,17 +56,23 @@ TEST(DrawMeter, ADrawingWithinAnotherIsCheckedOnItsOwn) {
     EXPECT_TRUE(checkedOuter.Cancelled());
 }
 
-TEST(DrawMeter, TheThreadsCpuClockIsReadEveryFewChecks) {
-    ThreadCpuClock clock;
-    const auto first = clock.Now();
-    const auto burnt = [] {
-        const auto until = std::chrono::steady_clock::now() + 2ms;
+// Checks far apart, each after a long uninterruptible step, see the work
+// done at once; checks close together share a reading.
+TEST(DrawMeter, TheThreadsCpuClockIsReadAnewOnceALittleTimeHasPassedHoweverFewTheChecks) {
+    const auto burn = [](std::chrono::nanoseconds wall) {
+        const auto until = std::chrono::steady_clock::now() + wall;
         while (std::chrono::steady_clock::now() < until) {
         }
     };
-    burnt();
-    for (int i = 1; i < ThreadCpuClock::kChecksPerReading; ++i) EXPECT_EQ(clock.Now(), first) << i;
-    EXPECT_GT(clock.Now(), first);
+    ThreadCpuClock clock;
+    const auto start = std::chrono::steady_clock::now();
+    const auto first = clock.Now();
+    const auto again = clock.Now();
+    if (std::chrono::steady_clock::now() - start < ThreadCpuClock::kReadEvery / 2) {
+        EXPECT_EQ(again, first) << "read moments ago";
+    }
+    burn(2 * ThreadCpuClock::kReadEvery);
+    EXPECT_GT(clock.Now(), first) << "the next check";
 }
 
 TEST(CoarserNotes, EachFileDrawnCoarserIsToldToTheListenersOfItsThreadAndNamedOnceOnStandardError) {
