@@ -154,14 +154,20 @@ band_then_inputs() {
   shot arrow-while-jobs-run
 }
 full_page() { xdotool mousemove 465 60 click 1; }
-# Types TEXT into the text dialog a right click opens, once it shows.
+# Types TEXT into the text dialog a right click opens, once it shows, a
+# line at a time.
 type_text() {
-  local before
+  local before line first=1
   before=$(xdotool search --onlyvisible --pid $pid | wc -l)
   xdotool mousemove 1500 300 click 3
   until (($(xdotool search --onlyvisible --pid $pid | wc -l) > before)); do sleep 0.1; done
   sleep 0.5
-  xdotool type --delay 40 "$1"
+  while IFS= read -r line; do
+    ((first)) || xdotool key Return
+    first=0
+    xdotool type --delay 40 "$line"
+    sleep 0.2
+  done <<<"$1"
   sleep 0.3
   shot typed
 }
@@ -187,6 +193,7 @@ costly)
 plain)
   type_text "$(cat "$text")"
   step lay-out xdotool key Tab Tab Return
+  for i in 1 2 3; do step "wheel-out-small-$i" at_ink 5 5 ctrl; done
   step band-whole band 1
   for i in 1 2 3 4; do step "band-$i" band 0.35; done
   step scroll-down wheel 800 500 5 3
