@@ -58,28 +58,21 @@ int VirtualKeyOf(int key) {
     }
 }
 
-// An RGB32 image whose pixels are mapped apart from the heap, so that letting
-// the image go returns them to the system at once (the heap would keep a
-// freed block of a window's size for later), and mapped in one call rather
-// than a page fault at a time. Null when the size is empty or no memory is
-// left.
-QImage MappedImage(QSize size) {
-    if (size.isEmpty()) return {};
-    const qsizetype bytesPerLine = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
-    const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
+// Pixels mapped apart from the heap, so that letting them go returns them to
+// the system at once (the heap would keep a freed block of a window's size
+// for later), and mapped in one call rather than a page fault at a time. Null
+// when no memory is left.
+std::shared_ptr<uchar> MappedPixels(size_t bytes) {
     void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (pixels == MAP_FAILED) return {};
-    struct Mapping {
-        void* pixels;
-        size_t bytes;
-    };
-    const QImageCleanupFunction unmap = [](void* info) {
-        const auto* mapping = static_cast<Mapping*>(info);
-        ::munmap(mapping->pixels, mapping->bytes);
-        delete mapping;
-    };
-    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-                  unmap, new Mapping{pixels, bytes});
+    return std::shared_ptr<uchar>(static_cast<uchar*>(pixels), [bytes](uchar* mapped) { ::munmap(mapped, bytes); });
+}
+
+// An RGB32 image of `size` on `pixels`, which it holds while it lives.
+QImage ImageOn(const std::shared_ptr<uchar>& pixels, QSize size) {
+    const QImageCleanupFunction letGo = [](void* held) { delete static_cast<std::shared_ptr<uchar>*>(held); };
+    return QImage(pixels.get(), size.width(), size.height(), qsizetype(size.width()) * qsizetype(sizeof(QRgb)),
+                  QImage::Format_RGB32, letGo, new std::shared_ptr<uchar>(pixels));
 }
 
 // A surface on the backing image whose drawing shows when it is done with.
@@ -245,7 +238,7 @@ bool ViewWidget::viewportEvent(QEvent* event) {
 }
 
 void ViewWidget::RedrawBacking() {
-    if (backing_.size() != viewport()->size()) backing_ = MappedImage(viewport()->size());
+    if (backing_.size() != viewport()->size()) backing_ = BackingOf(viewport()->size());
     redrawPending_ = false;
     keepBacking_ = false;
     if (backing_.isNull()) return;
@@ -266,8 +259,30 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     idle_.start();
 }
 
+// Pixels written for the first time cost far more than writing them again:
+// scroll bars that come and go keep the pixels mapped.
+QImage ViewWidget::BackingOf(QSize size) {
+    const size_t bytes = size_t(std::max(0, size.width())) * size_t(std::max(0, size.height())) * sizeof(QRgb);
+    if (bytes == 0) return {};
+    if (bytes > mappedBytes_) {
+        backing_ = QImage();
+        pixels_ = MappedPixels(bytes);
+        mappedBytes_ = pixels_ ? bytes : 0;
+    }
+    return pixels_ ? ImageOn(pixels_, size) : QImage();
+}
+
+// Drawings under way repaint when they land, on the pixels kept: pixels
+// mapped anew would cost each of those paints far more (BackingOf).
 void ViewWidget::ReleaseBacking() {
-    if (!keepBacking_) backing_ = QImage();
+    if (keepBacking_) return;
+    if (store_.Drawing()) {
+        idle_.start();
+        return;
+    }
+    backing_ = QImage();
+    pixels_.reset();
+    mappedBytes_ = 0;
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/gfx/jobs/image_store.h"
@@ -81,7 +82,11 @@ private:
     void RedrawBacking();
     // Schedules a paint event; during a paint, after it.
     void RequestPaint();
-    // Lets the backing image go unless drawing made outside a paint is on it.
+    // A backing image of `size` on the pixels mapped, mapped anew when they
+    // are too few; null when the size is empty or no memory is left.
+    QImage BackingOf(QSize size);
+    // Lets the backing image and its pixels go unless drawing made outside a
+    // paint is on it; once its glyphs' drawings under way have landed.
     void ReleaseBacking();
     // Tells the view that the mouse it held was taken from it by another
     // window.
@@ -93,6 +98,8 @@ private:
     PopupShower popups_;
     CursorSource cursors_;
     QImage backing_;
+    std::shared_ptr<uchar> pixels_;  // under the backing image, while it lives
+    size_t mappedBytes_ = 0;
     bool redrawPending_ = true;
     bool keepBacking_ = false;  // the backing image holds drawing made outside a paint
     QTimer idle_;               // runs out when the window has had no paint for a while

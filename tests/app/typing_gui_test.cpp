@@ -1,14 +1,20 @@
 // The canvas's window in the running program: a right click, a Persian word
 // typed into the text dialog, its glyphs drawn inside their boxes, Undo and
-// Redo; and inverted outlines drawn on the window outside a paint.
+// Redo; inverted outlines drawn on the window outside a paint; and the
+// window's own picture, kept only while it is needed.
 
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <condition_variable>
+#include <limits>
+#include <mutex>
 #include <set>
 
 #include "app/enter_text_dlg.h"
 #include "glyphs/glyph_catalogue.h"
+#include "platform/gfx/jobs/worker_pool.h"
 #include "platform/ui/view_widget.h"
 #include "resources/command_ids.h"
 #include "shaper/shape_text_pen01.h"
@@ -65,6 +71,12 @@ protected:
     }
 
     QImage Shown() { return widget->viewport()->grab().toImage(); }
+
+    // Whether the window lets its own picture go within `waitMilliseconds`.
+    bool LetsItsPictureGo(int waitMilliseconds) {
+        return QTest::qWaitFor([this] { return widget->BackingImage().isNull(); }, waitMilliseconds);
+    }
+    static constexpr int kLongWait = 20 * platform::ViewWidget::kIdleMilliseconds;
 
     // An inverted band drawn on the window outside a paint.
     void DrawBand() {
@@ -130,21 +142,65 @@ TEST_F(CanvasWindow, AnInvertedOutlineDrawnTwiceLeavesTheWindowAsItWas) {
 // A window at rest lets its own picture go, but not while drawing made
 // outside a paint is on it: that drawing shows until the view is drawn again.
 TEST_F(CanvasWindow, AWindowAtRestLetsItsPictureGoUnlessADrawingOutsideAPaintIsOnIt) {
-    const auto letGo = [this](int waitMilliseconds) {
-        return QTest::qWaitFor([this] { return widget->BackingImage().isNull(); }, waitMilliseconds);
-    };
-    constexpr int kLongWait = 20 * platform::ViewWidget::kIdleMilliseconds;
-    EXPECT_TRUE(letGo(kLongWait)) << "a window at rest holds no picture";
+    EXPECT_TRUE(LetsItsPictureGo(kLongWait)) << "a window at rest holds no picture";
     const QImage bare = Shown();
     DrawBand();
     Settle();
-    EXPECT_FALSE(letGo(2 * platform::ViewWidget::kIdleMilliseconds)) << "the band stays";
+    EXPECT_FALSE(LetsItsPictureGo(2 * platform::ViewWidget::kIdleMilliseconds)) << "the band stays";
     EXPECT_NE(Shown(), bare);
 
     widget->Invalidate(true);
     Settle();
     EXPECT_EQ(Shown(), bare);
-    EXPECT_TRUE(letGo(kLongWait));
+    EXPECT_TRUE(LetsItsPictureGo(kLongWait));
+}
+
+// Every worker of the shared pool held by a job of its own until let go,
+// ahead of any job posted after.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        const auto hold = [this] {
+            std::unique_lock lock(mutex_);
+            free_.wait(lock, [this] { return letGo_; });
+        };
+        for (unsigned i = 0; i < pool_.Threads(); ++i) pool_.Post(hold, kFirst);
+    }
+    ~HeldWorkers() {
+        LetGo();
+        pool_.WaitUntilIdle();
+    }
+    void LetGo() {
+        {
+            const std::lock_guard lock(mutex_);
+            letGo_ = true;
+        }
+        free_.notify_all();
+    }
+
+private:
+    static constexpr int kFirst = std::numeric_limits<int>::max();  // a priority
+    platform::gfx::WorkerPool& pool_ = platform::gfx::WorkerPool::Shared();
+    std::mutex mutex_;
+    std::condition_variable free_;
+    bool letGo_ = false;
+};
+
+// Each drawing that lands repaints the window: while they are under way it
+// keeps its picture, whose pixels a paint writes again far more cheaply
+// than pixels mapped anew, and lets it go once they have landed.
+TEST_F(CanvasWindow, AWindowKeepsItsPictureWhileItsGlyphsAreBeingDrawn) {
+    const QPoint click = widget->viewport()->rect().center();
+    QTest::mouseClick(widget->viewport(), Qt::RightButton, Qt::NoModifier, click);
+    Settle();
+    ASSERT_TRUE(LetsItsPictureGo(kLongWait));
+    HeldWorkers held;
+    view->ZoomIn(1.25f, platform::Point{click.x(), click.y()});
+    widget->viewport()->repaint();
+    EXPECT_FALSE(LetsItsPictureGo(4 * platform::ViewWidget::kIdleMilliseconds)) << "drawings are under way";
+    held.LetGo();
+    EXPECT_TRUE(LetsItsPictureGo(kLongWait)) << "drawings landed";
+    for (const QPoint& centre : LetterCentres()) EXPECT_TRUE(IsInk(Shown().pixel(centre)));
 }
 
 }  // namespace

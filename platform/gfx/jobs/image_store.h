@@ -7,10 +7,12 @@
 // made once, by a job of its own, and kept with it. The paint then cancels
 // every job it did not ask for and waits a little for those it started
 // (Settle), and lays its glyphs (Lay): every tile kept, pixel for pixel; in
-// a missing tile's place, the tiles of the glyph's drawing nearest in size,
-// scaled, or else its coarse drawing. A job that lands after the paint is
-// told through RepaintWhenLanded, on the store's thread, with where the
-// latest paint showed its glyph.
+// a missing tile's place, the tiles of the glyph's drawing nearest in size
+// (kept_tiles.h), scaled, or else its coarse drawing. A tile whose drawing
+// passed its work bound holds the coarse drawing, and its glyph is named
+// (coarser_notes.h) by every paint that asks for it. A job that lands after
+// the paint is told through RepaintWhenLanded, on the store's thread, with
+// where the latest paint showed its glyph.
 //
 // The tiles the latest paint asked for or showed are never dropped; the
 // others are kept within kKeptScreens times the target's pixels, the least
@@ -95,6 +97,10 @@ public:
     // Waits for every job to end and keeps what it drew, for tests and
     // benchmarks; where the latest paint showed their glyphs.
     QRegion WaitForJobs();
+
+    // Whether jobs it posted have not all been received: drawings under way
+    // that may still repaint.
+    bool Drawing() const { return unfinished_ > 0; }
 
     size_t KeptBytes() const { return kept_.Bytes(); }
     size_t KeptTileCount() const { return kept_.Count(); }
