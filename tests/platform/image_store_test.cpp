@@ -200,7 +200,7 @@ TEST_F(Store, ALandedJobRepaintsWhereTheLatestPaintShowedItsGlyph) {
 
 // The disc zoomed over the target in tiles, the first of them past its work
 // bound: the others are cancelled before they run to it, and none is asked
-// for again.
+// for again, nor at a larger size.
 TEST_F(Store, OnceATileOfAGlyphPassesItsWorkBoundTheGlyphIsLaidWholeFromItsCoarseDrawing) {
     const RectF big{-310.25f, -420.5f, 1300, 1300};
     drawers.PastBound();
@@ -217,6 +217,11 @@ TEST_F(Store, OnceATileOfAGlyphPassesItsWorkBoundTheGlyphIsLaidWholeFromItsCoars
         EXPECT_EQ(notes.Sources(), std::vector<std::string>{"disc.emf"});
     }
     EXPECT_EQ(drawers.exactStarted.load(), asked) << "no tile asked for again";
+    const RectF larger{big.x - 100, big.y - 100, big.width + 200, big.height + 200};
+    EXPECT_EQ(LargestDifference(Paint({larger}), Coarse(larger)), 0) << "a larger size is past the bound too";
+    EXPECT_EQ(drawers.exactStarted.load(), asked) << "and not drawn";
+    Paint({small});
+    EXPECT_TRUE(drawers.WaitUntil([&] { return drawers.exactStarted > asked; })) << "a smaller size is tried again";
 }
 
 TEST_F(Store, AGlyphPastItsWorkBoundShowsItsCoarseDrawingAndIsNamedAtEveryPaintThatShowsIt) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/gfx/coarser_notes.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr size_t kBytesPerPixel = 4;
 
 RenderQuality QualityOf(const DrawingKey& drawing) { return {drawing.antialias, drawing.sourceCopy}; }
+
+// Whether `drawing` is painted as `past` and no smaller: it costs at least
+// as much to draw.
+bool NoSmaller(const DrawingKey& drawing, const DrawingKey& past) {
+    return drawing.width >= past.width && drawing.height >= past.height && drawing.antialias == past.antialias &&
+           drawing.sourceCopy == past.sourceCopy;
+}
 
 // Lays a tile of the drawing `from` where `place` lays its own: pixel for
 // pixel when it is of the place's own drawing, else scaled within the
@@ -123,7 +131,7 @@ void ImageStore::Ask(const Image& image, const QRectF& dest, RenderQuality quali
     glyph.askedPaint = paint_;
     AskCoarse(glyph, quality);
     for (const GlyphTile& tile : tiles) glyph.shown |= tile.local.translated(place->corner);
-    if (glyph.pastBound.contains(place->drawing)) {
+    if (PastBound(glyph, place->drawing)) {
         NoteDrawnCoarser(image.Source());
         return;
     }
@@ -237,6 +245,10 @@ void ImageStore::ReceiveTile(Glyph& glyph, LandedJob& landed) {
     if ((!painting_ || pastBound) && glyph.askedPaint == paint_) toRepaint_ += glyph.shown;
 }
 
+bool ImageStore::PastBound(const Glyph& glyph, const DrawingKey& drawing) {
+    return std::ranges::any_of(glyph.pastBound, [&](const DrawingKey& past) { return NoSmaller(drawing, past); });
+}
+
 // Its other tiles would each run to the bound too.
 void ImageStore::PassedBound(Glyph& glyph, const DrawingKey& drawing) {
     glyph.pastBound.insert(drawing);
@@ -255,7 +267,7 @@ void ImageStore::Lay(QPainter& painter, const Image& image, const QRectF& dest, 
     const std::optional<GlyphPlace> place = PlaceOf(dest, quality);
     Glyph* glyph = image.HasContent() && place ? Known(image) : nullptr;
     if (!glyph) return;
-    if (glyph->pastBound.contains(place->drawing)) {
+    if (PastBound(*glyph, place->drawing)) {
         LayCoarse(painter, *glyph, dest);
         return;
     }

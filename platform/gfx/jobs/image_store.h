@@ -12,7 +12,8 @@
 // its work bound, its whole drawing is past it: the drawing's other tiles
 // are cancelled and none is asked for again, the glyph is laid whole from
 // its coarse drawing there and named (coarser_notes.h) by every paint that
-// asks for it. Another size is another drawing. A job that lands after
+// asks for it; so is every larger drawing painted alike, which costs at
+// least as much, while a smaller one is tried again. A job that lands after
 // the paint is told through RepaintWhenLanded, on the store's thread, with
 // where the latest paint showed its glyph.
 //
@@ -148,6 +149,7 @@ private:
     void ReceiveTile(Glyph& glyph, LandedJob& landed);
     void ReceiveCoarse(Glyph& glyph, LandedJob& landed);
     void PassedBound(Glyph& glyph, const DrawingKey& drawing);
+    static bool PastBound(const Glyph& glyph, const DrawingKey& drawing);
     // In a missing part of a glyph: the nearest other drawing's tiles, scaled,
     // and the coarse drawing where they do not reach.
     void LayStandIn(QPainter& painter, Glyph& glyph, const GlyphPlace& place, const QRectF& dest,
