@@ -206,7 +206,9 @@ TEST_F(Store, OnceATileOfAGlyphPassesItsWorkBoundTheGlyphIsLaidWholeFromItsCoars
     drawers.PastBound();
     Paint({big});
     drawers.LetOneThrough();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !store->TakeLanded().isEmpty(); })) << "repainted to be named";
+    // The one worker takes the next tile once the first has landed.
+    ASSERT_TRUE(drawers.WaitUntil([&] { return drawers.exactStarted == 2; }));
+    EXPECT_FALSE(store->TakeLanded().isEmpty()) << "repainted to be named";
     Land();
     EXPECT_EQ(drawers.pastBoundEnded.load(), 1) << "no other tile ran to the bound";
     const int asked = drawers.exactStarted;
