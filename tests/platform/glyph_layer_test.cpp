@@ -211,6 +211,9 @@ TEST(GlyphLayer, ADrawingPastTheBoundEndsCoarseTheSameOnEveryRun) {
             EXPECT_EQ(layer.place, CoarsePlace(image, whole, dest));
             const bool coarseWithin = still.Readings() < at;
             EXPECT_EQ(layer.image, coarseWithin ? whole.image : Transparent(whole.image.size()));
+            StepClock tileClock(StepPastTheBoundAt(at));
+            const GlyphLayer tile = DrawExactTile(image, dest, area, {}, {}, &tileClock);
+            EXPECT_TRUE(tile.kind == LayerKind::Coarse && tile.image.isNull()) << "no coarse drawing of its own";
         }
         StepClock within(StepPastTheBoundAt(readings + 1));
         EXPECT_EQ(Exact(image, dest, area, within).kind, LayerKind::Exact) << glyph.name << ": just within the bound";

@@ -198,6 +198,34 @@ TEST_F(Store, ALandedJobRepaintsWhereTheLatestPaintShowedItsGlyph) {
     EXPECT_EQ(LargestDifference(Paint({small}), Exact({small})), 0);
 }
 
+// The disc zoomed over the target in tiles, the first of them past its work
+// bound: the others are cancelled before they run to it, and none is asked
+// for again, nor at a larger size.
+TEST_F(Store, OnceATileOfAGlyphPassesItsWorkBoundTheGlyphIsLaidWholeFromItsCoarseDrawing) {
+    const RectF big{-310.25f, -420.5f, 1300, 1300};
+    drawers.PastBound();
+    Paint({big});
+    drawers.LetOneThrough();
+    // The one worker takes the next tile once the first has landed.
+    ASSERT_TRUE(drawers.WaitUntil([&] { return drawers.exactStarted == 2; }));
+    EXPECT_FALSE(store->TakeLanded().isEmpty()) << "repainted to be named";
+    Land();
+    EXPECT_EQ(drawers.pastBoundEnded.load(), 1) << "no other tile ran to the bound";
+    const int asked = drawers.exactStarted;
+    EXPECT_GE(asked, 4) << "tiles";
+    for (int paint = 0; paint < 2; ++paint) {
+        const CoarserNotes notes;
+        EXPECT_EQ(LargestDifference(Paint({big}), Coarse(big)), 0) << "the coarse drawing, whole";
+        EXPECT_EQ(notes.Sources(), std::vector<std::string>{"disc.emf"});
+    }
+    EXPECT_EQ(drawers.exactStarted.load(), asked) << "no tile asked for again";
+    const RectF larger{big.x - 100, big.y - 100, big.width + 200, big.height + 200};
+    EXPECT_EQ(LargestDifference(Paint({larger}), Coarse(larger)), 0) << "a larger size is past the bound too";
+    EXPECT_EQ(drawers.exactStarted.load(), asked) << "and not drawn";
+    Paint({small});
+    EXPECT_TRUE(drawers.WaitUntil([&] { return drawers.exactStarted > asked; })) << "a smaller size is tried again";
+}
+
 TEST_F(Store, AGlyphPastItsWorkBoundShowsItsCoarseDrawingAndIsNamedAtEveryPaintThatShowsIt) {
     drawers.PastBound();
     Paint({small});

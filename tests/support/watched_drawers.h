@@ -2,8 +2,8 @@
 // Drawers for the image store's jobs that note the thread of every drawing
 // and hold every exact drawing until let through, checking its cancel flag
 // meanwhile as a real drawing does: a glyph as costly as the test wants.
-// Let through, an exact drawing is the real one, or, past its bound, the
-// glyph's coarse drawing.
+// Let through, an exact drawing is the real one, or one that passes its
+// work bound at its first check, read on a fake clock.
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +16,7 @@
 
 #include "platform/gfx/image.h"
 #include "platform/gfx/jobs/image_store.h"
+#include "tests/support/step_clock.h"
 
 class WatchedDrawers {
 public:
@@ -34,6 +35,8 @@ public:
     }
 
     void LetThrough(bool through = true) { Changed([&] { through_ = through; }); }
+    // Lets the next exact drawing held through, and no other.
+    void LetOneThrough() { Changed([&] { ++passes_; }); }
     void PastBound() { Changed([this] { pastBound_ = true; }); }
     // Waits until `condition` holds, for at most ten seconds; whether it holds.
     bool WaitUntil(const std::function<bool()>& condition) {
@@ -51,7 +54,7 @@ public:
         return stopped_;
     }
 
-    std::atomic<int> exactStarted = 0, exactEnded = 0, coarseEnded = 0, stops = 0;
+    std::atomic<int> exactStarted = 0, exactEnded = 0, coarseEnded = 0, stops = 0, pastBoundEnded = 0;
 
 private:
     static constexpr auto kCheckEvery = std::chrono::milliseconds(1);
@@ -70,7 +73,8 @@ private:
         Started();
         Changed([this] { ++exactStarted; });
         std::unique_lock lock(mutex_);
-        while (!through_ && !cancel.Cancelled()) changed_.wait_for(lock, kCheckEvery);
+        while (!through_ && passes_ == 0 && !cancel.Cancelled()) changed_.wait_for(lock, kCheckEvery);
+        if (!through_ && !cancel.Cancelled()) --passes_;
         const bool pastBound = pastBound_;
         lock.unlock();
         platform::gfx::GlyphLayer layer;
@@ -80,9 +84,9 @@ private:
                 ++stops;
             });
         } else if (pastBound) {
-            auto coarse = platform::gfx::DrawCoarseGlyph(image, quality, cancel);
-            const QRectF place = platform::gfx::CoarsePlace(image, coarse, dest);
-            layer = {platform::gfx::LayerKind::Coarse, std::move(coarse.image), place};
+            StepClock clock(StepPastTheBoundAt(2));
+            layer = platform::gfx::DrawExactTile(image, dest, area, quality, cancel, &clock);
+            if (layer.kind == platform::gfx::LayerKind::Coarse) ++pastBoundEnded;
         } else {
             layer = platform::gfx::DrawExactLayer(image, dest, area, quality, cancel);
         }
@@ -94,6 +98,7 @@ private:
     std::condition_variable changed_;
     bool through_ = false;
     bool pastBound_ = false;
+    int passes_ = 0;
     std::set<std::thread::id> threads_;
     std::vector<platform::RectF> stopped_;
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/gfx/coarser_notes.h"
@@ -16,13 +17,20 @@ constexpr size_t kBytesPerPixel = 4;
 
 RenderQuality QualityOf(const DrawingKey& drawing) { return {drawing.antialias, drawing.sourceCopy}; }
 
+// Whether `drawing` is painted as `past` and no smaller: it costs at least
+// as much to draw.
+bool NoSmaller(const DrawingKey& drawing, const DrawingKey& past) {
+    return drawing.width >= past.width && drawing.height >= past.height && drawing.antialias == past.antialias &&
+           drawing.sourceCopy == past.sourceCopy;
+}
+
 // Lays a tile of the drawing `from` where `place` lays its own: pixel for
-// pixel when it is of the place's own drawing and exact, else scaled within
-// the tile's area.
+// pixel when it is of the place's own drawing, else scaled within the
+// tile's area.
 void LayTile(QPainter& painter, const KeptTile& tile, const GlyphPlace& place, const DrawingKey& from) {
     const QImage& image = tile.layer.image;
     if (image.isNull()) return;
-    if (from == place.drawing && tile.layer.kind == LayerKind::Exact) {
+    if (from == place.drawing) {
         painter.drawImage(place.corner + tile.layer.place.topLeft().toPoint(), image);
         return;
     }
@@ -37,7 +45,7 @@ void LayTile(QPainter& painter, const KeptTile& tile, const GlyphPlace& place, c
 
 GlyphDrawers GlyphDrawers::Plain() {
     return {[](const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
-               const CancelFlag& cancel) { return DrawExactLayer(image, dest, area, quality, cancel); },
+               const CancelFlag& cancel) { return DrawExactTile(image, dest, area, quality, cancel); },
             [](const Image& image, RenderQuality quality, const CancelFlag& cancel) {
                 return DrawCoarseGlyph(image, quality, cancel);
             }};
@@ -122,14 +130,16 @@ void ImageStore::Ask(const Image& image, const QRectF& dest, RenderQuality quali
     if (glyph.askedPaint != paint_) glyph.shown = QRect();
     glyph.askedPaint = paint_;
     AskCoarse(glyph, quality);
+    for (const GlyphTile& tile : tiles) glyph.shown |= tile.local.translated(place->corner);
+    if (PastBound(glyph, place->drawing)) {
+        NoteDrawnCoarser(image.Source());
+        return;
+    }
     for (const GlyphTile& tile : tiles) {
-        glyph.shown |= tile.local.translated(place->corner);
-        if (KeptTile* kept = kept_.Find(glyph.id, place->drawing, tile.cell)) {
+        if (KeptTile* kept = kept_.Find(glyph.id, place->drawing, tile.cell))
             kept->askedPaint = paint_;
-            if (kept->layer.kind == LayerKind::Coarse) NoteDrawnCoarser(image.Source());
-        } else {
+        else
             AskTile(glyph, *place, tile);
-        }
     }
 }
 
@@ -214,8 +224,8 @@ void ImageStore::Receive(std::vector<LandedJob> landed) {
 }
 
 // A drawing that ended, even after its job was cancelled, is kept: it is
-// right for its place. A paint lays what lands while it waits; one past its
-// work bound is repainted after, to be named.
+// right for its place. A paint lays what lands while it waits; a drawing
+// past its work bound is repainted after, to be named.
 void ImageStore::ReceiveTile(Glyph& glyph, LandedJob& landed) {
     const LandedJob::Tile& tile = *landed.tile;
     uint64_t askedPaint = 0;
@@ -227,9 +237,23 @@ void ImageStore::ReceiveTile(Glyph& glyph, LandedJob& landed) {
         }
     }
     if (landed.layer.kind == LayerKind::Cancelled) return;
-    const bool repaint = !painting_ || landed.layer.kind == LayerKind::Coarse;
-    kept_.Keep(glyph.id, tile.drawing, tile.cell, {std::move(landed.layer), tile.area, 0, askedPaint});
-    if (repaint && glyph.askedPaint == paint_) toRepaint_ += glyph.shown;
+    const bool pastBound = landed.layer.kind == LayerKind::Coarse;
+    if (pastBound)
+        PassedBound(glyph, tile.drawing);
+    else
+        kept_.Keep(glyph.id, tile.drawing, tile.cell, {std::move(landed.layer), tile.area, 0, askedPaint});
+    if ((!painting_ || pastBound) && glyph.askedPaint == paint_) toRepaint_ += glyph.shown;
+}
+
+bool ImageStore::PastBound(const Glyph& glyph, const DrawingKey& drawing) {
+    return std::ranges::any_of(glyph.pastBound, [&](const DrawingKey& past) { return NoSmaller(drawing, past); });
+}
+
+// Its other tiles would each run to the bound too.
+void ImageStore::PassedBound(Glyph& glyph, const DrawingKey& drawing) {
+    glyph.pastBound.insert(drawing);
+    if (const auto cells = glyph.jobs.find(drawing); cells != glyph.jobs.end())
+        for (auto& [cell, job] : cells->second) job.cancel->Cancel();
 }
 
 void ImageStore::ReceiveCoarse(Glyph& glyph, LandedJob& landed) {
@@ -243,6 +267,10 @@ void ImageStore::Lay(QPainter& painter, const Image& image, const QRectF& dest, 
     const std::optional<GlyphPlace> place = PlaceOf(dest, quality);
     Glyph* glyph = image.HasContent() && place ? Known(image) : nullptr;
     if (!glyph) return;
+    if (PastBound(*glyph, place->drawing)) {
+        LayCoarse(painter, *glyph, dest);
+        return;
+    }
     const QRect target(QPoint(0, 0), painter.device() ? QSize(painter.device()->width(), painter.device()->height())
                                                       : QSize());
     QRegion missing;
@@ -270,12 +298,19 @@ void ImageStore::LayStandIn(QPainter& painter, Glyph& glyph, const GlyphPlace& p
             covered += area;
         }
     }
-    const QRegion rest = missing - covered;
-    if (glyph.coarse && !glyph.coarse->image.isNull() && !rest.isEmpty()) {
+    if (const QRegion rest = missing - covered; !rest.isEmpty()) {
         painter.setClipRegion(rest);
-        const RectF onto{float(dest.x()), float(dest.y()), float(dest.width()), float(dest.height())};
-        painter.drawImage(CoarsePlace(*glyph.image, *glyph.coarse, onto), glyph.coarse->image);
+        LayCoarse(painter, glyph, dest);
     }
+    painter.restore();
+}
+
+void ImageStore::LayCoarse(QPainter& painter, const Glyph& glyph, const QRectF& dest) {
+    if (!glyph.coarse || glyph.coarse->image.isNull()) return;
+    const RectF onto{float(dest.x()), float(dest.y()), float(dest.width()), float(dest.height())};
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(CoarsePlace(*glyph.image, *glyph.coarse, onto), glyph.coarse->image);
     painter.restore();
 }
 

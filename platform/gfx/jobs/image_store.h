@@ -8,9 +8,12 @@
 // every job it did not ask for and waits a little for those it started
 // (Settle), and lays its glyphs (Lay): every tile kept, pixel for pixel; in
 // a missing tile's place, the tiles of the glyph's drawing nearest in size
-// (kept_tiles.h), scaled, or else its coarse drawing. A tile whose drawing
-// passed its work bound holds the coarse drawing, and its glyph is named
-// (coarser_notes.h) by every paint that asks for it. A job that lands after
+// (kept_tiles.h), scaled, or else its coarse drawing. Once a tile passes
+// its work bound, its whole drawing is past it: the drawing's other tiles
+// are cancelled and none is asked for again, the glyph is laid whole from
+// its coarse drawing there and named (coarser_notes.h) by every paint that
+// asks for it; so is every larger drawing painted alike, which costs at
+// least as much, while a smaller one is tried again. A job that lands after
 // the paint is told through RepaintWhenLanded, on the store's thread, with
 // where the latest paint showed its glyph.
 //
@@ -50,8 +53,9 @@ class Image;
 class JobInbox;
 struct LandedJob;
 
-// How the store's jobs draw a glyph: exactly and coarsely (glyph_layer.h)
-// unless a test puts its own, to slow or watch the drawing.
+// How the store's jobs draw a glyph: exactly, a Coarse layer past the work
+// bound, and coarsely (glyph_layer.h), unless a test puts its own, to slow
+// or watch the drawing.
 struct GlyphDrawers {
     std::function<GlyphLayer(const Image&, const RectF& dest, const QRect& area, RenderQuality, const CancelFlag&)>
         exact;
@@ -128,6 +132,7 @@ private:
         std::optional<CoarseGlyph> coarse;
         std::optional<Job> coarseJob;
         std::unordered_map<DrawingKey, JobCells, DrawingKeyHash> jobs;
+        std::unordered_set<DrawingKey, DrawingKeyHash> pastBound;  // drawings laid coarse
         uint64_t askedPaint = 0;
         QRect shown;  // where the paint that last asked for it lays it
     };
@@ -143,10 +148,13 @@ private:
     void Receive(std::vector<LandedJob> landed);
     void ReceiveTile(Glyph& glyph, LandedJob& landed);
     void ReceiveCoarse(Glyph& glyph, LandedJob& landed);
+    void PassedBound(Glyph& glyph, const DrawingKey& drawing);
+    static bool PastBound(const Glyph& glyph, const DrawingKey& drawing);
     // In a missing part of a glyph: the nearest other drawing's tiles, scaled,
     // and the coarse drawing where they do not reach.
     void LayStandIn(QPainter& painter, Glyph& glyph, const GlyphPlace& place, const QRectF& dest,
                     const QRegion& missing);
+    static void LayCoarse(QPainter& painter, const Glyph& glyph, const QRectF& dest);
     void DropOverBudget();
 
     WorkerPool& pool_;

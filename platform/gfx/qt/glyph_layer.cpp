@@ -54,12 +54,22 @@ QRect InkAreaOn(const Image& image, const RectF& dest, const QRect& target) {
     return InkOn(image, dest).intersected(QRectF(target)).toAlignedRect();
 }
 
-GlyphLayer DrawExactLayer(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
-                          const CancelFlag& cancel, WorkClock* clock) {
+GlyphLayer DrawExactTile(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
+                         const CancelFlag& cancel, WorkClock* clock) {
     if (cancel.Cancelled() || area.isEmpty()) return {};
     Checked exact = DrawChecked(image, dest, area, quality, cancel, clock);
-    if (exact.end == Checked::End::Drawn) return {LayerKind::Exact, std::move(exact.image), QRectF(area)};
-    if (exact.end == Checked::End::Cancelled) return {};
+    switch (exact.end) {
+    case Checked::End::Drawn: return {LayerKind::Exact, std::move(exact.image), QRectF(area)};
+    case Checked::End::Cancelled: return {};
+    case Checked::End::PastBound: break;
+    }
+    return {LayerKind::Coarse, {}, {}};
+}
+
+GlyphLayer DrawExactLayer(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
+                          const CancelFlag& cancel, WorkClock* clock) {
+    GlyphLayer exact = DrawExactTile(image, dest, area, quality, cancel, clock);
+    if (exact.kind != LayerKind::Coarse) return exact;
     CoarseGlyph coarse = DrawCoarseGlyph(image, quality, cancel, clock);
     if (cancel.Cancelled()) return {};
     const QRectF place = CoarsePlace(image, coarse, dest);

@@ -45,6 +45,10 @@ QRect InkAreaOn(const Image& image, const RectF& dest, const QRect& target);
 // bound, the coarse drawing (Coarse, at CoarsePlace); cancelled, nothing.
 GlyphLayer DrawExactLayer(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
                           const CancelFlag& cancel, WorkClock* clock = nullptr);
+// As DrawExactLayer, but past the work bound a Coarse layer with no image,
+// for whoever holds the glyph's coarse drawing already.
+GlyphLayer DrawExactTile(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
+                         const CancelFlag& cancel, WorkClock* clock = nullptr);
 
 // The glyph's coarse drawing: its ink whole, a few dozen pixels across,
 // bounded as an exact drawing is: past the bound, transparent; cancelled,
