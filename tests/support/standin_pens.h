@@ -46,12 +46,16 @@ inline const StandInPenFolder& SharedStandInPens() {
     return pens;
 }
 
+// The glyph file of `key` in a folder of written stand-in pens.
+inline std::filesystem::path StandInGlyphFile(const std::filesystem::path& pens, int key) {
+    const char* pen = key >= kPen10FirstKey ? standin_pen::kPen10Folder : standin_pen::kPen01Folder;
+    return pens / pen / (std::string(GlyphFileBaseName(key)) + ".emf");
+}
+
 // Copies the stand-in glyph files of `keys` into `folder`.
 inline void CopyStandInGlyphs(const std::filesystem::path& folder, const std::vector<int>& keys) {
     for (int key : keys) {
-        const std::string name = std::string(GlyphFileBaseName(key)) + ".emf";
-        const char* pen = key >= kPen10FirstKey ? standin_pen::kPen10Folder : standin_pen::kPen01Folder;
-        std::filesystem::copy_file(SharedStandInPens().path() / pen / name, folder / name,
-                                   std::filesystem::copy_options::overwrite_existing);
+        const std::filesystem::path file = StandInGlyphFile(SharedStandInPens().path(), key);
+        std::filesystem::copy_file(file, folder / file.filename(), std::filesystem::copy_options::overwrite_existing);
     }
 }

@@ -49,10 +49,7 @@ protected:
     }
     static void TearDownTestSuite() { delete folder_; }
 
-    static std::filesystem::path GlyphFile(int key) {
-        const char* folder = key >= kPen10FirstKey ? kPen10Folder : kPen01Folder;
-        return folder_->path() / folder / (std::string(GlyphFileBaseName(key)) + ".emf");
-    }
+    static std::filesystem::path GlyphFile(int key) { return StandInGlyphFile(folder_->path(), key); }
 
     // The share of a mark's ink that its letter's glyph file covers.
     static double MarkInkOnItsLetter(int key, const MarkInk& mark);
