@@ -1,12 +1,22 @@
 #include "platform/gfx/image.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/base/file_io.h"
 #include "platform/gfx/emf/player.h"
 #include "platform/gfx/surface.h"
 
 namespace platform::gfx {
+
+namespace {
+
+uint64_t NextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
 
 Image::Image(const std::filesystem::path& path) : source_(path.string()) {
     auto file = ReadWholeFile(path, kMaxPictureFileBytes);
@@ -44,6 +54,8 @@ void Image::Load(std::span<const uint8_t> bytes) {
     // Made here, before any thread draws the picture, and only read after.
     picture->SharedClipPlan()->Share();
     if (!compact_) picture_ = std::move(picture);
+    bytes_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    serial_ = NextSerial();
 }
 
 const Picture* Image::GetPicture() const {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/compact_picture.h"
 #include "platform/gfx/emf/reader.h"
@@ -70,6 +71,11 @@ public:
     const RectD& InkBox() const { return inkBox_; }
     // Where the image came from (the path, for a file).
     const std::string& Source() const { return source_; }
+    // The bytes it was loaded from, for a drawer process to load them
+    // again (empty without content), and a number for them unique in this
+    // process, shared by the image's copies.
+    std::span<const uint8_t> Bytes() const { return bytes_ ? std::span<const uint8_t>(*bytes_) : std::span<const uint8_t>(); }
+    uint64_t Serial() const { return serial_; }
     // Why the image has no content; empty when it has.
     const std::string& Error() const { return error_; }
     // Whether the file was read but draws nothing the program plays: no
@@ -96,6 +102,8 @@ private:
     std::optional<CompactPicture> compact_;
     RectD frame_, inkBox_;
     std::shared_ptr<Made> made_ = std::make_shared<Made>();
+    std::shared_ptr<const std::vector<uint8_t>> bytes_;
+    uint64_t serial_ = 0;
     std::string source_;
     std::string error_;
     bool drawsNothingPlayable_ = false;

@@ -21,6 +21,7 @@ const std::vector<Layer> kLayers = {
     {"platform/gfx",     false, {"platform/base"}},
     {"platform/gfx/qt",  true,  {"platform/base", "platform/gfx"}},
     {"platform/gfx/jobs", true, {"platform/base", "platform/gfx", "platform/gfx/qt"}},
+    {"platform/gfx/drawer", true, {"platform/base", "platform/gfx", "platform/gfx/qt"}},
     {"platform/view",    false, {"platform/base", "platform/gfx"}},
     {"platform/ui",      true,  {"platform/base", "platform/base/qt", "platform/gfx", "platform/gfx/qt",
                                  "platform/gfx/jobs", "platform/view", "resources"}},
@@ -32,8 +33,8 @@ const std::vector<Layer> kLayers = {
     {"view",          false, {"export", "variants", "shaper", "glyphs", "metrics", "document", "platform/base",
                               "platform/gfx", "platform/view", "resources"}},
     {"app",           true,  {"view", "export", "variants", "shaper", "glyphs", "document", "metrics", "platform/ui",
-                              "platform/view", "platform/gfx/qt", "platform/gfx", "platform/base/qt", "platform/base",
-                              "resources"}},
+                              "platform/view", "platform/gfx/drawer", "platform/gfx/qt", "platform/gfx", "platform/base/qt",
+                              "platform/base", "resources"}},
 };
 
 // Tests, benchmarks, tools and fuzz targets may include anything.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/gfx/drawer/drawer_jobs.h"
 #include "tools/kelvtool/commands.h"
 
 namespace {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    // Glyphs are drawn as the program draws them: in drawer processes.
+    platform::gfx::drawer::DrawJobsInDrawers();
     for (const auto& command : kSubcommands)
         if (std::strcmp(argv[1], command.name) == 0) return command.run(Args(argv + 2, argv + argc));
     std::fprintf(stderr, "kelvtool: unknown subcommand '%s'\n", argv[1]);

@@ -16,7 +16,7 @@
 #include <span>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/qt/glyph_layer.h"
+#include "platform/gfx/qt/job_drawing.h"
 
 namespace platform::gfx {
 
@@ -33,7 +33,7 @@ size_t DefaultGlyphsAhead();
 
 struct BatchSetup {
     LayerDrawer draw = [](const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
-                          const CancelFlag& cancel) { return DrawExactLayer(image, dest, area, quality, cancel); };
+                          const CancelFlag& cancel) { return DrawLayerForJob(image, dest, area, quality, cancel); };
     size_t glyphsAhead = DefaultGlyphsAhead();
     double pixelsAhead = kPixelsAhead;
 };

@@ -8,6 +8,7 @@
 #include "platform/gfx/coarser_notes.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/jobs/job_inbox.h"
+#include "platform/gfx/qt/job_drawing.h"
 
 namespace platform::gfx {
 
@@ -44,11 +45,7 @@ void LayTile(QPainter& painter, const KeptTile& tile, const GlyphPlace& place, c
 }  // namespace
 
 GlyphDrawers GlyphDrawers::Plain() {
-    return {[](const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
-               const CancelFlag& cancel) { return DrawExactTile(image, dest, area, quality, cancel); },
-            [](const Image& image, RenderQuality quality, const CancelFlag& cancel) {
-                return DrawCoarseGlyph(image, quality, cancel);
-            }};
+    return {DrawTileForJob, DrawCoarseForJob};
 }
 
 ImageStore::ImageStore(WorkerPool& pool, GlyphDrawers drawers)

@@ -54,8 +54,8 @@ class JobInbox;
 struct LandedJob;
 
 // How the store's jobs draw a glyph: exactly, a Coarse layer past the work
-// bound, and coarsely (glyph_layer.h), unless a test puts its own, to slow
-// or watch the drawing.
+// bound, and coarsely (glyph_layer.h), where jobs draw (job_drawing.h),
+// unless a test puts its own, to slow or watch the drawing.
 struct GlyphDrawers {
     std::function<GlyphLayer(const Image&, const RectF& dest, const QRect& area, RenderQuality, const CancelFlag&)>
         exact;

@@ -48,6 +48,25 @@ Checked DrawChecked(const Image& image, const RectF& dest, const QRect& area, Re
     return {Checked::End::Drawn, std::move(drawn)};
 }
 
+// Where a coarse drawing draws the image: its ink whole on `size` pixels.
+struct CoarseFit {
+    QSize size;
+    RectF dest;
+};
+
+std::optional<CoarseFit> CoarseFitOf(const Image& image) {
+    if (!image.HasContent()) return std::nullopt;
+    const RectD& ink = image.InkBox();
+    const double width = ink.Width(), height = ink.Height();
+    if (!(std::max(width, height) > 0)) return std::nullopt;
+    const double scale = kCoarseSide / std::max(width, height);
+    const QSize size(std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
+    const RectD& frame = image.Frame();
+    const RectF dest{float((frame.left - ink.left) * scale), float((frame.top - ink.top) * scale),
+                     float(frame.Width() * scale), float(frame.Height() * scale)};
+    return CoarseFit{size, dest};
+}
+
 }  // namespace
 
 QRect InkAreaOn(const Image& image, const RectF& dest, const QRect& target) {
@@ -68,31 +87,36 @@ GlyphLayer DrawExactTile(const Image& image, const RectF& dest, const QRect& are
 
 GlyphLayer DrawExactLayer(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
                           const CancelFlag& cancel, WorkClock* clock) {
-    GlyphLayer exact = DrawExactTile(image, dest, area, quality, cancel, clock);
-    if (exact.kind != LayerKind::Coarse) return exact;
-    CoarseGlyph coarse = DrawCoarseGlyph(image, quality, cancel, clock);
+    return TileOrCoarse(DrawExactTile(image, dest, area, quality, cancel, clock), image, dest, cancel,
+                        [&] { return DrawCoarseGlyph(image, quality, cancel, clock); });
+}
+
+GlyphLayer TileOrCoarse(GlyphLayer tile, const Image& image, const RectF& dest, const CancelFlag& cancel,
+                        const std::function<CoarseGlyph()>& drawCoarse) {
+    if (tile.kind != LayerKind::Coarse) return tile;
+    CoarseGlyph coarse = drawCoarse();
     if (cancel.Cancelled()) return {};
     const QRectF place = CoarsePlace(image, coarse, dest);
     return {LayerKind::Coarse, std::move(coarse.image), place};
 }
 
 CoarseGlyph DrawCoarseGlyph(const Image& image, RenderQuality quality, const CancelFlag& cancel, WorkClock* clock) {
-    if (cancel.Cancelled() || !image.HasContent()) return {};
-    const RectD& ink = image.InkBox();
-    const double width = ink.Width(), height = ink.Height();
-    if (!(std::max(width, height) > 0)) return {};
-    const double scale = kCoarseSide / std::max(width, height);
-    const QSize size(std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
-    const RectD& frame = image.Frame();
-    const RectF dest{float((frame.left - ink.left) * scale), float((frame.top - ink.top) * scale),
-                     float(frame.Width() * scale), float(frame.Height() * scale)};
-    Checked coarse = DrawChecked(image, dest, QRect(QPoint(), size), quality, cancel, clock);
+    if (cancel.Cancelled()) return {};
+    const std::optional<CoarseFit> fit = CoarseFitOf(image);
+    if (!fit) return {};
+    Checked coarse = DrawChecked(image, fit->dest, QRect(QPoint(), fit->size), quality, cancel, clock);
     switch (coarse.end) {
-    case Checked::End::Drawn: return {std::move(coarse.image), ink};
+    case Checked::End::Drawn: return {std::move(coarse.image), image.InkBox()};
     case Checked::End::Cancelled: return {};
     case Checked::End::PastBound: break;
     }
-    return {Transparent(size), ink};
+    return {Transparent(fit->size), image.InkBox()};
+}
+
+CoarseGlyph BlankCoarseGlyph(const Image& image) {
+    const std::optional<CoarseFit> fit = CoarseFitOf(image);
+    if (!fit) return {};
+    return {Transparent(fit->size), image.InkBox()};
 }
 
 QRectF CoarsePlace(const Image& image, const CoarseGlyph& coarse, const RectF& dest) {

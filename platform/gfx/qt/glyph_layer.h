@@ -15,6 +15,8 @@
 #include <QRect>
 #include <QRectF>
 
+#include <functional>
+
 #include "platform/base/geometry.h"
 #include "platform/gfx/draw_meter.h"
 #include "platform/gfx/path.h"
@@ -60,7 +62,15 @@ struct CoarseGlyph {
 };
 CoarseGlyph DrawCoarseGlyph(const Image& image, RenderQuality quality, const CancelFlag& cancel,
                             WorkClock* clock = nullptr);
+// The coarse drawing of a glyph past the work bound: transparent, its ink's
+// shape; null without content.
+CoarseGlyph BlankCoarseGlyph(const Image& image);
 // Where the coarse drawing lies on a target when the glyph goes into `dest`.
 QRectF CoarsePlace(const Image& image, const CoarseGlyph& coarse, const RectF& dest);
+
+// `tile` as it is, or when past the bound the coarse drawing `drawCoarse`
+// gives, placed for `dest` (nothing once cancelled).
+GlyphLayer TileOrCoarse(GlyphLayer tile, const Image& image, const RectF& dest, const CancelFlag& cancel,
+                        const std::function<CoarseGlyph()>& drawCoarse);
 
 }  // namespace platform::gfx

@@ -1,0 +1,60 @@
+#pragma once
+// What a program and its drawer process say to each other over their
+// socket. Both ends are built from the same sources, so the messages go as
+// their plain bytes; each starts with its tag, and the receiver checks every
+// tag, kind and size before it acts on one.
+//
+//   program -> drawer: Image (a glyph file's bytes, when the drawer asks),
+//                      Draw (one drawing of a glyph it holds),
+//                      Cancel (while a drawing runs: stop at the next check).
+//   drawer -> program: Reply to a Draw: the drawing, or that the drawer
+//                      lacks the image, then the pixels when it has some.
+
+#include <cstdint>
+
+#include "platform/base/geometry.h"
+#include "platform/gfx/image.h"
+
+namespace platform::gfx::drawer {
+
+enum class Tag : uint8_t { Image = 'I', Draw = 'D', Cancel = 'C', Reply = 'R' };
+
+// The longest name of an image sent with its bytes.
+inline constexpr uint32_t kMaxSourceBytes = 4096;
+
+struct ImageMessage {
+    uint64_t image = 0;  // the image's serial (Image::Serial)
+    uint32_t sourceBytes = 0;
+    uint32_t fileBytes = 0;  // at most kMaxPictureFileBytes
+};
+
+enum class DrawingKind : uint8_t { Tile, Coarse };
+
+struct DrawMessage {
+    uint64_t image = 0;
+    RectF dest;            // a Tile's destination
+    int32_t area[4] = {};  // a Tile's area of the target: left, top, width, height
+    DrawingKind kind = DrawingKind::Tile;
+    uint8_t antialias = 1;
+    uint8_t sourceCopy = 0;
+};
+
+enum class ReplyKind : uint8_t {
+    Exact,        // a Tile drawn: its pixels follow
+    PastBound,    // a Tile past the work bound: no pixels
+    Coarse,       // a Coarse drawing: its pixels follow (none when empty)
+    Cancelled,    // no pixels
+    ImageMissing  // the drawer lacks the image: send it, then ask again
+};
+
+struct ReplyMessage {
+    double rect[4] = {};  // a Coarse drawing's ink box: left, top, right, bottom
+    int32_t width = 0, height = 0;  // of the pixels that follow
+    ReplyKind kind = ReplyKind::Cancelled;
+};
+
+// The longest side of a coarse drawing a reply may carry; an exact one is
+// the size of the area asked for.
+inline constexpr int32_t kMaxCoarseSide = 4096;
+
+}  // namespace platform::gfx::drawer

@@ -1,0 +1,213 @@
+#include "platform/gfx/drawer/drawer_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/gfx/drawer/drawer_channel.h"
+#include "platform/gfx/drawer/drawer_main.h"
+
+extern char** environ;
+
+namespace platform::gfx::drawer {
+
+namespace {
+
+// How often a wait for a reply looks at the job's flag and the drawer's CPU.
+constexpr std::chrono::milliseconds kLookEvery{10};
+
+std::string SystemError(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+
+DrawMessage TileMessage(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality) {
+    DrawMessage asked;
+    asked.image = image.Serial();
+    asked.kind = DrawingKind::Tile;
+    asked.dest = dest;
+    asked.area[0] = area.x(), asked.area[1] = area.y(), asked.area[2] = area.width(), asked.area[3] = area.height();
+    asked.antialias = quality.antialias, asked.sourceCopy = quality.sourceCopy;
+    return asked;
+}
+
+// Whether a reply's size is one the drawing asked for can have.
+bool SizeFits(const ReplyMessage& reply, const DrawMessage& asked) {
+    if (reply.kind == ReplyKind::Exact) return reply.width == asked.area[2] && reply.height == asked.area[3];
+    if (reply.kind == ReplyKind::Coarse)
+        return reply.width >= 0 && reply.height >= 0 && reply.width <= kMaxCoarseSide && reply.height <= kMaxCoarseSide;
+    return reply.width == 0 && reply.height == 0;
+}
+
+}  // namespace
+
+DrawerProcess::~DrawerProcess() { Stop(); }
+
+std::optional<GlyphLayer> DrawerProcess::Tile(const Image& image, const RectF& dest, const QRect& area,
+                                              RenderQuality quality, const CancelFlag& cancel,
+                                              const DrawerLimits& limits) {
+    if (cancel.Cancelled() || area.isEmpty()) return GlyphLayer{};
+    Answer answer = Ask(image, TileMessage(image, dest, area, quality), cancel, limits);
+    switch (answer.outcome) {
+    case Outcome::NotStarted: return std::nullopt;
+    case Outcome::Cancelled: return GlyphLayer{};
+    case Outcome::Stopped: return GlyphLayer{LayerKind::Coarse, {}, {}};
+    case Outcome::Replied: break;
+    }
+    switch (answer.reply.kind) {
+    case ReplyKind::Exact: return GlyphLayer{LayerKind::Exact, std::move(answer.pixels), QRectF(area)};
+    case ReplyKind::PastBound: return GlyphLayer{LayerKind::Coarse, {}, {}};
+    default: return GlyphLayer{};
+    }
+}
+
+std::optional<CoarseGlyph> DrawerProcess::Coarse(const Image& image, RenderQuality quality, const CancelFlag& cancel,
+                                                 const DrawerLimits& limits) {
+    if (cancel.Cancelled()) return CoarseGlyph{};
+    DrawMessage asked;
+    asked.image = image.Serial();
+    asked.kind = DrawingKind::Coarse;
+    asked.antialias = quality.antialias, asked.sourceCopy = quality.sourceCopy;
+    Answer answer = Ask(image, asked, cancel, limits);
+    switch (answer.outcome) {
+    case Outcome::NotStarted: return std::nullopt;
+    case Outcome::Cancelled: return CoarseGlyph{};
+    case Outcome::Stopped: return BlankCoarseGlyph(image);
+    case Outcome::Replied: break;
+    }
+    if (answer.reply.kind != ReplyKind::Coarse) return CoarseGlyph{};
+    const double* ink = answer.reply.rect;
+    return CoarseGlyph{std::move(answer.pixels), RectD{ink[0], ink[1], ink[2], ink[3]}};
+}
+
+// A drawer that went between two drawings (killed, or gone for its own
+// reasons) is found when the drawing is sent, and started anew once.
+DrawerProcess::Answer DrawerProcess::Ask(const Image& image, const DrawMessage& asked, const CancelFlag& cancel,
+                                         const DrawerLimits& limits) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (pid_ == 0 && !Start()) return {};
+        if (SendDraw(asked)) return Await(image, asked, cancel, limits);
+        Stop();
+    }
+    return {Outcome::Stopped, {}, {}};
+}
+
+DrawerProcess::Answer DrawerProcess::Await(const Image& image, const DrawMessage& asked, const CancelFlag& cancel,
+                                           const DrawerLimits& limits) {
+    const Channel channel(fd_);
+    const std::chrono::nanoseconds start = DrawerCpu();
+    std::optional<std::chrono::steady_clock::time_point> cancelledAt;
+    for (;;) {
+        if (channel.Readable(kLookEvery)) {
+            Tag tag{};
+            ReplyMessage reply;
+            if (!channel.ReceivePlain(tag) || tag != Tag::Reply || !channel.ReceivePlain(reply)) break;
+            if (reply.kind == ReplyKind::ImageMissing) {
+                if (!SendImage(image) || !SendDraw(asked)) break;
+                continue;
+            }
+            std::optional<QImage> pixels = ReceivePixels(reply, asked);
+            if (!pixels) break;
+            return {Outcome::Replied, reply, std::move(*pixels)};
+        }
+        if (cancel.Cancelled()) {
+            if (!cancelledAt) {
+                cancelledAt = std::chrono::steady_clock::now();
+                channel.SendPlain(Tag::Cancel);
+            } else if (std::chrono::steady_clock::now() - *cancelledAt > limits.cancelGrace) {
+                Stop();
+                return {Outcome::Cancelled, {}, {}};
+            }
+        }
+        if (DrawerCpu() - start > limits.work) break;
+    }
+    Stop();
+    return {cancel.Cancelled() ? Outcome::Cancelled : Outcome::Stopped, {}, {}};
+}
+
+bool DrawerProcess::SendDraw(const DrawMessage& asked) {
+    const Channel channel(fd_);
+    return channel.SendPlain(Tag::Draw) && channel.SendPlain(asked);
+}
+
+bool DrawerProcess::SendImage(const Image& image) {
+    const Channel channel(fd_);
+    const std::string& source = image.Source();
+    const std::span<const uint8_t> bytes = image.Bytes();
+    ImageMessage message;
+    message.image = image.Serial();
+    message.sourceBytes = uint32_t(std::min<size_t>(source.size(), kMaxSourceBytes));
+    message.fileBytes = uint32_t(bytes.size());
+    return channel.SendPlain(Tag::Image) && channel.SendPlain(message) &&
+           channel.Send({reinterpret_cast<const uint8_t*>(source.data()), message.sourceBytes}) &&
+           channel.Send(bytes);
+}
+
+std::optional<QImage> DrawerProcess::ReceivePixels(const ReplyMessage& reply, const DrawMessage& asked) {
+    if (!SizeFits(reply, asked)) return std::nullopt;
+    if (reply.width == 0 || reply.height == 0) return QImage();
+    QImage pixels(reply.width, reply.height, QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull() || !Channel(fd_).Receive({pixels.bits(), size_t(pixels.sizeInBytes())})) return std::nullopt;
+    return pixels;
+}
+
+std::chrono::nanoseconds DrawerProcess::DrawerCpu() const {
+    timespec t{};
+    if (clock_gettime(cpuClock_, &t) != 0) return {};
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+bool DrawerProcess::Start() {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        startError_ = SystemError("socketpair", errno);
+        return false;
+    }
+    // The drawer's end becomes its kDrawerSocket; its other descriptors
+    // close at exec, as every one of ours is opened close-on-exec.
+    if (ends[1] == kDrawerSocket) {
+        const int moved = fcntl(ends[1], F_DUPFD_CLOEXEC, kDrawerSocket + 1);
+        close(ends[1]);
+        ends[1] = moved;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], kDrawerSocket);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    const std::string program = program_.string();
+    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kServeArgument), nullptr};
+    const int spawned = ends[1] < 0 ? EMFILE : posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (ends[1] >= 0) close(ends[1]);
+    if (spawned != 0) {
+        close(ends[0]);
+        pid_ = 0;
+        startError_ = SystemError(program.c_str(), spawned);
+        return false;
+    }
+    fd_ = ends[0];
+    if (clock_getcpuclockid(pid_, &cpuClock_) != 0) cpuClock_ = CLOCK_MONOTONIC;
+    return true;
+}
+
+void DrawerProcess::Stop() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (pid_ == 0) return;
+    kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+}
+
+}  // namespace platform::gfx::drawer

@@ -1,0 +1,28 @@
+#pragma once
+// The glyph images a drawer process holds, by their serial in the program:
+// the latest used, within a budget of file bytes (the latest always kept).
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <utility>
+
+#include "platform/gfx/image.h"
+
+namespace platform::gfx::drawer {
+
+inline constexpr size_t kKeptImageBytes = size_t{64} << 20;
+
+class KeptImages {
+public:
+    // The image, moved to the front; null when not kept.
+    std::shared_ptr<const Image> Find(uint64_t serial);
+    void Keep(uint64_t serial, Image image);
+
+private:
+    std::list<std::pair<uint64_t, std::shared_ptr<const Image>>> images_;  // latest used first
+    size_t bytes_ = 0;
+};
+
+}  // namespace platform::gfx::drawer
