@@ -107,11 +107,11 @@ TEST(DrawerProcess, StopsADrawingStuckInOneCallAtTheBoundAndStartsAnotherDrawerA
 
 TEST(DrawerProcess, ACancelledDrawingEndsWithinItsGrace) {
     DrawerProcess drawer(BuiltDrawer());
+    const Image stuck = StuckInOneCall();
     CancelFlag cancel;
     const std::jthread canceller = After(300ms, [&] { cancel.Cancel(); });
     // Without the cancel, this would draw whole, for seconds.
-    const std::optional<GlyphLayer> layer =
-        drawer.Tile(StuckInOneCall(), kDest, kWhole, {}, cancel, DrawerLimits{.work = 1h});
+    const std::optional<GlyphLayer> layer = drawer.Tile(stuck, kDest, kWhole, {}, cancel, DrawerLimits{.work = 1h});
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->kind, LayerKind::Cancelled);
     EXPECT_TRUE(layer->image.isNull());
@@ -123,9 +123,9 @@ TEST(DrawerProcess, ADrawerThatDiesLeavesItsDrawingPastTheBound) {
     ASSERT_TRUE(drawer.Tile(square, kDest, kWhole, {}, {}));
     const pid_t first = drawer.Pid();
     ASSERT_NE(first, 0);
+    const Image stuck = StuckInOneCall();
     const std::jthread killer = After(300ms, [&] { kill(first, SIGKILL); });
-    const std::optional<GlyphLayer> layer =
-        drawer.Tile(StuckInOneCall(), kDest, kWhole, {}, {}, DrawerLimits{.work = 1h});
+    const std::optional<GlyphLayer> layer = drawer.Tile(stuck, kDest, kWhole, {}, {}, DrawerLimits{.work = 1h});
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->kind, LayerKind::Coarse);
 
