@@ -5,6 +5,10 @@
 //
 // within_wait: the share of zooms whose glyphs all landed within the
 // paint's wait (StorePaint::kPaintWait), so that the paint showed them exact.
+//
+// The second argument says where the jobs draw: 1 in drawer processes, as
+// the program draws them (each worker's drawer started before the timing),
+// 0 in this process.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@
 #include "bench/standin_pens.h"
 #include "glyphs/glyph_catalogue.h"
 #include "glyphs/glyph_name_table.h"
+#include "platform/gfx/drawer/drawer_jobs.h"
 #include "platform/gfx/jobs/image_store.h"
 #include "platform/gfx/jobs/store_paint.h"
 
@@ -73,6 +78,7 @@ void AskAt(ImageStore& store, const std::vector<PlacedLetter>& page, double scal
 }
 
 void BM_TimeToExact(benchmark::State& state) {
+    platform::gfx::SetJobDrawing(state.range(1) ? std::make_shared<platform::gfx::drawer::DrawerJobs>() : nullptr);
     WorkerPool pool(unsigned(state.range(0)));
     ImageStore store(pool);
     const std::vector<PlacedLetter> page = Page();
@@ -94,6 +100,9 @@ void BM_TimeToExact(benchmark::State& state) {
     }
     state.counters["within_wait"] = benchmark::Counter(double(withinWait), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TimeToExact)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeToExact)
+    ->ArgsProduct({{1, 2, 4, 7, 8}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,11 +13,13 @@
 int main(int argc, char** argv) {
     using namespace platform::gfx::drawer;
     if (argc != 2 || std::strcmp(argv[1], kServeArgument) != 0) {
-        std::fprintf(stderr, "usage: kelv-glyph-drawer %s (started by the program, its socket on descriptor %d)\n",
-                     kServeArgument, kDrawerSocket);
+        std::fprintf(stderr,
+                     "usage: kelv-glyph-drawer %s (started by the program, its socket on descriptor %d, "
+                     "its cancels on %d)\n",
+                     kServeArgument, kDrawerSocket, kCancelSocket);
         return 2;
     }
     // Gone with the thread that started it, even one that could not say so.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    return ServeDrawings(kDrawerSocket);
+    return ServeDrawings(kDrawerSocket, kCancelSocket);
 }

@@ -5,10 +5,15 @@
 // tag, kind and size before it acts on one.
 //
 //   program -> drawer: Image (a glyph file's bytes, when the drawer asks),
-//                      Draw (one drawing of a glyph it holds),
-//                      Cancel (while a drawing runs: stop at the next check).
+//                      Draw (one drawing of a glyph it holds, numbered).
 //   drawer -> program: Reply to a Draw: the drawing, or that the drawer
 //                      lacks the image, then the pixels when it has some.
+//
+// A cancel comes by a socket of its own, as the number of the drawing to
+// stop at its next check (CancelMessage), so that the drawer draws on the
+// thread that reads the first socket while another waits on this one: a cancel
+// for a drawing already answered finds another number running, and is let
+// go.
 
 #include <cstdint>
 
@@ -17,7 +22,7 @@
 
 namespace platform::gfx::drawer {
 
-enum class Tag : uint8_t { Image = 'I', Draw = 'D', Cancel = 'C', Reply = 'R' };
+enum class Tag : uint8_t { Image = 'I', Draw = 'D', Reply = 'R' };
 
 // The longest name of an image sent with its bytes.
 inline constexpr uint32_t kMaxSourceBytes = 4096;
@@ -31,12 +36,17 @@ struct ImageMessage {
 enum class DrawingKind : uint8_t { Tile, Coarse };
 
 struct DrawMessage {
+    uint64_t drawing = 0;  // its number, for a cancel
     uint64_t image = 0;
     RectF dest;            // a Tile's destination
     int32_t area[4] = {};  // a Tile's area of the target: left, top, width, height
     DrawingKind kind = DrawingKind::Tile;
     uint8_t antialias = 1;
     uint8_t sourceCopy = 0;
+};
+
+struct CancelMessage {
+    uint64_t drawing = 0;
 };
 
 enum class ReplyKind : uint8_t {

@@ -25,6 +25,15 @@ constexpr std::chrono::milliseconds kLookEvery{10};
 
 std::string SystemError(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
+// `fd` moved above the descriptors the drawer's sockets take, so that
+// placing one cannot close the other; -1 when it could not be.
+int MovedAbove(int fd) {
+    if (fd > kCancelSocket) return fd;
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kCancelSocket + 1);
+    close(fd);
+    return moved;
+}
+
 DrawMessage TileMessage(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality) {
     DrawMessage asked;
     asked.image = image.Serial();
@@ -86,8 +95,9 @@ std::optional<CoarseGlyph> DrawerProcess::Coarse(const Image& image, RenderQuali
 
 // A drawer that went between two drawings (killed, or gone for its own
 // reasons) is found when the drawing is sent, and started anew once.
-DrawerProcess::Answer DrawerProcess::Ask(const Image& image, const DrawMessage& asked, const CancelFlag& cancel,
+DrawerProcess::Answer DrawerProcess::Ask(const Image& image, DrawMessage asked, const CancelFlag& cancel,
                                          const DrawerLimits& limits) {
+    asked.drawing = ++drawings_;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (pid_ == 0 && !Start()) return {};
         if (SendDraw(asked)) return Await(image, asked, cancel, limits);
@@ -117,7 +127,7 @@ DrawerProcess::Answer DrawerProcess::Await(const Image& image, const DrawMessage
         if (cancel.Cancelled()) {
             if (!cancelledAt) {
                 cancelledAt = std::chrono::steady_clock::now();
-                channel.SendPlain(Tag::Cancel);
+                Channel(cancelFd_).SendPlain(CancelMessage{asked.drawing});
             } else if (std::chrono::steady_clock::now() - *cancelledAt > limits.cancelGrace) {
                 Stop();
                 return {Outcome::Cancelled, {}, {}};
@@ -161,22 +171,37 @@ std::chrono::nanoseconds DrawerProcess::DrawerCpu() const {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
+// The drawer's ends of its two sockets become kDrawerSocket and
+// kCancelSocket; its other descriptors close at exec, as every one of ours
+// is opened close-on-exec.
 bool DrawerProcess::Start() {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        startError_ = SystemError("socketpair", errno);
+    int drawings[2] = {-1, -1}, cancels[2] = {-1, -1};
+    int spawned = 0;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, drawings) != 0 ||
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, cancels) != 0)
+        spawned = errno;
+    else {
+        spawned = Spawn(MovedAbove(drawings[1]), MovedAbove(cancels[1]));
+        drawings[1] = cancels[1] = -1;  // closed by Spawn
+    }
+    if (spawned != 0) {
+        for (const int fd : {drawings[0], drawings[1], cancels[0], cancels[1]})
+            if (fd >= 0) close(fd);
+        startError_ = SystemError(program_.c_str(), spawned);
         return false;
     }
-    // The drawer's end becomes its kDrawerSocket; its other descriptors
-    // close at exec, as every one of ours is opened close-on-exec.
-    if (ends[1] == kDrawerSocket) {
-        const int moved = fcntl(ends[1], F_DUPFD_CLOEXEC, kDrawerSocket + 1);
-        close(ends[1]);
-        ends[1] = moved;
-    }
+    fd_ = drawings[0], cancelFd_ = cancels[0];
+    if (clock_getcpuclockid(pid_, &cpuClock_) != 0) cpuClock_ = CLOCK_MONOTONIC;
+    return true;
+}
+
+// Starts the drawer with `drawings` and `cancels` as its two sockets, and
+// closes them here; an errno value when it could not.
+int DrawerProcess::Spawn(int drawings, int cancels) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], kDrawerSocket);
+    posix_spawn_file_actions_adddup2(&actions, drawings, kDrawerSocket);
+    posix_spawn_file_actions_adddup2(&actions, cancels, kCancelSocket);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -185,24 +210,20 @@ bool DrawerProcess::Start() {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     const std::string program = program_.string();
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kServeArgument), nullptr};
-    const int spawned = ends[1] < 0 ? EMFILE : posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
+    int spawned = drawings < 0 || cancels < 0 ? EMFILE : posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (ends[1] >= 0) close(ends[1]);
-    if (spawned != 0) {
-        close(ends[0]);
-        pid_ = 0;
-        startError_ = SystemError(program.c_str(), spawned);
-        return false;
-    }
-    fd_ = ends[0];
-    if (clock_getcpuclockid(pid_, &cpuClock_) != 0) cpuClock_ = CLOCK_MONOTONIC;
-    return true;
+    for (const int fd : {drawings, cancels})
+        if (fd >= 0) close(fd);
+    if (spawned != 0) pid_ = 0;
+    return spawned;
 }
 
 void DrawerProcess::Stop() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
+    for (int* fd : {&fd_, &cancelFd_}) {
+        if (*fd >= 0) close(*fd);
+        *fd = -1;
+    }
     if (pid_ == 0) return;
     kill(pid_, SIGKILL);
     while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,19 +58,22 @@ private:
         QImage pixels;
     };
 
-    Answer Ask(const Image& image, const DrawMessage& asked, const CancelFlag& cancel, const DrawerLimits& limits);
+    Answer Ask(const Image& image, DrawMessage asked, const CancelFlag& cancel, const DrawerLimits& limits);
     Answer Await(const Image& image, const DrawMessage& asked, const CancelFlag& cancel, const DrawerLimits& limits);
     bool SendDraw(const DrawMessage& asked);
     bool SendImage(const Image& image);
     std::optional<QImage> ReceivePixels(const ReplyMessage& reply, const DrawMessage& asked);
     std::chrono::nanoseconds DrawerCpu() const;
     bool Start();
+    int Spawn(int drawings, int cancels);
     void Stop();
 
     std::filesystem::path program_;
     std::string startError_;
     pid_t pid_ = 0;
-    int fd_ = -1;
+    int fd_ = -1;        // the drawings and replies
+    int cancelFd_ = -1;  // the cancels
+    uint64_t drawings_ = 0;
     clockid_t cpuClock_{};
 };
 

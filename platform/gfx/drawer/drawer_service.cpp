@@ -1,10 +1,7 @@
 #include "platform/gfx/drawer/drawer_service.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-#include <array>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,26 +47,61 @@ Drawn Draw(const Image& image, const DrawMessage& asked, const CancelFlag& cance
     return TileReply(DrawExactTile(image, asked.dest, area, quality, cancel));
 }
 
+// The drawing running, for the thread that reads the cancels.
+class Running {
+public:
+    void Begin(uint64_t drawing, CancelFlag& cancel) {
+        const std::lock_guard lock(mutex_);
+        drawing_ = drawing, cancel_ = &cancel;
+        if (programGone_) cancel.Cancel();
+    }
+    void End() {
+        const std::lock_guard lock(mutex_);
+        cancel_ = nullptr;
+    }
+    void Cancel(uint64_t drawing) {
+        const std::lock_guard lock(mutex_);
+        if (cancel_ && drawing_ == drawing) cancel_->Cancel();
+    }
+    // The program has gone: whatever runs, or comes, stops.
+    void CancelAll() {
+        const std::lock_guard lock(mutex_);
+        programGone_ = true;
+        if (cancel_) cancel_->Cancel();
+    }
+
+private:
+    std::mutex mutex_;
+    uint64_t drawing_ = 0;
+    CancelFlag* cancel_ = nullptr;
+    bool programGone_ = false;
+};
+
 class Service {
 public:
-    explicit Service(int fd) : channel_(fd), fd_(fd) {}
+    Service(int fd, int cancelFd) : channel_(fd) {
+        // Left to run until the process ends: it waits on its socket for good.
+        std::thread([this, cancelFd] { ReadCancels(cancelFd); }).detach();
+    }
 
     int Run() {
         for (;;) {
             Tag tag{};
             if (!channel_.ReceivePlain(tag)) return 0;  // the program closed the socket
-            bool read = true;
-            switch (tag) {
-            case Tag::Cancel: break;  // for a drawing already answered
-            case Tag::Image: read = TakeImage(); break;
-            case Tag::Draw: read = TakeDraw(); break;
-            default: read = false;
-            }
+            bool read = false;
+            if (tag == Tag::Image) read = TakeImage();
+            if (tag == Tag::Draw) read = TakeDraw();
             if (!read) return kProtocolError;
         }
     }
 
 private:
+    void ReadCancels(int cancelFd) {
+        const Channel cancels(cancelFd);
+        for (CancelMessage cancel; cancels.ReceivePlain(cancel);) running_.Cancel(cancel.drawing);
+        running_.CancelAll();
+    }
+
     bool TakeImage() {
         ImageMessage message;
         if (!channel_.ReceivePlain(message) || message.sourceBytes > kMaxSourceBytes ||
@@ -89,46 +121,16 @@ private:
         if (!channel_.ReceivePlain(asked) || !Valid(asked)) return false;
         const std::shared_ptr<const Image> image = images_.Find(asked.image);
         if (!image) return SendReply({{{}, 0, 0, ReplyKind::ImageMissing}, {}});
-        bool peerGone = false;
-        Drawn drawn = DrawWatched(*image, asked, peerGone);
-        return !peerGone && SendReply(drawn);
+        CancelFlag cancel;
+        running_.Begin(asked.drawing, cancel);
+        const Drawn drawn = Draw(*image, asked, cancel);
+        running_.End();
+        return SendReply(drawn);
     }
 
     static bool Valid(const DrawMessage& asked) {
         const bool known = asked.kind == DrawingKind::Tile || asked.kind == DrawingKind::Coarse;
         return known && asked.area[2] >= 0 && asked.area[3] >= 0;
-    }
-
-    // Draws on a thread of its own while this one reads the socket: a
-    // Cancel (or the program's end) stops the drawing at its next check.
-    Drawn DrawWatched(const Image& image, const DrawMessage& asked, bool& peerGone) {
-        CancelFlag cancel;
-        Drawn drawn;
-        const int done = eventfd(0, EFD_CLOEXEC);
-        {
-            std::jthread drawing([&] {
-                drawn = Draw(image, asked, cancel);
-                const uint64_t one = 1;
-                [[maybe_unused]] const ssize_t told = write(done, &one, sizeof one);
-            });
-            WatchUntilDone(done, cancel, peerGone);
-        }
-        close(done);
-        return drawn;
-    }
-
-    void WatchUntilDone(int done, CancelFlag& cancel, bool& peerGone) {
-        for (;;) {
-            // Once the program has gone, only the drawing's end is awaited.
-            std::array<pollfd, 2> watched{pollfd{done, POLLIN, 0}, pollfd{fd_, POLLIN, 0}};
-            if (poll(watched.data(), peerGone ? 1 : 2, -1) < 0) continue;
-            if (watched[0].revents) return;
-            if (!watched[1].revents) continue;
-            Tag tag{};
-            // Only a Cancel may come while a drawing runs.
-            peerGone = !channel_.ReceivePlain(tag) || tag != Tag::Cancel;
-            cancel.Cancel();
-        }
     }
 
     bool SendReply(const Drawn& drawn) {
@@ -138,12 +140,12 @@ private:
     }
 
     Channel channel_;
-    int fd_;
     KeptImages images_;
+    Running running_;
 };
 
 }  // namespace
 
-int ServeDrawings(int fd) { return Service(fd).Run(); }
+int ServeDrawings(int fd, int cancelFd) { return Service(fd, cancelFd).Run(); }
 
 }  // namespace platform::gfx::drawer

@@ -3,19 +3,20 @@
 namespace platform::gfx::drawer {
 
 std::shared_ptr<const Image> KeptImages::Find(uint64_t serial) {
-    for (auto at = images_.begin(); at != images_.end(); ++at) {
-        if (at->first != serial) continue;
-        images_.splice(images_.begin(), images_, at);
-        return images_.front().second;
-    }
-    return nullptr;
+    const auto found = bySerial_.find(serial);
+    if (found == bySerial_.end()) return nullptr;
+    images_.splice(images_.begin(), images_, found->second);
+    return images_.front().second;
 }
 
 void KeptImages::Keep(uint64_t serial, Image image) {
+    if (bySerial_.contains(serial)) return;
     bytes_ += image.Bytes().size();
     images_.emplace_front(serial, std::make_shared<const Image>(std::move(image)));
+    bySerial_[serial] = images_.begin();
     while (bytes_ > kKeptImageBytes && images_.size() > 1) {
         bytes_ -= images_.back().second->Bytes().size();
+        bySerial_.erase(images_.back().first);
         images_.pop_back();
     }
 }

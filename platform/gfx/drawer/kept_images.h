@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/gfx/image.h"
@@ -21,7 +22,9 @@ public:
     void Keep(uint64_t serial, Image image);
 
 private:
-    std::list<std::pair<uint64_t, std::shared_ptr<const Image>>> images_;  // latest used first
+    using Kept = std::list<std::pair<uint64_t, std::shared_ptr<const Image>>>;
+    Kept images_;  // latest used first
+    std::unordered_map<uint64_t, Kept::iterator> bySerial_;
     size_t bytes_ = 0;
 };
 
