@@ -2,7 +2,7 @@
 // process; a drawing stuck in one long Qt call stopped at the bound, coarse;
 // a cancelled one ended within its grace; a drawer that dies leaves its
 // drawing coarse and the next drawing gets a new one; and without a drawer
-// program the jobs draw here.
+// program, or with one of another build, the jobs draw here.
 
 #include <gtest/gtest.h>
 
@@ -135,20 +135,25 @@ TEST(DrawerProcess, ADrawerThatDiesLeavesItsDrawingPastTheBound) {
     EXPECT_NE(drawer.Pid(), first);
 }
 
-TEST(DrawerJobs, WithoutADrawerProgramTheJobsDrawHereAndSaySoOnce) {
-    DrawerJobs jobs("/nonexistent/kelv-glyph-drawer");
+TEST(DrawerJobs, WithoutTheDrawerTheJobsDrawHereAndSaySoOnce) {
     const Image letter = Loaded(hostile_glyphs::BezierLetter());
-    testing::internal::CaptureStderr();
-    const GlyphLayer layer = jobs.Tile(letter, kDest, kPart, {}, {});
-    const CoarseGlyph coarse = jobs.Coarse(letter, {}, {});
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(layer.kind, LayerKind::Exact);
-    EXPECT_TRUE(layer.image == DrawExactTile(letter, kDest, kPart, {}, {}).image);
-    EXPECT_TRUE(coarse.image == DrawCoarseGlyph(letter, {}, {}).image);
-    EXPECT_NE(said.find("cannot start the glyph drawer (/nonexistent/kelv-glyph-drawer: No such file"),
-              std::string::npos)
-        << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    const struct {
+        const char* program;
+        const char* said;
+    } cases[] = {{"/nonexistent/kelv-glyph-drawer", "/nonexistent/kelv-glyph-drawer: No such file"},
+                 {"/bin/true", "/bin/true: not the drawer of this program's build"}};
+    for (const auto& c : cases) {
+        DrawerJobs jobs(c.program);
+        testing::internal::CaptureStderr();
+        const GlyphLayer layer = jobs.Tile(letter, kDest, kPart, {}, {});
+        const CoarseGlyph coarse = jobs.Coarse(letter, {}, {});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(layer.kind, LayerKind::Exact);
+        EXPECT_TRUE(layer.image == DrawExactTile(letter, kDest, kPart, {}, {}).image);
+        EXPECT_TRUE(coarse.image == DrawCoarseGlyph(letter, {}, {}).image);
+        EXPECT_NE(said.find(std::string("cannot start the glyph drawer (") + c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 }  // namespace

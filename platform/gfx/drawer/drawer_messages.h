@@ -4,6 +4,7 @@
 // their plain bytes; each starts with its tag, and the receiver checks every
 // tag, kind and size before it acts on one.
 //
+//   drawer -> program: Hello, once started: which messages it reads.
 //   program -> drawer: Image (a glyph file's bytes, when the drawer asks),
 //                      Draw (one drawing of a glyph it holds, numbered).
 //   drawer -> program: Reply to a Draw: the drawing, or that the drawer
@@ -22,7 +23,7 @@
 
 namespace platform::gfx::drawer {
 
-enum class Tag : uint8_t { Image = 'I', Draw = 'D', Reply = 'R' };
+enum class Tag : uint8_t { Hello = 'H', Image = 'I', Draw = 'D', Reply = 'R' };
 
 // The longest name of an image sent with its bytes.
 inline constexpr uint32_t kMaxSourceBytes = 4096;
@@ -31,6 +32,13 @@ struct ImageMessage {
     uint64_t image = 0;  // the image's serial (Image::Serial)
     uint32_t sourceBytes = 0;
     uint32_t fileBytes = 0;  // at most kMaxPictureFileBytes
+};
+
+// The messages a drawer reads and writes, by their version and sizes: a
+// drawer built from other sources than the program's is not used.
+inline constexpr uint32_t kMessagesVersion = 1;
+struct HelloMessage {
+    uint32_t version = 0, imageBytes = 0, drawBytes = 0, replyBytes = 0;
 };
 
 enum class DrawingKind : uint8_t { Tile, Coarse };
@@ -62,6 +70,11 @@ struct ReplyMessage {
     int32_t width = 0, height = 0;  // of the pixels that follow
     ReplyKind kind = ReplyKind::Cancelled;
 };
+
+// What this program's drawer says.
+inline HelloMessage ThisHello() {
+    return {kMessagesVersion, sizeof(ImageMessage), sizeof(DrawMessage), sizeof(ReplyMessage)};
+}
 
 // The longest side of a coarse drawing a reply may carry; an exact one is
 // the size of the area asked for.

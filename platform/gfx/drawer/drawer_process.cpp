@@ -22,6 +22,8 @@ namespace {
 
 // How often a wait for a reply looks at the job's flag and the drawer's CPU.
 constexpr std::chrono::milliseconds kLookEvery{10};
+// How long a drawer started may take to say which messages it reads.
+constexpr std::chrono::milliseconds kHelloWait{10'000};
 
 std::string SystemError(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
@@ -110,6 +112,7 @@ DrawerProcess::Answer DrawerProcess::Await(const Image& image, const DrawMessage
                                            const DrawerLimits& limits) {
     const Channel channel(fd_);
     const std::chrono::nanoseconds start = DrawerCpu();
+    const auto startedAt = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::time_point> cancelledAt;
     for (;;) {
         if (channel.Readable(kLookEvery)) {
@@ -133,7 +136,7 @@ DrawerProcess::Answer DrawerProcess::Await(const Image& image, const DrawMessage
                 return {Outcome::Cancelled, {}, {}};
             }
         }
-        if (DrawerCpu() - start > limits.work) break;
+        if (DrawerCpu() - start > limits.work || std::chrono::steady_clock::now() - startedAt > limits.wall) break;
     }
     Stop();
     return {cancel.Cancelled() ? Outcome::Cancelled : Outcome::Stopped, {}, {}};
@@ -192,7 +195,22 @@ bool DrawerProcess::Start() {
     }
     fd_ = drawings[0], cancelFd_ = cancels[0];
     if (clock_getcpuclockid(pid_, &cpuClock_) != 0) cpuClock_ = CLOCK_MONOTONIC;
-    return true;
+    if (SaysHello()) return true;
+    Stop();
+    startError_ = program_.string() + ": not the drawer of this program's build";
+    return false;
+}
+
+bool DrawerProcess::SaysHello() const {
+    const Channel channel(fd_);
+    Tag tag{};
+    HelloMessage hello;
+    if (!channel.Readable(kHelloWait) || !channel.ReceivePlain(tag) || tag != Tag::Hello ||
+        !channel.ReceivePlain(hello))
+        return false;
+    const HelloMessage ours = ThisHello();
+    return hello.version == ours.version && hello.imageBytes == ours.imageBytes &&
+           hello.drawBytes == ours.drawBytes && hello.replyBytes == ours.replyBytes;
 }
 
 // Starts the drawer with `drawings` and `cancels` as its two sockets, and

@@ -29,6 +29,10 @@ struct DrawerLimits {
     std::chrono::nanoseconds work = kWorkBound + std::chrono::seconds(1);
     // How long a cancelled drawing may run on before its drawer is killed.
     std::chrono::milliseconds cancelGrace{50};
+    // How long a drawing may take in wall time, for a drawer that stalls
+    // without spending its CPU: far beyond what the work bound takes on a
+    // loaded machine.
+    std::chrono::milliseconds wall{120'000};
 };
 
 class DrawerProcess {
@@ -66,6 +70,7 @@ private:
     std::chrono::nanoseconds DrawerCpu() const;
     bool Start();
     int Spawn(int drawings, int cancels);
+    bool SaysHello() const;
     void Stop();
 
     std::filesystem::path program_;

@@ -85,6 +85,7 @@ public:
     }
 
     int Run() {
+        if (!channel_.SendPlain(Tag::Hello) || !channel_.SendPlain(ThisHello())) return kProtocolError;
         for (;;) {
             Tag tag{};
             if (!channel_.ReceivePlain(tag)) return 0;  // the program closed the socket
