@@ -3,8 +3,9 @@
 # and scrolls driven with xdotool, and for each step the interface thread's
 # own CPU time (the thread whose id is the process id: utime+stime from its
 # /proc stat, and its exact run time from schedstat), first within 0.3 s of
-# the input and then until every job has landed (the whole process idle for
-# a second), with the workers' CPU and the wall time until then. Each step
+# the input and then until every job has landed (the whole process and its
+# glyph drawers idle for a second), with the CPU of the workers and drawers
+# and the wall time until then. Each step
 # leaves a screenshot early (NAME-early.png) and settled (NAME.png); the
 # Edit menu is opened while jobs run and settled, with the time it took to
 # show. Glyphs drawn coarse past the work bound are named on standard error,
@@ -65,7 +66,14 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 ticks_of() { sed 's/^.*) //' "$1" | awk '{print $12 + $13}'; }
 ui_ticks() { ticks_of "/proc/$pid/task/$pid/stat"; }
 ui_ns() { awk '{print $1}' "/proc/$pid/task/$pid/schedstat"; }
-all_ticks() { ticks_of "/proc/$pid/stat"; }
+# The program's CPU with its drawer processes': those running, and those
+# ended and reaped (cutime and cstime).
+all_ticks() {
+  local ticks child
+  ticks=$(sed 's/^.*) //' "/proc/$pid/stat" | awk '{print $12 + $13 + $14 + $15}')
+  for child in $(pgrep -P "$pid"); do ticks=$((ticks + $(ticks_of "/proc/$child/stat" 2>/dev/null || echo 0))); done
+  echo "$ticks"
+}
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 shot() { import -window root "$out/$1.png"; }
 
@@ -161,7 +169,9 @@ type_text() {
   before=$(xdotool search --onlyvisible --pid $pid | wc -l)
   xdotool mousemove 1500 300 click 3
   until (($(xdotool search --onlyvisible --pid $pid | wc -l) > before)); do sleep 0.1; done
-  sleep 0.5
+  # Keys typed before the dialog has the focus are lost.
+  xdotool windowactivate --sync "$(xdotool search --onlyvisible --pid $pid | tail -1)" 2>/dev/null || true
+  sleep 1
   while IFS= read -r line; do
     ((first)) || xdotool key Return
     first=0

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <string_view>
 
 #include "platform/base/file_io.h"
 #include "platform/gfx/emf/player.h"
@@ -31,6 +33,7 @@ Image Image::FromBytes(std::span<const uint8_t> bytes, std::string source) {
     Image image;
     image.source_ = std::move(source);
     image.Load(bytes);
+    if (image.HasContent()) image.bytes_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     return image;
 }
 
@@ -54,8 +57,13 @@ void Image::Load(std::span<const uint8_t> bytes) {
     // Made here, before any thread draws the picture, and only read after.
     picture->SharedClipPlan()->Share();
     if (!compact_) picture_ = std::move(picture);
-    bytes_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    contentSize_ = bytes.size();
+    contentHash_ = HashOf(bytes);
     serial_ = NextSerial();
+}
+
+uint64_t Image::HashOf(std::span<const uint8_t> bytes) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 const Picture* Image::GetPicture() const {

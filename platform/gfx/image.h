@@ -71,10 +71,17 @@ public:
     const RectD& InkBox() const { return inkBox_; }
     // Where the image came from (the path, for a file).
     const std::string& Source() const { return source_; }
-    // The bytes it was loaded from, for a drawer process to load them
-    // again (empty without content), and a number for them unique in this
-    // process, shared by the image's copies.
-    std::span<const uint8_t> Bytes() const { return bytes_ ? std::span<const uint8_t>(*bytes_) : std::span<const uint8_t>(); }
+    // What a drawer process loads the image from again: the file it was
+    // read from (Source()), or the bytes given to FromBytes, kept for it
+    // (empty otherwise); either way the size and hash of those bytes
+    // (HashOf), by which the drawer is sure of loading the same. All empty
+    // without content.
+    bool ReadFromFile() const { return !bytes_; }
+    std::span<const uint8_t> KeptBytes() const { return bytes_ ? std::span<const uint8_t>(*bytes_) : std::span<const uint8_t>(); }
+    size_t ContentSize() const { return contentSize_; }
+    uint64_t ContentHash() const { return contentHash_; }
+    static uint64_t HashOf(std::span<const uint8_t> bytes);
+    // A number unique in this process, shared by the image's copies.
     uint64_t Serial() const { return serial_; }
     // Why the image has no content; empty when it has.
     const std::string& Error() const { return error_; }
@@ -103,6 +110,8 @@ private:
     RectD frame_, inkBox_;
     std::shared_ptr<Made> made_ = std::make_shared<Made>();
     std::shared_ptr<const std::vector<uint8_t>> bytes_;
+    size_t contentSize_ = 0;
+    uint64_t contentHash_ = 0;
     uint64_t serial_ = 0;
     std::string source_;
     std::string error_;

@@ -1,6 +1,7 @@
 // Glyphs drawn in a drawer process: the same pixels as drawn in this
 // process; a drawing stuck in one long Qt call stopped at the bound, coarse;
-// a cancelled one ended within its grace; a drawer that dies leaves its
+// a cancelled one ended within its grace; a glyph file read again only
+// while it holds the bytes loaded; a drawer that dies leaves its
 // drawing coarse and the next drawing gets a new one; and without a drawer
 // program, or with one of another build, the jobs draw here.
 
@@ -23,6 +24,7 @@
 #include "tests/support/drawing_families.h"
 #include "tests/support/hostile_clips.h"
 #include "tests/support/hostile_glyphs.h"
+#include "tests/support/temp_dir.h"
 
 using namespace platform;
 using namespace platform::gfx;
@@ -133,6 +135,27 @@ TEST(DrawerProcess, ADrawerThatDiesLeavesItsDrawingPastTheBound) {
     ASSERT_TRUE(next);
     EXPECT_EQ(next->kind, LayerKind::Exact);
     EXPECT_NE(drawer.Pid(), first);
+}
+
+TEST(DrawerProcess, ReadsAGlyphFileAgainOnlyWhileItHoldsTheBytesLoaded) {
+    const TempDir folder;
+    const std::filesystem::path file = folder / "letter.emf";
+    WriteBytes(file, hostile_glyphs::BezierLetter().bytes);
+    const Image letter(file);
+    DrawerProcess drawer(BuiltDrawer());
+    const std::optional<GlyphLayer> drawn = drawer.Tile(letter, kDest, kPart, {}, {});
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->image == DrawExactTile(letter, kDest, kPart, {}, {}).image);
+
+    WriteBytes(file, hostile_glyphs::FilledSquare().bytes);
+    DrawerProcess another(BuiltDrawer());
+    EXPECT_FALSE(another.Tile(letter, kDest, kPart, {}, {})) << "the square is not drawn for the letter";
+    EXPECT_NE(another.Pid(), 0);
+    DrawerJobs jobs;
+    testing::internal::CaptureStderr();
+    const GlyphLayer here = jobs.Tile(letter, kDest, kPart, {}, {});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(here.image == drawn->image) << "drawn here";
 }
 
 TEST(DrawerJobs, WithoutTheDrawerTheJobsDrawHereAndSaySoOnce) {

@@ -23,7 +23,7 @@ GlyphLayer DrawerJobs::Tile(const Image& image, const RectF& dest, const QRect& 
     if (image.HasContent()) {
         DrawerProcess& drawer = OnThisThread();
         if (std::optional<GlyphLayer> drawn = drawer.Tile(image, dest, area, quality, cancel, limits_)) return *drawn;
-        SayDrawnHere(drawer);
+        if (drawer.Pid() == 0) SayDrawnHere(drawer);
     }
     return DrawExactTile(image, dest, area, quality, cancel);
 }
@@ -32,7 +32,7 @@ CoarseGlyph DrawerJobs::Coarse(const Image& image, RenderQuality quality, const 
     if (image.HasContent()) {
         DrawerProcess& drawer = OnThisThread();
         if (std::optional<CoarseGlyph> drawn = drawer.Coarse(image, quality, cancel, limits_)) return *drawn;
-        SayDrawnHere(drawer);
+        if (drawer.Pid() == 0) SayDrawnHere(drawer);
     }
     return DrawCoarseGlyph(image, quality, cancel);
 }

@@ -2,7 +2,8 @@
 // Glyph jobs drawn in drawer processes (drawer_process.h): each thread
 // that draws keeps a drawer of its own, started at its first drawing and
 // killed when the thread ends. Where no drawer can be started, the jobs
-// draw in this process, and standard error says so once.
+// draw in this process, and standard error says so once; so does an image
+// whose file has changed since it was loaded.
 
 #include <filesystem>
 #include <memory>

@@ -28,15 +28,19 @@ enum class Tag : uint8_t { Hello = 'H', Image = 'I', Draw = 'D', Reply = 'R' };
 // The longest name of an image sent with its bytes.
 inline constexpr uint32_t kMaxSourceBytes = 4096;
 
+// Followed by the image's source, and its bytes unless read from a file:
+// the drawer then reads the source, and makes sure of the same bytes.
 struct ImageMessage {
     uint64_t image = 0;  // the image's serial (Image::Serial)
+    uint64_t contentHash = 0;
+    uint32_t contentSize = 0;  // at most kMaxPictureFileBytes
     uint32_t sourceBytes = 0;
-    uint32_t fileBytes = 0;  // at most kMaxPictureFileBytes
+    uint8_t readFromFile = 0;
 };
 
 // The messages a drawer reads and writes, by their version and sizes: a
 // drawer built from other sources than the program's is not used.
-inline constexpr uint32_t kMessagesVersion = 1;
+inline constexpr uint32_t kMessagesVersion = 2;
 struct HelloMessage {
     uint32_t version = 0, imageBytes = 0, drawBytes = 0, replyBytes = 0;
 };
@@ -62,7 +66,8 @@ enum class ReplyKind : uint8_t {
     PastBound,    // a Tile past the work bound: no pixels
     Coarse,       // a Coarse drawing: its pixels follow (none when empty)
     Cancelled,    // no pixels
-    ImageMissing  // the drawer lacks the image: send it, then ask again
+    ImageMissing,  // the drawer lacks the image: send it, then ask again
+    ImageChanged   // the image's file no longer holds its bytes: draw it elsewhere
 };
 
 struct ReplyMessage {

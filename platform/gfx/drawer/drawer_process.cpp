@@ -64,7 +64,8 @@ std::optional<GlyphLayer> DrawerProcess::Tile(const Image& image, const RectF& d
     if (cancel.Cancelled() || area.isEmpty()) return GlyphLayer{};
     Answer answer = Ask(image, TileMessage(image, dest, area, quality), cancel, limits);
     switch (answer.outcome) {
-    case Outcome::NotStarted: return std::nullopt;
+    case Outcome::NotStarted:
+    case Outcome::NotHere: return std::nullopt;
     case Outcome::Cancelled: return GlyphLayer{};
     case Outcome::Stopped: return GlyphLayer{LayerKind::Coarse, {}, {}};
     case Outcome::Replied: break;
@@ -85,7 +86,8 @@ std::optional<CoarseGlyph> DrawerProcess::Coarse(const Image& image, RenderQuali
     asked.antialias = quality.antialias, asked.sourceCopy = quality.sourceCopy;
     Answer answer = Ask(image, asked, cancel, limits);
     switch (answer.outcome) {
-    case Outcome::NotStarted: return std::nullopt;
+    case Outcome::NotStarted:
+    case Outcome::NotHere: return std::nullopt;
     case Outcome::Cancelled: return CoarseGlyph{};
     case Outcome::Stopped: return BlankCoarseGlyph(image);
     case Outcome::Replied: break;
@@ -119,6 +121,7 @@ DrawerProcess::Answer DrawerProcess::Await(const Image& image, const DrawMessage
             Tag tag{};
             ReplyMessage reply;
             if (!channel.ReceivePlain(tag) || tag != Tag::Reply || !channel.ReceivePlain(reply)) break;
+            if (reply.kind == ReplyKind::ImageChanged) return {Outcome::NotHere, {}, {}};
             if (reply.kind == ReplyKind::ImageMissing) {
                 if (!SendImage(image) || !SendDraw(asked)) break;
                 continue;
@@ -150,11 +153,13 @@ bool DrawerProcess::SendDraw(const DrawMessage& asked) {
 bool DrawerProcess::SendImage(const Image& image) {
     const Channel channel(fd_);
     const std::string& source = image.Source();
-    const std::span<const uint8_t> bytes = image.Bytes();
+    const std::span<const uint8_t> bytes = image.KeptBytes();
     ImageMessage message;
     message.image = image.Serial();
+    message.contentHash = image.ContentHash();
+    message.contentSize = uint32_t(image.ContentSize());
     message.sourceBytes = uint32_t(std::min<size_t>(source.size(), kMaxSourceBytes));
-    message.fileBytes = uint32_t(bytes.size());
+    message.readFromFile = image.ReadFromFile();
     return channel.SendPlain(Tag::Image) && channel.SendPlain(message) &&
            channel.Send({reinterpret_cast<const uint8_t*>(source.data()), message.sourceBytes}) &&
            channel.Send(bytes);
@@ -178,6 +183,7 @@ std::chrono::nanoseconds DrawerProcess::DrawerCpu() const {
 // kCancelSocket; its other descriptors close at exec, as every one of ours
 // is opened close-on-exec.
 bool DrawerProcess::Start() {
+    startError_.clear();
     int drawings[2] = {-1, -1}, cancels[2] = {-1, -1};
     int spawned = 0;
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, drawings) != 0 ||

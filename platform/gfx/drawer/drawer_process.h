@@ -43,7 +43,9 @@ public:
     DrawerProcess& operator=(const DrawerProcess&) = delete;
 
     // As DrawExactTile and DrawCoarseGlyph; nullopt when no drawer could be
-    // started (StartError says why).
+    // started (StartError says why, Pid is 0), or when the image's file no
+    // longer holds the bytes it was loaded from: the image is then drawn
+    // here.
     std::optional<GlyphLayer> Tile(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality,
                                    const CancelFlag& cancel, const DrawerLimits& limits = {});
     std::optional<CoarseGlyph> Coarse(const Image& image, RenderQuality quality, const CancelFlag& cancel,
@@ -55,7 +57,7 @@ public:
     const std::filesystem::path& Program() const { return program_; }
 
 private:
-    enum class Outcome { Replied, Cancelled, Stopped, NotStarted };
+    enum class Outcome { Replied, Cancelled, Stopped, NotStarted, NotHere };
     struct Answer {
         Outcome outcome = Outcome::NotStarted;
         ReplyMessage reply;

@@ -1,6 +1,7 @@
 #include "platform/gfx/drawer/drawer_service.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -106,13 +107,18 @@ private:
     bool TakeImage() {
         ImageMessage message;
         if (!channel_.ReceivePlain(message) || message.sourceBytes > kMaxSourceBytes ||
-            message.fileBytes > kMaxPictureFileBytes)
+            message.contentSize > kMaxPictureFileBytes)
             return false;
         std::string source(message.sourceBytes, '\0');
-        std::vector<uint8_t> bytes(message.fileBytes);
-        if (!channel_.Receive({reinterpret_cast<uint8_t*>(source.data()), source.size()}) ||
-            !channel_.Receive(bytes))
-            return false;
+        if (!channel_.Receive({reinterpret_cast<uint8_t*>(source.data()), source.size()})) return false;
+        if (message.readFromFile) {
+            Image image{std::filesystem::path(source)};
+            const bool same = image.ContentSize() == message.contentSize && image.ContentHash() == message.contentHash;
+            images_.Keep(message.image, same ? std::move(image) : Image());
+            return true;
+        }
+        std::vector<uint8_t> bytes(message.contentSize);
+        if (!channel_.Receive(bytes)) return false;
         images_.Keep(message.image, Image::FromBytes(bytes, std::move(source)));
         return true;
     }
@@ -122,6 +128,7 @@ private:
         if (!channel_.ReceivePlain(asked) || !Valid(asked)) return false;
         const std::shared_ptr<const Image> image = images_.Find(asked.image);
         if (!image) return SendReply({{{}, 0, 0, ReplyKind::ImageMissing}, {}});
+        if (!image->HasContent()) return SendReply({{{}, 0, 0, ReplyKind::ImageChanged}, {}});
         CancelFlag cancel;
         running_.Begin(asked.drawing, cancel);
         const Drawn drawn = Draw(*image, asked, cancel);

@@ -11,11 +11,11 @@ std::shared_ptr<const Image> KeptImages::Find(uint64_t serial) {
 
 void KeptImages::Keep(uint64_t serial, Image image) {
     if (bySerial_.contains(serial)) return;
-    bytes_ += image.Bytes().size();
+    bytes_ += image.ContentSize();
     images_.emplace_front(serial, std::make_shared<const Image>(std::move(image)));
     bySerial_[serial] = images_.begin();
     while (bytes_ > kKeptImageBytes && images_.size() > 1) {
-        bytes_ -= images_.back().second->Bytes().size();
+        bytes_ -= images_.back().second->ContentSize();
         bySerial_.erase(images_.back().first);
         images_.pop_back();
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The glyph images a drawer process holds, by their serial in the program:
 // the latest used, within a budget of file bytes (the latest always kept).
+// An image whose file no longer held the program's bytes is kept without
+// content.
 
 #include <cstddef>
 #include <cstdint>
