@@ -12,8 +12,14 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +29,7 @@
 #include "export/export_box.h"
 #include "export/image_export.h"
 #include "glyphs/glyph_catalogue.h"
+#include "platform/gfx/drawer/drawer_jobs.h"
 #include "platform/gfx/png/page_buffer.h"
 #include "platform/gfx/png/png_encoder.h"
 #include "platform/gfx/png/png_file.h"
@@ -216,31 +223,60 @@ void BM_PngEncoder(benchmark::State& state) {
 }
 BENCHMARK(BM_PngEncoder)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole export, drawing and encoding, in the process's CPU time and in
-// wall time; draw_ms and draw_cpu_ms, the same until its last glyph is laid
-// (the export's last progress report).
+// The CPU time of the processes this one started and has not yet waited
+// for: the glyph drawers.
+double DrawersCpuSeconds() {
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (std::string pid; children >> pid;) {
+            std::ifstream stat("/proc/" + pid + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            std::istringstream fields(line.substr(line.rfind(')') + 2));
+            std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+            if (field.size() > 12) seconds += double(std::stoll(field[11]) + std::stoll(field[12])) / double(sysconf(_SC_CLK_TCK));
+        }
+    }
+    return seconds;
+}
+
+// This process's CPU time with its drawers'.
+double AllCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) + DrawersCpuSeconds(); }
+
+// The whole export, drawing and encoding, in CPU time (this process's and
+// the glyph drawers') and in wall time; draw_ms and draw_cpu_ms, the same
+// until its last glyph is laid (the export's last progress report). The
+// argument says where the glyphs are drawn: 1 in drawer processes, as the
+// program draws them, 0 in this process.
 void BM_PngExportOfThreeLines(benchmark::State& state) {
+    platform::gfx::SetJobDrawing(state.range(0) ? std::make_shared<platform::gfx::drawer::DrawerJobs>() : nullptr);
     ThreeLines();
     StandInCatalogue();
+    ExportThreeLines();  // the drawers started
     size_t bytes = 0;
-    double drawSeconds = 0, drawCpuSeconds = 0;
+    double seconds = 0, cpuSeconds = 0, drawSeconds = 0, drawCpuSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const double startCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double startCpu = AllCpuSeconds();
         const auto drawn = [&](size_t done, size_t all) {
             if (done < all) return;
             drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            drawCpuSeconds += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - startCpu;
+            drawCpuSeconds += AllCpuSeconds() - startCpu;
         };
         bytes = ExportThreeLines({.progress = drawn}).size();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += AllCpuSeconds() - startCpu;
     }
     const double n = double(state.iterations());
+    state.counters["ms"] = 1e3 * seconds / n;
+    state.counters["cpu_ms"] = 1e3 * cpuSeconds / n;
     state.counters["draw_ms"] = 1e3 * drawSeconds / n;
     state.counters["draw_cpu_ms"] = 1e3 * drawCpuSeconds / n;
     state.counters["kB"] = double(bytes) / 1e3;
     const QImage& bitmap = ExportedBitmap();
     state.SetLabel(std::to_string(bitmap.width()) + " x " + std::to_string(bitmap.height()));
 }
-BENCHMARK(BM_PngExportOfThreeLines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
+BENCHMARK(BM_PngExportOfThreeLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
