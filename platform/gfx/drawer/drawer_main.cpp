@@ -1,6 +1,7 @@
 // kelv-glyph-drawer: draws glyphs for the program that starts it
 // (drawer_process.h), on the socket it is given.
 
+#include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -9,6 +10,17 @@
 
 #include "platform/gfx/drawer/drawer_main.h"
 #include "platform/gfx/drawer/drawer_service.h"
+
+namespace {
+
+// A drawing's clip masks and layers are made and freed again and again. On
+// fresh pages each time (an allocation past glibc's moving threshold mapped
+// anew, or the heap given back and grown again) they cost a clip-heavy
+// drawing more in page faults than its drawing: kept, they are reused.
+constexpr int kMappedAllocationBytes = 32 << 20;  // glibc's largest threshold
+constexpr int kKeptFreeBytes = 128 << 20;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace platform::gfx::drawer;
@@ -19,6 +31,8 @@ int main(int argc, char** argv) {
                      kServeArgument, kDrawerSocket, kCancelSocket);
         return 2;
     }
+    mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     // Gone with the thread that started it, even one that could not say so.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     return ServeDrawings(kDrawerSocket, kCancelSocket);
