@@ -30,6 +30,8 @@
 # that its zoom-in and Show Full Page buttons lie where the script clicks.
 # MAXWAIT (default 120) bounds each step's wait for the jobs, in seconds.
 set -euo pipefail
+# Characters, not bytes, for typing the text one at a time.
+export LC_ALL=C.UTF-8
 
 if [ "${1:-}" = pen ]; then
   build=$2 seeds=$3 pen=$4
@@ -163,25 +165,36 @@ band_then_inputs() {
 }
 full_page() { xdotool mousemove 465 60 click 1; }
 # Types TEXT into the text dialog a right click opens, once it shows, a
-# line at a time.
+# character at a time (xdotool drops some of a string of characters its
+# keymap lacks), and checks it by copying the dialog's text back: typed
+# again, up to three times, until it reads the same.
+type_chars() {
+  local text=$1 i
+  for ((i = 0; i < ${#text}; i++)); do
+    if [ "${text:i:1}" = $'\n' ]; then xdotool key Return; else xdotool type --delay 60 "${text:i:1}"; fi
+    sleep 0.05
+  done
+}
 type_text() {
-  local before line first=1
+  local before attempt
   before=$(xdotool search --onlyvisible --pid $pid | wc -l)
   xdotool mousemove 1500 300 click 3
   until (($(xdotool search --onlyvisible --pid $pid | wc -l) > before)); do sleep 0.1; done
   # Keys typed before the dialog has the focus are lost.
   xdotool windowactivate --sync "$(xdotool search --onlyvisible --pid $pid | tail -1)" 2>/dev/null || true
   sleep 1
-  while IFS= read -r line; do
-    ((first)) || xdotool key Return
-    first=0
-    xdotool type --delay 40 "$line"
-    sleep 0.2
-  done <<<"$1"
-  sleep 0.3
+  for attempt in 1 2 3; do
+    type_chars "$1"
+    sleep 0.3
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ] && break
+    echo "  typed «$(xclip -o -selection clipboard 2>/dev/null)», typing again" >&2
+    xdotool key ctrl+a Delete
+  done
+  xdotool key ctrl+End
   shot typed
 }
-
 sleep 3
 xdotool windowactivate --sync "$(xdotool search --sync --onlyvisible --pid $pid | tail -1)" key ctrl+n
 sleep 1.5
