@@ -18,7 +18,7 @@ namespace {
 // anew, or the heap given back and grown again) they cost a clip-heavy
 // drawing more in page faults than its drawing: kept, they are reused.
 constexpr int kMappedAllocationBytes = 32 << 20;  // glibc's largest threshold
-constexpr int kKeptFreeBytes = 128 << 20;
+constexpr int kKeptFreeBytes = 64 << 20;  // glibc's largest when it moves the threshold itself
 
 }  // namespace
 
