@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -81,8 +82,9 @@ private:
 class Service {
 public:
     Service(int fd, int cancelFd) : channel_(fd) {
-        // Left to run until the process ends: it waits on its socket for good.
-        std::thread([this, cancelFd] { ReadCancels(cancelFd); }).detach();
+        // Left to run until the process ends, as it waits on its socket for
+        // good; it shares what it cancels, which outlives the service.
+        std::thread([running = running_, cancelFd] { ReadCancels(*running, cancelFd); }).detach();
     }
 
     int Run() {
@@ -98,10 +100,10 @@ public:
     }
 
 private:
-    void ReadCancels(int cancelFd) {
+    static void ReadCancels(Running& running, int cancelFd) {
         const Channel cancels(cancelFd);
-        for (CancelMessage cancel; cancels.ReceivePlain(cancel);) running_.Cancel(cancel.drawing);
-        running_.CancelAll();
+        for (CancelMessage cancel; cancels.ReceivePlain(cancel);) running.Cancel(cancel.drawing);
+        running.CancelAll();
     }
 
     bool TakeImage() {
@@ -130,9 +132,9 @@ private:
         if (!image) return SendReply({{{}, 0, 0, ReplyKind::ImageMissing}, {}});
         if (!image->HasContent()) return SendReply({{{}, 0, 0, ReplyKind::ImageChanged}, {}});
         CancelFlag cancel;
-        running_.Begin(asked.drawing, cancel);
+        running_->Begin(asked.drawing, cancel);
         const Drawn drawn = Draw(*image, asked, cancel);
-        running_.End();
+        running_->End();
         return SendReply(drawn);
     }
 
@@ -149,7 +151,7 @@ private:
 
     Channel channel_;
     KeptImages images_;
-    Running running_;
+    const std::shared_ptr<Running> running_ = std::make_shared<Running>();
 };
 
 }  // namespace
