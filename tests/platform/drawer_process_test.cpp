@@ -3,7 +3,8 @@
 // a cancelled one ended within its grace; a glyph file read again only
 // while it holds the bytes loaded; a drawer that dies leaves its
 // drawing coarse and the next drawing gets a new one; and without a drawer
-// program, or with one of another build, the jobs draw here.
+// program, or with one of another build, the jobs draw here. The images a
+// drawer keeps stay within their budget.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 #include "platform/gfx/drawer/drawer_jobs.h"
 #include "platform/gfx/drawer/drawer_process.h"
+#include "platform/gfx/drawer/kept_images.h"
 #include "platform/gfx/emf/records.h"
 #include "platform/gfx/image.h"
 #include "tests/support/drawing_families.h"
@@ -156,6 +158,23 @@ TEST(DrawerProcess, ReadsAGlyphFileAgainOnlyWhileItHoldsTheBytesLoaded) {
     const GlyphLayer here = jobs.Tile(letter, kDest, kPart, {}, {});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(here.image == drawn->image) << "drawn here";
+}
+
+TEST(KeptImages, KeepTheLatestUsedWithinTheirBudgetAndTheLatestWhatever) {
+    const Image square = Loaded(hostile_glyphs::FilledSquare());
+    const size_t size = square.ContentSize();
+    KeptImages kept(2 * size);
+    kept.Keep(1, square);
+    kept.Keep(2, square);
+    ASSERT_TRUE(kept.Find(1)) << "used last, so kept";
+    kept.Keep(3, square);
+    EXPECT_TRUE(kept.Find(1));
+    EXPECT_FALSE(kept.Find(2)) << "used longest ago";
+    EXPECT_TRUE(kept.Find(3));
+
+    KeptImages small(size / 2);
+    small.Keep(4, square);
+    EXPECT_TRUE(small.Find(4)) << "the latest, past the budget";
 }
 
 TEST(DrawerJobs, WithoutTheDrawerTheJobsDrawHereAndSaySoOnce) {

@@ -14,7 +14,7 @@ void KeptImages::Keep(uint64_t serial, Image image) {
     bytes_ += image.ContentSize();
     images_.emplace_front(serial, std::make_shared<const Image>(std::move(image)));
     bySerial_[serial] = images_.begin();
-    while (bytes_ > kKeptImageBytes && images_.size() > 1) {
+    while (bytes_ > budget_ && images_.size() > 1) {
         bytes_ -= images_.back().second->ContentSize();
         bySerial_.erase(images_.back().first);
         images_.pop_back();

@@ -19,6 +19,8 @@ inline constexpr size_t kKeptImageBytes = size_t{64} << 20;
 
 class KeptImages {
 public:
+    explicit KeptImages(size_t budget = kKeptImageBytes) : budget_(budget) {}
+
     // The image, moved to the front; null when not kept.
     std::shared_ptr<const Image> Find(uint64_t serial);
     void Keep(uint64_t serial, Image image);
@@ -27,6 +29,7 @@ private:
     using Kept = std::list<std::pair<uint64_t, std::shared_ptr<const Image>>>;
     Kept images_;  // latest used first
     std::unordered_map<uint64_t, Kept::iterator> bySerial_;
+    const size_t budget_;
     size_t bytes_ = 0;
 };
 
