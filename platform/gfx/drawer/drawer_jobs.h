@@ -25,10 +25,9 @@ public:
                     const CancelFlag& cancel) override;
     CoarseGlyph Coarse(const Image& image, RenderQuality quality, const CancelFlag& cancel) override;
 
+private:
     // This thread's drawer.
     DrawerProcess& OnThisThread();
-
-private:
     void SayDrawnHere(const DrawerProcess& drawer);
 
     const std::filesystem::path program_;

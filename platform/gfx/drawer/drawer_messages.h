@@ -43,6 +43,7 @@ struct ImageMessage {
 inline constexpr uint32_t kMessagesVersion = 2;
 struct HelloMessage {
     uint32_t version = 0, imageBytes = 0, drawBytes = 0, replyBytes = 0;
+    bool operator==(const HelloMessage&) const = default;
 };
 
 enum class DrawingKind : uint8_t { Tile, Coarse };

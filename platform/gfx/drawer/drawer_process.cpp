@@ -36,13 +36,18 @@ int MovedAbove(int fd) {
     return moved;
 }
 
-DrawMessage TileMessage(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality) {
+DrawMessage MessageOf(const Image& image, DrawingKind kind, RenderQuality quality) {
     DrawMessage asked;
     asked.image = image.Serial();
-    asked.kind = DrawingKind::Tile;
+    asked.kind = kind;
+    asked.antialias = quality.antialias, asked.sourceCopy = quality.sourceCopy;
+    return asked;
+}
+
+DrawMessage TileMessage(const Image& image, const RectF& dest, const QRect& area, RenderQuality quality) {
+    DrawMessage asked = MessageOf(image, DrawingKind::Tile, quality);
     asked.dest = dest;
     asked.area[0] = area.x(), asked.area[1] = area.y(), asked.area[2] = area.width(), asked.area[3] = area.height();
-    asked.antialias = quality.antialias, asked.sourceCopy = quality.sourceCopy;
     return asked;
 }
 
@@ -80,11 +85,7 @@ std::optional<GlyphLayer> DrawerProcess::Tile(const Image& image, const RectF& d
 std::optional<CoarseGlyph> DrawerProcess::Coarse(const Image& image, RenderQuality quality, const CancelFlag& cancel,
                                                  const DrawerLimits& limits) {
     if (cancel.Cancelled()) return CoarseGlyph{};
-    DrawMessage asked;
-    asked.image = image.Serial();
-    asked.kind = DrawingKind::Coarse;
-    asked.antialias = quality.antialias, asked.sourceCopy = quality.sourceCopy;
-    Answer answer = Ask(image, asked, cancel, limits);
+    Answer answer = Ask(image, MessageOf(image, DrawingKind::Coarse, quality), cancel, limits);
     switch (answer.outcome) {
     case Outcome::NotStarted:
     case Outcome::NotHere: return std::nullopt;
@@ -214,9 +215,7 @@ bool DrawerProcess::SaysHello() const {
     if (!channel.Readable(kHelloWait) || !channel.ReceivePlain(tag) || tag != Tag::Hello ||
         !channel.ReceivePlain(hello))
         return false;
-    const HelloMessage ours = ThisHello();
-    return hello.version == ours.version && hello.imageBytes == ours.imageBytes &&
-           hello.drawBytes == ours.drawBytes && hello.replyBytes == ours.replyBytes;
+    return hello == ThisHello();
 }
 
 // Starts the drawer with `drawings` and `cancels` as its two sockets, and
@@ -234,7 +233,9 @@ int DrawerProcess::Spawn(int drawings, int cancels) {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     const std::string program = program_.string();
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kServeArgument), nullptr};
-    int spawned = drawings < 0 || cancels < 0 ? EMFILE : posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
+    const int spawned = drawings < 0 || cancels < 0
+                            ? EMFILE
+                            : posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     for (const int fd : {drawings, cancels})
